@@ -1,0 +1,69 @@
+# Shared build helpers: one warning set, sanitizers, and the module / test / bench targets.
+#
+# Each folder of engine/ and game/ is one static library made by lumar_module(), so a
+# change shows in review as one explicit source list. lumar_engine and lumar_game are
+# umbrella targets over all modules of their side.
+
+find_package(PkgConfig REQUIRED)
+
+set(LUMAR_CONTENT_DIR "${CMAKE_SOURCE_DIR}/content" CACHE PATH "Default resources root")
+
+function(lumar_apply_warnings target)
+  target_compile_options(${target} PRIVATE -Wall -Wextra -Wshadow -Wno-unused-parameter)
+endfunction()
+
+function(lumar_apply_common target)
+  lumar_apply_warnings(${target})
+  target_include_directories(${target} PUBLIC ${CMAKE_SOURCE_DIR})
+  if(LUMAR_SANITIZE)
+    target_compile_options(${target} PUBLIC -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+    target_link_options(${target} PUBLIC -fsanitize=address,undefined)
+  endif()
+endfunction()
+
+# lumar_module(NAME <target> SIDE engine|game SOURCES ... [DEPS ...])
+function(lumar_module)
+  cmake_parse_arguments(M "" "NAME;SIDE" "SOURCES;DEPS" ${ARGN})
+  add_library(${M_NAME} STATIC ${M_SOURCES})
+  lumar_apply_common(${M_NAME})
+  target_compile_definitions(${M_NAME} PUBLIC LUMAR_CONTENT_DIR="${LUMAR_CONTENT_DIR}")
+  if(M_DEPS)
+    target_link_libraries(${M_NAME} PUBLIC ${M_DEPS})
+  endif()
+  set_property(GLOBAL APPEND PROPERTY LUMAR_${M_SIDE}_MODULES ${M_NAME})
+endfunction()
+
+# lumar_test(NAME <target> SOURCES ... DEPS ... [LABELS ...])
+# Every test executable is registered with CTest test by test.
+function(lumar_test)
+  cmake_parse_arguments(T "" "NAME" "SOURCES;DEPS;LABELS" ${ARGN})
+  add_executable(${T_NAME} ${T_SOURCES})
+  lumar_apply_common(${T_NAME})
+  target_link_libraries(${T_NAME} PRIVATE ${T_DEPS} GTest::gmock GTest::gtest GTest::gtest_main)
+  set(props "")
+  if(T_LABELS)
+    set(props PROPERTIES LABELS "${T_LABELS}")
+  endif()
+  gtest_discover_tests(${T_NAME}
+    WORKING_DIRECTORY ${CMAKE_SOURCE_DIR}
+    DISCOVERY_TIMEOUT 60
+    ${props})
+endfunction()
+
+# lumar_bench(NAME <target> SOURCES ... DEPS ...)
+function(lumar_bench)
+  cmake_parse_arguments(B "" "NAME" "SOURCES;DEPS" ${ARGN})
+  add_executable(${B_NAME} ${B_SOURCES})
+  lumar_apply_common(${B_NAME})
+  target_link_libraries(${B_NAME} PRIVATE ${B_DEPS} benchmark::benchmark benchmark::benchmark_main)
+endfunction()
+
+add_library(lumar_engine INTERFACE)
+add_library(lumar_game INTERFACE)
+
+function(lumar_finish_umbrellas)
+  get_property(engine_modules GLOBAL PROPERTY LUMAR_engine_MODULES)
+  get_property(game_modules GLOBAL PROPERTY LUMAR_game_MODULES)
+  target_link_libraries(lumar_engine INTERFACE ${engine_modules})
+  target_link_libraries(lumar_game INTERFACE ${game_modules} lumar_engine)
+endfunction()
