@@ -1,0 +1,361 @@
+#include "engine/physics/CollisionWorld.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <BulletCollision/CollisionShapes/btScaledBvhTriangleMeshShape.h>
+
+#include "engine/physics/CollisionWorld_local.h"
+
+namespace lumar::physics
+{
+
+ShapeDesc ShapeDesc::Box(glm::vec3 size, glm::vec3 center)
+{
+    ShapeDesc s;
+    s.type = ShapeType::Box;
+    s.size = size;
+    s.center = center;
+    return s;
+}
+
+ShapeDesc ShapeDesc::Sphere(float radius, glm::vec3 center)
+{
+    ShapeDesc s;
+    s.type = ShapeType::Sphere;
+    s.radius = radius;
+    s.center = center;
+    return s;
+}
+
+ShapeDesc ShapeDesc::Capsule(float radius, float height, int direction, glm::vec3 center)
+{
+    ShapeDesc s;
+    s.type = ShapeType::Capsule;
+    s.radius = radius;
+    s.height = height;
+    s.direction = std::clamp(direction, 0, 2);
+    s.center = center;
+    return s;
+}
+
+ShapeDesc ShapeDesc::Mesh(std::shared_ptr<const MeshData> mesh)
+{
+    ShapeDesc s;
+    s.type = ShapeType::Mesh;
+    s.mesh = std::move(mesh);
+    return s;
+}
+
+CollisionWorld::CollisionWorld() : impl(std::make_unique<Impl>())
+{
+    impl->world.setForceUpdateAllAabbs(false);
+}
+
+CollisionWorld::~CollisionWorld()
+{
+    for (auto& [id, body] : impl->bodies)
+    {
+        impl->Unlink(*body);
+    }
+}
+
+Body* CollisionWorld::Impl::Find(BodyId id) const
+{
+    auto it = bodies.find(id);
+    return it == bodies.end() ? nullptr : it->second.get();
+}
+
+std::shared_ptr<MeshEntry> CollisionWorld::Impl::MeshFor(const std::shared_ptr<const MeshData>& data)
+{
+    if (!data || data->indices.size() < 3 || data->vertices.empty())
+    {
+        return nullptr;
+    }
+    if (auto found = meshes[data.get()].lock())
+    {
+        return found;
+    }
+    auto entry = std::make_shared<MeshEntry>();
+    entry->data = data;
+    btIndexedMesh part;
+    part.m_numTriangles = static_cast<int>(data->indices.size() / 3);
+    part.m_triangleIndexBase = reinterpret_cast<const unsigned char*>(data->indices.data());
+    part.m_triangleIndexStride = 3 * sizeof(std::uint32_t);
+    part.m_numVertices = static_cast<int>(data->vertices.size());
+    part.m_vertexBase = reinterpret_cast<const unsigned char*>(data->vertices.data());
+    part.m_vertexStride = sizeof(glm::vec3);
+    part.m_indexType = PHY_INTEGER;
+    part.m_vertexType = PHY_FLOAT;
+    entry->triangles = std::make_unique<btTriangleIndexVertexArray>();
+    entry->triangles->addIndexedMesh(part, PHY_INTEGER);
+    entry->shape = std::make_unique<btBvhTriangleMeshShape>(entry->triangles.get(), true);
+    entry->shape->setMargin(0.0f);
+    meshes[data.get()] = entry;
+    return entry;
+}
+
+void CollisionWorld::Impl::BuildShape(Body& body)
+{
+    const ShapeDesc& s = body.desc.shape;
+    const glm::vec3 scale = glm::abs(body.desc.pose.scale);
+    body.shape.reset();
+    body.mesh.reset();
+    switch (s.type)
+    {
+    case ShapeType::Box:
+        body.shape = std::make_unique<btBoxShape>(ToBt(glm::abs(s.size) * scale * 0.5f));
+        break;
+    case ShapeType::Sphere:
+        body.shape = std::make_unique<btSphereShape>(std::abs(s.radius) * std::max({scale.x, scale.y, scale.z}));
+        break;
+    case ShapeType::Capsule:
+    {
+        const int axis = std::clamp(s.direction, 0, 2);
+        const float radial = std::max(scale[(axis + 1) % 3], scale[(axis + 2) % 3]);
+        const float radius = std::abs(s.radius) * radial;
+        const float cylinder = std::max(0.0f, std::abs(s.height) * scale[axis] - 2.0f * radius);
+        if (axis == 0)
+            body.shape = std::make_unique<btCapsuleShapeX>(radius, cylinder);
+        else if (axis == 2)
+            body.shape = std::make_unique<btCapsuleShapeZ>(radius, cylinder);
+        else
+            body.shape = std::make_unique<btCapsuleShape>(radius, cylinder);
+        break;
+    }
+    case ShapeType::Mesh:
+        body.mesh = MeshFor(s.mesh);
+        if (body.mesh)
+        {
+            body.shape = std::make_unique<btScaledBvhTriangleMeshShape>(body.mesh->shape.get(), ToBt(scale));
+        }
+        break;
+    }
+    if (body.object && body.shape)
+    {
+        body.object->setCollisionShape(body.shape.get());
+    }
+}
+
+void CollisionWorld::Impl::ApplyPose(Body& body)
+{
+    const Pose& p = body.desc.pose;
+    glm::vec3 origin = p.position;
+    if (body.desc.shape.type != ShapeType::Mesh)
+    {
+        origin += p.rotation * (body.desc.shape.center * p.scale);
+    }
+    const glm::quat q = glm::normalize(p.rotation);
+    btTransform t(btQuaternion(q.x, q.y, q.z, q.w), ToBt(origin));
+    body.object->setWorldTransform(t);
+    if (body.inWorld)
+    {
+        world.updateSingleAabb(body.object.get());
+    }
+}
+
+void CollisionWorld::Impl::Link(Body& body)
+{
+    if (body.inWorld || !body.enabled || !body.shape)
+    {
+        return;
+    }
+    const bool trigger = body.desc.isTrigger;
+    world.addCollisionObject(body.object.get(), trigger ? kTriggerGroup : kSolidGroup,
+                             trigger ? (kTriggerGroup | kSolidGroup) : kTriggerGroup);
+    body.inWorld = true;
+}
+
+void CollisionWorld::Impl::Unlink(Body& body)
+{
+    if (!body.inWorld)
+    {
+        return;
+    }
+    world.removeCollisionObject(body.object.get());
+    body.inWorld = false;
+    ForgetPairs(body.id);
+}
+
+void CollisionWorld::Impl::ForgetPairs(BodyId id)
+{
+    std::erase_if(triggerPairs, [id](const auto& p) { return p.first == id || p.second == id; });
+}
+
+BodyId CollisionWorld::Add(const BodyDesc& desc)
+{
+    auto body = std::make_unique<Body>();
+    body->id = impl->nextId++;
+    body->desc = desc;
+    body->desc.layer = std::clamp(desc.layer, 0, 31);
+    body->object = std::make_unique<btCollisionObject>();
+    body->object->setUserPointer(body.get());
+    body->object->setUserIndex(static_cast<int>(body->id));
+    impl->BuildShape(*body);
+    if (body->shape)
+    {
+        body->object->setCollisionShape(body->shape.get());
+    }
+    impl->ApplyPose(*body);
+    impl->Link(*body);
+    const BodyId id = body->id;
+    impl->bodies.emplace(id, std::move(body));
+    return id;
+}
+
+void CollisionWorld::Remove(BodyId id)
+{
+    auto it = impl->bodies.find(id);
+    if (it == impl->bodies.end())
+    {
+        return;
+    }
+    impl->Unlink(*it->second);
+    impl->bodies.erase(it);
+}
+
+bool CollisionWorld::Contains(BodyId id) const
+{
+    return impl->Find(id) != nullptr;
+}
+
+void CollisionWorld::SetPose(BodyId id, const Pose& pose)
+{
+    Body* body = impl->Find(id);
+    if (!body)
+    {
+        return;
+    }
+    const bool rescale = pose.scale != body->desc.pose.scale;
+    body->desc.pose = pose;
+    if (rescale)
+    {
+        const bool wasIn = body->inWorld;
+        if (wasIn)
+        {
+            impl->world.removeCollisionObject(body->object.get());
+            body->inWorld = false;
+        }
+        impl->BuildShape(*body);
+        impl->ApplyPose(*body);
+        if (wasIn || body->enabled)
+        {
+            impl->Link(*body);
+        }
+        return;
+    }
+    impl->ApplyPose(*body);
+}
+
+void CollisionWorld::SetShape(BodyId id, const ShapeDesc& shape)
+{
+    Body* body = impl->Find(id);
+    if (!body)
+    {
+        return;
+    }
+    impl->Unlink(*body);
+    body->desc.shape = shape;
+    impl->BuildShape(*body);
+    impl->ApplyPose(*body);
+    impl->Link(*body);
+}
+
+void CollisionWorld::SetLayer(BodyId id, int layer)
+{
+    if (Body* body = impl->Find(id))
+    {
+        body->desc.layer = std::clamp(layer, 0, 31);
+    }
+}
+
+void CollisionWorld::SetTrigger(BodyId id, bool isTrigger)
+{
+    Body* body = impl->Find(id);
+    if (!body || body->desc.isTrigger == isTrigger)
+    {
+        return;
+    }
+    impl->Unlink(*body);
+    body->desc.isTrigger = isTrigger;
+    impl->Link(*body);
+}
+
+void CollisionWorld::SetEnabled(BodyId id, bool enabled)
+{
+    Body* body = impl->Find(id);
+    if (!body || body->enabled == enabled)
+    {
+        return;
+    }
+    body->enabled = enabled;
+    if (enabled)
+        impl->Link(*body);
+    else
+        impl->Unlink(*body);
+}
+
+void CollisionWorld::SetUserData(BodyId id, void* userData)
+{
+    if (Body* body = impl->Find(id))
+    {
+        body->desc.userData = userData;
+    }
+}
+
+int CollisionWorld::GetLayer(BodyId id) const
+{
+    const Body* body = impl->Find(id);
+    return body ? body->desc.layer : 0;
+}
+
+bool CollisionWorld::IsTrigger(BodyId id) const
+{
+    const Body* body = impl->Find(id);
+    return body && body->desc.isTrigger;
+}
+
+bool CollisionWorld::IsEnabled(BodyId id) const
+{
+    const Body* body = impl->Find(id);
+    return body && body->enabled;
+}
+
+void* CollisionWorld::GetUserData(BodyId id) const
+{
+    const Body* body = impl->Find(id);
+    return body ? body->desc.userData : nullptr;
+}
+
+std::pair<glm::vec3, glm::vec3> CollisionWorld::GetBounds(BodyId id) const
+{
+    const Body* body = impl->Find(id);
+    if (!body || !body->shape)
+    {
+        return {glm::vec3(0.0f), glm::vec3(0.0f)};
+    }
+    btVector3 lo, hi;
+    body->shape->getAabb(body->object->getWorldTransform(), lo, hi);
+    return {ToGlm(lo), ToGlm(hi)};
+}
+
+std::size_t CollisionWorld::BodyCount() const
+{
+    return impl->bodies.size();
+}
+
+bool Accepts(const btCollisionObject* object, LayerMask mask, QueryTriggers triggers)
+{
+    const auto* body = static_cast<const Body*>(object->getUserPointer());
+    if (!body || !body->enabled)
+    {
+        return false;
+    }
+    if (body->desc.isTrigger && triggers == QueryTriggers::Ignore)
+    {
+        return false;
+    }
+    return (mask & (1u << body->desc.layer)) != 0;
+}
+
+} // namespace lumar::physics

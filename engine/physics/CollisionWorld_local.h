@@ -1,0 +1,77 @@
+#pragma once
+
+// Private to engine/physics: the Bullet objects behind CollisionWorld.
+
+#include <map>
+#include <memory>
+#include <set>
+#include <unordered_map>
+
+#include <btBulletCollisionCommon.h>
+
+#include "engine/physics/CollisionWorld.h"
+
+namespace lumar::physics
+{
+
+// Bullet's triangle mesh for one MeshData, shared by every body that uses it.
+struct MeshEntry
+{
+    std::shared_ptr<const MeshData> data;
+    std::unique_ptr<btTriangleIndexVertexArray> triangles;
+    std::unique_ptr<btBvhTriangleMeshShape> shape;
+};
+
+struct Body
+{
+    BodyId id = kNoBody;
+    BodyDesc desc;
+    bool enabled = true;
+    bool inWorld = false;
+    std::unique_ptr<btCollisionShape> shape;
+    std::shared_ptr<MeshEntry> mesh;
+    std::unique_ptr<btCollisionObject> object;
+};
+
+inline btVector3 ToBt(const glm::vec3& v)
+{
+    return btVector3(v.x, v.y, v.z);
+}
+
+inline glm::vec3 ToGlm(const btVector3& v)
+{
+    return glm::vec3(static_cast<float>(v.x()), static_cast<float>(v.y()), static_cast<float>(v.z()));
+}
+
+// Broadphase groups: pairs are only made between a trigger and anything else.
+constexpr int kSolidGroup = 1 << 6;
+constexpr int kTriggerGroup = 1 << 7;
+
+// Longest ray or sweep Bullet is asked for; an infinite distance is clamped to it.
+constexpr float kFarDistance = 10000.0f;
+
+struct CollisionWorld::Impl
+{
+    btDefaultCollisionConfiguration configuration;
+    btCollisionDispatcher dispatcher{&configuration};
+    btDbvtBroadphase broadphase;
+    btCollisionWorld world{&dispatcher, &broadphase, &configuration};
+
+    BodyId nextId = 1;
+    std::unordered_map<BodyId, std::unique_ptr<Body>> bodies;
+    std::map<const MeshData*, std::weak_ptr<MeshEntry>> meshes;
+    std::set<std::pair<BodyId, BodyId>> triggerPairs; // (trigger, other)
+
+    Body* Find(BodyId id) const;
+    void BuildShape(Body& body);
+    void ApplyPose(Body& body);
+    void Link(Body& body);
+    void Unlink(Body& body);
+    void ForgetPairs(BodyId id);
+    std::shared_ptr<MeshEntry> MeshFor(const std::shared_ptr<const MeshData>& data);
+};
+
+// Whether a query with this mask and trigger rule considers the Bullet object.
+bool Accepts(const btCollisionObject* object, LayerMask mask, QueryTriggers triggers);
+
+} // namespace lumar::physics
