@@ -1,0 +1,48 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string_view>
+
+namespace lumar
+{
+class Engine;
+class GameObject;
+
+// Drives the Engine in tests: owns a fresh Engine (headless, virtual real time) for its life.
+//
+//   TestDriver driver;
+//   auto* go = GameObject::Create("Root");
+//   go->AddComponent<Spinner>();
+//   driver.Step(10);                       // ten frames of 1/60 s
+//   driver.AdvanceTime(3600.0f, 1.0f);     // an hour of game time in 1 s frames
+//   auto* leaf = driver.Find("Root/Child/Leaf");
+class TestDriver
+{
+public:
+    explicit TestDriver(float frameDelta = 1.0f / 60.0f);
+    ~TestDriver();
+    TestDriver(const TestDriver&) = delete;
+    TestDriver& operator=(const TestDriver&) = delete;
+
+    Engine& engine() { return *engine_; }
+    float frameDelta() const { return frameDelta_; }
+    void SetFrameDelta(float delta) { frameDelta_ = delta; }
+
+    // Steps `frames` frames of frameDelta (or the given delta) unscaled seconds.
+    void Step(int frames = 1);
+    void Step(int frames, float delta);
+    // Steps frames of `frameDelta` (default: the driver's) until game time has advanced by
+    // `gameSeconds` (follows the time scale; at scale 0 it steps nothing and returns false).
+    bool AdvanceTime(float gameSeconds, float frameDelta = 0.0f);
+    // Steps until `done` returns true or maxFrames have run; true when it became true.
+    bool RunUntil(const std::function<bool()>& done, int maxFrames = 10000);
+
+    // Object by path from a root of any loaded scene ("Root/Child/Leaf"), inactive included.
+    static GameObject* Find(std::string_view path);
+
+private:
+    std::unique_ptr<Engine> engine_;
+    float frameDelta_;
+};
+} // namespace lumar
