@@ -1,0 +1,34 @@
+#include "game/frame/TimeUtil.h"
+
+#include "engine/compat/NetNumber.h"
+
+namespace ExpansionMap
+{
+namespace
+{
+constexpr std::int64_t kTicksPerSecond = 10'000'000;
+constexpr std::int64_t kTicksPerMinute = 60 * kTicksPerSecond;
+constexpr std::int64_t kTicksPerHour = 60 * kTicksPerMinute;
+} // namespace
+
+bool TimeUtil::IsOutOfTime(std::int64_t nowTicks, std::int64_t startTicks, std::int64_t endTicks)
+{
+    return nowTicks <= startTicks || nowTicks >= endTicks;
+}
+
+std::string TimeUtil::ConvertToStringType1(std::int64_t spanTicks)
+{
+    const std::int64_t totalHours = spanTicks / kTicksPerHour;
+    const std::int64_t totalMinutes = spanTicks / kTicksPerMinute;
+    const std::int64_t minutes = totalMinutes % 60;
+    const std::int64_t seconds = (spanTicks / kTicksPerSecond) % 60;
+    if (totalHours <= 0)
+    {
+        const std::int64_t shownMinutes = totalMinutes <= 0 ? 0 : minutes;
+        return lumar::compat::FormatD(shownMinutes) + ":" + lumar::compat::FormatPadded(seconds, 2);
+    }
+    return lumar::compat::FormatD(totalHours) + ":" + lumar::compat::FormatPadded(minutes, 2) + ":" +
+           lumar::compat::FormatPadded(seconds, 2);
+}
+
+} // namespace ExpansionMap
