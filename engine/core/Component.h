@@ -96,5 +96,6 @@ private:
     std::uint8_t frameFlags_ = 0; // which per-frame callbacks the type overrides
     int routineCount_ = 0;
     int invokeCount_ = 0;
+    int frameSlots_[3] = {-1, -1, -1}; // positions in the world's per-frame lists
 };
 } // namespace lumar

@@ -53,6 +53,8 @@ public:
     // Clones the object and its children (components copied through their copy constructors)
     // with the name "<name>(Clone)"; placed under `parent` or, without one, at the root of the
     // active scene. Components of a type without a copy constructor are left out (logged).
+    // Pointers held by the copied components are copied as they are (not redirected into the
+    // clone); resolve references inside the tree by child path in Awake.
     static GameObject* Instantiate(const GameObject& original, Transform* parent = nullptr);
     // Destroys the object and its children at the end of this frame, or once `delaySeconds`
     // of game time have passed. Safe on nullptr and on already destroyed objects.

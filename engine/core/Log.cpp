@@ -1,0 +1,170 @@
+#include "engine/core/Log.h"
+
+#include <atomic>
+#include <cstdlib>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include <spdlog/sinks/stdout_color_sinks.h>
+#include <spdlog/spdlog.h>
+
+namespace lumar
+{
+namespace
+{
+struct LogState
+{
+    std::mutex mutex;
+    std::vector<std::pair<int, Log::Listener>> listeners;
+    int nextId = 1;
+    std::shared_ptr<spdlog::logger> logger;
+    std::atomic<int> level{static_cast<int>(LogLevel::Info)};
+
+    LogState()
+    {
+        logger = spdlog::get("lumar");
+        if (!logger)
+        {
+            logger = spdlog::stderr_color_mt("lumar");
+        }
+        logger->set_pattern("[%H:%M:%S.%e] [%^%l%$] %v");
+        logger->set_level(spdlog::level::trace);
+        if (const char* env = std::getenv("LUMAR_LOG_LEVEL"))
+        {
+            std::string v = env;
+            if (v == "debug")
+                level = static_cast<int>(LogLevel::Debug);
+            else if (v == "warning" || v == "warn")
+                level = static_cast<int>(LogLevel::Warning);
+            else if (v == "error")
+                level = static_cast<int>(LogLevel::Error);
+        }
+    }
+};
+
+LogState& State()
+{
+    static LogState state;
+    return state;
+}
+
+thread_local bool inListener = false;
+
+spdlog::level::level_enum ToSpd(LogLevel level)
+{
+    switch (level)
+    {
+    case LogLevel::Debug:
+        return spdlog::level::debug;
+    case LogLevel::Info:
+        return spdlog::level::info;
+    case LogLevel::Warning:
+        return spdlog::level::warn;
+    case LogLevel::Error:
+    case LogLevel::Exception:
+        return spdlog::level::err;
+    }
+    return spdlog::level::info;
+}
+} // namespace
+
+void Log::Write(LogLevel level, std::string_view text)
+{
+    LogState& s = State();
+    if (static_cast<int>(level) < s.level.load())
+        return;
+    if (level == LogLevel::Exception)
+        s.logger->log(ToSpd(level), "[exception] {}", text);
+    else
+        s.logger->log(ToSpd(level), "{}", text);
+    if (inListener)
+        return;
+    std::vector<std::pair<int, Listener>> listeners;
+    {
+        std::lock_guard lock(s.mutex);
+        if (s.listeners.empty())
+            return;
+        listeners = s.listeners;
+    }
+    inListener = true;
+    for (auto& [id, listener] : listeners)
+    {
+        try
+        {
+            listener(level, text);
+        }
+        catch (...)
+        {
+            s.logger->error("a log listener threw");
+        }
+    }
+    inListener = false;
+}
+
+void Log::Exception(std::string_view where, const std::exception& error)
+{
+    Write(LogLevel::Exception, fmt::format("{}: {}", where, error.what()));
+}
+
+void Log::CurrentException(std::string_view where)
+{
+    try
+    {
+        throw;
+    }
+    catch (const std::exception& e)
+    {
+        Exception(where, e);
+    }
+    catch (...)
+    {
+        Write(LogLevel::Exception, fmt::format("{}: unknown exception", where));
+    }
+}
+
+int Log::AddListener(Listener listener)
+{
+    LogState& s = State();
+    std::lock_guard lock(s.mutex);
+    const int id = s.nextId++;
+    s.listeners.emplace_back(id, std::move(listener));
+    return id;
+}
+
+void Log::RemoveListener(int id)
+{
+    LogState& s = State();
+    std::lock_guard lock(s.mutex);
+    std::erase_if(s.listeners, [&](const auto& l) { return l.first == id; });
+}
+
+void Log::SetLevel(LogLevel level)
+{
+    State().level = static_cast<int>(level);
+}
+
+LogLevel Log::level()
+{
+    return static_cast<LogLevel>(State().level.load());
+}
+
+std::string_view Log::LevelName(LogLevel level)
+{
+    switch (level)
+    {
+    case LogLevel::Debug:
+        return "debug";
+    case LogLevel::Info:
+        return "info";
+    case LogLevel::Warning:
+        return "warning";
+    case LogLevel::Error:
+        return "error";
+    case LogLevel::Exception:
+        return "exception";
+    }
+    return "info";
+}
+} // namespace lumar
