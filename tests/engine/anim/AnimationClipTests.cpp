@@ -1,0 +1,62 @@
+#include "engine/anim/AnimationClip.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/anim/AnimatorPlayback.h"
+
+namespace lumar::anim
+{
+namespace
+{
+
+TEST(AnimationClip, ParsesKeyframesAndInterpolatesBetweenThem)
+{
+    auto clip = AnimationClip::Parse(R"({"name": "tail", "length": 1, "loop": true,
+        "curves": [{"path": "Body/Tail", "property": "position",
+                    "keys": [{"t": 1, "v": [0, 2, 0]}, {"t": 0, "v": [0, 0, 0]}]}]})",
+                                     "tail");
+    ASSERT_TRUE(clip);
+    ASSERT_EQ(clip->curves.size(), 1u);
+    const TransformCurve& c = clip->curves[0];
+    EXPECT_EQ(c.path, "Body/Tail");
+    EXPECT_FLOAT_EQ(c.keys[0].time, 0.0f); // sorted
+    EXPECT_NEAR(c.Evaluate(0.25f).y, 0.5f, 1e-6f);
+    EXPECT_NEAR(c.Evaluate(-1.0f).y, 0.0f, 1e-6f);
+    EXPECT_NEAR(c.Evaluate(5.0f).y, 2.0f, 1e-6f);
+    EXPECT_NEAR(clip->LocalTime(2.25f), 0.25f, 1e-6f);
+}
+
+TEST(AnimationClip, BadInputIsRejectedWithoutThrowing)
+{
+    const char* bad[] = {
+        "{not json",
+        R"({"curves": [{"property": "colour", "keys": []}]})",
+        R"({"curves": [{"property": "position", "keys": [{"t": 0, "v": [1, 2]}]}]})",
+    };
+    for (const char* text : bad)
+        EXPECT_FALSE(AnimationClip::Parse(text, "bad")) << text;
+}
+
+TEST(AnimationClip, PoseBlendsBetweenTheTwoClipsOfAFade)
+{
+    auto controller = AnimatorController::Parse(R"({"layers": [{"states": [
+        {"name": "A", "clip": {"length": 1, "loop": true,
+            "curves": [{"path": "", "property": "position", "keys": [{"t": 0, "v": [0, 0, 0]}]}]}},
+        {"name": "B", "clip": {"length": 1, "loop": true,
+            "curves": [{"path": "", "property": "position", "keys": [{"t": 0, "v": [10, 0, 0]}]},
+                       {"path": "Fin", "property": "rotation", "keys": [{"t": 0, "v": [0, 90, 0]}]}]}}]}]})",
+                                                "blend");
+    ASSERT_TRUE(controller);
+    AnimatorPlayback a(std::make_shared<const AnimatorController>(std::move(*controller)));
+    a.CrossFade("B", 1.0f);
+    a.Update(0.25f);
+    std::vector<PoseValue> pose;
+    a.SamplePose(pose);
+    ASSERT_EQ(pose.size(), 2u);
+    EXPECT_NEAR(pose[0].vector.x, 2.5f, 1e-5f);
+    EXPECT_EQ(*pose[1].path, "Fin");
+    EXPECT_NEAR(glm::degrees(glm::angle(pose[1].rotation)), 90.0f, 1e-3f);
+}
+
+} // namespace
+} // namespace lumar::anim
