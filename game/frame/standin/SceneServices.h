@@ -1,0 +1,36 @@
+#pragma once
+
+#include "engine/core/Component.h"
+
+namespace ExpansionMap::standin
+{
+
+// Stand-in of the local-notification manager: only what the game root relies on, that it keeps
+// its own scene object (the game root's) across scene loads when it starts.
+class CAppNotificationManager : public lumar::Component
+{
+public:
+    void Start() override;
+};
+
+// Stand-in of the rewarded-video front end: records its set-up.
+class CVideoAdManager : public lumar::Component
+{
+public:
+    void Initialize(bool isConsentGDPR);
+    void SetTestFlag(bool flag) { testFlag = flag; }
+
+    bool initialized = false;
+    bool consentGDPR = false;
+    bool testFlag = false;
+};
+
+// Stand-in of the exception handler's switches that the run-time options set.
+struct GlobalExceptionHandler
+{
+    static inline bool ignore = false;
+    static inline bool is_send_error = false;
+    static inline int send_error_interval = 60;
+};
+
+} // namespace ExpansionMap::standin

@@ -1,0 +1,87 @@
+#include "game/frame/CSingleton.h"
+#include "game/frame/CSingletonMonobehaviour.h"
+#include "game/frame/CSingletonResources.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/TestDriver.h"
+#include "game/frame/CGameManager.h"
+
+namespace ExpansionMap
+{
+namespace
+{
+
+class CSceneService : public CSingletonMonobehaviour<CSceneService>
+{
+};
+
+class CMadeFromTemplate : public CSingletonResources<CMadeFromTemplate>
+{
+public:
+    void Initialize() override { ++initializeCalls; }
+    int initializeCalls = 0;
+};
+
+struct PlainShared : CSingleton<PlainShared>
+{
+    int value = 0;
+};
+
+TEST(SingletonTests, SceneSingletonIsFoundThenKeptAndCreatedWhenMissing)
+{
+    lumar::TestDriver driver;
+    // An inactive one in the scene is not found: a new one is made, named after the type.
+    lumar::GameObject* hidden = lumar::GameObject::Create("Hidden");
+    hidden->AddComponent<CSceneService>();
+    hidden->SetActive(false);
+    CSceneService& made = CSceneService::Instance();
+    EXPECT_NE(&made.gameObject(), hidden);
+    EXPECT_EQ(made.gameObject().name(), "CSceneService");
+    EXPECT_EQ(&CSceneService::Instance(), &made);
+
+    // Once the kept one is destroyed, the next call searches again.
+    lumar::GameObject::Destroy(&made.gameObject());
+    driver.Step(1);
+    lumar::GameObject* placed = lumar::GameObject::Create("Placed");
+    CSceneService& inScene = placed->AddComponent<CSceneService>();
+    EXPECT_EQ(&CSceneService::Instance(), &inScene);
+}
+
+TEST(SingletonTests, GameRootIsNeverCreatedByCode)
+{
+    lumar::TestDriver driver;
+    EXPECT_THROW(CGameManager::Instance(), std::runtime_error);
+    EXPECT_EQ(lumar::GameObject::FindObjectOfType<CGameManager>(), nullptr);
+}
+
+TEST(SingletonTests, ResourceSingletonPlacedByHandIsFoundAndStillInitialised)
+{
+    lumar::TestDriver driver;
+    lumar::GameObject* placed = lumar::GameObject::Create("ByHand");
+    CMadeFromTemplate& byHand = placed->AddComponent<CMadeFromTemplate>();
+    CMadeFromTemplate& first = CMadeFromTemplate::Instance();
+    EXPECT_EQ(&first, &byHand);
+    EXPECT_EQ(first.initializeCalls, 1);
+    CMadeFromTemplate::Instance();
+    EXPECT_EQ(first.initializeCalls, 1);
+}
+
+TEST(SingletonTests, ResourceSingletonWithoutTemplateIsMadeNamedAfterItsTypeAndInitialised)
+{
+    lumar::TestDriver driver;
+    CMadeFromTemplate& made = CMadeFromTemplate::Instance();
+    EXPECT_EQ(made.gameObject().name(), "CMadeFromTemplate");
+    EXPECT_EQ(made.initializeCalls, 1);
+}
+
+TEST(SingletonTests, PlainSingletonIsOneInstance)
+{
+    PlainShared::Instance().value = 7;
+    EXPECT_EQ(PlainShared::Instance().value, 7);
+    EXPECT_EQ(&PlainShared::Instance(), &PlainShared::Instance());
+}
+
+} // namespace
+} // namespace ExpansionMap
