@@ -11,13 +11,15 @@ constexpr std::int64_t kTicksPerMinute = 60 * kTicksPerSecond;
 constexpr std::int64_t kTicksPerHour = 60 * kTicksPerMinute;
 } // namespace
 
-bool TimeUtil::IsOutOfTime(std::int64_t nowTicks, std::int64_t startTicks, std::int64_t endTicks)
+bool TimeUtil::IsOutOfTime(const lumar::compat::DateTime& now, const lumar::compat::DateTime& startTime,
+                           const lumar::compat::DateTime& endTime)
 {
-    return nowTicks <= startTicks || nowTicks >= endTicks;
+    return now <= startTime || now >= endTime;
 }
 
-std::string TimeUtil::ConvertToStringType1(std::int64_t spanTicks)
+std::string TimeUtil::ConvertToStringType1(const lumar::compat::TimeSpan& span)
 {
+    const std::int64_t spanTicks = span.Ticks();
     const std::int64_t totalHours = spanTicks / kTicksPerHour;
     const std::int64_t totalMinutes = spanTicks / kTicksPerMinute;
     const std::int64_t minutes = totalMinutes % 60;

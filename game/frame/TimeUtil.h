@@ -3,10 +3,13 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/compat/DateTime.h"
+#include "engine/compat/TimeSpan.h"
+
 namespace ExpansionMap
 {
 
-// Time helpers over date-times and spans in 100-ns ticks.
+// Time helpers over date-times and spans.
 class TimeUtil
 {
 public:
@@ -16,14 +19,15 @@ public:
     static constexpr int HOUR_1 = 3600;
     static constexpr int MINUTE_1 = 60;
 
-    // true when now <= startTime or now >= endTime (date-times in ticks).
-    static bool IsOutOfTime(std::int64_t nowTicks, std::int64_t startTicks, std::int64_t endTicks);
+    // true when now <= startTime or now >= endTime.
+    static bool IsOutOfTime(const lumar::compat::DateTime& now, const lumar::compat::DateTime& startTime,
+                            const lumar::compat::DateTime& endTime);
 
     // "M:SS" under an hour (65 s: "1:05"), else "H:MM:SS" with the whole total hours (27 h: "27:00:00").
-    static std::string ConvertToStringType1(std::int64_t spanTicks);
+    static std::string ConvertToStringType1(const lumar::compat::TimeSpan& span);
 
-    // Whole seconds since the start of the year 1 of a date-time in ticks.
-    static std::int64_t TotalSeconds(std::int64_t dateTimeTicks) { return dateTimeTicks / 10'000'000; }
+    // Whole seconds since the start of the year 1.
+    static std::int64_t TotalSeconds(const lumar::compat::DateTime& dt) { return dt.Ticks() / 10'000'000; }
 };
 
 } // namespace ExpansionMap

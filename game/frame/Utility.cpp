@@ -12,6 +12,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "engine/compat/DateTime.h"
 #include "engine/compat/NetNumber.h"
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
@@ -26,8 +27,6 @@ namespace
 constexpr std::int64_t kTicksPerSecond = 10'000'000;
 constexpr std::int64_t kTicksPerMinute = 60 * kTicksPerSecond;
 constexpr std::int64_t kTicksPerHour = 60 * kTicksPerMinute;
-// Seconds from 0001-01-01 to 1970-01-01.
-constexpr std::int64_t kUnixEpochSeconds = 62'135'596'800;
 
 int HexDigit(char c)
 {
@@ -53,16 +52,6 @@ std::filesystem::path TestIdFile()
     return lumar::Application::persistentDataPath() / "testid.txt";
 }
 
-// The current local time as .NET ticks.
-std::int64_t LocalNowTicks()
-{
-    const auto now = std::chrono::system_clock::now();
-    const std::time_t seconds = std::chrono::system_clock::to_time_t(now);
-    std::tm local{};
-    localtime_r(&seconds, &local);
-    const auto sinceEpoch = std::chrono::duration_cast<std::chrono::microseconds>(now.time_since_epoch()).count();
-    return (kUnixEpochSeconds + local.tm_gmtoff) * kTicksPerSecond + sinceEpoch * 10;
-}
 
 } // namespace
 
@@ -107,8 +96,9 @@ std::string Utility::Comma(std::int64_t num)
     return lumar::compat::FormatN0(num);
 }
 
-std::string Utility::GetStringTime(std::int64_t spanTicks)
+std::string Utility::GetStringTime(const lumar::compat::TimeSpan& time)
 {
+    const std::int64_t spanTicks = time.Ticks();
     const std::int64_t hours = spanTicks / kTicksPerHour; // whole hours, toward zero
     const std::int64_t minutes = (spanTicks / kTicksPerMinute) % 60;
     const std::int64_t seconds = (spanTicks / kTicksPerSecond) % 60;
@@ -240,7 +230,7 @@ std::string Utility::GenerateTestID(std::string_view inputId)
     std::string id(inputId);
     if (id.empty())
     {
-        id = "test_" + std::to_string(GetRandomRange(0, 100)) + "_" + std::to_string(LocalNowTicks());
+        id = "test_" + std::to_string(GetRandomRange(0, 100)) + "_" + std::to_string(lumar::compat::DateTime::Now().Ticks());
     }
     if (!PlatformUtil::IsEditor())
     {

@@ -10,6 +10,7 @@
 #include <glm/vec4.hpp>
 #include <glm/gtc/type_precision.hpp>
 
+#include "engine/compat/TimeSpan.h"
 #include "game/frame/SystemLanguage.h"
 
 namespace lumar
@@ -68,8 +69,8 @@ public:
     // Thousands separators: 1234567 -> "1,234,567".
     static std::string Comma(std::int64_t num);
 
-    // "HH:MM:SS" of a span in 100-ns ticks, with the span's whole total hours (never rounded up).
-    static std::string GetStringTime(std::int64_t spanTicks);
+    // "HH:MM:SS" with the span's whole total hours (never rounded up), minutes and seconds.
+    static std::string GetStringTime(const lumar::compat::TimeSpan& time);
 
     // Reads "#RRGGBB" or "RRGGBBAA" (every "0x" and "#" removed first); alpha 255 unless the text
     // has exactly 8 characters. Short or non-hex text gives opaque white and a log line.

@@ -118,7 +118,7 @@ TEST(UtilityTests, StringTimeUsesWholeHoursWithoutRoundingUp)
     };
     for (const Case& c : cases)
     {
-        EXPECT_EQ(Utility::GetStringTime(c.ticks), c.text) << c.ticks;
+        EXPECT_EQ(Utility::GetStringTime(lumar::compat::TimeSpan(c.ticks)), c.text) << c.ticks;
     }
 }
 
@@ -206,17 +206,20 @@ TEST(TimeUtilTests, ConvertToStringType1Table)
     };
     for (const Case& c : cases)
     {
-        EXPECT_EQ(TimeUtil::ConvertToStringType1(c.seconds * kSecond), c.text) << c.seconds;
+        EXPECT_EQ(TimeUtil::ConvertToStringType1(lumar::compat::TimeSpan::FromSeconds(c.seconds)), c.text) << c.seconds;
     }
 }
 
 TEST(TimeUtilTests, OutOfTimeIncludesBothEdges)
 {
-    EXPECT_TRUE(TimeUtil::IsOutOfTime(10, 10, 20));
-    EXPECT_FALSE(TimeUtil::IsOutOfTime(11, 10, 20));
-    EXPECT_TRUE(TimeUtil::IsOutOfTime(20, 10, 20));
-    EXPECT_TRUE(TimeUtil::IsOutOfTime(5, 10, 20));
-    EXPECT_EQ(TimeUtil::TotalSeconds(25 * kSecond + 9'999'999), 25);
+    using lumar::compat::DateTime;
+    using lumar::compat::DateTimeKind;
+    const auto at = [](std::int64_t ticks) { return DateTime(ticks, DateTimeKind::Utc); };
+    EXPECT_TRUE(TimeUtil::IsOutOfTime(at(10), at(10), at(20)));
+    EXPECT_FALSE(TimeUtil::IsOutOfTime(at(11), at(10), at(20)));
+    EXPECT_TRUE(TimeUtil::IsOutOfTime(at(20), at(10), at(20)));
+    EXPECT_TRUE(TimeUtil::IsOutOfTime(at(5), at(10), at(20)));
+    EXPECT_EQ(TimeUtil::TotalSeconds(at(25 * kSecond + 9'999'999)), 25);
 }
 
 TEST(RuntimeClientOptionTests, DefaultsOfADeviceAndOfADeveloperBuild)
