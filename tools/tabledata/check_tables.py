@@ -10,6 +10,7 @@ import os
 import re
 import sys
 
+sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 from tabledata_common import COUNTED_MISSIONS, INT32_MAX, LANGUAGES, TABLE_DIR, read_csv  # noqa: E402

@@ -12,10 +12,10 @@ step still raises the value, which `check_growth` asserts.
 import math
 
 MAX_LEVEL = 3000
-ROW_STEP = 100
+ROW_STEP = 50
 MIN_C_START = 0.05
-MIN_C_DECAY = 0.85
-INCREASE_RATE = 1.03
+MIN_C_DECAY = 0.65
+INCREASE_RATE = 1.02
 LOG_BASE = 10.0
 FREQUENCY = 0.0
 
@@ -37,7 +37,7 @@ def bonus_term(level):
     return 30
 
 
-def balance_rows(tier, upgrade_ratio):
+def balance_rows(tier, upgrade_ratio, min_c_start=MIN_C_START):
     rows = []
     for k, level in enumerate([1] + list(range(ROW_STEP, MAX_LEVEL + 1, ROW_STEP))):
         rows.append({
@@ -47,10 +47,16 @@ def balance_rows(tier, upgrade_ratio):
             "bonus_term": bonus_term(level),
             "log_base": LOG_BASE,
             "frequency": FREQUENCY,
-            "min_c": round(MIN_C_START * MIN_C_DECAY**k, 8),
+            "min_c": float(f"{min_c_start * MIN_C_DECAY**k:.6g}"),
             "upgrade_ratio": upgrade_ratio,
         })
     return rows
+
+
+def min_c_at(level):
+    """The stone's bonus ratio at a level: the payback a new coral tier starts from."""
+    k = 0 if level < ROW_STEP else level // ROW_STEP
+    return MIN_C_START * MIN_C_DECAY**k
 
 
 def find_row(rows, level):

@@ -9,6 +9,7 @@ import math
 import os
 import sys
 
+sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 import economy as eco  # noqa: E402
@@ -81,16 +82,20 @@ def build_economy():
         ("lantern_coral", "Lantern Coral", "등불 산호", "ランタンサンゴ"),
         ("crown_coral", "Crown Coral", "왕관 산호", "オウカンサンゴ"),
     ]
-    unlock_levels = [1, 5, 12, 25, 40, 60, 85, 115, 150, 200, 260, 330, 420, 520, 650]
+    unlock_levels = [1, 10, 30, 60, 100, 160, 240, 340, 460, 600, 760, 950, 1150, 1400, 1650]
     corals, conditions, coral_balance, coral_lps = [], [], [], []
+    # A tier's corals start from the payback the stone has reached when the tier opens, so a
+    # new coral never makes the game cheaper than the stone already is.
+    tier_min_c = {}
     for tier, ratio in eco.TIER_UPGRADE_RATIO.items():
-        coral_balance += eco.balance_rows(tier, ratio)
+        tier_min_c[tier] = eco.min_c_at(unlock_levels[(tier - 1) * 3])
+        coral_balance += eco.balance_rows(tier, ratio, tier_min_c[tier])
     for i, (key, en, ko, ja) in enumerate(coral_names):
         idx = CORAL_BASE + i + 1
         tier = i // 3 + 1
         s = unlock_levels[i]
         cost = 50 if i == 0 else round_sig(4 * stone_price[s], 2)
-        vitality = max(3, int(round_sig(cost / 20, 2)))
+        vitality = max(3, int(round_sig(cost * tier_min_c[tier], 2)))
         rows = [r for r in coral_balance if r["tier"] == tier]
         eco.check_growth(rows, cost, vitality, key)
         cv, cl = big(cost)
@@ -130,11 +135,11 @@ def build_economy():
     main_table("stone", [{
         "idx": STONE_IDX, "textcode": text("stone_textcode", "Lumen Stone", "루멘 스톤", "ルーメンストーン"),
         "icon": "IC_Stone", "resource": "bg_stone_01", "is_default": 1,
-        "evolution_level_1": 100, "evolution_level_2": 400,
+        "evolution_level_1": 300, "evolution_level_2": 1200,
     }])
     main_table("stone_upgradecost", [])
     main_table("stone_bonus", [])
-    fish_rates = smooth_fish_rates([(0, 1.6), (5, 1.5), (10, 1.42), (15, 1.36), (20, 1.3),
+    fish_rates = smooth_fish_rates([(0, 1.8), (5, 1.7), (10, 1.6), (15, 1.5), (20, 1.45),
                                     (30, 1.25), (40, 1.21), (60, 1.17), (80, 1.15), (110, 1.13),
                                     (150, 1.12)])
     check_fish_price(fish_rates)
@@ -265,13 +270,13 @@ def build_boosts():
     }])
 
     artifacts = [
-        (1, "AUTO_SCREEN_TAP", 30, "artifact_shell", "Shell Chime", "조개 풍경", "貝の風鈴",
+        (1, "AUTO_SCREEN_TAP", 100, "artifact_shell", "Shell Chime", "조개 풍경", "貝の風鈴",
          "Taps the stone {0} times a minute on its own.", "혼자서 1분에 {0}번 스톤을 두드립니다.", "1分に{0}回、ひとりでにストーンをタップします。",
          [0, 30, 60, 90, 120, 150, 180, 240, 300, 360, 420]),
-        (2, "LIFE_GAIN_INCREASE", 80, "artifact_lamp", "Amber Lamp", "호박 등불", "こはくのランプ",
+        (2, "LIFE_GAIN_INCREASE", 500, "artifact_lamp", "Amber Lamp", "호박 등불", "こはくのランプ",
          "All vitality income x{0}%.", "모든 생명력 수입 {0}%.", "すべての生命力収入が{0}%。",
          [0, 150, 200, 300, 400, 500, 600, 800, 1000, 1200, 1500]),
-        (3, "SKILL_COOLTIME_DECREASE", 150, "artifact_tower", "Tide Tower", "물때 탑", "しおの塔",
+        (3, "SKILL_COOLTIME_DECREASE", 1200, "artifact_tower", "Tide Tower", "물때 탑", "しおの塔",
          "Cool-downs {0}% shorter.", "재사용 대기시간 {0}% 감소.", "クールタイムが{0}%短くなります。",
          [0, 0.05, 0.08, 0.11, 0.14, 0.17, 0.2, 0.23, 0.26, 0.29, 0.32]),
     ]
