@@ -424,7 +424,7 @@ def fish_animations():
     rows = []
     names = {"IDLE": [("idle_01", 60), ("idle_02", 40)], "MOVE": [("walk", 100)],
              "SIT": [("sit", 100)], "DIVING": [("dive", 100)], "SWIM": [("swim", 100)],
-             "JUMPOUT": [("jump", 100)], "BREACHING": [("breaching", 100)]}
+             "JUMPOUT": [("jump", 100)], "BREACHING": [("breaching_064", 100)]}
     for size in ("SMALL", "MEDIUM", "LARGE"):
         for state, anims in names.items():
             for name, chance in anims:
