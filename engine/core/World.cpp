@@ -511,7 +511,7 @@ void World::RunRoutines(bool endOfFrame)
     for (std::size_t i = 0; i < count; ++i)
     {
         RoutineEntry& e = *routines[i];
-        if (e.dead || e.stopped)
+        if (e.dead || e.stopped || (e.owner && e.owner->destroyed_))
             continue;
         Routine::promise_type& p = Leaf(e.top).promise();
         bool ready = false;
@@ -549,7 +549,7 @@ void World::RunInvokes()
             holes = true;
             continue;
         }
-        if (frameCount <= inv.createdFrame || time < inv.due)
+        if (frameCount <= inv.createdFrame || time < inv.due || inv.owner->destroyed_)
             continue;
         if (inv.rate > 0.0f)
         {
@@ -805,6 +805,7 @@ void World::Broadcast(const std::function<void(Component&)>& call, const char* n
 void World::DestroyEverything()
 {
     noPlaceholder = true;
+    sceneListeners.clear(); // shutting down is not a scene change
     while (!scenes.empty())
         UnloadScene(*scenes.back());
     while (!persistentScene->roots_.empty())

@@ -1,0 +1,101 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "engine/core/Settings.h"
+#include "tests/support/LogCapture.h"
+#include "tests/support/TempDir.h"
+
+using namespace lumar;
+
+namespace
+{
+// Points the defaults and user files at temp folders and restores the environment afterwards.
+class SettingsFixture : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        Remember("LUMAR_CONTENT_DIR");
+        Remember("XDG_CONFIG_HOME");
+        Remember("LUMAR_SERVER_LIVE_URL");
+        Remember("LUMAR_API_KEY");
+        setenv("LUMAR_CONTENT_DIR", content.path().c_str(), 1);
+        setenv("XDG_CONFIG_HOME", config.path().c_str(), 1);
+        unsetenv("LUMAR_SERVER_LIVE_URL");
+        unsetenv("LUMAR_API_KEY");
+        Settings::Reset();
+    }
+    void TearDown() override
+    {
+        for (auto& [name, value, had] : saved)
+        {
+            if (had)
+                setenv(name.c_str(), value.c_str(), 1);
+            else
+                unsetenv(name.c_str());
+        }
+        Settings::Reset();
+    }
+    void Remember(const char* name)
+    {
+        const char* v = std::getenv(name);
+        saved.push_back({name, v ? v : "", v != nullptr});
+    }
+    struct Saved
+    {
+        std::string name, value;
+        bool had;
+    };
+    std::vector<Saved> saved;
+    lumar::testing::TempDir content;
+    lumar::testing::TempDir config;
+};
+} // namespace
+
+TEST_F(SettingsFixture, LaterLayersOverrideEarlierOnes)
+{
+    content.Write("settings.json",
+                  R"({"server.live.url": "https://default.example", "api_key": "default-key", "timeout": 10, "tls": true, "only_default": "d"})");
+    config.Write("lumar/settings.json", R"({"api_key": "user-key", "timeout": 20})");
+    setenv("LUMAR_SERVER_LIVE_URL", "https://env.example", 1);
+    Settings::Load({"--headless", "--set", "timeout=30", "--set=extra=x"});
+
+    EXPECT_EQ(Settings::GetString("server.live.url"), "https://env.example");
+    EXPECT_EQ(Settings::GetString("api_key"), "user-key");
+    EXPECT_EQ(Settings::GetInt("timeout"), 30);
+    EXPECT_TRUE(Settings::GetBool("tls"));
+    EXPECT_EQ(Settings::GetString("only_default"), "d");
+    EXPECT_EQ(Settings::GetString("extra"), "x");
+    EXPECT_FALSE(Settings::Has("missing"));
+    EXPECT_EQ(Settings::GetString("missing", "fallback"), "fallback");
+    Settings::Set("timeout", "40");
+    EXPECT_EQ(Settings::GetInt("timeout"), 40);
+}
+
+TEST_F(SettingsFixture, TypedReadsFallBackOnUnparsableValues)
+{
+    content.Write("settings.json", R"({"n": "12x", "d": "2.5", "b": "maybe", "ok": "yes"})");
+    EXPECT_EQ(Settings::GetInt("n", -1), -1);
+    EXPECT_DOUBLE_EQ(Settings::GetDouble("d"), 2.5);
+    EXPECT_TRUE(Settings::GetBool("b", true));
+    EXPECT_FALSE(Settings::GetBool("b", false));
+    EXPECT_TRUE(Settings::GetBool("ok"));
+}
+
+TEST_F(SettingsFixture, ValuesNeverReachTheLog)
+{
+    lumar::testing::LogCapture log;
+    content.Write("settings.json", R"({"api_key": "s3cr3t-default", "broken": )"); // invalid JSON quoting a secret
+    config.Write("lumar/settings.json", R"({"token": "s3cr3t-user", "nested": {"a": 1}})");
+    Settings::Load({"--set", "cipher=s3cr3t-cli"});
+    EXPECT_EQ(Settings::GetString("cipher"), "s3cr3t-cli");
+    EXPECT_EQ(Settings::GetString("token"), "s3cr3t-user");
+    EXPECT_FALSE(Settings::Has("api_key")) << "an unparsable file is ignored as a whole";
+    EXPECT_TRUE(log.Contains("settings.json")) << "the bad file is reported";
+    EXPECT_TRUE(log.Contains("cipher")) << "key names may be logged";
+    for (const auto& e : log.entries())
+        EXPECT_EQ(e.text.find("s3cr3t"), std::string::npos) << e.text;
+}
