@@ -1,0 +1,25 @@
+#pragma once
+
+#include "Raster.h"
+
+#include <array>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace atlasgen
+{
+
+struct SpriteDef
+{
+    std::string name;
+    int width;
+    int height;
+    std::array<int, 4> border; // left, bottom, right, top (for sliced drawing)
+    std::function<void(Raster&)> paint;
+};
+
+// Every sprite of the UI atlas, in a fixed order.
+std::vector<SpriteDef> UiSprites();
+
+} // namespace atlasgen
