@@ -1,0 +1,120 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include <nlohmann/json_fwd.hpp>
+
+namespace ExpansionMap
+{
+// The economy's number: a digit count and a double. Up to 10 digits m_Value is the value itself (it may
+// carry a fraction); from 11 digits on it is the value divided by 10^(m_Length - 10), a number from
+// 1,000,000,000 up to below 10,000,000,000. Zero is (0, 0). Arithmetic saturates at zero, treats
+// non-positive operands of * and / as zero, and keeps about 14 significant digits.
+// A plain value type: operators return new numbers, only Overwrite changes one in place.
+class BigInteger
+{
+public:
+    enum class BigIntegerFormat
+    {
+        WithAlphabet = 0,
+        NumberOnly = 1
+    };
+
+    static constexpr double MAX_DIGIT_DOUBLE = 1e12;
+    static constexpr int64_t MAX_DIGIT_LONG = 1'000'000'000'000;
+    // Largest digit count a stored number may have (one unit beyond the maximum value's text).
+    static constexpr int32_t MAX_STORED_LENGTH = 1'500'003;
+
+    int32_t m_Length = 0; // decimal digits of the integer part; 0 for zero and values below 1
+    double m_Value = 0.0; // the value, or its ten leading digits from 11 digits on
+
+    // Zero.
+    BigInteger() = default;
+    // Takes both fields as they come, unchecked (mantissa and length columns); see FromStored.
+    BigInteger(double val, int len) : m_Length(len), m_Value(val) {}
+    // The integer rule: below 1 the value itself at length 0 (negatives stay negative).
+    BigInteger(int64_t number);
+    BigInteger(int32_t number) : BigInteger(static_cast<int64_t>(number)) {}
+    // The double rule: the double's "0" format read as digit text; below 0.5, negative or not finite: zero.
+    BigInteger(double input);
+    // The any-text rule: alphabet text ("1.500B"), exponent text ("1.5E+20"), or plain digits.
+    explicit BigInteger(std::string_view inputAnything);
+    // WithAlphabet: alphabet text; NumberOnly: plain digits; any other format: zero.
+    BigInteger(std::string_view input, BigIntegerFormat format);
+
+    // Sets both fields of this number, unchecked.
+    void Overwrite(double val, int length)
+    {
+        m_Value = val;
+        m_Length = length;
+    }
+
+    // A number read from a save, a server answer or a table: 0 <= length <= MAX_STORED_LENGTH and a
+    // finite, non-negative value (negative only at length 0). Anything else gives zero and a warning
+    // naming source.
+    static BigInteger FromStored(double val, int64_t len, std::string_view source);
+    static bool IsValidStored(double val, int64_t len);
+
+    // The decimal digits (further digits beyond the 14th written as zeros).
+    std::string ToString() const;
+
+    static BigInteger DoubleToBigInteger(double number);
+    // The digit-text rule: plain decimal digits only (leading zeros ignored); anything else gives zero.
+    static BigInteger NumberToBigInteger(std::string_view number);
+    // The alphabet-text rule: digits, ".", three digits and unit letters ("123.456AB").
+    static BigInteger AlphabetToBigInteger(std::string_view text);
+
+    // Digit count: how often the double 0.1 multiplies x until the product is below 1; 0 below 1,
+    // for NaN and for infinities.
+    static int rtnDigits(double x);
+
+    // (a * (1e12 f)) / 10^12 with the quotient rounded up.
+    static BigInteger MultiplyCeil(const BigInteger& a, double f);
+    // a / b rounded up; zero for a divisor that is not above zero.
+    static BigInteger DivideCeil(const BigInteger& a, const BigInteger& b);
+    // a / b as a float in [0, 1]: 1 when a >= b.
+    static float GetProgress(const BigInteger& a, const BigInteger& b);
+    // b^power by squaring and multiplying with the big-number product; throws std::out_of_range for
+    // a negative power.
+    static BigInteger Pow(BigInteger b, int power);
+    // Pow(integer part of b * 10000, power) / Pow(10000, power).
+    static BigInteger PowFloatBase(float b, int power);
+    // Whether text is empty or alphabet text with 1 to 3 leading digits (blanks ignored).
+    static bool ValidateAlphabetFormat(std::string_view text);
+    // "1.000" followed by the last unit name: length 1,500,001, value 1,000,000,000 (unlimited).
+    static BigInteger GetMaxValue();
+
+    BigInteger& operator++();
+    BigInteger& operator--();
+    BigInteger operator++(int);
+    BigInteger operator--(int);
+};
+
+BigInteger operator+(const BigInteger& leftSide, const BigInteger& rightSide);
+BigInteger operator-(const BigInteger& leftSide, const BigInteger& rightSide);
+BigInteger operator*(const BigInteger& leftSide, const BigInteger& rightSide);
+// a * n: a times the big number of n.
+BigInteger operator*(const BigInteger& leftSide, int rightSide);
+BigInteger operator*(const BigInteger& leftSide, int64_t rightSide);
+// a * f: (a * DoubleToBigInteger(1e12 f)) / 10^12, rounded down; a float is widened first.
+BigInteger operator*(const BigInteger& leftSide, double rightSide);
+BigInteger operator*(const BigInteger& leftSide, float rightSide);
+// a / b rounded down; zero for a divisor that is not above zero.
+BigInteger operator/(const BigInteger& leftSide, const BigInteger& rightSide);
+
+// == and != compare both fields exactly; < and > compare lengths first, then the values as decimals of
+// 15 significant digits; <= and >= negate them.
+bool operator==(const BigInteger& leftSide, const BigInteger& rightSide);
+bool operator!=(const BigInteger& leftSide, const BigInteger& rightSide);
+bool operator>(const BigInteger& leftSide, const BigInteger& rightSide);
+bool operator<(const BigInteger& leftSide, const BigInteger& rightSide);
+bool operator>=(const BigInteger& leftSide, const BigInteger& rightSide);
+bool operator<=(const BigInteger& leftSide, const BigInteger& rightSide);
+
+// The saved form {"m_Length": int, "m_Value": number}. Reading validates like FromStored: a missing,
+// mistyped or out-of-range field gives zero and a warning.
+void to_json(nlohmann::ordered_json& json, const BigInteger& value);
+void from_json(const nlohmann::ordered_json& json, BigInteger& value);
+} // namespace ExpansionMap

@@ -1,0 +1,375 @@
+// Arithmetic, comparison, digit count and powers of BigInteger.
+#include "game/economy/BigInteger.h"
+
+#include <array>
+#include <bit>
+#include <cmath>
+#include <limits>
+#include <stdexcept>
+
+#include "engine/compat/NetDecimal.h"
+#include "engine/compat/NetNumber.h"
+
+namespace ExpansionMap
+{
+namespace
+{
+constexpr int kMaxDigitCount = 309; // digits of the largest double
+
+// The running product of the digit count after n multiplications by 0.1.
+constexpr double ProductAfter(double x, int n)
+{
+    for (int i = 0; i < n; ++i)
+        x *= 0.1;
+    return x;
+}
+
+// threshold[n]: the smallest double whose digit count is at least n. The digit count is monotonic in
+// x (each step rounds a monotonic product), so it is the number of thresholds at or below x.
+struct DigitThresholds
+{
+    double threshold[kMaxDigitCount + 2] = {};
+
+    constexpr DigitThresholds()
+    {
+        threshold[0] = 0.0;
+        double approx = 1.0; // about 10^(n-1)
+        for (int n = 1; n <= kMaxDigitCount; ++n)
+        {
+            // Digit count >= n exactly when the product after n - 1 steps is still >= 1.
+            uint64_t lo = std::bit_cast<uint64_t>(approx) - (1ULL << 16);
+            uint64_t hi = std::bit_cast<uint64_t>(approx) + (1ULL << 16);
+            if (n == 1)
+                lo = std::bit_cast<uint64_t>(0.5);
+            if (ProductAfter(std::bit_cast<double>(lo), n - 1) >= 1.0 ||
+                ProductAfter(std::bit_cast<double>(hi), n - 1) < 1.0)
+                throw "digit threshold outside its search window";
+            while (hi - lo > 1)
+            {
+                const uint64_t mid = lo + (hi - lo) / 2;
+                if (ProductAfter(std::bit_cast<double>(mid), n - 1) >= 1.0)
+                    hi = mid;
+                else
+                    lo = mid;
+            }
+            threshold[n] = std::bit_cast<double>(hi);
+            if (n < kMaxDigitCount)
+                approx *= 10.0;
+        }
+        threshold[kMaxDigitCount + 1] = std::numeric_limits<double>::infinity();
+    }
+};
+
+constexpr DigitThresholds kDigits;
+
+// 0.1^n by the C library's power function, tabled for the lengths arithmetic meets.
+constexpr int kPow01Table = 400;
+
+const std::array<double, kPow01Table>& Pow01Table()
+{
+    static const std::array<double, kPow01Table> table = [] {
+        std::array<double, kPow01Table> t{};
+        for (int n = 0; n < kPow01Table; ++n)
+            t[static_cast<size_t>(n)] = std::pow(0.1, n);
+        return t;
+    }();
+    return table;
+}
+
+double Pow01(int64_t n)
+{
+    if (n >= 0 && n < kPow01Table)
+        return Pow01Table()[static_cast<size_t>(n)];
+    return std::pow(0.1, static_cast<double>(n));
+}
+
+int32_t ClampLength(int64_t length)
+{
+    if (length > std::numeric_limits<int32_t>::max())
+        return std::numeric_limits<int32_t>::max();
+    if (length < std::numeric_limits<int32_t>::min())
+        return std::numeric_limits<int32_t>::min();
+    return static_cast<int32_t>(length);
+}
+
+BigInteger Make(int64_t length, double value)
+{
+    return BigInteger(value, ClampLength(length));
+}
+
+// The smallest contribution of the smaller operand at length L (>= 11): one unit of the last kept digit.
+double ScaleSmaller(double value, int64_t bigLength, int64_t smallLength)
+{
+    if (smallLength < 11)
+        smallLength = 10;
+    value *= Pow01(bigLength - smallLength);
+    const double smallest = bigLength < 15 ? Pow01(bigLength - 10) : 0.0001;
+    return value < smallest ? smallest : value;
+}
+
+enum class Rounding
+{
+    Down,
+    Up
+};
+
+BigInteger Divide(const BigInteger& a, const BigInteger& b, Rounding rounding)
+{
+    if (!(b.m_Value > 0) || !(a.m_Value > 0))
+        return BigInteger();
+    if (a.m_Length < b.m_Length || (a.m_Length == b.m_Length && b.m_Value > a.m_Value))
+        return BigInteger();
+    double q = a.m_Value / b.m_Value;
+    int64_t length = static_cast<int64_t>(a.m_Length) - b.m_Length;
+    if (BigInteger::rtnDigits(q) > BigInteger::rtnDigits(a.m_Value) - BigInteger::rtnDigits(b.m_Value))
+        ++length;
+    const int64_t steps = length - BigInteger::rtnDigits(q);
+    for (int64_t i = 0; i < steps; ++i)
+    {
+        if (BigInteger::rtnDigits(q) >= 10)
+            break;
+        q *= 10;
+    }
+    if (length <= 10)
+    {
+        if (rounding == Rounding::Down)
+            q = lumar::compat::DecimalFloor(q);
+        else
+        {
+            q = lumar::compat::DecimalCeiling(q);
+            length = BigInteger::rtnDigits(q);
+            if (length >= 11)
+                q *= 0.1; // rounded up to 10^10: keep the stored form
+        }
+    }
+    else if (length <= 13)
+    {
+        q = lumar::compat::RoundHalfEven(q, static_cast<int>(length - 10));
+        if (q >= 1e10)
+        {
+            q *= 0.1; // the rounding carried into an eleventh digit
+            ++length;
+        }
+    }
+    return Make(length, q);
+}
+} // namespace
+
+int BigInteger::rtnDigits(double x)
+{
+    if (!(x >= 1.0) || x == std::numeric_limits<double>::infinity())
+        return 0;
+    const int binaryExponent = static_cast<int>((std::bit_cast<uint64_t>(x) >> 52) & 0x7FF) - 1023;
+    int n = ((binaryExponent * 78913) >> 18) + 1; // close to floor(log10 x) + 1
+    if (n > kMaxDigitCount)
+        n = kMaxDigitCount;
+    while (n > 0 && x < kDigits.threshold[n])
+        --n;
+    while (x >= kDigits.threshold[n + 1])
+        ++n;
+    return n;
+}
+
+BigInteger operator+(const BigInteger& leftSide, const BigInteger& rightSide)
+{
+    const bool leftBig = leftSide.m_Length >= rightSide.m_Length;
+    const BigInteger& big = leftBig ? leftSide : rightSide;
+    const BigInteger& small = leftBig ? rightSide : leftSide;
+    int64_t length = big.m_Length;
+    const double vb = big.m_Value;
+    double vs = small.m_Value;
+    if (length >= 11)
+        vs = ScaleSmaller(vs, length, small.m_Length);
+    double sum = vb + vs;
+    if (BigInteger::rtnDigits(sum) > BigInteger::rtnDigits(vb))
+    {
+        ++length;
+        if (length >= 11)
+            sum *= 0.1;
+    }
+    return Make(length, sum);
+}
+
+BigInteger operator-(const BigInteger& leftSide, const BigInteger& rightSide)
+{
+    if (leftSide.m_Length < rightSide.m_Length)
+        return BigInteger();
+    int64_t length = leftSide.m_Length;
+    const double va = leftSide.m_Value;
+    double vb = rightSide.m_Value;
+    if (length >= 11)
+        vb = ScaleSmaller(vb, length, rightSide.m_Length);
+    double d = va - vb;
+    if (!(d > 0))
+        return BigInteger();
+    const int drop = BigInteger::rtnDigits(va) - BigInteger::rtnDigits(d);
+    for (int i = 0; i < drop; ++i)
+    {
+        if (length >= 11)
+            d *= 10;
+        --length;
+    }
+    return Make(length, d);
+}
+
+BigInteger operator*(const BigInteger& leftSide, const BigInteger& rightSide)
+{
+    if (!(leftSide.m_Value > 0) || !(rightSide.m_Value > 0))
+        return BigInteger();
+    double p = leftSide.m_Value * rightSide.m_Value;
+    int64_t length = static_cast<int64_t>(leftSide.m_Length) + rightSide.m_Length;
+    if (BigInteger::rtnDigits(p) < BigInteger::rtnDigits(leftSide.m_Value) + BigInteger::rtnDigits(rightSide.m_Value))
+        --length;
+    // Ten leading digits: a product of exactly 10^10 must be scaled as well.
+    while (p >= 1e10)
+        p *= 0.1;
+    if (length <= 10)
+        p = lumar::compat::DecimalFloor(p);
+    else if (length <= 13)
+    {
+        p = lumar::compat::RoundHalfEven(p, static_cast<int>(length - 10));
+        if (p >= 1e10)
+        {
+            p *= 0.1; // the rounding carried into an eleventh digit
+            ++length;
+        }
+    }
+    return Make(length, p);
+}
+
+BigInteger operator*(const BigInteger& leftSide, int rightSide)
+{
+    return leftSide * BigInteger(rightSide);
+}
+
+BigInteger operator*(const BigInteger& leftSide, int64_t rightSide)
+{
+    return leftSide * BigInteger(rightSide);
+}
+
+BigInteger operator*(const BigInteger& leftSide, double rightSide)
+{
+    static const BigInteger scale(BigInteger::MAX_DIGIT_LONG);
+    return (leftSide * BigInteger::DoubleToBigInteger(BigInteger::MAX_DIGIT_DOUBLE * rightSide)) / scale;
+}
+
+BigInteger operator*(const BigInteger& leftSide, float rightSide)
+{
+    return leftSide * static_cast<double>(rightSide);
+}
+
+BigInteger operator/(const BigInteger& leftSide, const BigInteger& rightSide)
+{
+    return Divide(leftSide, rightSide, Rounding::Down);
+}
+
+BigInteger BigInteger::MultiplyCeil(const BigInteger& a, double f)
+{
+    static const BigInteger scale(MAX_DIGIT_LONG);
+    return DivideCeil(a * DoubleToBigInteger(MAX_DIGIT_DOUBLE * f), scale);
+}
+
+BigInteger BigInteger::DivideCeil(const BigInteger& a, const BigInteger& b)
+{
+    return Divide(a, b, Rounding::Up);
+}
+
+bool operator==(const BigInteger& leftSide, const BigInteger& rightSide)
+{
+    return leftSide.m_Length == rightSide.m_Length && leftSide.m_Value == rightSide.m_Value;
+}
+
+bool operator!=(const BigInteger& leftSide, const BigInteger& rightSide)
+{
+    return !(leftSide == rightSide);
+}
+
+bool operator>(const BigInteger& leftSide, const BigInteger& rightSide)
+{
+    if (leftSide.m_Length != rightSide.m_Length)
+        return leftSide.m_Length > rightSide.m_Length;
+    return lumar::compat::CompareAsDecimal(leftSide.m_Value, rightSide.m_Value) > 0;
+}
+
+bool operator<(const BigInteger& leftSide, const BigInteger& rightSide)
+{
+    if (leftSide.m_Length != rightSide.m_Length)
+        return leftSide.m_Length < rightSide.m_Length;
+    return lumar::compat::CompareAsDecimal(leftSide.m_Value, rightSide.m_Value) < 0;
+}
+
+bool operator>=(const BigInteger& leftSide, const BigInteger& rightSide)
+{
+    return !(leftSide < rightSide);
+}
+
+bool operator<=(const BigInteger& leftSide, const BigInteger& rightSide)
+{
+    return !(leftSide > rightSide);
+}
+
+BigInteger& BigInteger::operator++()
+{
+    *this = *this + BigInteger(1);
+    return *this;
+}
+
+BigInteger& BigInteger::operator--()
+{
+    *this = *this - BigInteger(1);
+    return *this;
+}
+
+BigInteger BigInteger::operator++(int)
+{
+    const BigInteger before = *this;
+    ++*this;
+    return before;
+}
+
+BigInteger BigInteger::operator--(int)
+{
+    const BigInteger before = *this;
+    --*this;
+    return before;
+}
+
+float BigInteger::GetProgress(const BigInteger& a, const BigInteger& b)
+{
+    if (a >= b)
+        return 1.0f;
+    if (!(b.m_Value > 0) || !(a.m_Value > 0))
+        return 0.0f;
+    const int64_t sa = a.m_Length > 10 ? a.m_Length - 10 : 0;
+    const int64_t sb = b.m_Length > 10 ? b.m_Length - 10 : 0;
+    const double ratio = (a.m_Value / b.m_Value) * std::pow(10.0, static_cast<double>(sa - sb));
+    const float progress = static_cast<float>(ratio);
+    return progress > 1.0f ? 1.0f : (progress > 0.0f ? progress : 0.0f);
+}
+
+BigInteger BigInteger::Pow(BigInteger b, int power)
+{
+    if (power < 0)
+        throw std::out_of_range("power: Currently negative exponents are not supported");
+    BigInteger result(1);
+    while (power != 0)
+    {
+        if ((power & 1) != 0)
+            result = result * b;
+        power >>= 1;
+        if (power != 0)
+            b = b * b;
+    }
+    return result;
+}
+
+BigInteger BigInteger::PowFloatBase(float b, int power)
+{
+    const float scaled = b * 10000.0f;
+    const BigInteger numerator = Pow(BigInteger(lumar::compat::TruncateToInt64(scaled)), power);
+    const BigInteger divisor = Pow(BigInteger(10000), power);
+    if (divisor > BigInteger())
+        return numerator / divisor;
+    return numerator;
+}
+} // namespace ExpansionMap
