@@ -1,0 +1,73 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+struct SDL_Window;
+
+namespace lumar
+{
+class Engine;
+}
+
+namespace lumar::platform
+{
+
+struct WindowOptions
+{
+    std::string title = "Lumar";
+    // Window size in screen points; portrait, half the 1080x1920 reference layout.
+    int width = 540;
+    int height = 960;
+    bool resizable = true;
+    bool vsync = true;
+    bool hidden = false; // off-screen tests
+    bool highDpi = true;
+};
+
+// The SDL2 window with its OpenGL 3.3 core context. One at a time. Events feed Input and Screen;
+// when attached to the Engine, focus and minimising become application focus and pause, and
+// closing the window quits.
+class Window
+{
+public:
+    // Null (with the reason in error) when SDL video or the GL context cannot start (no display).
+    static std::unique_ptr<Window> Create(const WindowOptions& options, std::string* error = nullptr);
+    static Window* Current();
+    ~Window();
+    Window(const Window&) = delete;
+    Window& operator=(const Window&) = delete;
+
+    // Reads every pending SDL event; call once per frame before Input::NewFrame (done by the BeginFrame hook).
+    void PumpEvents();
+    void SwapBuffers();
+    // Adds the event pump (BeginFrame) and the buffer swap (EndFrame) to the engine's frame.
+    void AttachToEngine(Engine& engine);
+    void DetachFromEngine();
+
+    int width() const;          // points
+    int height() const;
+    int drawableWidth() const;  // pixels
+    int drawableHeight() const;
+    bool closeRequested() const { return closeRequested_; }
+    bool focused() const { return focused_; }
+    bool minimized() const { return minimized_; }
+    void SetTitle(const std::string& title);
+    SDL_Window* native() const { return window_; }
+
+private:
+    Window() = default;
+    void UpdateDrawableSize();
+    void ToScreen(float wx, float wy, float& sx, float& sy) const;
+
+    SDL_Window* window_ = nullptr;
+    void* context_ = nullptr;
+    Engine* engine_ = nullptr;
+    int beginHook_ = 0;
+    int endHook_ = 0;
+    bool closeRequested_ = false;
+    bool focused_ = true;
+    bool minimized_ = false;
+};
+
+} // namespace lumar::platform

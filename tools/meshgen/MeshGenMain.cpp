@@ -1,0 +1,232 @@
+// Regenerates the low-poly content: meshes under Meshes/, the main map under Maps/, and their materials'
+// mesh references. Usage: lumar-meshgen <content dir>
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/render/MeshFile.h"
+#include "tools/meshgen/Shapes.h"
+
+namespace fs = std::filesystem;
+using Json = nlohmann::ordered_json;
+using namespace lumar;
+using namespace lumar::meshgen;
+
+namespace
+{
+
+constexpr int kLayerWater = 4;
+constexpr int kLayerGround = 8;
+constexpr int kLayerStone = 12;
+constexpr int kLayerCoral = 13;
+constexpr float kPi = 3.14159265358979f;
+
+fs::path gRoot;
+int gFailures = 0;
+std::size_t gTriangles = 0;
+
+std::string SaveMesh(const std::string& name, const render::Mesh& mesh)
+{
+    const std::string resource = "Meshes/" + name;
+    std::string error;
+    if (!render::WriteMeshFile((gRoot / (resource + ".lmesh")).string(), mesh, &error))
+    {
+        std::fprintf(stderr, "meshgen: %s\n", error.c_str());
+        ++gFailures;
+    }
+    gTriangles += mesh.TriangleCount();
+    return resource;
+}
+
+Json Vec3(glm::vec3 v)
+{
+    auto r = [](float x) { return std::round(x * 1000.0f) / 1000.0f; };
+    return Json::array({r(v.x), r(v.y), r(v.z)});
+}
+
+Json Node(const std::string& name, glm::vec3 position = glm::vec3(0.0f), glm::vec3 rotation = glm::vec3(0.0f))
+{
+    Json n;
+    n["name"] = name;
+    n["transform"] = {{"position", Vec3(position)}, {"rotation", Vec3(rotation)}, {"scale", Vec3(glm::vec3(1.0f))}};
+    n["components"] = Json::array();
+    n["children"] = Json::array();
+    return n;
+}
+
+void AddMesh(Json& node, const std::string& mesh, const std::string& material)
+{
+    node["components"].push_back({{"type", "MeshFilter"}, {"mesh", mesh}});
+    node["components"].push_back({{"type", "MeshRenderer"}, {"materials", Json::array({material})}});
+}
+
+Json& Child(Json& parent, Json child)
+{
+    parent["children"].push_back(std::move(child));
+    return parent["children"].back();
+}
+
+struct CoralStyle
+{
+    CoralKind kind;
+    glm::vec4 color;
+};
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    gRoot = argc > 1 ? fs::path(argv[1]) : fs::path(LUMAR_CONTENT_DIR);
+    fs::create_directories(gRoot / "Meshes");
+    fs::create_directories(gRoot / "Maps");
+
+    const Terrain terrain;
+    Json map = Node("main_map");
+    Json& theme = Child(map, Node("bg_theme"));
+
+    Json sky = Node("bg_sky");
+    sky["components"].push_back({{"type", "Skybox"}, {"material", "Materials/Sky"}, {"ambient", {0.46, 0.52, 0.6, 1.0}}});
+    Child(theme, sky);
+    Json light = Node("bg_light", {0, 30, 0}, {48.0f, 25.0f, 0.0f});
+    light["components"].push_back({{"type", "Light"}, {"color", {1.0, 0.95, 0.86, 1.0}}, {"intensity", 0.85}});
+    Child(theme, light);
+
+    Json ground = Node("bg_ground");
+    ground["tag"] = "Ground";
+    ground["layer"] = kLayerGround;
+    AddMesh(ground, SaveMesh("map_terrain", BuildTerrain(terrain, 7)), "Materials/LowPoly");
+    Json& groundRef = Child(theme, ground);
+    // Where land animals walk: a ring of points along the island's beach.
+    Json shore = Node("shore_path");
+    for (int i = 0; i < 16; ++i)
+    {
+        const float a = 2.0f * kPi * static_cast<float>(i) / 16.0f;
+        float lo = 0.0f, hi = terrain.islandRadius;
+        for (int k = 0; k < 30; ++k)
+        {
+            const float mid = (lo + hi) * 0.5f;
+            const float h = terrain.Height(terrain.islandCenter.x + std::cos(a) * mid,
+                                           terrain.islandCenter.z + std::sin(a) * mid);
+            (h > 0.5f ? lo : hi) = mid;
+        }
+        const float x = terrain.islandCenter.x + std::cos(a) * lo, z = terrain.islandCenter.z + std::sin(a) * lo;
+        char name[8];
+        std::snprintf(name, sizeof(name), "p%02d", i);
+        Child(shore, Node(name, {x, terrain.Height(x, z), z}));
+    }
+    Child(groundRef, shore);
+
+    Json& waterGlow = Child(theme, Node("bg_water_glow"));
+    Json water = Node("bg_water_surface");
+    water["layer"] = kLayerWater;
+    AddMesh(water, SaveMesh("map_water", BuildWater(85.0f, 40)), "Materials/Water");
+    Child(waterGlow, water);
+    Json distort = Node("bg_water_surface_underside_distort(high)");
+    distort["active"] = false;
+    Child(waterGlow, distort);
+
+    const std::string quad = SaveMesh("quad", BuildQuad());
+    Json& effect = Child(theme, Node("effect"));
+    Json caustics = Node("ef_underside_caustics", {0, -9.0f, 0});
+    caustics["transform"]["scale"] = Vec3({90.0f, 1.0f, 90.0f});
+    caustics["active"] = false;
+    AddMesh(caustics, quad, "Materials/Caustics");
+    Child(effect, caustics);
+
+    Json cloud = Node("bg_cloud");
+    Json weather = Node("ef_weather");
+    Json clouds = Node("ef_cloud");
+    for (auto [parent, name] : {std::pair<Json*, const char*>{&weather, "ef_rain"}, {&weather, "ef_snow"},
+                                {&clouds, "ef_thunder"}, {&clouds, "ef_thunder_light"}})
+    {
+        Json n = Node(name);
+        n["active"] = false;
+        Child(*parent, n);
+    }
+    Child(cloud, weather);
+    Child(cloud, clouds);
+    Child(theme, cloud);
+    Child(theme, Node("ef_intro_cloud"));
+
+    // The stone: body with a face that changes by switching which face child is active.
+    const float stoneY = terrain.Height(0.0f, 0.0f) - 0.25f;
+    Json stone = Node("bg_stone", {0, stoneY, 0});
+    Json body = Node("bg_stone_default");
+    body["tag"] = "SanhoStone";
+    body["layer"] = kLayerStone;
+    const render::Mesh bodyMesh = BuildStoneBody(3);
+    AddMesh(body, SaveMesh("stone_body", bodyMesh), "Materials/LowPoly");
+    Json face = Node("face");
+    for (const char* f : {"idle", "blink", "happy", "surprised", "sleep"})
+    {
+        Json n = Node(f);
+        n["layer"] = kLayerStone;
+        n["active"] = std::string(f) == "idle";
+        AddMesh(n, SaveMesh(std::string("stone_face_") + f, BuildStoneFace(bodyMesh, f)), "Materials/LowPoly");
+        Child(face, n);
+    }
+    Child(body, face);
+    Child(stone, body);
+    Child(stone, Node("pos_talk", {0, 4.6f, 0}));
+    Child(map, stone);
+
+    // Corals around the stone: each coral object holds pieces with a "mesh" child and a "pivot" at the top.
+    const CoralStyle styles[] = {
+        {CoralKind::Branch, {0.98f, 0.47f, 0.56f, 1}}, {CoralKind::Fan, {0.72f, 0.46f, 0.92f, 1}},
+        {CoralKind::Tube, {1.00f, 0.62f, 0.30f, 1}},   {CoralKind::Brain, {1.00f, 0.84f, 0.38f, 1}},
+        {CoralKind::Staghorn, {0.32f, 0.84f, 0.76f, 1}}, {CoralKind::Branch, {1.00f, 0.70f, 0.42f, 1}},
+        {CoralKind::Fan, {1.00f, 0.45f, 0.40f, 1}},    {CoralKind::Tube, {0.55f, 0.62f, 1.00f, 1}},
+        {CoralKind::Brain, {0.60f, 0.86f, 0.46f, 1}},  {CoralKind::Staghorn, {0.96f, 0.55f, 0.80f, 1}},
+    };
+    Json corals = Node("coral_main");
+    Rng rng(99);
+    for (int c = 0; c < 10; ++c)
+    {
+        // Fanned out behind (+Z) and beside the stone, leaving its face (-Z) open to the camera.
+        const float t = (static_cast<float>(c) - 4.5f) * 0.52f;
+        const float r = 5.5f + static_cast<float>(c % 3) * 1.4f;
+        const float cx = std::sin(t) * r, cz = std::cos(t) * r;
+        char cname[16];
+        std::snprintf(cname, sizeof(cname), "coral_%02d", c + 1);
+        Json coral = Node(cname, {cx, 0, cz});
+        for (int p = 0; p < 3; ++p)
+        {
+            const float pa = rng.Range(0.0f, 2.0f * kPi), pr = p == 0 ? 0.0f : rng.Range(0.7f, 1.1f);
+            const float px = std::cos(pa) * pr, pz = std::sin(pa) * pr;
+            const float groundY = terrain.Height(cx + px, cz + pz);
+            float height = 1.0f;
+            const float scale = p == 0 ? 1.0f : rng.Range(0.6f, 0.85f);
+            const render::Mesh piece = BuildCoralPiece(styles[c].kind, styles[c].color, scale,
+                                                       static_cast<std::uint64_t>(c * 10 + p + 1), height);
+            char pname[24];
+            std::snprintf(pname, sizeof(pname), "%s_%d", cname, p + 1);
+            Json pieceNode = Node(std::string("piece_") + std::to_string(p + 1), {px, groundY, pz},
+                                  {0, rng.Range(0.0f, 360.0f), 0});
+            Json mesh = Node("mesh");
+            mesh["layer"] = kLayerCoral;
+            AddMesh(mesh, SaveMesh(pname, piece), "Materials/LowPoly");
+            Child(mesh, Node("pivot", {0, height, 0}));
+            Child(pieceNode, mesh);
+            Child(coral, pieceNode);
+        }
+        Child(corals, coral);
+    }
+    Child(map, corals);
+
+    SaveMesh("fish_basic", BuildFish({1.0f, 0.58f, 0.25f, 1}, {1.0f, 0.82f, 0.45f, 1}, 5));
+
+    std::ofstream out(gRoot / "Maps" / "main_map.prefab.json");
+    out << map.dump(1) << "\n";
+    if (!out)
+    {
+        std::fprintf(stderr, "meshgen: cannot write the map\n");
+        return 1;
+    }
+    std::printf("meshgen: wrote content to %s (%zu triangles)\n", gRoot.string().c_str(), gTriangles);
+    return gFailures == 0 ? 0 : 1;
+}
