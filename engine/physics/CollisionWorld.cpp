@@ -125,15 +125,16 @@ void CollisionWorld::Impl::BuildShape(Body& body)
     }
     case ShapeType::Mesh:
         body.mesh = MeshFor(s.mesh);
-        if (body.mesh)
+        // Unscaled meshes use the shared tree directly: Bullet casts along its BVH only then.
+        if (body.mesh && scale != glm::vec3(1.0f))
         {
             body.shape = std::make_unique<btScaledBvhTriangleMeshShape>(body.mesh->shape.get(), ToBt(scale));
         }
         break;
     }
-    if (body.object && body.shape)
+    if (body.object && Shape(body))
     {
-        body.object->setCollisionShape(body.shape.get());
+        body.object->setCollisionShape(Shape(body));
     }
 }
 
@@ -156,13 +157,15 @@ void CollisionWorld::Impl::ApplyPose(Body& body)
 
 void CollisionWorld::Impl::Link(Body& body)
 {
-    if (body.inWorld || !body.enabled || !body.shape)
+    if (body.inWorld || !body.enabled || !Shape(body))
     {
         return;
     }
+    // Mesh colliders (the ground) never pair with triggers: they would overlap every one.
     const bool trigger = body.desc.isTrigger;
-    world.addCollisionObject(body.object.get(), trigger ? kTriggerGroup : kSolidGroup,
-                             trigger ? (kTriggerGroup | kSolidGroup) : kTriggerGroup);
+    const bool mesh = body.desc.shape.type == ShapeType::Mesh;
+    world.addCollisionObject(body.object.get(), trigger ? kTriggerGroup : (mesh ? kMeshGroup : kSolidGroup),
+                             trigger ? (kTriggerGroup | kSolidGroup) : (mesh ? 0 : kTriggerGroup));
     body.inWorld = true;
 }
 
@@ -192,10 +195,6 @@ BodyId CollisionWorld::Add(const BodyDesc& desc)
     body->object->setUserPointer(body.get());
     body->object->setUserIndex(static_cast<int>(body->id));
     impl->BuildShape(*body);
-    if (body->shape)
-    {
-        body->object->setCollisionShape(body->shape.get());
-    }
     impl->ApplyPose(*body);
     impl->Link(*body);
     const BodyId id = body->id;
@@ -330,12 +329,12 @@ void* CollisionWorld::GetUserData(BodyId id) const
 std::pair<glm::vec3, glm::vec3> CollisionWorld::GetBounds(BodyId id) const
 {
     const Body* body = impl->Find(id);
-    if (!body || !body->shape)
+    if (!body || !Shape(*body))
     {
         return {glm::vec3(0.0f), glm::vec3(0.0f)};
     }
     btVector3 lo, hi;
-    body->shape->getAabb(body->object->getWorldTransform(), lo, hi);
+    Shape(*body)->getAabb(body->object->getWorldTransform(), lo, hi);
     return {ToGlm(lo), ToGlm(hi)};
 }
 

@@ -88,7 +88,8 @@ public:
                                       QueryTriggers triggers = QueryTriggers::Collide) const;
 
     // Compares the trigger overlaps with those of the last call and reports the changes:
-    // every exit first, then every enter, each in (trigger, other) id order.
+    // every exit first, then every enter, each in (trigger, other) id order. Mesh bodies (the
+    // ground) take no part: a trigger resting on the ground reports nothing.
     void UpdateTriggers(const std::function<void(const TriggerEvent&)>& onEvent);
 
 private:

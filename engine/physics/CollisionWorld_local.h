@@ -33,6 +33,14 @@ struct Body
     std::unique_ptr<btCollisionObject> object;
 };
 
+// The shape Bullet sees: the body's own, or the shared mesh tree of an unscaled mesh.
+inline btCollisionShape* Shape(const Body& body)
+{
+    if (body.shape)
+        return body.shape.get();
+    return body.mesh ? body.mesh->shape.get() : nullptr;
+}
+
 inline btVector3 ToBt(const glm::vec3& v)
 {
     return btVector3(v.x, v.y, v.z);
@@ -43,9 +51,10 @@ inline glm::vec3 ToGlm(const btVector3& v)
     return glm::vec3(static_cast<float>(v.x()), static_cast<float>(v.y()), static_cast<float>(v.z()));
 }
 
-// Broadphase groups: pairs are only made between a trigger and anything else.
+// Broadphase groups: pairs are only made between a trigger and a non-mesh body.
 constexpr int kSolidGroup = 1 << 6;
 constexpr int kTriggerGroup = 1 << 7;
+constexpr int kMeshGroup = 1 << 8;
 
 // Longest ray or sweep Bullet is asked for; an infinite distance is clamped to it.
 constexpr float kFarDistance = 10000.0f;

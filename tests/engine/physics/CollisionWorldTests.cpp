@@ -96,6 +96,23 @@ TEST(CollisionWorld, ScaleAndRotationOfThePoseShapeTheCollider)
     EXPECT_NEAR(world.Raycast(Ray{{-10, 0, 0}, {1, 0, 0}})->distance, 7.0f, 1e-3f);
 }
 
+TEST(CollisionWorld, ScaledMeshIsHitWhereItsScaleTakesIt)
+{
+    CollisionWorld world;
+    BodyDesc d = At(ShapeDesc::Mesh(Floor()), {0, 1, 0});
+    d.pose.scale = {3, 1, 3}; // now 30 x 30
+    const BodyId id = world.Add(d);
+    const Ray down{{12, 10, 12}, {0, -1, 0}};
+    ASSERT_TRUE(world.Raycast(down));
+    EXPECT_NEAR(world.Raycast(down)->distance, 9.0f, 1e-3f);
+    ASSERT_TRUE(world.SphereCast(down, 0.5f));
+    EXPECT_NEAR(world.SphereCast(down, 0.5f)->distance, 8.5f, 0.02f);
+    Pose unscaled = d.pose;
+    unscaled.scale = glm::vec3(1.0f);
+    world.SetPose(id, unscaled);
+    EXPECT_FALSE(world.Raycast(down));
+}
+
 TEST(CollisionWorld, LayerMaskAndTriggerRuleChooseWhatIsHit)
 {
     CollisionWorld world;
@@ -259,6 +276,13 @@ TEST(CollisionWorld, TriggerEventsComeOncePerChangeExitsBeforeEnters)
     step();
     ASSERT_EQ(events.size(), 1u);
     EXPECT_EQ(events[0].phase, TriggerPhase::Exit);
+
+    // Mesh ground never reports.
+    BodyDesc ground = At(ShapeDesc::Mesh(Floor()), {0, 0, 0});
+    ground.pose.scale = {2, 1, 2};
+    world.Add(ground);
+    step();
+    EXPECT_TRUE(events.empty());
 
     // A removed body leaves without an exit event.
     move(fish, {0, 0, 0});
