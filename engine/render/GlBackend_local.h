@@ -1,0 +1,83 @@
+#pragma once
+
+// Private to the GL backend sources.
+
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include <epoxy/gl.h>
+
+#include "engine/render/GpuResource.h"
+#include "engine/render/Shader.h"
+
+namespace lumar::render
+{
+
+class Material;
+class Mesh;
+class RenderTexture;
+class TextureBase;
+
+// Shared by the backend and every GPU resource it made, so a resource that outlives the context frees nothing.
+struct GlContextState
+{
+    bool alive = true;
+    GLuint screenFbo = 0;
+    GLuint screenColor = 0;
+    GLuint screenDepth = 0;
+    int screenWidth = 0;
+    int screenHeight = 0;
+    GLuint whiteTexture = 0;
+    GLuint blitVao = 0;
+    GLuint copyProgram = 0;
+    int targetWidth = 1;
+    int targetHeight = 1;
+};
+
+struct GlMesh final : GpuResource
+{
+    std::shared_ptr<GlContextState> ctx;
+    GLuint vao = 0, vbo = 0, ibo = 0;
+    GLsizei indexCount = 0;
+    std::size_t vertexCapacity = 0, indexCapacity = 0;
+    ~GlMesh() override;
+};
+
+struct GlTexture final : GpuResource
+{
+    std::shared_ptr<GlContextState> ctx;
+    GLuint texture = 0;
+    ~GlTexture() override;
+};
+
+struct GlRenderTarget final : GpuResource
+{
+    std::shared_ptr<GlContextState> ctx;
+    GLuint fbo = 0, color = 0, depth = 0;
+    int width = 0, height = 0;
+    ~GlRenderTarget() override;
+};
+
+struct GlProgram final : GpuResource
+{
+    std::shared_ptr<GlContextState> ctx;
+    GLuint program = 0;
+    bool valid = false;
+    std::unordered_map<std::string, GLint> locations;
+    std::vector<std::pair<std::string, GLint>> samplers;
+    GLint Location(const std::string& uniformName);
+    ~GlProgram() override;
+};
+
+// Compiles (once per keyword set) the program of a pass; invalid programs are logged once and kept.
+GlProgram& ProgramFor(const std::shared_ptr<GlContextState>& ctx, const Shader& shader, int pass,
+                      const std::set<std::string>& materialKeywords);
+GLuint CompileProgram(const std::string& label, const std::string& vertex, const std::string& fragment,
+                      std::string* error);
+// GL texture name of any texture (uploading or creating it as needed).
+GLuint TextureName(const std::shared_ptr<GlContextState>& ctx, const TextureBase& texture);
+GlRenderTarget& TargetFor(const std::shared_ptr<GlContextState>& ctx, RenderTexture& texture);
+
+} // namespace lumar::render

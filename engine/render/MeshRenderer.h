@@ -1,0 +1,45 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/render/Mesh.h"
+
+namespace lumar::render
+{
+
+class Material;
+
+// Draws the object's MeshFilter mesh once per material.
+class MeshRenderer : public Component
+{
+public:
+    // The shared materials (edits affect every renderer using them).
+    const std::vector<std::shared_ptr<Material>>& sharedMaterials() const { return sharedMaterials_; }
+    void SetSharedMaterials(std::vector<std::shared_ptr<Material>> list);
+    std::shared_ptr<Material> sharedMaterial() const;
+    void SetSharedMaterial(std::shared_ptr<Material> material);
+
+    // This renderer's own copies: the first call replaces each shared material by a copy of it,
+    // so later edits stay on this renderer.
+    const std::vector<std::shared_ptr<Material>>& materials();
+    std::shared_ptr<Material> material();
+    // Replaces the list (the copies count as this renderer's own); restore a saved list the same way.
+    void SetMaterials(std::vector<std::shared_ptr<Material>> list);
+
+    bool castShadows = true;
+    // The world box of the mesh; empty without a mesh.
+    Bounds bounds() const;
+    // The mesh from the MeshFilter on the same object (null without one).
+    const Mesh* mesh() const;
+
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    std::vector<std::shared_ptr<Material>> sharedMaterials_;
+    bool instanced_ = false;
+};
+
+} // namespace lumar::render

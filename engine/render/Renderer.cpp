@@ -1,0 +1,398 @@
+#include "engine/render/Renderer.h"
+
+#include <algorithm>
+
+#include <glm/geometric.hpp>
+#include <glm/gtc/matrix_transform.hpp>
+#include <spdlog/spdlog.h>
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "engine/platform/Screen.h"
+#include "engine/render/Camera.h"
+#include "engine/render/GlBackend.h"
+#include "engine/render/Light.h"
+#include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/NullBackend.h"
+#include "engine/render/PngFile.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/render/Shader.h"
+
+namespace lumar::render
+{
+
+struct Renderer::QuadBatch
+{
+    std::shared_ptr<Material> material;
+    int layer = 0;
+    std::vector<Quad> quads;
+    Mesh mesh;
+    bool built = false;
+};
+
+namespace
+{
+
+struct DrawItem
+{
+    const Mesh* mesh;
+    const Material* material;
+    const Shader* shader;
+    glm::mat4 model;
+    int queue;
+    float distance;
+};
+
+std::shared_ptr<Mesh> MakeSkyboxMesh()
+{
+    auto mesh = std::make_shared<Mesh>();
+    mesh->name = "skybox";
+    for (int i = 0; i < 8; ++i)
+    {
+        Vertex v;
+        v.position = {(i & 1) ? 1.0f : -1.0f, (i & 2) ? 1.0f : -1.0f, (i & 4) ? 1.0f : -1.0f};
+        v.normal = -v.position;
+        mesh->vertices.push_back(v);
+    }
+    const std::uint32_t faces[6][4] = {{0, 2, 3, 1}, {4, 5, 7, 6}, {0, 1, 5, 4},
+                                       {2, 6, 7, 3}, {0, 4, 6, 2}, {1, 3, 7, 5}};
+    for (const auto& f : faces)
+    {
+        mesh->indices.insert(mesh->indices.end(), {f[0], f[1], f[2], f[0], f[2], f[3]});
+    }
+    mesh->MarkChanged();
+    return mesh;
+}
+
+template <class T> void Remove(std::vector<T*>& list, T* item)
+{
+    list.erase(std::remove(list.begin(), list.end(), item), list.end());
+}
+
+} // namespace
+
+Renderer& Renderer::Get()
+{
+    static Renderer renderer;
+    return renderer;
+}
+
+Renderer::Renderer() : backend_(std::make_unique<NullBackend>()), skyboxMesh_(MakeSkyboxMesh()) {}
+
+bool Renderer::Initialize(Mode mode)
+{
+    Shutdown();
+    if (mode == Mode::OpenGL)
+    {
+        backend_ = std::make_unique<GlBackend>();
+        spdlog::info("render: OpenGL backend on {}", static_cast<GlBackend&>(*backend_).DeviceName());
+    }
+    mode_ = mode;
+    return true;
+}
+
+void Renderer::UseBackend(std::unique_ptr<RenderBackend> backend, Mode mode)
+{
+    Shutdown();
+    backend_ = std::move(backend);
+    mode_ = mode;
+}
+
+void Renderer::Shutdown()
+{
+    quadBatches_.clear();
+    quadBatchesUsed_ = 0;
+    if (skyboxMesh_)
+        skyboxMesh_->gpu.reset();
+    backend_ = std::make_unique<NullBackend>();
+    mode_ = Mode::Null;
+}
+
+bool Renderer::IsNull() const
+{
+    return backend_->IsNull();
+}
+
+int Renderer::AttachToEngine(Engine& engine)
+{
+    return engine.AddFrameHook(FramePhase::Render, [this] { RenderFrame(); });
+}
+
+void Renderer::Register(Camera* c)
+{
+    if (std::find(cameras_.begin(), cameras_.end(), c) == cameras_.end())
+        cameras_.push_back(c);
+}
+
+void Renderer::Unregister(Camera* c)
+{
+    Remove(cameras_, c);
+}
+
+void Renderer::Register(MeshRenderer* r)
+{
+    if (std::find(renderers_.begin(), renderers_.end(), r) == renderers_.end())
+        renderers_.push_back(r);
+}
+
+void Renderer::Unregister(MeshRenderer* r)
+{
+    Remove(renderers_, r);
+}
+
+void Renderer::Register(Light* l)
+{
+    if (std::find(lights_.begin(), lights_.end(), l) == lights_.end())
+        lights_.push_back(l);
+}
+
+void Renderer::Unregister(Light* l)
+{
+    Remove(lights_, l);
+}
+
+int Renderer::AddOverlayPass(std::function<void(int, int)> pass, int order)
+{
+    const int id = nextOverlayId_++;
+    overlays_.push_back({id, order, std::move(pass)});
+    std::stable_sort(overlays_.begin(), overlays_.end(), [](const Overlay& a, const Overlay& b) { return a.order < b.order; });
+    return id;
+}
+
+void Renderer::RemoveOverlayPass(int id)
+{
+    overlays_.erase(std::remove_if(overlays_.begin(), overlays_.end(), [id](const Overlay& o) { return o.id == id; }),
+                    overlays_.end());
+}
+
+void Renderer::DrawQuads(const std::vector<Quad>& quads, std::shared_ptr<Material> material, int layer)
+{
+    if (quads.empty() || !material || !material->shader)
+        return;
+    QuadBatch* batch = nullptr;
+    for (std::size_t i = 0; i < quadBatchesUsed_; ++i)
+        if (quadBatches_[i]->material == material && quadBatches_[i]->layer == layer)
+            batch = quadBatches_[i].get();
+    if (!batch)
+    {
+        if (quadBatchesUsed_ == quadBatches_.size())
+            quadBatches_.push_back(std::make_unique<QuadBatch>());
+        batch = quadBatches_[quadBatchesUsed_++].get();
+        batch->material = std::move(material);
+        batch->layer = layer;
+        batch->quads.clear();
+        batch->built = false;
+    }
+    batch->quads.insert(batch->quads.end(), quads.begin(), quads.end());
+    batch->built = false;
+}
+
+void Renderer::RenderFrame()
+{
+    stats_ = FrameStats{};
+    frameOpen_ = true;
+    const int w = platform::Screen::width();
+    const int h = platform::Screen::height();
+    backend_->BeginFrame(w, h);
+    std::vector<Camera*> order;
+    order.reserve(cameras_.size());
+    for (Camera* c : cameras_)
+        if (c->isActiveAndEnabled())
+            order.push_back(c);
+    std::stable_sort(order.begin(), order.end(), [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
+    for (Camera* c : order)
+        RenderCamera(*c);
+    if (!overlays_.empty())
+    {
+        auto passes = overlays_;
+        for (auto& o : passes)
+        {
+            backend_->BindScreenForOverlay(w, h);
+            if (o.call)
+                o.call(w, h);
+        }
+    }
+    backend_->Present(platform::Screen::drawableWidth(), platform::Screen::drawableHeight());
+    for (std::size_t i = 0; i < quadBatchesUsed_; ++i)
+    {
+        quadBatches_[i]->material.reset();
+        quadBatches_[i]->quads.clear();
+    }
+    quadBatchesUsed_ = 0;
+    lastStats_ = stats_;
+    frameOpen_ = false;
+}
+
+void Renderer::RenderCamera(Camera& camera)
+{
+    backend_->BeginFrame(platform::Screen::width(), platform::Screen::height());
+    ++stats_.cameras;
+    const PixelRect viewport = camera.pixelRect();
+    backend_->SetTarget(camera.targetTexture.get(), viewport);
+    switch (camera.clearFlags)
+    {
+    case CameraClearFlags::Skybox:
+    case CameraClearFlags::SolidColor:
+        backend_->Clear(true, true, camera.backgroundColor);
+        break;
+    case CameraClearFlags::Depth:
+        backend_->Clear(false, true, camera.backgroundColor);
+        break;
+    case CameraClearFlags::Nothing:
+        break;
+    }
+
+    ViewUniforms view;
+    view.view = camera.worldToCameraMatrix();
+    view.proj = camera.projectionMatrix();
+    view.cameraPosition = camera.transform().position();
+    const float t = Time::time();
+    view.time = {t / 20.0f, t, t * 2.0f, t * 3.0f};
+    view.ambientColor = settings.ambientLight;
+    view.screenParams = {viewport.width, viewport.height, 1.0f + 1.0f / viewport.width, 1.0f + 1.0f / viewport.height};
+    for (Light* l : lights_)
+    {
+        if (l->isActiveAndEnabled())
+        {
+            view.lightDirection = glm::vec4(-l->direction(), 0.0f);
+            view.lightColor = l->color * l->intensity;
+            break;
+        }
+    }
+    if (lights_.empty())
+        view.lightColor = glm::vec4(0.0f);
+
+    const glm::mat4 viewProj = view.proj * view.view;
+    const Shader* replacement = camera.GetReplacementShader().get();
+    static std::vector<DrawItem> items;
+    items.clear();
+    for (MeshRenderer* r : renderers_)
+    {
+        GameObject& go = r->gameObject();
+        if (!CameraMath::LayerInMask(go.layer(), camera.cullingMask))
+            continue;
+        const Mesh* mesh = r->mesh();
+        if (!mesh || mesh->indices.empty())
+            continue;
+        const glm::mat4& model = r->transform().localToWorldMatrix();
+        const Bounds world = mesh->GetBounds().Transformed(model);
+        if (!CameraMath::BoxInFrustum(world.min, world.max, viewProj))
+            continue;
+        const float dist = glm::length(world.Center() - view.cameraPosition);
+        for (const auto& mat : r->sharedMaterials())
+        {
+            if (!mat)
+                continue;
+            const Shader* shader = replacement ? replacement : mat->shader.get();
+            if (!shader || shader->passes.empty())
+                continue;
+            items.push_back({mesh, mat.get(), shader, model, replacement ? kQueueGeometry : mat->RenderQueue(), dist});
+        }
+    }
+    auto opaqueEnd = std::stable_partition(items.begin(), items.end(),
+                                           [](const DrawItem& d) { return d.queue < kQueueTransparentStart; });
+    std::stable_sort(items.begin(), opaqueEnd, [](const DrawItem& a, const DrawItem& b) {
+        if (a.queue != b.queue)
+            return a.queue < b.queue;
+        if (a.shader != b.shader)
+            return a.shader < b.shader;
+        if (a.material != b.material)
+            return a.material < b.material;
+        return a.distance < b.distance;
+    });
+    std::stable_sort(opaqueEnd, items.end(), [](const DrawItem& a, const DrawItem& b) {
+        if (a.queue != b.queue)
+            return a.queue < b.queue;
+        return a.distance > b.distance;
+    });
+    auto drawItem = [&](const DrawItem& d) {
+        for (int p = 0; p < static_cast<int>(d.shader->passes.size()); ++p)
+        {
+            backend_->Draw(*d.mesh, *d.material, *d.shader, p, view, d.model);
+            ++stats_.drawCalls;
+            stats_.triangles += static_cast<int>(d.mesh->TriangleCount());
+        }
+    };
+    for (auto it = items.begin(); it != opaqueEnd; ++it)
+        drawItem(*it);
+    if (camera.clearFlags == CameraClearFlags::Skybox && !replacement && settings.skybox && settings.skybox->shader &&
+        !settings.skybox->shader->passes.empty())
+    {
+        const glm::mat4 model = glm::translate(glm::mat4(1.0f), view.cameraPosition);
+        backend_->Draw(*skyboxMesh_, *settings.skybox, *settings.skybox->shader, 0, view, model);
+        ++stats_.drawCalls;
+        stats_.triangles += 12;
+    }
+    for (auto it = opaqueEnd; it != items.end(); ++it)
+        drawItem(*it);
+    if (!replacement)
+        DrawQuadBatches(camera, view);
+}
+
+void Renderer::DrawQuadBatches(Camera& camera, const ViewUniforms& view)
+{
+    for (std::size_t i = 0; i < quadBatchesUsed_; ++i)
+    {
+        QuadBatch& b = *quadBatches_[i];
+        if (!CameraMath::LayerInMask(b.layer, camera.cullingMask) || b.quads.empty())
+            continue;
+        if (!b.built)
+        {
+            b.mesh.vertices.clear();
+            b.mesh.indices.clear();
+            for (const Quad& q : b.quads)
+            {
+                const auto base = static_cast<std::uint32_t>(b.mesh.vertices.size());
+                const glm::vec3 n = glm::normalize(glm::cross(q.up, q.right));
+                const glm::vec2 uv0(q.uvRect.x, q.uvRect.y);
+                const glm::vec2 uv1(q.uvRect.x + q.uvRect.z, q.uvRect.y + q.uvRect.w);
+                b.mesh.vertices.push_back({q.center - q.right - q.up, n, q.color, {uv0.x, uv0.y}});
+                b.mesh.vertices.push_back({q.center - q.right + q.up, n, q.color, {uv0.x, uv1.y}});
+                b.mesh.vertices.push_back({q.center + q.right + q.up, n, q.color, {uv1.x, uv1.y}});
+                b.mesh.vertices.push_back({q.center + q.right - q.up, n, q.color, {uv1.x, uv0.y}});
+                b.mesh.indices.insert(b.mesh.indices.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
+            }
+            b.mesh.MarkChanged();
+            b.built = true;
+        }
+        const Shader& shader = *b.material->shader;
+        for (int p = 0; p < static_cast<int>(shader.passes.size()); ++p)
+        {
+            backend_->Draw(b.mesh, *b.material, shader, p, view, glm::mat4(1.0f));
+            ++stats_.drawCalls;
+            stats_.triangles += static_cast<int>(b.mesh.TriangleCount());
+        }
+    }
+}
+
+void Renderer::Blit(const TextureBase* src, RenderTexture* dst, const Material* material, int pass)
+{
+    backend_->BeginFrame(platform::Screen::width(), platform::Screen::height());
+    backend_->Blit(src, dst, material, pass);
+    ++stats_.drawCalls;
+}
+
+Image Renderer::ReadPixels(RenderTexture* source, bool alpha)
+{
+    const int w = source ? source->Width() : platform::Screen::width();
+    const int h = source ? source->Height() : platform::Screen::height();
+    backend_->BeginFrame(platform::Screen::width(), platform::Screen::height());
+    return backend_->ReadPixels(source, 0, 0, w, h, alpha);
+}
+
+bool Renderer::SaveScreenshot(const std::string& path, RenderTexture* source)
+{
+    const Image img = ReadPixels(source, false);
+    std::string error;
+    if (!WritePng(path, img, &error))
+    {
+        spdlog::error("render: failed to save screenshot {}: {}", path, error);
+        return false;
+    }
+    return true;
+}
+
+} // namespace lumar::render

@@ -1,0 +1,72 @@
+#include "engine/render/Viewer.h"
+
+#include <spdlog/spdlog.h>
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/platform/Window.h"
+#include "engine/render/Camera.h"
+#include "engine/render/RenderTypes.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/SimpleOrbitViewer.h"
+#include "engine/resources/Resources.h"
+
+namespace lumar::render
+{
+
+int RunViewer(const ViewerOptions& options)
+{
+    Engine engine;
+    platform::WindowOptions wo;
+    wo.width = options.width;
+    wo.height = options.height;
+    wo.hidden = options.hidden;
+    wo.title = "Lumar";
+    std::string error;
+    auto window = platform::Window::Create(wo, &error);
+    if (!window)
+    {
+        spdlog::error("viewer: {}", error);
+        return 1;
+    }
+    Renderer& renderer = Renderer::Get();
+    renderer.Initialize(Renderer::Mode::OpenGL);
+    RegisterRenderTypes();
+    window->AttachToEngine(engine);
+    const int renderHook = renderer.AttachToEngine(engine);
+
+    int code = 0;
+    if (!Resources::Instantiate(options.map))
+    {
+        spdlog::error("viewer: cannot load map {}", options.map);
+        code = 1;
+    }
+    else
+    {
+        auto* camObject = GameObject::Create("Main Camera");
+        camObject->SetTag("MainCamera");
+        auto& cam = camObject->AddComponent<Camera>();
+        cam.projection.fieldOfView = 55.0f;
+        cam.projection.farClip = 400.0f;
+        auto& orbit = camObject->AddComponent<SimpleOrbitViewer>();
+        orbit.target = {0.0f, -7.0f, 0.0f};
+        orbit.distance = 17.0f;
+        orbit.pitch = 14.0f;
+        orbit.yaw = 8.0f;
+
+        EngineOptions eo;
+        eo.frames = options.frames;
+        if (!options.screenshot.empty() && eo.frames < 0)
+            eo.frames = 3;
+        code = engine.Run(eo);
+        if (!options.screenshot.empty() && !renderer.SaveScreenshot(options.screenshot))
+            code = 1;
+    }
+    engine.RemoveFrameHook(renderHook);
+    window->DetachFromEngine();
+    engine.Shutdown();
+    renderer.Shutdown();
+    return code;
+}
+
+} // namespace lumar::render

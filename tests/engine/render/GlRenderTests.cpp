@@ -1,0 +1,297 @@
+// Drawing tests on a real GL context (run under xvfb-run with Mesa's llvmpipe).
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include <epoxy/gl.h>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/TestDriver.h"
+#include "engine/platform/Screen.h"
+#include "engine/platform/Window.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshFilter.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/PngFile.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/render/RenderTypes.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Shader.h"
+#include "engine/render/Texture.h"
+#include "engine/resources/Resources.h"
+
+using namespace lumar;
+using namespace lumar::render;
+
+namespace
+{
+
+const char* const kSolidShader = R"(
+#pass
+#pragma cull off
+#vertex
+void main() { gl_Position = _MatrixVP * (_Object2World * vec4(a_Position, 1.0)); }
+#fragment
+uniform vec4 _Color;
+void main() { fragColor = _Color; }
+)";
+
+const char* const kGlassShader = R"(
+#pragma queue 3000
+#pass
+#pragma blend alpha
+#pragma zwrite off
+#pragma cull off
+#vertex
+void main() { gl_Position = _MatrixVP * (_Object2World * vec4(a_Position, 1.0)); }
+#fragment
+uniform vec4 _Color;
+void main() { fragColor = _Color; }
+)";
+
+const char* const kWhiteShader = R"(
+#pass
+#pragma cull off
+#vertex
+void main() { gl_Position = _MatrixVP * (_Object2World * vec4(a_Position, 1.0)); }
+#fragment
+void main() { fragColor = vec4(1.0); }
+)";
+
+// A unit square in the XY plane facing -Z (towards a camera at the origin looking along +Z).
+std::shared_ptr<Mesh> Square()
+{
+    auto m = std::make_shared<Mesh>();
+    m->vertices = {{{-0.5f, -0.5f, 0}}, {{-0.5f, 0.5f, 0}}, {{0.5f, 0.5f, 0}}, {{0.5f, -0.5f, 0}}};
+    m->indices = {0, 1, 2, 0, 2, 3};
+    m->MarkChanged();
+    return m;
+}
+
+struct Rgb
+{
+    int r, g, b;
+};
+
+Rgb Average(const Image& img, float x0, float y0, float x1, float y1)
+{
+    long r = 0, g = 0, b = 0, n = 0;
+    for (int y = static_cast<int>(y0 * img.height); y < static_cast<int>(y1 * img.height); ++y)
+        for (int x = static_cast<int>(x0 * img.width); x < static_cast<int>(x1 * img.width); ++x)
+        {
+            const auto p = img.GetPixel(x, y);
+            r += p.r;
+            g += p.g;
+            b += p.b;
+            ++n;
+        }
+    n = std::max(1L, n);
+    return {static_cast<int>(r / n), static_cast<int>(g / n), static_cast<int>(b / n)};
+}
+
+class GlRender : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        platform::Screen::ResetResolution();
+        platform::WindowOptions o;
+        o.hidden = true;
+        o.vsync = false;
+        std::string error;
+        window = platform::Window::Create(o, &error);
+        ASSERT_NE(window, nullptr) << error;
+        Renderer::Get().Initialize(Renderer::Mode::OpenGL);
+        ASSERT_FALSE(Renderer::Get().IsNull());
+        RegisterRenderTypes();
+    }
+
+    void TearDown() override
+    {
+        GameObject::Destroy(cameraObject);
+        driver.Step(1);
+        Renderer::Get().settings.skybox.reset();
+        Renderer::Get().Shutdown();
+        window.reset();
+    }
+
+    Camera& MakeCamera(glm::vec3 position, glm::vec3 lookAt)
+    {
+        cameraObject = GameObject::Create("cam");
+        cameraObject->transform().SetPosition(position);
+        cameraObject->transform().LookAt(lookAt);
+        return cameraObject->AddComponent<Camera>();
+    }
+
+    GameObject* Thing(std::shared_ptr<Material> mat, glm::vec3 pos, float scale, int layer = 0)
+    {
+        auto* go = GameObject::Create("thing");
+        go->transform().SetPosition(pos);
+        go->transform().SetLocalScale(glm::vec3(scale));
+        go->SetLayer(layer);
+        go->AddComponent<MeshFilter>().mesh = square;
+        go->AddComponent<MeshRenderer>().SetSharedMaterial(std::move(mat));
+        return go;
+    }
+
+    static std::shared_ptr<Material> Coloured(const char* shaderText, glm::vec4 color)
+    {
+        auto m = std::make_shared<Material>(Shader::Parse("test", shaderText));
+        m->SetColor("_Color", color);
+        return m;
+    }
+
+    TestDriver driver;
+    std::unique_ptr<platform::Window> window;
+    GameObject* cameraObject = nullptr;
+    std::shared_ptr<Mesh> square = Square();
+};
+
+} // namespace
+
+TEST_F(GlRender, MainMapShowsSkyAboveLandAndWaterBelow)
+{
+    GameObject* map = Resources::Instantiate("Maps/main_map");
+    ASSERT_NE(map, nullptr);
+    // From above the water south-west of the island, looking at it level with the horizon.
+    Camera& cam = MakeCamera({2.0f, 2.5f, -22.0f}, {20.0f, 2.5f, 26.0f});
+    cam.projection.farClip = 400.0f;
+    driver.Step(1);
+    Renderer::Get().RenderFrame();
+    const Image img = Renderer::Get().ReadPixels();
+    ASSERT_EQ(img.width, platform::Screen::width());
+    if (const char* dump = std::getenv("LUMAR_RENDER_DUMP"))
+        WritePng(std::string(dump) + "/main_map.png", img);
+
+    const Rgb sky = Average(img, 0.3f, 0.02f, 0.7f, 0.12f);
+    const Rgb water = Average(img, 0.3f, 0.88f, 0.7f, 0.98f);
+    const Rgb land = Average(img, 0.35f, 0.44f, 0.65f, 0.48f);
+    // Sky: bright and blue.
+    EXPECT_GT(sky.b, sky.r) << sky.r << " " << sky.g << " " << sky.b;
+    EXPECT_GT(sky.b, 150);
+    // Water: blue-green, darker than the sky.
+    EXPECT_GT(water.b, water.r) << water.r << " " << water.g << " " << water.b;
+    EXPECT_GT(water.g, water.r);
+    EXPECT_LT(water.r + water.g + water.b, sky.r + sky.g + sky.b);
+    // The island at the horizon: green or sand, not blue.
+    EXPECT_GT(land.g, land.b) << land.r << " " << land.g << " " << land.b;
+    // Not one flat colour.
+    EXPECT_GT(Renderer::Get().lastFrameStats().drawCalls, 3);
+    GameObject::Destroy(map);
+}
+
+TEST_F(GlRender, RenderTextureReadsBackTheSizeItWasMadeWith)
+{
+    Camera& cam = MakeCamera({0, 0, 0}, {0, 0, 1});
+    cam.clearFlags = CameraClearFlags::SolidColor;
+    cam.backgroundColor = {1, 0, 0, 1};
+    for (glm::ivec2 size : {glm::ivec2(123, 77), glm::ivec2(1, 1), glm::ivec2(512, 512)})
+    {
+        cam.targetTexture = std::make_shared<RenderTexture>(size.x, size.y);
+        cam.Render();
+        const Image img = Renderer::Get().ReadPixels(cam.targetTexture.get());
+        EXPECT_EQ(img.width, size.x);
+        EXPECT_EQ(img.height, size.y);
+        EXPECT_EQ(img.GetPixel(size.x - 1, size.y - 1), glm::u8vec4(255, 0, 0, 255));
+    }
+}
+
+TEST_F(GlRender, ReplacementPassDrawsOnlyObjectsOnItsLayer)
+{
+    Thing(Coloured(kSolidShader, {1, 0, 0, 1}), {-1.0f, 0, 5}, 1.5f, 10); // caster layer, left
+    Thing(Coloured(kSolidShader, {0, 1, 0, 1}), {1.0f, 0, 5}, 1.5f, 0);   // default layer, right
+    Camera& cam = MakeCamera({0, 0, 0}, {0, 0, 1});
+    cam.clearFlags = CameraClearFlags::SolidColor;
+    cam.backgroundColor = {0, 0, 0, 1};
+    cam.cullingMask = 1u << 10;
+    cam.targetTexture = std::make_shared<RenderTexture>(200, 200);
+    cam.SetReplacementShader(Shader::Parse("white", kWhiteShader));
+    cam.Render();
+    const Image img = Renderer::Get().ReadPixels(cam.targetTexture.get());
+    const Rgb left = Average(img, 0.3f, 0.45f, 0.4f, 0.55f);
+    const Rgb right = Average(img, 0.6f, 0.45f, 0.7f, 0.55f);
+    EXPECT_EQ(left.r + left.g + left.b, 3 * 255); // drawn with the replacement, not its own red
+    EXPECT_EQ(right.r + right.g + right.b, 0);    // not on the layer: not drawn
+}
+
+TEST_F(GlRender, TransparentObjectsBlendFarthestFirst)
+{
+    // Registered near first, so only sorting puts the far one first.
+    Thing(Coloured(kGlassShader, {1, 0, 0, 0.5f}), {0, 0, 4}, 2.0f);
+    Thing(Coloured(kGlassShader, {0, 0, 1, 0.5f}), {0, 0, 8}, 4.0f);
+    Camera& cam = MakeCamera({0, 0, 0}, {0, 0, 1});
+    cam.clearFlags = CameraClearFlags::SolidColor;
+    cam.backgroundColor = {0, 0, 0, 1};
+    cam.targetTexture = std::make_shared<RenderTexture>(100, 100);
+    cam.Render();
+    const Image img = Renderer::Get().ReadPixels(cam.targetTexture.get());
+    const auto centre = img.GetPixel(50, 50);
+    EXPECT_NEAR(centre.r, 128, 3); // the near red went on last
+    EXPECT_NEAR(centre.b, 64, 3);
+}
+
+TEST_F(GlRender, ScreenshotIsAValidPngOfTheWindowSize)
+{
+    Camera& cam = MakeCamera({0, 0, 0}, {0, 0, 1});
+    cam.clearFlags = CameraClearFlags::SolidColor;
+    cam.backgroundColor = {0.2f, 0.4f, 0.6f, 1};
+    Renderer::Get().RenderFrame();
+    const auto path = std::filesystem::temp_directory_path() / "lumar_screenshot_test.png";
+    ASSERT_TRUE(Renderer::Get().SaveScreenshot(path.string()));
+    std::string error;
+    auto png = ReadPng(path.string(), &error);
+    ASSERT_TRUE(png.has_value()) << error;
+    EXPECT_EQ(png->width, window->drawableWidth());
+    EXPECT_EQ(png->height, window->drawableHeight());
+    EXPECT_EQ(png->channels, 3);
+    const auto p = png->GetPixel(png->width / 2, png->height / 2);
+    EXPECT_NEAR(p.r, 51, 2);
+    EXPECT_NEAR(p.b, 153, 2);
+    std::filesystem::remove(path);
+}
+
+TEST_F(GlRender, OverlayDrawsAfterCamerasAndIsInTheReadBack)
+{
+    Camera& cam = MakeCamera({0, 0, 0}, {0, 0, 1});
+    cam.clearFlags = CameraClearFlags::SolidColor;
+    cam.backgroundColor = {0, 0, 1, 1};
+    int seenWidth = 0;
+    const int id = Renderer::Get().AddOverlayPass([&](int w, int h) {
+        seenWidth = w;
+        // The UI draws with its own GL; here a scissored clear stands in for it.
+        glEnable(GL_SCISSOR_TEST);
+        glScissor(0, 0, w / 2, h);
+        glClearColor(1, 1, 0, 1);
+        glClear(GL_COLOR_BUFFER_BIT);
+        glDisable(GL_SCISSOR_TEST);
+    });
+    Renderer::Get().RenderFrame();
+    Renderer::Get().RemoveOverlayPass(id);
+    const Image img = Renderer::Get().ReadPixels();
+    EXPECT_EQ(seenWidth, img.width);
+    EXPECT_EQ(img.GetPixel(img.width / 4, img.height / 2), glm::u8vec4(255, 255, 0, 255));
+    EXPECT_EQ(img.GetPixel(img.width * 3 / 4, img.height / 2), glm::u8vec4(0, 0, 255, 255));
+}
+
+TEST_F(GlRender, BlurPassesSoftenAHardEdge)
+{
+    auto src = std::make_shared<Texture2D>(Image(64, 8, 4));
+    for (int y = 0; y < 8; ++y)
+        for (int x = 32; x < 64; ++x)
+            src->image.SetPixel(x, y, {255, 255, 255, 255});
+    src->wrapMode = WrapMode::Clamp;
+    auto blur = Material::Load("Materials/Blur");
+    ASSERT_NE(blur, nullptr);
+    RenderTexture horizontal(64, 8, 0), both(64, 8, 0);
+    Renderer::Get().Blit(src.get(), &horizontal, blur.get(), 0);
+    Renderer::Get().Blit(&horizontal, &both, blur.get(), 1);
+    const Image img = Renderer::Get().ReadPixels(&both);
+    EXPECT_LT(img.GetPixel(2, 4).r, 5);
+    EXPECT_GT(img.GetPixel(61, 4).r, 250);
+    const int edge = img.GetPixel(32, 4).r;
+    EXPECT_GT(edge, 100);
+    EXPECT_LT(edge, 250);
+    EXPECT_GT(img.GetPixel(30, 4).r, 5); // light leaked left of the edge
+}
