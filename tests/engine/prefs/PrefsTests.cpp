@@ -1,0 +1,199 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <functional>
+#include <memory>
+#include <random>
+#include <signal.h>
+#include <sstream>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
+
+#include "engine/core/Application.h"
+#include "engine/prefs/MemoryPrefsBackend.h"
+#include "engine/prefs/PlayerPrefs.h"
+#include "engine/prefs/SqlitePrefsBackend.h"
+#include "tests/engine/prefs/CrashValue.h"
+#include "tests/support/LogCapture.h"
+#include "tests/support/TempDir.h"
+
+using namespace lumar;
+using namespace lumar::prefs;
+
+namespace
+{
+struct BackendKind
+{
+    const char* name;
+    std::function<std::unique_ptr<PrefsBackend>(const std::filesystem::path& dir)> make;
+};
+
+class EachBackend : public ::testing::TestWithParam<BackendKind>
+{
+protected:
+    void SetUp() override { PlayerPrefs::SetBackend(GetParam().make(dir.path())); }
+    void TearDown() override { PlayerPrefs::SetBackend(nullptr); }
+    lumar::testing::TempDir dir;
+};
+} // namespace
+
+TEST_P(EachBackend, EachTypeRoundTripsAndOtherTypesGiveTheFallback)
+{
+    PlayerPrefs::SetInt("FirstLaunch", 1);
+    PlayerPrefs::SetInt("negative", -2147483647 - 1);
+    PlayerPrefs::SetFloat("volume", 0.75f);
+    const std::string json = R"({"m_Length": 12, "text": "한국어 / 日本語", "quote": "it's"})";
+    PlayerPrefs::SetString("userdata_main", json);
+    PlayerPrefs::SetString("empty", "");
+
+    EXPECT_EQ(PlayerPrefs::GetInt("FirstLaunch"), 1);
+    EXPECT_EQ(PlayerPrefs::GetInt("negative"), -2147483647 - 1);
+    EXPECT_FLOAT_EQ(PlayerPrefs::GetFloat("volume"), 0.75f);
+    EXPECT_EQ(PlayerPrefs::GetString("userdata_main"), json);
+    EXPECT_TRUE(PlayerPrefs::HasKey("empty"));
+    EXPECT_EQ(PlayerPrefs::GetString("empty", "fallback"), "");
+
+    EXPECT_EQ(PlayerPrefs::GetInt("volume", 7), 7) << "a float read as int gives the fallback";
+    EXPECT_EQ(PlayerPrefs::GetString("FirstLaunch", "x"), "x");
+    EXPECT_FLOAT_EQ(PlayerPrefs::GetFloat("missing", 2.5f), 2.5f);
+
+    PlayerPrefs::SetString("FirstLaunch", "now a string");
+    EXPECT_EQ(PlayerPrefs::GetString("FirstLaunch"), "now a string");
+    EXPECT_EQ(PlayerPrefs::GetInt("FirstLaunch", -1), -1);
+}
+
+TEST_P(EachBackend, DeleteKeyAndDeleteAll)
+{
+    PlayerPrefs::SetInt("a", 1);
+    PlayerPrefs::SetInt("b", 2);
+    PlayerPrefs::DeleteKey("a");
+    PlayerPrefs::DeleteKey("never-there");
+    EXPECT_FALSE(PlayerPrefs::HasKey("a"));
+    EXPECT_EQ(PlayerPrefs::GetInt("b"), 2);
+    PlayerPrefs::DeleteAll();
+    EXPECT_FALSE(PlayerPrefs::HasKey("b"));
+    PlayerPrefs::SetInt("c", 3);
+    PlayerPrefs::Save();
+    EXPECT_EQ(PlayerPrefs::GetInt("c"), 3);
+}
+
+TEST_P(EachBackend, KeysAreDataNotSql)
+{
+    const std::string hostile = "x'); DROP TABLE prefs; --";
+    PlayerPrefs::SetInt("keep", 5);
+    PlayerPrefs::SetString(hostile, "v");
+    EXPECT_EQ(PlayerPrefs::GetString(hostile), "v");
+    EXPECT_EQ(PlayerPrefs::GetInt("keep"), 5);
+    PlayerPrefs::DeleteKey("%");
+    EXPECT_TRUE(PlayerPrefs::HasKey(hostile));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Stores, EachBackend,
+    ::testing::Values(BackendKind{"Memory", [](const std::filesystem::path&) { return std::make_unique<MemoryPrefsBackend>(); }},
+                      BackendKind{"Sqlite",
+                                  [](const std::filesystem::path& d) -> std::unique_ptr<PrefsBackend>
+                                  { return std::make_unique<SqlitePrefsBackend>(d / "prefs.sqlite"); }}),
+    [](const ::testing::TestParamInfo<BackendKind>& p) { return std::string(p.param.name); });
+
+TEST(SqlitePrefs, ValuesSurviveReopen)
+{
+    lumar::testing::TempDir dir;
+    const auto file = dir.path() / "nested" / "prefs.sqlite";
+    {
+        SqlitePrefsBackend store(file);
+        ASSERT_TRUE(store.isOpen());
+        store.Write("i", 42);
+        store.Write("f", 1.5f);
+        store.Write("s", std::string("text"));
+        store.Write("gone", 1);
+        store.Delete("gone");
+    }
+    SqlitePrefsBackend again(file);
+    EXPECT_EQ(again.Read("i"), PrefValue(42));
+    EXPECT_EQ(again.Read("f"), PrefValue(1.5f));
+    EXPECT_EQ(again.Read("s"), PrefValue(std::string("text")));
+    EXPECT_FALSE(again.Read("gone"));
+}
+
+TEST(SqlitePrefs, FileThatIsNotADatabaseIsReportedAndLeftAlone)
+{
+    lumar::testing::TempDir dir;
+    const std::string junk(4096, 'z');
+    const auto file = dir.Write("prefs.sqlite", junk);
+    lumar::testing::LogCapture log;
+    SqlitePrefsBackend store(file);
+    EXPECT_FALSE(store.isOpen());
+    EXPECT_FALSE(store.Write("k", 1));
+    EXPECT_FALSE(store.Read("k"));
+    EXPECT_EQ(log.Count(LogLevel::Error, "prefs.sqlite"), 1);
+    std::ifstream in(file, std::ios::binary);
+    std::stringstream content;
+    content << in.rdbuf();
+    EXPECT_EQ(content.str(), junk);
+}
+
+TEST(PlayerPrefsFile, DefaultStoreLivesInTheDataFolder)
+{
+    lumar::testing::TempDir dir;
+    Application::SetPersistentDataPath(dir.path() / "lumar");
+    PlayerPrefs::SetBackend(nullptr);
+    PlayerPrefs::SetInt("AdsOut", 1);
+    EXPECT_EQ(PlayerPrefs::DefaultFile(), dir.path() / "lumar" / "prefs.sqlite");
+    EXPECT_TRUE(std::filesystem::exists(dir.path() / "lumar" / "prefs.sqlite"));
+    PlayerPrefs::SetBackend(nullptr); // reopen from the file
+    EXPECT_EQ(PlayerPrefs::GetInt("AdsOut"), 1);
+    PlayerPrefs::SetBackend(nullptr);
+    Application::SetPersistentDataPath({});
+}
+
+// A writer process is killed with SIGKILL at random moments; every reopen must succeed and show
+// complete values, with the last counter never going back.
+TEST(SqlitePrefs, KilledWriterNeverLeavesTornOrLostValues)
+{
+    lumar::testing::TempDir dir;
+    const std::string file = (dir.path() / "prefs.sqlite").string();
+    std::mt19937 random(12345);
+    std::uniform_int_distribution<int> delayMs(5, 60);
+    long lastCounter = 0;
+    constexpr int kRounds = 40;
+    for (int round = 0; round < kRounds; ++round)
+    {
+        const pid_t pid = fork();
+        ASSERT_GE(pid, 0);
+        if (pid == 0)
+        {
+            execl(LUMAR_PREFS_CRASH_WRITER, LUMAR_PREFS_CRASH_WRITER, file.c_str(), static_cast<char*>(nullptr));
+            _exit(127);
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(delayMs(random)));
+        kill(pid, SIGKILL);
+        int status = 0;
+        waitpid(pid, &status, 0);
+        ASSERT_TRUE(WIFSIGNALED(status)) << "the writer ended by itself (status " << status << ")";
+
+        SqlitePrefsBackend store(file);
+        ASSERT_TRUE(store.isOpen()) << "round " << round;
+        auto counter = store.Read("counter");
+        auto big = store.Read("big");
+        if (!counter)
+        {
+            EXPECT_EQ(lastCounter, 0) << "round " << round << ": the counter vanished";
+            continue;
+        }
+        const long n = std::get<int>(*counter);
+        EXPECT_GE(n, lastCounter) << "round " << round;
+        ASSERT_TRUE(big.has_value());
+        auto bigN = lumar::testing::CheckCrashValue(std::get<std::string>(*big));
+        ASSERT_TRUE(bigN.has_value()) << "round " << round << ": torn value";
+        EXPECT_TRUE(*bigN == n || *bigN == n + 1) << "round " << round << ": big " << *bigN << ", counter " << n;
+        if (auto half = store.Read("half"))
+        {
+            const float h = std::get<float>(*half);
+            EXPECT_TRUE(h == static_cast<float>(n) * 0.5f || h == static_cast<float>(n - 1) * 0.5f) << h;
+        }
+        lastCounter = n;
+    }
+    EXPECT_GT(lastCounter, 0) << "the writer never got to write";
+}
