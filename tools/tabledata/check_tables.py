@@ -167,6 +167,30 @@ DIGITS = re.compile(r"^[1-9][0-9]*$|^0$")
 ALPHABET = re.compile(r"^[0-9]{1,3}[.][0-9]{3}[A-Z]+$")
 
 
+def placeholders(text):
+    """The argument numbers of a "{0}"-style format, or None when its braces are malformed."""
+    found, i = set(), 0
+    while i < len(text):
+        c = text[i]
+        if c == "{":
+            if text.startswith("{{", i):
+                i += 2
+                continue
+            m = re.match(r"\{(\d+)(:[^{}]*)?\}", text[i:])
+            if not m:
+                return None
+            found.add(int(m.group(1)))
+            i += m.end()
+            continue
+        if c == "}":
+            if text.startswith("}}", i):
+                i += 2
+                continue
+            return None
+        i += 1
+    return found
+
+
 class Checker:
     def __init__(self, root):
         self.root = root
@@ -470,6 +494,15 @@ class Checker:
         for key in sorted(used):
             if key not in keys:
                 self.fail(f"Localization.csv: key {key} is used but missing")
+        for key, cells in keys.items():
+            english = placeholders(cells["English"])
+            if english is None:
+                self.fail(f"Localization.csv: key {key} has unbalanced braces in English")
+                continue
+            for lang in header[2:]:
+                found = placeholders(cells[lang])
+                if cells[lang] and (found is None or not found <= english):
+                    self.fail(f"Localization.csv: key {key} in {lang} uses arguments the English text lacks")
         first_play = set(FIRST_PLAY_KEYS)
         first_play.update(r["msg_key"] for r in self.t["tutorial"] if r["seq"] == 1 and r["msg_key"])
         first_play.update(r["textcode_name"] for r in self.t["coral"])

@@ -82,6 +82,10 @@ CASES = [
      ("text", lambda d: d.replace("\n", "\r\n")), "line ends must be LF"),
     ("first-play text missing in Korean", "common/Localization.csv",
      ("text", lambda d: d.replace("Lumen Stone,,,,,,,루멘 스톤,", "Lumen Stone,,,,,,,,")), "stone_name has no Korean"),
+    ("translation with an argument the English text lacks", "common/Localization.csv",
+     ("text", lambda d: d.replace("{0}개 획득", "{2}개 획득")), "uses arguments the English text lacks"),
+    ("format with a stray brace", "common/Localization.csv",
+     ("text", lambda d: d.replace("Lv.{0} {1}", "Lv.{0 {1}", 1)), "unbalanced braces"),
     ("level cache line of the wrong level", "main/main_stone_level_cache.csv",
      ("new", "1,1,1,1.000,15,2,15.000,10,0\n2001,5,3,5.000,9,4,9.000,2010,2000\n"), "level 1001"),
 ]

@@ -222,7 +222,7 @@ FIXED_TEXTS = {
     "tutorial_skip_btn": ("Skip", "건너뛰기", "スキップ"),
     "tutorial_skip_desc": ("Skip the tutorial?", "튜토리얼을 건너뛸까요?", "チュートリアルをスキップしますか?"),
     "popup_itemget_title": ("Received", "획득", "獲得"),
-    "popup_itemget_single_desc": ("{0}", "{0}", "{0}"),
+    "popup_itemget_single_desc": ("You received {0}!", "{0}을(를) 받았어요!", "{0}を受け取りました!"),
     "popup_itemget_desc": ("{0} {1} received", "{1} {0}개 획득", "{1}{0}個獲得"),
     "popup_unlock_title": ("New friend unlocked", "새 친구 해금", "新しい仲間が解放"),
     "popup_createfish_label": ("A new friend", "새 친구", "新しい仲間"),
