@@ -74,7 +74,8 @@ void main()
 #endif
     vec4 base = v_Color * _Color * texture(_MainTex, v_UV);
     vec3 lit = base.rgb * (_AmbientColor.rgb + _LightColor.rgb * diffuse);
+    // Water haze: only what lies below the surface (y < 0) fades into the fog colour with distance.
     float dist = length(v_World - _WorldSpaceCameraPos);
-    float fog = 1.0 - exp(-_FogDensity * dist);
+    float fog = (1.0 - exp(-_FogDensity * dist)) * clamp(-v_World.y * 0.5, 0.0, 1.0);
     fragColor = vec4(mix(lit, _FogColor.rgb, clamp(fog, 0.0, 1.0) * _FogColor.a), base.a);
 }

@@ -50,8 +50,8 @@ int RunViewer(const ViewerOptions& options)
         cam.projection.farClip = 400.0f;
         auto& orbit = camObject->AddComponent<SimpleOrbitViewer>();
         orbit.target = {0.0f, -7.0f, 0.0f};
-        orbit.distance = 17.0f;
-        orbit.pitch = 14.0f;
+        orbit.distance = 20.0f;
+        orbit.pitch = 30.0f;
         orbit.yaw = 8.0f;
 
         EngineOptions eo;
