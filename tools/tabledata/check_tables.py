@@ -273,8 +273,21 @@ class Checker:
         for r in t["fish"]:
             if r["purchase_currency"] == "HEART" and r["idx"] not in unlocked:
                 self.fail(f"fish: {r['idx']} is bought with vitality but has no unlock condition")
+        fish_by_idx = {r["idx"]: r for r in t["fish"]}
         for i, r in enumerate(t["fish_ai_property"]):
             self.ref("fish_ai_property", i, "idx", r["idx"], "fish")
+            f = fish_by_idx.get(r["idx"])
+            if f and r["state_swim"] > 0 and not f["divingpoint_name"]:
+                self.fail(f"fish_ai_property: fish {r['idx']} may dive but has no divingpoint_name")
+            if f and r["state_breaching"] > 0 and not f["breaching_controller_name"]:
+                self.fail(f"fish_ai_property: fish {r['idx']} may breach but has no breaching_controller_name")
+        for r in t["fish"]:
+            flies = r["movement_type"] in ("Land_Fly", "Land_Fly_Surface")
+            swims = r["movement_type"] in ("Ocean", "Ocean_Surface")
+            if (flies or swims) and not r["school_controller_name"]:
+                self.fail(f"fish: {r['idx']} moves by a school or fly controller but names none")
+            if r["idx"] not in fish_by_idx or r["idx"] not in self.ids("fish_ai_property"):
+                self.fail(f"fish: {r['idx']} has no behaviour profile")
         families = self.ids("fish_family_type", "family_type")
         classes = self.ids("fish_class_type", "class_type")
         moves = self.ids("fish_movement_type", "movement_type")

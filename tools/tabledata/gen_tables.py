@@ -404,13 +404,11 @@ def build_fish(corals):
 
 
 def ai_profile(idx, mv, extra):
-    w = {"idle": 30, "walk": 40, "sit": 20, "swim": 10, "breach": 0}
+    # Diving needs a diving point and breaching a breaching controller; sea fish school.
     if mv in ("Ocean", "Ocean_Surface"):
-        w = {"idle": 20, "walk": 0, "sit": 0, "swim": 70, "breach": 10 if extra.get("breach") else 0}
-    elif mv == "Land":
-        w = {"idle": 35, "walk": 45, "sit": 20, "swim": 0, "breach": 0}
-    elif mv in ("Land_Fly", "Land_Fly_Surface"):
-        w = {"idle": 30, "walk": 30, "sit": 20, "swim": 20, "breach": 0}
+        w = {"idle": 80, "walk": 0, "sit": 0, "swim": 0, "breach": 20 if extra.get("breach") else 0}
+    else:
+        w = {"idle": 30, "walk": 40, "sit": 20, "swim": 20 if extra.get("dive") else 0, "breach": 0}
     return {
         "idx": idx, "independent": mv not in ("Land_Ocean",), "ignore_group_ai": False,
         "deployment_threshold": 3, "groupsize_max": 8, "transfer_rate_min": 20,
