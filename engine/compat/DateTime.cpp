@@ -247,7 +247,7 @@ std::string DateTime::ToSortableText() const
 {
     const DateTime shown = kind == DateTimeKind::Local ? ToUniversalTime() : *this;
     const Civil civil = CivilOfTicks(shown.ticks);
-    char buf[32];
+    char buf[64];
     std::snprintf(buf, sizeof buf, "%04d-%02d-%02dT%02d:%02d:%02d%s", static_cast<int>(civil.year), civil.month,
                   civil.day, shown.Hour(), shown.Minute(), shown.Second(),
                   kind == DateTimeKind::Unspecified ? "" : "Z");

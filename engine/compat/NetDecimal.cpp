@@ -216,6 +216,15 @@ double DecimalCeiling(double value)
 
 int CompareAsDecimal(double a, double b)
 {
+    if (a == b)
+        return 0;
+    // Converting moves a value by under 1e-14 of itself (15 significant digits). Values further apart
+    // than that keep their order, so only near ties need the conversion. Below 1e-13 a decimal keeps
+    // fewer digits, so small values always go the long way.
+    const double magA = std::fabs(a);
+    const double magB = std::fabs(b);
+    if (magA >= 1e-13 && magB >= 1e-13 && std::fabs(a - b) > 1e-13 * (magA > magB ? magA : magB))
+        return a < b ? -1 : 1;
     const Raw ra = Convert(a);
     const Raw rb = Convert(b);
     if (!ra.valid || !rb.valid)

@@ -37,6 +37,36 @@ constexpr uint64_t kPow10[] = {1ULL,
                                1000000000000000000ULL,
                                10000000000000000000ULL};
 
+constexpr double kExactPowers10[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                                     1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+
+// n / 10^k with a constant divisor per case, so no hardware division is needed.
+uint64_t DivPow10(uint64_t n, int k, uint64_t& remainder)
+{
+    uint64_t q;
+    switch (k)
+    {
+    case 0: q = n; break;
+    case 1: q = n / 10ULL; break;
+    case 2: q = n / 100ULL; break;
+    case 3: q = n / 1000ULL; break;
+    case 4: q = n / 10000ULL; break;
+    case 5: q = n / 100000ULL; break;
+    case 6: q = n / 1000000ULL; break;
+    case 7: q = n / 10000000ULL; break;
+    case 8: q = n / 100000000ULL; break;
+    case 9: q = n / 1000000000ULL; break;
+    case 10: q = n / 10000000000ULL; break;
+    case 11: q = n / 100000000000ULL; break;
+    case 12: q = n / 1000000000000ULL; break;
+    case 13: q = n / 10000000000000ULL; break;
+    case 14: q = n / 100000000000000ULL; break;
+    default: q = n / 1000000000000000ULL; break;
+    }
+    remainder = n - q * kPow10[k < 15 ? k : 15];
+    return q;
+}
+
 constexpr uint64_t kLow15 = 100000000000000ULL;  // 10^14
 constexpr uint64_t kHigh15 = 1000000000000000ULL; // 10^15
 
@@ -66,6 +96,8 @@ bool FastDigits(double a, Digits15& out)
     const int e = biased - 1075; // a = m * 2^e
     const int e2 = biased - 1023;
     int d = ((e2 * 78913) >> 18) + 1; // integer digits of a, or one too few
+    if (d >= 0 && d <= 22 && a >= kExactPowers10[d])
+        ++d; // powers of ten up to 1e22 are exact doubles
     for (int attempt = 0; attempt < 3; ++attempt)
     {
         const int s = 15 - d;
@@ -229,8 +261,9 @@ ZeroFormatInteger ToZeroFormatInteger(double value)
     else if (d.exponent >= -15)
     {
         const uint64_t unit = kPow10[-d.exponent];
-        uint64_t whole = d.mantissa / unit;
-        if ((d.mantissa % unit) * 2 >= unit)
+        uint64_t remainder;
+        uint64_t whole = DivPow10(d.mantissa, -d.exponent, remainder);
+        if (remainder * 2 >= unit)
             ++whole;
         result.head = whole;
     }

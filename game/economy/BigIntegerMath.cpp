@@ -107,6 +107,27 @@ double ScaleSmaller(double value, int64_t bigLength, int64_t smallLength)
     return value < smallest ? smallest : value;
 }
 
+// DoubleToBigInteger(1e12 f): callers repeat the same factor (a growth rate over many levels), so the
+// last conversion is kept per thread.
+const BigInteger& ScaledFactor(double f)
+{
+    thread_local double lastFactor = 0.0;
+    thread_local BigInteger lastScaled;
+    if (std::bit_cast<uint64_t>(f) != std::bit_cast<uint64_t>(lastFactor))
+    {
+        lastScaled = BigInteger::DoubleToBigInteger(BigInteger::MAX_DIGIT_DOUBLE * f);
+        lastFactor = f;
+    }
+    return lastScaled;
+}
+
+// The big number of 10^12.
+const BigInteger& DigitScale()
+{
+    static const BigInteger scale(BigInteger::MAX_DIGIT_LONG);
+    return scale;
+}
+
 enum class Rounding
 {
     Down,
@@ -121,15 +142,14 @@ BigInteger Divide(const BigInteger& a, const BigInteger& b, Rounding rounding)
         return BigInteger();
     double q = a.m_Value / b.m_Value;
     int64_t length = static_cast<int64_t>(a.m_Length) - b.m_Length;
-    if (BigInteger::rtnDigits(q) > BigInteger::rtnDigits(a.m_Value) - BigInteger::rtnDigits(b.m_Value))
+    const int quotientDigits = BigInteger::rtnDigits(q);
+    if (quotientDigits > BigInteger::rtnDigits(a.m_Value) - BigInteger::rtnDigits(b.m_Value))
         ++length;
-    const int64_t steps = length - BigInteger::rtnDigits(q);
-    for (int64_t i = 0; i < steps; ++i)
-    {
-        if (BigInteger::rtnDigits(q) >= 10)
-            break;
+    // Scale up until ten digits: digits(q) >= 10 exactly when q reaches the tenth threshold.
+    const int64_t steps = length - quotientDigits;
+    const double tenDigits = kDigits.threshold[10];
+    for (int64_t i = 0; i < steps && q < tenDigits; ++i)
         q *= 10;
-    }
     if (length <= 10)
     {
         if (rounding == Rounding::Down)
@@ -157,6 +177,8 @@ BigInteger Divide(const BigInteger& a, const BigInteger& b, Rounding rounding)
 
 int BigInteger::rtnDigits(double x)
 {
+    if (x >= kDigits.threshold[10] && x < kDigits.threshold[11])
+        return 10; // the ten leading digits of every stored number from 11 digits on
     if (!(x >= 1.0) || x == std::numeric_limits<double>::infinity())
         return 0;
     const int binaryExponent = static_cast<int>((std::bit_cast<uint64_t>(x) >> 52) & 0x7FF) - 1023;
@@ -249,8 +271,7 @@ BigInteger operator*(const BigInteger& leftSide, int64_t rightSide)
 
 BigInteger operator*(const BigInteger& leftSide, double rightSide)
 {
-    static const BigInteger scale(BigInteger::MAX_DIGIT_LONG);
-    return (leftSide * BigInteger::DoubleToBigInteger(BigInteger::MAX_DIGIT_DOUBLE * rightSide)) / scale;
+    return (leftSide * ScaledFactor(rightSide)) / DigitScale();
 }
 
 BigInteger operator*(const BigInteger& leftSide, float rightSide)
@@ -265,8 +286,7 @@ BigInteger operator/(const BigInteger& leftSide, const BigInteger& rightSide)
 
 BigInteger BigInteger::MultiplyCeil(const BigInteger& a, double f)
 {
-    static const BigInteger scale(MAX_DIGIT_LONG);
-    return DivideCeil(a * DoubleToBigInteger(MAX_DIGIT_DOUBLE * f), scale);
+    return DivideCeil(a * ScaledFactor(f), DigitScale());
 }
 
 BigInteger BigInteger::DivideCeil(const BigInteger& a, const BigInteger& b)

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <limits>
+#include <random>
 
 #include <gtest/gtest.h>
 
@@ -100,6 +101,22 @@ TEST(NetDecimalTest, ComparisonIgnoresDigitsBeyondTheFifteenth)
     EXPECT_EQ(CompareAsDecimal(1e-20, 1e25), -1);
     // Outside the decimal range the double order applies.
     EXPECT_EQ(CompareAsDecimal(1e30, 1e29), 1);
+}
+// The shortcut for values far apart must give what comparing the two decimals gives.
+TEST(NetDecimalTest, ComparisonAgreesWithConvertedDecimalsNearAndFar)
+{
+    std::mt19937_64 rng(15);
+    std::uniform_real_distribution<double> unit(1.0, 10.0);
+    std::uniform_int_distribution<int> exponent(-16, 27);
+    std::uniform_real_distribution<double> relative(-3e-13, 3e-13);
+    for (int i = 0; i < 200000; ++i)
+    {
+        const double a = unit(rng) * std::pow(10.0, exponent(rng));
+        const double b = i % 2 == 0 ? a * (1 + relative(rng)) : unit(rng) * std::pow(10.0, exponent(rng));
+        const int expected = NetDecimal::Compare(NetDecimal::FromDouble(a), NetDecimal::FromDouble(b));
+        ASSERT_EQ(CompareAsDecimal(a, b), expected) << a << " vs " << b;
+        ASSERT_EQ(CompareAsDecimal(-a, -b), -expected) << a << " vs " << b;
+    }
 }
 } // namespace
 } // namespace lumar::compat
