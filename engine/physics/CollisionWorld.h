@@ -67,20 +67,20 @@ public:
     std::size_t BodyCount() const;
 
     // Nearest hit along the ray within maxDistance; a zero direction hits nothing.
-    std::optional<RaycastHit> Raycast(const Ray& ray, float maxDistance = kInfinity,
+    std::optional<BodyHit> Raycast(const Ray& ray, float maxDistance = kInfinity,
                                       LayerMask mask = kDefaultRaycastLayers,
                                       QueryTriggers triggers = QueryTriggers::Collide) const;
     // Every body hit along the ray (one hit per body, its nearest), sorted by distance.
-    std::vector<RaycastHit> RaycastAll(const Ray& ray, float maxDistance = kInfinity,
+    std::vector<BodyHit> RaycastAll(const Ray& ray, float maxDistance = kInfinity,
                                        LayerMask mask = kDefaultRaycastLayers,
                                        QueryTriggers triggers = QueryTriggers::Collide) const;
     // Sweeps a sphere from the ray's origin; bodies the sphere already overlaps at the start are not hit.
-    std::optional<RaycastHit> SphereCast(const Ray& ray, float radius, float maxDistance = kInfinity,
+    std::optional<BodyHit> SphereCast(const Ray& ray, float radius, float maxDistance = kInfinity,
                                          LayerMask mask = kDefaultRaycastLayers,
                                          QueryTriggers triggers = QueryTriggers::Collide) const;
     // Every body the swept sphere touches, sorted by distance; bodies overlapped at the start
     // are included with distance 0 and the origin as point.
-    std::vector<RaycastHit> SphereCastAll(const Ray& ray, float radius, float maxDistance = kInfinity,
+    std::vector<BodyHit> SphereCastAll(const Ray& ray, float radius, float maxDistance = kInfinity,
                                           LayerMask mask = kDefaultRaycastLayers,
                                           QueryTriggers triggers = QueryTriggers::Collide) const;
     // Bodies touching or inside the sphere, in id order.

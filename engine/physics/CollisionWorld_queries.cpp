@@ -42,9 +42,9 @@ Segment MakeSegment(const Ray& ray, float maxDistance)
     return s;
 }
 
-RaycastHit MakeHit(const Body* body, const Segment& seg, const btVector3& point, const btVector3& normal)
+BodyHit MakeHit(const Body* body, const Segment& seg, const btVector3& point, const btVector3& normal)
 {
-    RaycastHit hit;
+    BodyHit hit;
     hit.body = body->id;
     hit.point = ToGlm(point);
     const glm::vec3 n = ToGlm(normal);
@@ -75,7 +75,7 @@ struct AllRay : btCollisionWorld::RayResultCallback
     LayerMask mask;
     QueryTriggers triggers;
     const Segment& seg;
-    std::unordered_map<const Body*, RaycastHit> nearest;
+    std::unordered_map<const Body*, BodyHit> nearest;
     AllRay(const Segment& s, LayerMask m, QueryTriggers t) : mask(m), triggers(t), seg(s)
     {
     }
@@ -90,7 +90,7 @@ struct AllRay : btCollisionWorld::RayResultCallback
         const btVector3 normal = normalInWorldSpace
                                      ? r.m_hitNormalLocal
                                      : r.m_collisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
-        RaycastHit hit = MakeHit(body, seg, point, normal);
+        BodyHit hit = MakeHit(body, seg, point, normal);
         auto [it, added] = nearest.try_emplace(body, hit);
         if (!added && hit.distance < it->second.distance)
         {
@@ -176,7 +176,7 @@ struct AllSweep : btCollisionWorld::ConvexResultCallback
 {
     SweepFilter filter;
     const Segment& seg;
-    std::unordered_map<const Body*, RaycastHit> nearest;
+    std::unordered_map<const Body*, BodyHit> nearest;
     AllSweep(const Segment& s, SweepFilter f) : filter(f), seg(s)
     {
     }
@@ -190,7 +190,7 @@ struct AllSweep : btCollisionWorld::ConvexResultCallback
         const btVector3 normal = normalInWorldSpace
                                      ? r.m_hitNormalLocal
                                      : r.m_hitCollisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
-        RaycastHit hit = MakeHit(body, seg, r.m_hitPointLocal, normal);
+        BodyHit hit = MakeHit(body, seg, r.m_hitPointLocal, normal);
         hit.distance = r.m_hitFraction * seg.length;
         auto [it, added] = nearest.try_emplace(body, hit);
         if (!added && hit.distance < it->second.distance)
@@ -201,15 +201,15 @@ struct AllSweep : btCollisionWorld::ConvexResultCallback
     }
 };
 
-std::vector<RaycastHit> Sorted(const std::unordered_map<const Body*, RaycastHit>& hits)
+std::vector<BodyHit> Sorted(const std::unordered_map<const Body*, BodyHit>& hits)
 {
-    std::vector<RaycastHit> out;
+    std::vector<BodyHit> out;
     out.reserve(hits.size());
     for (const auto& [body, hit] : hits)
     {
         out.push_back(hit);
     }
-    std::sort(out.begin(), out.end(), [](const RaycastHit& a, const RaycastHit& b) {
+    std::sort(out.begin(), out.end(), [](const BodyHit& a, const BodyHit& b) {
         return a.distance != b.distance ? a.distance < b.distance : a.body < b.body;
     });
     return out;
@@ -229,7 +229,7 @@ std::unordered_set<const Body*> Overlapping(const btCollisionWorld& world, glm::
 
 } // namespace
 
-std::optional<RaycastHit> CollisionWorld::Raycast(const Ray& ray, float maxDistance, LayerMask mask,
+std::optional<BodyHit> CollisionWorld::Raycast(const Ray& ray, float maxDistance, LayerMask mask,
                                                   QueryTriggers triggers) const
 {
     const Segment seg = MakeSegment(ray, maxDistance);
@@ -246,7 +246,7 @@ std::optional<RaycastHit> CollisionWorld::Raycast(const Ray& ray, float maxDista
     return MakeHit(BodyOf(cb.m_collisionObject), seg, cb.m_hitPointWorld, cb.m_hitNormalWorld);
 }
 
-std::vector<RaycastHit> CollisionWorld::RaycastAll(const Ray& ray, float maxDistance, LayerMask mask,
+std::vector<BodyHit> CollisionWorld::RaycastAll(const Ray& ray, float maxDistance, LayerMask mask,
                                                    QueryTriggers triggers) const
 {
     const Segment seg = MakeSegment(ray, maxDistance);
@@ -259,7 +259,7 @@ std::vector<RaycastHit> CollisionWorld::RaycastAll(const Ray& ray, float maxDist
     return Sorted(cb.nearest);
 }
 
-std::optional<RaycastHit> CollisionWorld::SphereCast(const Ray& ray, float radius, float maxDistance,
+std::optional<BodyHit> CollisionWorld::SphereCast(const Ray& ray, float radius, float maxDistance,
                                                      LayerMask mask, QueryTriggers triggers) const
 {
     const Segment seg = MakeSegment(ray, maxDistance);
@@ -277,12 +277,12 @@ std::optional<RaycastHit> CollisionWorld::SphereCast(const Ray& ray, float radiu
     {
         return std::nullopt;
     }
-    RaycastHit hit = MakeHit(BodyOf(cb.m_hitCollisionObject), seg, cb.m_hitPointWorld, cb.m_hitNormalWorld);
+    BodyHit hit = MakeHit(BodyOf(cb.m_hitCollisionObject), seg, cb.m_hitPointWorld, cb.m_hitNormalWorld);
     hit.distance = cb.m_closestHitFraction * seg.length;
     return hit;
 }
 
-std::vector<RaycastHit> CollisionWorld::SphereCastAll(const Ray& ray, float radius, float maxDistance,
+std::vector<BodyHit> CollisionWorld::SphereCastAll(const Ray& ray, float radius, float maxDistance,
                                                       LayerMask mask, QueryTriggers triggers) const
 {
     const Segment seg = MakeSegment(ray, maxDistance);
@@ -291,10 +291,10 @@ std::vector<RaycastHit> CollisionWorld::SphereCastAll(const Ray& ray, float radi
         return {};
     }
     const auto overlapped = Overlapping(impl->world, seg.origin, radius, mask, triggers);
-    std::unordered_map<const Body*, RaycastHit> hits;
+    std::unordered_map<const Body*, BodyHit> hits;
     for (const Body* body : overlapped)
     {
-        RaycastHit hit;
+        BodyHit hit;
         hit.body = body->id;
         hit.point = seg.origin;
         hit.normal = -seg.direction;

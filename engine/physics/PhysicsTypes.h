@@ -74,7 +74,7 @@ struct Ray
     glm::vec3 direction{0.0f, 0.0f, 1.0f}; // need not be normalised
 };
 
-struct RaycastHit
+struct BodyHit
 {
     BodyId body = kNoBody;
     glm::vec3 point{0.0f};  // world point on the collider's surface

@@ -1,0 +1,206 @@
+#include "engine/physics/Physics.h"
+
+#include <memory>
+#include <unordered_map>
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/CollisionWorld.h"
+
+namespace lumar::physics
+{
+namespace
+{
+
+struct Registry
+{
+    std::unique_ptr<CollisionWorld> world = std::make_unique<CollisionWorld>();
+    std::vector<Collider*> colliders;
+    std::unordered_map<Collider*, std::size_t> index;
+    Engine* hookedEngine = nullptr;
+    int preHook = 0;
+    int postHook = 0;
+    std::vector<TriggerEvent> events;
+};
+
+Registry& R()
+{
+    static Registry registry;
+    return registry;
+}
+
+void Hook()
+{
+    Registry& r = R();
+    Engine* engine = Engine::TryInstance();
+    if (!engine || engine == r.hookedEngine)
+        return;
+    r.hookedEngine = engine;
+    r.preHook = engine->AddFrameHook(FramePhase::PreUpdate, [] { Physics::SyncTransforms(); });
+    r.postHook = engine->AddFrameHook(FramePhase::PostLateUpdate, [] { Physics::Simulate(); });
+}
+
+void Unhook()
+{
+    Registry& r = R();
+    if (r.hookedEngine && Engine::TryInstance() == r.hookedEngine)
+    {
+        r.hookedEngine->RemoveFrameHook(r.preHook);
+        r.hookedEngine->RemoveFrameHook(r.postHook);
+    }
+    r.hookedEngine = nullptr;
+}
+
+Collider* ColliderOf(BodyId id)
+{
+    return static_cast<Collider*>(R().world->GetUserData(id));
+}
+
+RaycastHit ToHit(const BodyHit& h)
+{
+    return RaycastHit{static_cast<Collider*>(h.userData), h.point, h.normal, h.distance};
+}
+
+std::vector<RaycastHit> ToHits(const std::vector<BodyHit>& hits)
+{
+    std::vector<RaycastHit> out;
+    out.reserve(hits.size());
+    for (const BodyHit& h : hits)
+        out.push_back(ToHit(h));
+    return out;
+}
+
+void Deliver(Collider& at, Collider& other, TriggerPhase phase)
+{
+    for (const auto& c : at.gameObject().components())
+    {
+        if (c->isDestroyed() || !c->isActiveAndEnabled())
+            continue;
+        auto* listener = dynamic_cast<TriggerListener*>(c.get());
+        if (!listener)
+            continue;
+        try
+        {
+            if (phase == TriggerPhase::Enter)
+                listener->OnTriggerEnter(other);
+            else
+                listener->OnTriggerExit(other);
+        }
+        catch (const std::exception& e)
+        {
+            Log::Exception(phase == TriggerPhase::Enter ? "OnTriggerEnter" : "OnTriggerExit", e);
+        }
+    }
+}
+
+} // namespace
+
+GameObject& RaycastHit::gameObject() const
+{
+    return collider->gameObject();
+}
+
+Transform& RaycastHit::transform() const
+{
+    return collider->transform();
+}
+
+CollisionWorld& Physics::World()
+{
+    return *R().world;
+}
+
+void Physics::Register(Collider& collider)
+{
+    Registry& r = R();
+    if (r.index.contains(&collider))
+        return;
+    r.index[&collider] = r.colliders.size();
+    r.colliders.push_back(&collider);
+    Hook();
+}
+
+void Physics::Unregister(Collider& collider)
+{
+    Registry& r = R();
+    auto it = r.index.find(&collider);
+    if (it == r.index.end())
+        return;
+    const std::size_t i = it->second;
+    Collider* last = r.colliders.back();
+    r.colliders[i] = last;
+    r.index[last] = i;
+    r.colliders.pop_back();
+    r.index.erase(&collider);
+    if (r.colliders.empty())
+        Unhook();
+}
+
+void Physics::SyncTransforms()
+{
+    for (Collider* c : R().colliders)
+        c->SyncPose();
+}
+
+void Physics::Simulate()
+{
+    Registry& r = R();
+    SyncTransforms();
+    r.events.clear();
+    r.world->UpdateTriggers([&r](const TriggerEvent& e) { r.events.push_back(e); });
+    for (const TriggerEvent& e : r.events)
+    {
+        // A listener may have removed either collider meanwhile.
+        Collider* trigger = r.world->Contains(e.trigger) ? ColliderOf(e.trigger) : nullptr;
+        Collider* other = r.world->Contains(e.other) ? ColliderOf(e.other) : nullptr;
+        if (!trigger || !other)
+            continue;
+        Deliver(*trigger, *other, e.phase);
+        if (r.world->Contains(e.trigger) && r.world->Contains(e.other))
+            Deliver(*other, *trigger, e.phase);
+    }
+}
+
+std::optional<RaycastHit> Physics::Raycast(const Ray& ray, float maxDistance, LayerMask mask, QueryTriggers triggers)
+{
+    auto h = R().world->Raycast(ray, maxDistance, mask, triggers);
+    return h ? std::optional<RaycastHit>(ToHit(*h)) : std::nullopt;
+}
+
+bool Physics::Raycast(const Ray& ray, RaycastHit& hit, float maxDistance, LayerMask mask, QueryTriggers triggers)
+{
+    auto h = Raycast(ray, maxDistance, mask, triggers);
+    if (h)
+        hit = *h;
+    return h.has_value();
+}
+
+std::vector<RaycastHit> Physics::RaycastAll(const Ray& ray, float maxDistance, LayerMask mask, QueryTriggers triggers)
+{
+    return ToHits(R().world->RaycastAll(ray, maxDistance, mask, triggers));
+}
+
+std::optional<RaycastHit> Physics::SphereCast(const Ray& ray, float radius, float maxDistance, LayerMask mask,
+                                              QueryTriggers triggers)
+{
+    auto h = R().world->SphereCast(ray, radius, maxDistance, mask, triggers);
+    return h ? std::optional<RaycastHit>(ToHit(*h)) : std::nullopt;
+}
+
+std::vector<RaycastHit> Physics::SphereCastAll(const Ray& ray, float radius, float maxDistance, LayerMask mask,
+                                               QueryTriggers triggers)
+{
+    return ToHits(R().world->SphereCastAll(ray, radius, maxDistance, mask, triggers));
+}
+
+std::vector<Collider*> Physics::OverlapSphere(glm::vec3 center, float radius, LayerMask mask, QueryTriggers triggers)
+{
+    std::vector<Collider*> out;
+    for (BodyId id : R().world->OverlapSphere(center, radius, mask, triggers))
+        out.push_back(ColliderOf(id));
+    return out;
+}
+
+} // namespace lumar::physics

@@ -1,0 +1,122 @@
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/TestDriver.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
+
+namespace lumar::physics
+{
+namespace
+{
+
+// Records the trigger events its object receives, as "enter:<name>" / "exit:<name>".
+class Recorder final : public Component, public TriggerListener
+{
+public:
+    std::vector<std::string>* log = nullptr;
+    void OnTriggerEnter(Collider& other) override { log->push_back(name() + " enter:" + other.name()); }
+    void OnTriggerExit(Collider& other) override { log->push_back(name() + " exit:" + other.name()); }
+};
+
+TEST(ColliderComponents, QueriesSeeCollidersWhereTheirObjectsAreWithTagAndLayer)
+{
+    TestDriver driver;
+    GameObject* stone = GameObject::Create("Stone");
+    stone->SetTag("SanhoStone");
+    stone->AddComponent<BoxCollider>().SetSize({2, 2, 2});
+    stone->transform().SetPosition({0, 0, 10});
+    GameObject* ground = GameObject::Create("Ground");
+    ground->SetTag("Ground");
+    ground->SetLayer(8);
+    auto& capsule = ground->AddComponent<CapsuleCollider>();
+    capsule.SetRadius(1.0f);
+    capsule.SetHeight(4.0f);
+    ground->transform().SetPosition({0, 0, 20});
+    driver.Step();
+
+    const Ray forward{{0, 0, 0}, {0, 0, 1}};
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::Raycast(forward, hit));
+    EXPECT_EQ(&hit.gameObject(), stone);
+    EXPECT_TRUE(hit.gameObject().CompareTag("SanhoStone"));
+    EXPECT_NEAR(hit.distance, 9.0f, 1e-3f);
+    auto onGround = Physics::SphereCast(forward, 0.5f, kInfinity, 1u << 8);
+    ASSERT_TRUE(onGround);
+    EXPECT_TRUE(onGround->gameObject().CompareTag("Ground"));
+    EXPECT_NEAR(onGround->distance, 18.5f, 0.02f);
+
+    // Moving the parent moves the child's collider; the next frame (or a sync) sees it.
+    GameObject* rig = GameObject::Create("Rig");
+    stone->transform().SetParent(&rig->transform());
+    rig->transform().SetPosition({0, 5, 0});
+    Physics::SyncTransforms();
+    EXPECT_EQ(&Physics::Raycast(forward)->gameObject(), ground);
+    ground->SetLayer(3);
+    driver.Step();
+    EXPECT_FALSE(Physics::Raycast(forward, kInfinity, 1u << 8));
+
+    // Disabled and destroyed colliders leave the world.
+    ground->GetComponent<CapsuleCollider>()->SetEnabled(false);
+    EXPECT_FALSE(Physics::Raycast(forward));
+    ground->GetComponent<CapsuleCollider>()->SetEnabled(true);
+    EXPECT_TRUE(Physics::Raycast(forward));
+    GameObject::Destroy(ground);
+    driver.Step();
+    EXPECT_FALSE(Physics::Raycast(forward));
+}
+
+TEST(ColliderComponents, TriggerEventsReachListenersOnBothObjectsInOrder)
+{
+    TestDriver driver;
+    std::vector<std::string> log;
+    GameObject* spot = GameObject::Create("Spot");
+    auto& area = spot->AddComponent<SphereCollider>();
+    area.SetRadius(2.0f);
+    area.SetTrigger(true);
+    spot->AddComponent<Recorder>().log = &log;
+    GameObject* bird = GameObject::Create("Bird");
+    bird->AddComponent<SphereCollider>().SetRadius(0.5f);
+    bird->AddComponent<Recorder>().log = &log;
+    bird->transform().SetPosition({10, 0, 0});
+    driver.Step();
+    EXPECT_TRUE(log.empty());
+
+    bird->transform().SetPosition({1, 0, 0});
+    driver.Step();
+    EXPECT_EQ(log, (std::vector<std::string>{"Spot enter:Bird", "Bird enter:Spot"}));
+    driver.Step(3);
+    EXPECT_EQ(log.size(), 2u); // staying inside says nothing more
+
+    bird->transform().SetPosition({5, 0, 0});
+    driver.Step();
+    EXPECT_EQ(log, (std::vector<std::string>{"Spot enter:Bird", "Bird enter:Spot", "Spot exit:Bird", "Bird exit:Spot"}));
+}
+
+TEST(ColliderComponents, ACloneGetsItsOwnCollider)
+{
+    TestDriver driver;
+    GameObject* fish = GameObject::Create("Fish");
+    auto& sphere = fish->AddComponent<SphereCollider>();
+    sphere.SetRadius(1.5f);
+    sphere.SetTrigger(true);
+    GameObject* copy = GameObject::Instantiate(*fish);
+    copy->transform().SetPosition({0, 0, 10});
+    driver.Step();
+    auto* cloned = copy->GetComponent<SphereCollider>();
+    ASSERT_NE(cloned, nullptr);
+    EXPECT_EQ(cloned->radius(), 1.5f);
+    EXPECT_TRUE(cloned->isTrigger());
+    EXPECT_NE(cloned->body(), sphere.body());
+    auto hits = Physics::RaycastAll(Ray{{0, 0, -5}, {0, 0, 1}});
+    ASSERT_EQ(hits.size(), 2u);
+    EXPECT_EQ(&hits[0].gameObject(), fish);
+    EXPECT_EQ(&hits[1].gameObject(), copy);
+    EXPECT_EQ(Physics::OverlapSphere({0, 0, 10}, 0.1f), (std::vector<Collider*>{cloned}));
+}
+
+} // namespace
+} // namespace lumar::physics
