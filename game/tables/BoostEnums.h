@@ -89,19 +89,21 @@ template <> struct EnumNames<ExpansionMap::WEATHER_TYPE>
 
 template <> struct EnumNames<ExpansionMap::Artifact::Define::SKILL_TYPE>
 {
-    static constexpr std::array<std::pair<ExpansionMap::Artifact::Define::SKILL_TYPE, std::string_view>, 2> kNames{{
-        {ExpansionMap::Artifact::Define::SKILL_TYPE::ACTIVE, "ACTIVE"},
-        {ExpansionMap::Artifact::Define::SKILL_TYPE::PASSIVE, "PASSIVE"},
-    }};
+    static constexpr std::array<std::pair<ExpansionMap::Artifact::Define::SKILL_TYPE, std::string_view>, 2>
+        kNames{{
+            {ExpansionMap::Artifact::Define::SKILL_TYPE::ACTIVE, "ACTIVE"},
+            {ExpansionMap::Artifact::Define::SKILL_TYPE::PASSIVE, "PASSIVE"},
+        }};
 };
 
 template <> struct EnumNames<ExpansionMap::Artifact::Define::SKILL_KIND>
 {
-    static constexpr std::array<std::pair<ExpansionMap::Artifact::Define::SKILL_KIND, std::string_view>, 3> kNames{{
-        {ExpansionMap::Artifact::Define::SKILL_KIND::AUTO_SCREEN_TAP, "AUTO_SCREEN_TAP"},
-        {ExpansionMap::Artifact::Define::SKILL_KIND::LIFE_GAIN_INCREASE, "LIFE_GAIN_INCREASE"},
-        {ExpansionMap::Artifact::Define::SKILL_KIND::SKILL_COOLTIME_DECREASE, "SKILL_COOLTIME_DECREASE"},
-    }};
+    static constexpr std::array<std::pair<ExpansionMap::Artifact::Define::SKILL_KIND, std::string_view>, 3>
+        kNames{{
+            {ExpansionMap::Artifact::Define::SKILL_KIND::AUTO_SCREEN_TAP, "AUTO_SCREEN_TAP"},
+            {ExpansionMap::Artifact::Define::SKILL_KIND::LIFE_GAIN_INCREASE, "LIFE_GAIN_INCREASE"},
+            {ExpansionMap::Artifact::Define::SKILL_KIND::SKILL_COOLTIME_DECREASE, "SKILL_COOLTIME_DECREASE"},
+        }};
 };
 
 } // namespace ExpansionMap

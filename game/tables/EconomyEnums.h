@@ -24,11 +24,12 @@ namespace ExpansionMap
 
 template <> struct EnumNames<ExpansionMap::CORAL_UNLOCK_CONDITION_TYPE>
 {
-    static constexpr std::array<std::pair<ExpansionMap::CORAL_UNLOCK_CONDITION_TYPE, std::string_view>, 3> kNames{{
-        {ExpansionMap::CORAL_UNLOCK_CONDITION_TYPE::NONE, "NONE"},
-        {ExpansionMap::CORAL_UNLOCK_CONDITION_TYPE::STONE_LEVEL, "STONE_LEVEL"},
-        {ExpansionMap::CORAL_UNLOCK_CONDITION_TYPE::TOTAL_FISH_COUNT, "TOTAL_FISH_COUNT"},
-    }};
+    static constexpr std::array<std::pair<ExpansionMap::CORAL_UNLOCK_CONDITION_TYPE, std::string_view>, 3>
+        kNames{{
+            {ExpansionMap::CORAL_UNLOCK_CONDITION_TYPE::NONE, "NONE"},
+            {ExpansionMap::CORAL_UNLOCK_CONDITION_TYPE::STONE_LEVEL, "STONE_LEVEL"},
+            {ExpansionMap::CORAL_UNLOCK_CONDITION_TYPE::TOTAL_FISH_COUNT, "TOTAL_FISH_COUNT"},
+        }};
 };
 
 } // namespace ExpansionMap

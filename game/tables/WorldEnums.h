@@ -81,43 +81,47 @@ template <> struct EnumNames<ExpansionMap::EFFECT_TYPE>
 
 template <> struct EnumNames<ExpansionMap::TutorialDefine::START_CONDITION>
 {
-    static constexpr std::array<std::pair<ExpansionMap::TutorialDefine::START_CONDITION, std::string_view>, 5> kNames{{
-        {ExpansionMap::TutorialDefine::START_CONDITION::FORCE, "FORCE"},
-        {ExpansionMap::TutorialDefine::START_CONDITION::ACHIEVEMENT, "ACHIEVEMENT"},
-        {ExpansionMap::TutorialDefine::START_CONDITION::HIDDEN_FISH_GET, "HIDDEN_FISH_GET"},
-        {ExpansionMap::TutorialDefine::START_CONDITION::CAMERA_VIEW, "CAMERA_VIEW"},
-        {ExpansionMap::TutorialDefine::START_CONDITION::SHOP_SUBMENU, "SHOP_SUBMENU"},
-    }};
+    static constexpr std::array<std::pair<ExpansionMap::TutorialDefine::START_CONDITION, std::string_view>, 5>
+        kNames{{
+            {ExpansionMap::TutorialDefine::START_CONDITION::FORCE, "FORCE"},
+            {ExpansionMap::TutorialDefine::START_CONDITION::ACHIEVEMENT, "ACHIEVEMENT"},
+            {ExpansionMap::TutorialDefine::START_CONDITION::HIDDEN_FISH_GET, "HIDDEN_FISH_GET"},
+            {ExpansionMap::TutorialDefine::START_CONDITION::CAMERA_VIEW, "CAMERA_VIEW"},
+            {ExpansionMap::TutorialDefine::START_CONDITION::SHOP_SUBMENU, "SHOP_SUBMENU"},
+        }};
 };
 
 template <> struct EnumNames<ExpansionMap::TutorialDefine::END_CONDITION>
 {
-    static constexpr std::array<std::pair<ExpansionMap::TutorialDefine::END_CONDITION, std::string_view>, 3> kNames{{
-        {ExpansionMap::TutorialDefine::END_CONDITION::SCREEN_TOUCH, "SCREEN_TOUCH"},
-        {ExpansionMap::TutorialDefine::END_CONDITION::UI_TOUCH, "UI_TOUCH"},
-        {ExpansionMap::TutorialDefine::END_CONDITION::CODE, "CODE"},
-    }};
+    static constexpr std::array<std::pair<ExpansionMap::TutorialDefine::END_CONDITION, std::string_view>, 3>
+        kNames{{
+            {ExpansionMap::TutorialDefine::END_CONDITION::SCREEN_TOUCH, "SCREEN_TOUCH"},
+            {ExpansionMap::TutorialDefine::END_CONDITION::UI_TOUCH, "UI_TOUCH"},
+            {ExpansionMap::TutorialDefine::END_CONDITION::CODE, "CODE"},
+        }};
 };
 
 template <> struct EnumNames<ExpansionMap::TutorialDefine::ARROW_DIRECTION>
 {
-    static constexpr std::array<std::pair<ExpansionMap::TutorialDefine::ARROW_DIRECTION, std::string_view>, 5> kNames{{
-        {ExpansionMap::TutorialDefine::ARROW_DIRECTION::NONE, "NONE"},
-        {ExpansionMap::TutorialDefine::ARROW_DIRECTION::LEFT, "LEFT"},
-        {ExpansionMap::TutorialDefine::ARROW_DIRECTION::RIGHT, "RIGHT"},
-        {ExpansionMap::TutorialDefine::ARROW_DIRECTION::TOP, "TOP"},
-        {ExpansionMap::TutorialDefine::ARROW_DIRECTION::BOTTOM, "BOTTOM"},
-    }};
+    static constexpr std::array<std::pair<ExpansionMap::TutorialDefine::ARROW_DIRECTION, std::string_view>, 5>
+        kNames{{
+            {ExpansionMap::TutorialDefine::ARROW_DIRECTION::NONE, "NONE"},
+            {ExpansionMap::TutorialDefine::ARROW_DIRECTION::LEFT, "LEFT"},
+            {ExpansionMap::TutorialDefine::ARROW_DIRECTION::RIGHT, "RIGHT"},
+            {ExpansionMap::TutorialDefine::ARROW_DIRECTION::TOP, "TOP"},
+            {ExpansionMap::TutorialDefine::ARROW_DIRECTION::BOTTOM, "BOTTOM"},
+        }};
 };
 
 template <> struct EnumNames<ExpansionMap::TutorialDefine::MESSAGE_TYPE>
 {
-    static constexpr std::array<std::pair<ExpansionMap::TutorialDefine::MESSAGE_TYPE, std::string_view>, 4> kNames{{
-        {ExpansionMap::TutorialDefine::MESSAGE_TYPE::NONE, "NONE"},
-        {ExpansionMap::TutorialDefine::MESSAGE_TYPE::NONTAIL, "NONTAIL"},
-        {ExpansionMap::TutorialDefine::MESSAGE_TYPE::DOWN, "DOWN"},
-        {ExpansionMap::TutorialDefine::MESSAGE_TYPE::UP, "UP"},
-    }};
+    static constexpr std::array<std::pair<ExpansionMap::TutorialDefine::MESSAGE_TYPE, std::string_view>, 4>
+        kNames{{
+            {ExpansionMap::TutorialDefine::MESSAGE_TYPE::NONE, "NONE"},
+            {ExpansionMap::TutorialDefine::MESSAGE_TYPE::NONTAIL, "NONTAIL"},
+            {ExpansionMap::TutorialDefine::MESSAGE_TYPE::DOWN, "DOWN"},
+            {ExpansionMap::TutorialDefine::MESSAGE_TYPE::UP, "UP"},
+        }};
 };
 
 } // namespace ExpansionMap

@@ -1,0 +1,293 @@
+#include "game/tables/CTableManager.h"
+
+#include <exception>
+#include <memory>
+
+#include <spdlog/spdlog.h>
+
+#include "game/tables/TableJson.h"
+
+namespace ExpansionMap
+{
+
+namespace
+{
+CTableManager* gCurrent = nullptr;
+
+const CTableManager& EmptyTables()
+{
+    static const CTableManager empty;
+    return empty;
+}
+
+std::string CodeName(MAP_CODE mapCode)
+{
+    const std::string_view name = EnumName(mapCode);
+    return name.empty() ? std::to_string(ToUnderlying(mapCode)) : std::string(name);
+}
+
+bool IsBlankLine(std::string_view line)
+{
+    for (char c : line)
+    {
+        if (c != ' ' && c != '\t' && c != '\r' && c != '\v' && c != '\f')
+            return false;
+    }
+    return true;
+}
+} // namespace
+
+const CTableManager& CTableManager::Tables()
+{
+    return gCurrent ? *gCurrent : EmptyTables();
+}
+
+CTableManager* CTableManager::Instance()
+{
+    return gCurrent;
+}
+
+void CTableManager::MakeCurrent()
+{
+    gCurrent = this;
+}
+
+CTableManager& CTableManager::Create()
+{
+    if (gCurrent)
+        return *gCurrent;
+    static std::unique_ptr<CTableManager> owned;
+    owned = std::make_unique<CTableManager>();
+    owned->MakeCurrent();
+    owned->LoadCommon();
+    return *owned;
+}
+
+CTableManager::CTableManager() : textLoader(DefaultTextLoader()) {}
+
+CTableManager::~CTableManager()
+{
+    if (gCurrent == this)
+        gCurrent = nullptr;
+}
+
+void CTableManager::SetTextLoader(TextLoader loader)
+{
+    textLoader = std::move(loader);
+}
+
+std::string CTableManager::CommonPath(const std::string& fileName)
+{
+    return "Table/common/" + fileName;
+}
+
+std::string CTableManager::MapPath(MAP_CODE mapCode, const std::string& fileName)
+{
+    const std::string code = CodeName(mapCode);
+    return "Table/" + code + "/" + code + "_" + fileName;
+}
+
+template <class T> std::vector<T> CTableManager::ParseRows(const std::string& text)
+{
+    const auto document = TableJson::Json::parse(text);
+    const auto& rows = TableJson::RequireRowArray(document);
+    std::vector<T> out;
+    out.reserve(rows.size());
+    for (const auto& row : rows)
+        out.push_back(T::FromJson(row));
+    return out;
+}
+
+template <class T>
+std::vector<T> CTableManager::LoadRows(const std::string& path, const std::string& codeName,
+                                       const std::string& fileName)
+{
+    const std::optional<std::string> text = textLoader ? textLoader(path) : std::nullopt;
+    if (!text)
+        return {};
+    try
+    {
+        return ParseRows<T>(*text);
+    }
+    catch (const std::exception& e)
+    {
+        spdlog::error("Exception on load table. LoadList() {}\n{}\n{}", codeName, fileName, e.what());
+        return {};
+    }
+}
+
+template <class T> std::vector<T> CTableManager::LoadCommonList(const std::string& fileName)
+{
+    // A missing or broken common table is handled like a per-map one.
+    return LoadRows<T>(CommonPath(fileName), "common", fileName);
+}
+
+template <class T> std::vector<T> CTableManager::LoadList(MAP_CODE mapCode, const std::string& fileName)
+{
+    return LoadRows<T>(MapPath(mapCode, fileName), CodeName(mapCode), fileName);
+}
+
+std::optional<std::vector<std::string>> CTableManager::LoadListCSV(MAP_CODE mapCode,
+                                                                   const std::string& fileName)
+{
+    const std::optional<std::string> text =
+        textLoader ? textLoader(MapPath(mapCode, fileName)) : std::nullopt;
+    if (!text)
+        return std::nullopt;
+    std::vector<std::string> pieces;
+    size_t start = 0;
+    while (true)
+    {
+        const size_t lf = text->find('\n', start);
+        if (lf == std::string::npos)
+        {
+            pieces.push_back(text->substr(start));
+            break;
+        }
+        pieces.push_back(text->substr(start, lf - start));
+        start = lf + 1;
+    }
+    return pieces;
+}
+
+std::vector<RefBalanceCache> CTableManager::CreateBalanceCache(MAP_CODE mapCode, const std::string& filename)
+{
+    std::vector<RefBalanceCache> rows;
+    const auto lines = LoadListCSV(mapCode, filename);
+    if (!lines)
+        return rows;
+    for (size_t i = 0; i < lines->size(); ++i)
+    {
+        const std::string& line = (*lines)[i];
+        if (IsBlankLine(line))
+            continue;
+        if (auto row = RefBalanceCache::FromLine(line))
+            rows.push_back(*row);
+        else
+            spdlog::error("Skipped malformed level cache line. {} {} line {}: {}", CodeName(mapCode),
+                          filename, i + 1, line.substr(0, 80));
+    }
+    return rows;
+}
+
+void CTableManager::LoadCommon()
+{
+    // The derived indexes point into these lists; they are rebuilt by the next PostLoad.
+    seqByTutorials.clear();
+    idxByTutorial.clear();
+    seqByEndScene.clear();
+    dailymissionConfigByName.clear();
+    fishFamilyTypes.clear();
+    fishClassTypes.clear();
+    fishMovementTypes.clear();
+    fishTypeRelations.clear();
+    fishGradeTypes.clear();
+
+    mapDefines = LoadCommonList<RefMapDefine>("map_define");
+    languageList = LoadCommonList<RefLanguage>("language_list");
+    dailymission = LoadCommonList<RefDailyMission>("dailymission");
+    dailymission_config = LoadCommonList<RefDailyMissionConfig>("dailymission_config");
+    shops = LoadCommonList<RefShop>("shop");
+    shop_effects = LoadCommonList<RefShopEffect>("shop_effect");
+    shop_package_rewards = LoadCommonList<RefShopPackageReward>("shop_package_reward");
+    fishFamilyTypeList = LoadCommonList<RefFishFamilyType>("fish_family_type");
+    fishClassTypeList = LoadCommonList<RefFishClassType>("fish_class_type");
+    fishMovementTypeList = LoadCommonList<RefFishMovementType>("fish_movement_type");
+    fishTypeRelationList = LoadCommonList<RefFishTypeRelation>("fish_type_relation");
+    fishGradeTypeList = LoadCommonList<RefFishGradeType>("fish_grade_type");
+    tutorials = LoadCommonList<RefTutorial>("tutorial");
+    midasTaps = LoadCommonList<RefMidasTap>("midas_tap");
+}
+
+void CTableManager::LoadAll(MAP_CODE mapCode)
+{
+    items = LoadList<RefItem>(mapCode, "item");
+    fishAnimations = LoadList<RefFishAnimation>(mapCode, "fish_animation");
+    fishAIProperties = LoadList<RefFishAIProperty>(mapCode, "fish_ai_property");
+    stones = LoadList<RefStone>(mapCode, "stone");
+    stoneUpgradeCosts = LoadList<RefStoneUpgradeCost>(mapCode, "stone_upgradecost");
+    skills = LoadList<RefSkill>(mapCode, "skill");
+    skillLevels = LoadList<RefSkillLevel>(mapCode, "skill_level");
+    skillRecharge = LoadList<RefSkillRecharge>(mapCode, "skill_recharge");
+    artifacts = LoadList<RefArtifact>(mapCode, "artifact");
+    artifactLevels = LoadList<RefArtifactLevel>(mapCode, "artifact_level");
+    corals = LoadList<RefCoral>(mapCode, "coral");
+    coralUnlockList = LoadList<RefCoralUnlockCondition>(mapCode, "coral_unlock_condition");
+    coral_dyes = LoadList<RefCoralDye>(mapCode, "coral_dye");
+    fishes = LoadList<RefFish>(mapCode, "fish");
+    fishUnlockList = LoadList<RefFishUnlockCondition>(mapCode, "fish_unlock_condition");
+    schoolChildren = LoadList<RefSchoolChild>(mapCode, "school_child");
+    schoolControllers = LoadList<RefSchoolController>(mapCode, "school_controller");
+    achievements = LoadList<RefAchievement>(mapCode, "achievement");
+    effects = LoadList<RefEffect>(mapCode, "effect");
+    formula = LoadList<RefFormula>(mapCode, "formula");
+    stoneBonus = LoadList<RefStoneBonus>(mapCode, "stone_bonus");
+    coralLPS = LoadList<RefCoralLPS>(mapCode, "coral_lps");
+    attendanceInitial = LoadList<RefAttendanceInitial>(mapCode, "attendance_initial");
+    attendanceContinuity = LoadList<RefAttendanceContinuity>(mapCode, "attendance_continuity");
+    quests = LoadList<RefQuest>(mapCode, "quest");
+    questTasks = LoadList<RefQuestTask>(mapCode, "task");
+    statistics = LoadList<RefStatistics>(mapCode, "statistic");
+    statisticsDatas = LoadList<RefStatisticsData>(mapCode, "statistic_data");
+    christmasGiftbox = LoadList<RefChristmasGiftbox>(mapCode, "giftbox");
+    christmasGiftboxRandomRewards =
+        LoadList<RefChristmasGiftboxRandomReward>(mapCode, "giftbox_random_reward");
+    christmasGiftboxRewards = LoadList<RefChristmasGiftboxReward>(mapCode, "giftbox_reward");
+    maps = LoadList<RefMap>(mapCode, "map");
+    buildings = LoadList<RefBuilding>(mapCode, "building");
+    buildingBonus = LoadList<RefBuildingBonus>(mapCode, "building_bonus");
+    extraDatas = LoadList<RefExtradata>(mapCode, "extradata");
+    {
+        auto crabs = LoadList<RefHermitCrab>(mapCode, "hermitcrab");
+        hermitcrab.reset();
+        if (!crabs.empty())
+            hermitcrab = std::move(crabs.front());
+    }
+    hermitcrab_levels = LoadList<RefHermitCrabLevel>(mapCode, "hermitcrab_level");
+    boosters = LoadList<RefBooster>(mapCode, "booster");
+    booster_levels = LoadList<RefBoosterLevel>(mapCode, "booster_level");
+    giftboxs = LoadList<RefGiftbox>(mapCode, "giftbox");
+    giftbox_rewards = LoadList<RefGiftboxReward>(mapCode, "giftbox_reward");
+    bubbles = LoadList<RefBubble>(mapCode, "bubble");
+    ad_free = LoadList<RefADFree>(mapCode, "ad_free");
+    camera_filter = LoadList<RefCameraFilter>(mapCode, "camera_filter");
+    postcards = LoadList<RefPostcard>(mapCode, "postcard");
+    photoObjects = LoadList<RefPhotoObject>(mapCode, "photo_object");
+    auto stoneBalance = LoadList<RefVitalityBalance>(mapCode, "stone_vitality_balance");
+    auto coralBalance = LoadList<RefVitalityBalance>(mapCode, "coral_vitality_balance");
+    auto buildingBalance = LoadList<RefVitalityBalance>(mapCode, "vitality_balance");
+
+    vitalityBalanceByObject.clear();
+    vitalityBalanceByObject.emplace(BalanceTableUtil::OBJECT_TYPE::stone, std::move(stoneBalance));
+    vitalityBalanceByObject.emplace(BalanceTableUtil::OBJECT_TYPE::coral, std::move(coralBalance));
+    vitalityBalanceByObject.emplace(BalanceTableUtil::OBJECT_TYPE::building, std::move(buildingBalance));
+
+    RemoveGhostData();
+    RemoveNotServiceData();
+
+    stoneBalanceCache = CreateBalanceCache(mapCode, "stone_level_cache");
+    coralBalanceCache.clear();
+    for (const RefCoral& coral : corals)
+    {
+        if (coralBalanceCache.count(coral.idx))
+        {
+            spdlog::error("Duplicate coral idx {} in {}: the first row's level cache is kept", coral.idx,
+                          MapPath(mapCode, "coral"));
+            continue;
+        }
+        coralBalanceCache.emplace(
+            coral.idx, CreateBalanceCache(mapCode, "coral_level_cache_" + std::to_string(coral.idx)));
+    }
+
+    instantProducts = LoadList<RefInstantProduct>(mapCode, "instant_product");
+    LoadExternalTables(mapCode);
+    PostLoad();
+}
+
+void CTableManager::LoadExternalTables(MAP_CODE /*currentMapCode*/)
+{
+    externalFishes.clear();
+    externalFishesByMap.clear();
+}
+
+} // namespace ExpansionMap

@@ -1,0 +1,200 @@
+#include <set>
+
+#include <gtest/gtest.h>
+
+#include "game/tables/TableRandom.h"
+#include "tests/game/tables/TableFixture.h"
+
+namespace ExpansionMap::TablesTest
+{
+namespace
+{
+
+class FishTableTest : public ::testing::Test
+{
+protected:
+    void SetUp() override { tm = Load(BaseFixture()); }
+    std::unique_ptr<CTableManager> tm;
+};
+
+TEST_F(FishTableTest, BehaviourWeightsBecomeCumulativeAndDrawsPickTheirState)
+{
+    const RefFishAIProperty* p = RefFishAIProperty::Find(11);
+    ASSERT_NE(p, nullptr);
+    EXPECT_EQ(p->chance_sum, 20);
+    std::vector<int> entries;
+    for (const auto& [state, value] : p->state_chance)
+        entries.push_back(value);
+    EXPECT_EQ(entries, (std::vector<int>{10, 10, 15, 15, 20}));
+    for (int r = 1; r <= 20; ++r)
+    {
+        const ANIMAL_AI_STATE expected =
+            r <= 10 ? ANIMAL_AI_STATE::IDLE : (r <= 15 ? ANIMAL_AI_STATE::SIT : ANIMAL_AI_STATE::BREACHING);
+        EXPECT_EQ(p->GetStateForDraw(r), expected) << r;
+    }
+    TableRandom::Seed(7);
+    for (int i = 0; i < 200; ++i)
+    {
+        const auto s = p->GetRandomState();
+        EXPECT_NE(s, ANIMAL_AI_STATE::MOVE);
+        EXPECT_NE(s, ANIMAL_AI_STATE::SWIM);
+    }
+}
+
+TEST_F(FishTableTest, AProfileWithoutWeightsAlwaysIdles)
+{
+    const RefFishAIProperty* p = RefFishAIProperty::Find(12);
+    ASSERT_NE(p, nullptr);
+    EXPECT_EQ(p->chance_sum, 0);
+    EXPECT_EQ(p->GetRandomState(), ANIMAL_AI_STATE::IDLE);
+}
+
+TEST_F(FishTableTest, AnUnknownProfileFallsBackToTheFirstRow)
+{
+    EXPECT_EQ(RefFishAIProperty::Find(999)->idx, 11);
+}
+
+TEST_F(FishTableTest, TransferRatiosStayInsideTheHalfOpenRange)
+{
+    TableRandom::Seed(3);
+    std::set<int> seen;
+    const RefFishAIProperty* p = RefFishAIProperty::Find(11);
+    for (int i = 0; i < 3000; ++i)
+    {
+        const float ratio = p->GetTransferRatio();
+        const int percent = static_cast<int>(ratio * 100.0f + 0.5f);
+        EXPECT_GE(percent, 20);
+        EXPECT_LE(percent, 49);
+        seen.insert(percent);
+    }
+    EXPECT_EQ(seen.size(), 30u);
+    EXPECT_FLOAT_EQ(RefFishAIProperty::Find(12)->GetTransferRatio(), 0.30f);
+}
+
+TEST_F(FishTableTest, CreationPlaceGivesTheInitialLocation)
+{
+    struct Case
+    {
+        int fish;
+        FISH_LOCATION expected;
+    };
+    // 11: Sea, 12: out-of-range value 5, 13: Fly, 14: Land
+    const Case cases[] = {{11, FISH_LOCATION::SEA},
+                          {12, FISH_LOCATION::SEA},
+                          {13, FISH_LOCATION::SKY},
+                          {14, FISH_LOCATION::LAND}};
+    for (const auto& c : cases)
+        EXPECT_EQ(RefFish::Find(c.fish)->GetInitialLocation(), c.expected) << c.fish;
+}
+
+TEST_F(FishTableTest, ScaleAndSpeedUseTheRangeOnlyWhenItsMinimumIsPositive)
+{
+    EXPECT_FLOAT_EQ(RefFish::Find(15)->GetRandomIngameScale(), 3.0f);
+    EXPECT_FLOAT_EQ(RefFish::Find(15)->GetRandomWalkigSpeed(), 1.5f);
+    TableRandom::Seed(11);
+    for (int i = 0; i < 100; ++i)
+    {
+        const float s = RefFish::Find(14)->GetRandomIngameScale();
+        EXPECT_GE(s, 0.8f);
+        EXPECT_LE(s, 1.2f);
+    }
+}
+
+TEST_F(FishTableTest, MovementTypesDecideWalkingAndFlying)
+{
+    EXPECT_TRUE(RefFish::Find(15)->CanWalking());
+    EXPECT_FALSE(RefFish::Find(15)->CanFlying());
+    EXPECT_TRUE(RefFish::Find(14)->CanFlying());
+    EXPECT_FALSE(RefFish::Find(14)->CanWalking());
+}
+
+TEST_F(FishTableTest, FindLogsAnUnknownFishAndReturnsNothing)
+{
+    LogCapture log;
+    EXPECT_EQ(RefFish::Find(404), nullptr);
+    EXPECT_EQ(log.Count("Cannot find fish!! fishId : 404"), 1);
+    EXPECT_EQ(RefFish::FindNextNormalFish(12)->idx, 15); // list order, not idx order
+    EXPECT_EQ(RefFish::FindNextNormalFish(15), nullptr);
+    EXPECT_EQ(RefFish::FindAllInAppProduct(), (std::vector<int>{12}));
+    EXPECT_EQ(RefFish::FindAllCharacterProduct(), (std::vector<int>{13, 14}));
+}
+
+TEST_F(FishTableTest, UnlockConditionsOfEveryMatchedFishAreReturned)
+{
+    // a progress record that matches only fish 14's photo condition
+    auto matchesPhoto = [](const RefFishUnlockCondition& row)
+    { return row.condition_type == FISH_UNLOCK_CONDITION_TYPE::TAKE_FISH_PHOTO && row.fish_id == 11; };
+    const auto rows = RefFishUnlockCondition::FindAllMatching(matchesPhoto);
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[0]->condition_type, FISH_UNLOCK_CONDITION_TYPE::TAKE_FISH_PHOTO);
+    EXPECT_EQ(rows[1]->condition_type, FISH_UNLOCK_CONDITION_TYPE::SKILL_USE);
+    const RefFishUnlockConditionsByFishId byFish(rows);
+    ASSERT_EQ(byFish.conditions.size(), 1u);
+    EXPECT_EQ(byFish.conditions[0].first, 14);
+    EXPECT_EQ(byFish.Find(14)->size(), 2u);
+
+    struct Action
+    {
+        bool IsEqual(const RefFishUnlockCondition& row) const { return row.coral_id == 1; }
+    };
+    EXPECT_EQ(RefFishUnlockCondition::FindAllFishByUnlockAction(Action{}).Find(13)->size(), 1u);
+    EXPECT_TRUE(RefFishUnlockCondition::FindAllFishByUnlockAction(Action{}).Find(14) == nullptr);
+    EXPECT_TRUE(RefFishUnlockConditionsByFishId(RefFishUnlockCondition::FindAllMatching(
+                                                    [](const RefFishUnlockCondition&) { return false; }))
+                    .IsEmpty());
+}
+
+TEST_F(FishTableTest, FamilyListsAndTypeTextsComeFromTheTypeTables)
+{
+    EXPECT_EQ(RefFishTypeRelation::FindFamilyTypeList(FISH_CLASS_TYPE::None)->size(), 43u);
+    EXPECT_EQ(RefFishTypeRelation::FindFamilyTypeList(FISH_CLASS_TYPE::Scyphozoa), nullptr);
+    EXPECT_EQ(RefFishClassType::FindTextcode(FISH_CLASS_TYPE::Bird), "class_bird");
+    EXPECT_EQ(RefFishClassType::FindTextcode(FISH_CLASS_TYPE::Mammal), ""); // dropped for service 0
+    EXPECT_EQ(RefFishClassType::GetTotalCount(), 2);
+    EXPECT_EQ(RefFishMovementType::FindIcon(FISH_MOVEMENT_TYPE::Land), "icon_land");
+    EXPECT_EQ(RefFishMovementType::FindTextcode(FISH_MOVEMENT_TYPE::Ocean), "");
+    EXPECT_EQ(RefFishGradeType::Find(HIDDEN_FISH_GRADE::RARE)->color, (TableColor{255, 128, 0, 255}));
+    EXPECT_EQ(RefFishGradeType::Find(HIDDEN_FISH_GRADE::UNIQUE)->color, (TableColor{17, 34, 51, 68}));
+    EXPECT_EQ(RefFishGradeType::FindTextcode(HIDDEN_FISH_GRADE::COMMON), "");
+}
+
+TEST_F(FishTableTest, AnimationsFallBackToFamilyNoneAndOneRowIsReturnedWithoutADraw)
+{
+    // fish 12: Seal, MEDIUM; Seal has only SMALL rows, so the None MEDIUM row serves
+    const RefFishAnimation* a =
+        RefFishAnimation::GetRandomAnimation(*RefFish::Find(12), ANIMAL_AI_STATE::IDLE);
+    ASSERT_NE(a, nullptr);
+    EXPECT_EQ(a->animation_name, "none_idle");
+    // fish 13: Seal, SMALL: its own single row
+    EXPECT_EQ(RefFishAnimation::GetRandomAnimation(*RefFish::Find(13), ANIMAL_AI_STATE::IDLE)->animation_name,
+              "seal_small_idle");
+    LogCapture log;
+    EXPECT_EQ(RefFishAnimation::GetRandomAnimation(*RefFish::Find(13), ANIMAL_AI_STATE::SWIM), nullptr);
+    EXPECT_EQ(log.Count("Cannot find animation! fish idx : 13"), 1);
+    EXPECT_EQ(log.Count("AI_STATE : SWIM"), 1);
+}
+
+TEST_F(FishTableTest, AnimationDrawsWeightRowsByTheirOwnChance)
+{
+    // family 5, SMALL, MOVE: rows a (10) and b (20, cumulative 30), then d (4) in a new run
+    const auto rows = RefFishAnimation::FindAnmationNames(static_cast<FISH_FAMILY_TYPE>(5),
+                                                          FISH_SIZE_TYPE::SMALL, ANIMAL_AI_STATE::MOVE);
+    ASSERT_EQ(rows.size(), 3u);
+    EXPECT_EQ(RefFishAnimation::PickForDraw({rows[0], rows[1]}, 10)->animation_name, "a");
+    EXPECT_EQ(RefFishAnimation::PickForDraw({rows[0], rows[1]}, 11)->animation_name, "b");
+    EXPECT_EQ(RefFishAnimation::PickForDraw({rows[0], rows[1]}, 30)->animation_name, "b");
+    // beyond every chance: the first row
+    EXPECT_EQ(RefFishAnimation::PickForDraw(rows, 31)->animation_name, "a");
+}
+
+TEST_F(FishTableTest, SmallFishTablesAnswerTheirLookups)
+{
+    EXPECT_EQ(RefBubble::FindDefualt()->idx, 2);
+    EXPECT_FLOAT_EQ(RefSchoolChild::GetData(PROPERTY_TYPE::Y_OFFSET), 2.5f);
+    EXPECT_FLOAT_EQ(RefSchoolChild::GetData(PROPERTY_TYPE::X_OFFSET), 0.0f);
+    EXPECT_EQ(RefHermitCrabLevel::GetLevelData(4)->level, 4);
+    EXPECT_EQ(RefHermitCrabLevel::GetMaxLevel(), 4);
+}
+
+} // namespace
+} // namespace ExpansionMap::TablesTest
