@@ -6,6 +6,7 @@ Prints every problem found and exits with status 1 when there is any.
 """
 
 import json
+import math
 import os
 import re
 import sys
@@ -165,6 +166,14 @@ TEXT_COLUMNS = ("textcode_name", "textcode_explain", "textcode_desc", "textcode_
 
 DIGITS = re.compile(r"^[1-9][0-9]*$|^0$")
 ALPHABET = re.compile(r"^[0-9]{1,3}[.][0-9]{3}[A-Z]+$")
+
+
+def balance_row(rows, level):
+    found = rows[0]
+    for r in rows:
+        if r["level"] <= level:
+            found = r
+    return found
 
 
 def placeholders(text):
@@ -418,6 +427,51 @@ class Checker:
             self.fail("formula: fish_costRate counts are not ascending")
         if value.get("tutorial_tapGainVitality", 0) < 1:
             self.fail("formula: tutorial_tapGainVitality must earn something")
+        self.check_first_play(value)
+        self.check_reachable(value)
+
+    def check_first_play(self, value):
+        """The ten taps of the first tutorial pay for what it buys: a stone level, the first
+        coral and its first level-up, and the first fish."""
+        t = self.t
+        budget = 10 * int(value.get("tutorial_tapGainVitality", 0))
+        stone_rows = t["stone_vitality_balance"]
+        first = sorted((c for c in t["coral"] if c["visible"] == 1), key=lambda c: c["idx"])
+        conditions = {r["unlock_coral_id"]: r["amount"] for r in t["coral_unlock_condition"]}
+        if not stone_rows or not first:
+            return
+        coral = first[0]
+        if conditions.get(coral["idx"], 0) > 1:
+            self.fail(f"coral: the first coral {coral['idx']} is not buyable at stone level 1")
+        start = int(value.get("stone_startCost", 0))
+        stone_l2 = start + math.ceil(start * balance_row(stone_rows, 2)["upgrade_ratio"] ** 2)
+        cost = coral["init_cost_value"] * 10 ** max(0, coral["init_cost_length"] - 10)
+        coral_rows = [r for r in t["coral_vitality_balance"] if r["tier"] == coral["tier"]]
+        coral_l2 = cost + math.ceil(cost * balance_row(coral_rows, 2)["upgrade_ratio"] ** 2) if coral_rows else 0
+        fish = value.get("startCost", 0) * value.get("fish_multiplier", 0)
+        need = stone_l2 + cost + coral_l2 + fish
+        if need > budget:
+            self.fail(f"formula: the first tutorial earns {budget} vitality but its purchases cost {need:.0f}")
+        first_fish = min((f for f in t["fish"] if f["purchase_type"] == "Normal" and not f["is_hidden"]),
+                         key=lambda f: f["list_order"], default=None)
+        if first_fish:
+            conds = [r for r in t["fish_unlock_condition"] if r["unlock_fish_id"] == first_fish["idx"]]
+            if not all(r["condition_type"] == "UNLOCK_CORAL" and r["coral_id"] == coral["idx"] for r in conds):
+                self.fail(f"fish: the first fish {first_fish['idx']} must unlock with the first coral")
+
+    def check_reachable(self, value):
+        t = self.t
+        stone_max = int(value.get("stone_maxLevel", 0))
+        levels = [("coral_unlock_condition", r["amount"]) for r in t["coral_unlock_condition"]
+                  if r["condition_type"] == "STONE_LEVEL"]
+        levels += [("stone evolution", r[k]) for r in t["stone"] for k in ("evolution_level_1", "evolution_level_2")]
+        levels += [("skill unlock", r["unlock_level"]) for r in t["skill"]]
+        levels += [("artifact unlock", r["unlock_level"]) for r in t["artifact"]]
+        levels += [("fish_unlock_condition", r["amount"]) for r in t["fish_unlock_condition"]
+                   if r["condition_type"] == "ICEBERG_LEVEL"]
+        for name, level in levels:
+            if level > stone_max:
+                self.fail(f"{name}: stone level {level} lies above stone_maxLevel {stone_max}")
 
     def balance_rows(self, name, rows):
         levels = [r["level"] for r in rows]
