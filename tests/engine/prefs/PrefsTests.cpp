@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <fstream>
 #include <functional>
 #include <memory>
@@ -157,6 +158,7 @@ TEST(SqlitePrefs, KilledWriterNeverLeavesTornOrLostValues)
     std::mt19937 random(12345);
     std::uniform_int_distribution<int> delayMs(5, 60);
     long lastCounter = 0;
+    float lastHalf = 0.0f;
     constexpr int kRounds = 40;
     for (int round = 0; round < kRounds; ++round)
     {
@@ -190,8 +192,12 @@ TEST(SqlitePrefs, KilledWriterNeverLeavesTornOrLostValues)
         EXPECT_TRUE(*bigN == n || *bigN == n + 1) << "round " << round << ": big " << *bigN << ", counter " << n;
         if (auto half = store.Read("half"))
         {
+            // Written after the counter, so it trails it (by more than one across restarts).
             const float h = std::get<float>(*half);
-            EXPECT_TRUE(h == static_cast<float>(n) * 0.5f || h == static_cast<float>(n - 1) * 0.5f) << h;
+            EXPECT_EQ(h * 2.0f, std::floor(h * 2.0f)) << "round " << round;
+            EXPECT_LE(h * 2.0f, static_cast<float>(n)) << "round " << round;
+            EXPECT_GE(h, lastHalf) << "round " << round;
+            lastHalf = h;
         }
         lastCounter = n;
     }
