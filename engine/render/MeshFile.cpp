@@ -108,7 +108,7 @@ std::shared_ptr<Mesh> ReadMeshFile(const std::string& path, std::string* error)
     mesh->vertices.resize(vertexCount);
     for (Vertex& v : mesh->vertices)
     {
-        float f[kFloatsPerVertex];
+        float f[kFloatsPerVertex] = {};
         for (float& x : f)
             Get(in, at, x);
         v.position = {f[0], f[1], f[2]};
