@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 #include <nlohmann/json_fwd.hpp>
 
@@ -36,7 +37,15 @@ public:
     BigInteger(double val, int len) : m_Length(len), m_Value(val) {}
     // The integer rule: below 1 the value itself at length 0 (negatives stay negative).
     BigInteger(int64_t number);
-    BigInteger(int32_t number) : BigInteger(static_cast<int64_t>(number)) {}
+    // Any other integer type by the same rule (unsigned values above the 64-bit range saturate).
+    template <class T>
+        requires std::is_integral_v<T> && (!std::is_same_v<T, bool>) && (!std::is_same_v<T, int64_t>)
+    BigInteger(T number)
+        : BigInteger(std::is_unsigned_v<T> && static_cast<uint64_t>(number) > static_cast<uint64_t>(INT64_MAX)
+                         ? INT64_MAX
+                         : static_cast<int64_t>(number))
+    {
+    }
     // The double rule: the double's "0" format read as digit text; below 0.5, negative or not finite: zero.
     BigInteger(double input);
     // The any-text rule: alphabet text ("1.500B"), exponent text ("1.5E+20"), or plain digits.
@@ -96,8 +105,12 @@ BigInteger operator+(const BigInteger& leftSide, const BigInteger& rightSide);
 BigInteger operator-(const BigInteger& leftSide, const BigInteger& rightSide);
 BigInteger operator*(const BigInteger& leftSide, const BigInteger& rightSide);
 // a * n: a times the big number of n.
-BigInteger operator*(const BigInteger& leftSide, int rightSide);
-BigInteger operator*(const BigInteger& leftSide, int64_t rightSide);
+template <class T>
+    requires std::is_integral_v<T> && (!std::is_same_v<T, bool>)
+BigInteger operator*(const BigInteger& leftSide, T rightSide)
+{
+    return leftSide * BigInteger(rightSide);
+}
 // a * f: (a * DoubleToBigInteger(1e12 f)) / 10^12, rounded down; a float is widened first.
 BigInteger operator*(const BigInteger& leftSide, double rightSide);
 BigInteger operator*(const BigInteger& leftSide, float rightSide);

@@ -259,16 +259,6 @@ BigInteger operator*(const BigInteger& leftSide, const BigInteger& rightSide)
     return Make(length, p);
 }
 
-BigInteger operator*(const BigInteger& leftSide, int rightSide)
-{
-    return leftSide * BigInteger(rightSide);
-}
-
-BigInteger operator*(const BigInteger& leftSide, int64_t rightSide)
-{
-    return leftSide * BigInteger(rightSide);
-}
-
 BigInteger operator*(const BigInteger& leftSide, double rightSide)
 {
     return (leftSide * ScaledFactor(rightSide)) / DigitScale();

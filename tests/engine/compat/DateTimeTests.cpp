@@ -1,5 +1,7 @@
 #include "engine/compat/DateTime.h"
 
+#include "engine/compat/NetNumber.h"
+
 #include <cstdlib>
 #include <ctime>
 #include <string>
@@ -185,6 +187,34 @@ TEST(TimeSpanTest, PartsAndTotals)
     EXPECT_EQ(TimeSpan::FromMilliseconds(1500).TotalSeconds(), 1.5);
     const DateTime a = At(2024, 1, 1, 0, 0, 0, DateTimeKind::Utc);
     EXPECT_EQ((a + TimeSpan::FromSeconds(90) - a).Ticks(), 900000000);
+}
+// The pieces the time texts of the utilities are made of: "{0}:{1:00}[:{2:00}]" with whole total
+// hours, and "{0:00}:{1:00}:{2:00}" with the fractional total hours rounded by the format.
+TEST(TimeSpanTest, TimeTextPieces)
+{
+    struct Case
+    {
+        int64_t seconds;
+        const char* countdown;
+        const char* clock;
+    };
+    const Case cases[] = {
+        {65, "1:05", "00:01:05"},     {3725, "1:02:05", "01:02:05"}, {97200, "27:00:00", "27:00:00"},
+        {59, "0:59", "00:00:59"},     {5400, "1:30:00", "02:30:00"}, {1799, "29:59", "00:29:59"},
+    };
+    for (const Case& c : cases)
+    {
+        const TimeSpan span = TimeSpan::FromSeconds(c.seconds);
+        const auto hours = static_cast<int64_t>(span.TotalHours());
+        const std::string countdown =
+            hours <= 0 ? std::to_string(span.Minutes()) + ":" + FormatPadded(span.Seconds(), 2)
+                       : std::to_string(hours) + ":" + FormatPadded(span.Minutes(), 2) + ":" +
+                             FormatPadded(span.Seconds(), 2);
+        EXPECT_EQ(countdown, c.countdown) << c.seconds;
+        const std::string clock = FormatCustom(span.TotalHours(), 2, 0) + ":" + FormatPadded(span.Minutes(), 2) +
+                                  ":" + FormatPadded(span.Seconds(), 2);
+        EXPECT_EQ(clock, c.clock) << c.seconds;
+    }
 }
 } // namespace
 } // namespace lumar::compat
