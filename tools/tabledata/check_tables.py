@@ -573,6 +573,7 @@ class Checker:
         first_play = set(FIRST_PLAY_KEYS)
         first_play.update(r["msg_key"] for r in self.t["tutorial"] if r["seq"] == 1 and r["msg_key"])
         first_play.update(r["textcode_name"] for r in self.t["coral"])
+        first_play.update(f"stone_talk_{i}" for i in range(1, 51))
         for key in sorted(first_play):
             for lang in ("Korean", "Japanese"):
                 if key in keys and not keys[key][lang]:

@@ -642,11 +642,15 @@ def build_shop():
 
     main_table("item", [
         {"idx": i, "item_type": "TANK_PRESET", "is_default": 1 if i == 1 else 0, "capacity": cap,
-         "textcode_name": text(f"tank_name_{i}", name_en), "textcode_desc": text(f"tank_desc_{i}", f"Room for {cap} friends."),
+         "textcode_name": text(f"tank_name_{i}", *names),
+         "textcode_desc": text(f"tank_desc_{i}", f"Room for {cap} friends.", f"친구 {cap}마리가 지낼 수 있어요.",
+                               f"仲間{cap}匹が暮らせます。"),
          "icon": f"IC_Tank_{i}", "purchase_type": "PEARL", "price": price, "purchase_limit": 1,
          "attribution_event": f"purchase_tank_{i}" if price else "", "_secret": secret("item", i)}
-        for i, cap, price, name_en in [(1, 30, 0, "Home Bay"), (2, 30, 200, "Quiet Cove"),
-                                       (3, 40, 400, "Kelp Garden"), (4, 50, 800, "Starlit Deep")]])
+        for i, cap, price, names in [(1, 30, 0, ("Home Bay", "우리 만", "わが家の入り江")),
+                                     (2, 30, 200, ("Quiet Cove", "고요한 후미", "しずかな入り江")),
+                                     (3, 40, 400, ("Kelp Garden", "다시마 정원", "コンブの庭")),
+                                     (4, 50, 800, ("Starlit Deep", "별빛 심해", "星あかりの深海"))]])
     main_table("instant_product", [
         {"idx": i, "is_show": show, "cost": cost, "duration": hours * 3600,
          "coral_multiply": hours * 3600, "stone_multiply": hours * 1800, "reward_type": "VITALITY",
@@ -708,7 +712,7 @@ def write_localisation():
     for key, (en, ko, ja) in texts.FIXED_TEXTS.items():
         text(key, en, ko, ja)
     for n, line in enumerate(texts.STONE_TALK, start=1):
-        text(f"stone_talk_{n}", *line) if isinstance(line, tuple) else text(f"stone_talk_{n}", line)
+        text(f"stone_talk_{n}", *line)
     path = os.path.join(COMMON, "Localization.csv")
     with open(path, "w", encoding="utf-8", newline="\n") as f:
         f.write(",".join(["Key"] + [name for _, name in LANGUAGES]) + "\n")
