@@ -5,7 +5,7 @@
 #include <ft2build.h>
 #include FT_FREETYPE_H
 
-#include <spdlog/spdlog.h>
+#include "engine/core/Log.h"
 
 namespace lumar::text
 {
@@ -42,7 +42,7 @@ FontLibrary::FontLibrary(std::filesystem::path root) : contentRoot(std::move(roo
         contentRoot = LUMAR_CONTENT_DIR;
     if (FT_Init_FreeType(&ft) != 0)
     {
-        spdlog::error("failed to start FreeType; texts will not be drawn");
+        Log::Error("failed to start FreeType; texts will not be drawn");
         ft = nullptr;
     }
     for (const char* weight : {"Regular", "Bold"})
@@ -110,7 +110,7 @@ Font* FontLibrary::Find(std::string_view requested)
     if (!font)
     {
         missing[name] = true;
-        spdlog::warn("font {} not found", name);
+        Log::Warning("font {} not found", name);
         return nullptr;
     }
     const bool isCjk = name.find("JP-") != std::string::npos || name.find("KR-") != std::string::npos ||
@@ -150,7 +150,7 @@ Font* FontLibrary::Load(const std::string& name)
             FT_Face face = nullptr;
             if (FT_New_Face(ft, file.c_str(), source.faceIndex, &face) != 0)
             {
-                spdlog::warn("failed to load font {} from {}", name, file.string());
+                Log::Warning("failed to load font {} from {}", name, file.string());
                 continue;
             }
             FT_Select_Charmap(face, FT_ENCODING_UNICODE);
