@@ -678,7 +678,7 @@ def build_world():
             ("WHALE_BREACHING_MEDIUM", "ef_breaching_medium", 3, 3.0, 0), ("TOUCH", "ef_touch", 8, 0.8, 1),
             ("ARTIFACT_EFFECT", "ef_artifact", 3, 2.0, 0)]])
     main_table("bubble", [{"idx": 1, "resource": "Prefabs/effect/HeartBubble", "total_count": 5,
-                           "interval": 8.0, "duration": 12.0, "multiple": 30.0, "is_default": 1}])
+                           "interval": 8.0, "duration": 12.0, "multiple": 8.0, "is_default": 1}])
     main_table("photo_object", [{"idx": idx, "textcode": text(f"photo_object_{key}", en, ko, ja)}
                                 for idx, key, en, ko, ja in PHOTO_OBJECTS])
     for empty in ("camera_filter", "postcard", "building", "building_bonus", "extradata",
