@@ -77,27 +77,31 @@ void Engine::RunHooks(FramePhase phase)
 {
     if (hooks_.empty())
         return;
-    // Hooks may add or remove hooks; run the ones present now, by id.
-    for (std::size_t i = 0; i < hooks_.size(); ++i)
+    // Hooks added or removed by a hook take effect from the next phase.
+    std::vector<Hook*> snapshot;
+    snapshot.swap(hookSnapshot_);
+    snapshot.clear();
+    for (auto& h : hooks_)
+        if (h->phase == phase && !h->removed)
+            snapshot.push_back(h.get());
+    ++hookDepth_;
+    for (Hook* h : snapshot)
     {
-        if (hooks_[i].phase != phase)
+        if (h->removed)
             continue;
-        const int id = hooks_[i].id;
-        auto call = hooks_[i].call;
         try
         {
-            call();
+            h->call();
         }
         catch (...)
         {
             Log::CurrentException("frame hook");
         }
-        if (i >= hooks_.size() || hooks_[i].id != id)
-        {
-            auto it = std::find_if(hooks_.begin(), hooks_.end(), [&](const Hook& h) { return h.id == id; });
-            i = it == hooks_.end() ? i - 1 : static_cast<std::size_t>(it - hooks_.begin());
-        }
     }
+    --hookDepth_;
+    if (hookDepth_ == 0)
+        std::erase_if(hooks_, [](const auto& h) { return h->removed; });
+    hookSnapshot_.swap(snapshot);
 }
 
 void Engine::Step(float deltaSeconds)
@@ -191,16 +195,20 @@ void Engine::SetApplicationFocused(bool focused)
 int Engine::AddFrameHook(FramePhase phase, std::function<void()> hook, int order)
 {
     const int id = nextHookId_++;
-    Hook h{id, phase, order, std::move(hook)};
-    auto it = std::upper_bound(hooks_.begin(), hooks_.end(), h,
-                               [](const Hook& a, const Hook& b) { return a.order < b.order; });
+    auto h = std::make_unique<Hook>(Hook{id, phase, order, std::move(hook)});
+    auto it = std::upper_bound(hooks_.begin(), hooks_.end(), order,
+                               [](int o, const std::unique_ptr<Hook>& b) { return o < b->order; });
     hooks_.insert(it, std::move(h));
     return id;
 }
 
 void Engine::RemoveFrameHook(int id)
 {
-    std::erase_if(hooks_, [&](const Hook& h) { return h.id == id; });
+    for (auto& h : hooks_)
+        if (h->id == id)
+            h->removed = true;
+    if (hookDepth_ == 0)
+        std::erase_if(hooks_, [](const auto& h) { return h->removed; });
 }
 
 void Engine::SetVirtualRealtime(bool value)

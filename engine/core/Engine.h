@@ -21,6 +21,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -105,8 +106,11 @@ private:
         FramePhase phase;
         int order;
         std::function<void()> call;
+        bool removed = false;
     };
-    std::vector<Hook> hooks_;
+    std::vector<std::unique_ptr<Hook>> hooks_;
+    std::vector<Hook*> hookSnapshot_; // reused every phase: no allocation per frame
+    int hookDepth_ = 0;
     int nextHookId_ = 1;
     bool quitRequested_ = false;
     bool shutDown_ = false;

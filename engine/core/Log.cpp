@@ -21,6 +21,7 @@ struct LogState
     int nextId = 1;
     std::shared_ptr<spdlog::logger> logger;
     std::atomic<int> level{static_cast<int>(LogLevel::Info)};
+    std::atomic<bool> enabled{true};
 
     LogState()
     {
@@ -73,7 +74,7 @@ spdlog::level::level_enum ToSpd(LogLevel level)
 void Log::Write(LogLevel level, std::string_view text)
 {
     LogState& s = State();
-    if (static_cast<int>(level) < s.level.load())
+    if (level != LogLevel::Exception && (!s.enabled.load() || static_cast<int>(level) < s.level.load()))
         return;
     if (level == LogLevel::Exception)
         s.logger->log(ToSpd(level), "[exception] {}", text);
@@ -138,6 +139,16 @@ void Log::RemoveListener(int id)
     LogState& s = State();
     std::lock_guard lock(s.mutex);
     std::erase_if(s.listeners, [&](const auto& l) { return l.first == id; });
+}
+
+void Log::SetEnabled(bool enabled)
+{
+    State().enabled = enabled;
+}
+
+bool Log::enabled()
+{
+    return State().enabled.load();
 }
 
 void Log::SetLevel(LogLevel level)

@@ -57,6 +57,9 @@ public:
     static int AddListener(Listener listener);
     static void RemoveListener(int id);
 
+    // Off: every message but exceptions is dropped (the exception handler keeps listening).
+    static void SetEnabled(bool enabled);
+    static bool enabled();
     // Messages below this level are dropped (default Info; Debug with LUMAR_LOG_LEVEL=debug).
     static void SetLevel(LogLevel level);
     static LogLevel level();

@@ -563,10 +563,9 @@ void World::RunInvokes()
             holes = true;
             --inv.owner->invokeCount_;
         }
-        auto call = inv.call; // the entry may be cancelled from inside
         try
         {
-            call();
+            inv.call(); // entries are only flagged during this loop, never freed
         }
         catch (...)
         {
