@@ -115,16 +115,7 @@ void NavCrowd::Reinit(int capacity)
     {
         Place(*a);
         if (a->wantsPath && a->index >= 0)
-        {
-            const bool stopped = a->state.isStopped;
             Plan(*a);
-            a->state.isStopped = stopped;
-            if (stopped)
-            {
-                const float zero[3] = {0, 0, 0};
-                crowd_->requestMoveVelocity(a->index, zero);
-            }
-        }
     }
 }
 
@@ -186,7 +177,6 @@ void NavCrowd::Place(Agent& agent)
 void NavCrowd::Plan(Agent& agent)
 {
     agent.arrived = false;
-    agent.state.isStopped = false;
     const NavMeshPath path = mesh_.CalculatePath(agent.state.position, agent.state.destination, agent.params.areaMask);
     agent.state.pathStatus = path.status;
     if (path.status == NavMeshPathStatus::PathInvalid || path.corners.empty() || agent.index < 0)
@@ -215,6 +205,11 @@ void NavCrowd::Plan(Agent& agent)
     agent.wantsPath = true;
     agent.state.hasPath = true;
     agent.state.remainingDistance = agent.plannedLength;
+    if (agent.state.isStopped)
+    {
+        const float zero[3] = {0, 0, 0};
+        crowd_->requestMoveVelocity(agent.index, zero);
+    }
 }
 
 AgentId NavCrowd::Add(const glm::vec3& position, const AgentParams& params, float yaw)

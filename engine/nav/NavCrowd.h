@@ -67,7 +67,7 @@ public:
     bool SetDestination(AgentId id, const glm::vec3& target);
     // Drops the path; the agent slows to a stand.
     void ResetPath(AgentId id);
-    // A stopped agent holds still and keeps its path; resuming walks on.
+    // A stopped agent holds still and keeps its path (new destinations too); resuming walks on.
     void SetStopped(AgentId id, bool stopped);
     // Moves the agent at once to the mesh point nearest position; drops its path.
     bool Warp(AgentId id, const glm::vec3& position);
