@@ -143,7 +143,7 @@ def main():
                 if len(owned) == len(coral_rows):
                     note("every coral planted", t)
                 if fish >= normal_fish:
-                    note(f"{normal_fish} friends bought", t)
+                    note(f"{normal_fish} fish owned", t)
             away = 86400 / SESSIONS_PER_DAY - SESSION_SECONDS
             vitality += income() * min(away, ABSENCE_CAP)
             t += away
