@@ -16,16 +16,10 @@ namespace
 {
 constexpr int kMaxDigitCount = 309; // digits of the largest double
 
-// The running product of the digit count after n multiplications by 0.1.
-constexpr double ProductAfter(double x, int n)
-{
-    for (int i = 0; i < n; ++i)
-        x *= 0.1;
-    return x;
-}
-
 // threshold[n]: the smallest double whose digit count is at least n. The digit count is monotonic in
-// x (each step rounds a monotonic product), so it is the number of thresholds at or below x.
+// x (each step rounds a monotonic product), so it is the number of thresholds at or below x. As
+// digits(x) = 1 + digits(x * 0.1) for x >= 1, threshold[n] is the smallest x with
+// x * 0.1 >= threshold[n - 1]: a search of a few units in the last place around 10 threshold[n - 1].
 struct DigitThresholds
 {
     double threshold[kMaxDigitCount + 2] = {};
@@ -33,28 +27,24 @@ struct DigitThresholds
     constexpr DigitThresholds()
     {
         threshold[0] = 0.0;
-        double approx = 1.0; // about 10^(n-1)
-        for (int n = 1; n <= kMaxDigitCount; ++n)
+        threshold[1] = 1.0;
+        for (int n = 2; n <= kMaxDigitCount; ++n)
         {
-            // Digit count >= n exactly when the product after n - 1 steps is still >= 1.
-            uint64_t lo = std::bit_cast<uint64_t>(approx) - (1ULL << 16);
-            uint64_t hi = std::bit_cast<uint64_t>(approx) + (1ULL << 16);
-            if (n == 1)
-                lo = std::bit_cast<uint64_t>(0.5);
-            if (ProductAfter(std::bit_cast<double>(lo), n - 1) >= 1.0 ||
-                ProductAfter(std::bit_cast<double>(hi), n - 1) < 1.0)
+            const double previous = threshold[n - 1];
+            const uint64_t centre = std::bit_cast<uint64_t>(previous * 10.0);
+            uint64_t lo = centre - 64;
+            uint64_t hi = centre + 64;
+            if (std::bit_cast<double>(lo) * 0.1 >= previous || std::bit_cast<double>(hi) * 0.1 < previous)
                 throw "digit threshold outside its search window";
             while (hi - lo > 1)
             {
                 const uint64_t mid = lo + (hi - lo) / 2;
-                if (ProductAfter(std::bit_cast<double>(mid), n - 1) >= 1.0)
+                if (std::bit_cast<double>(mid) * 0.1 >= previous)
                     hi = mid;
                 else
                     lo = mid;
             }
             threshold[n] = std::bit_cast<double>(hi);
-            if (n < kMaxDigitCount)
-                approx *= 10.0;
         }
         threshold[kMaxDigitCount + 1] = std::numeric_limits<double>::infinity();
     }

@@ -105,14 +105,13 @@ float NumberUtil::GetFillAmount(const BigInteger& val, const BigInteger& goal)
     if (!(val.m_Value > 0))
         return 0.0f;
     const BigInteger q = (goal * 1000) / val;
-    const std::string text = q.ToString();
+    float fill = 1000.0f / 2147483647.0f;
+    // From 11 digits on the text never fits a 32-bit integer (and may be very long).
+    const std::string text = q.m_Length <= 10 ? q.ToString() : std::string();
     int32_t a = 0;
     const auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), a);
-    float fill;
-    if (ec == std::errc() && ptr == text.data() + text.size() && a >= 0)
+    if (!text.empty() && ec == std::errc() && ptr == text.data() + text.size() && a >= 0)
         fill = a == 0 ? 1.0f : 1000.0f / static_cast<float>(a);
-    else
-        fill = 1000.0f / 2147483647.0f;
     return fill > 1.0f ? 1.0f : (fill > 0.0f ? fill : 0.0f);
 }
 
