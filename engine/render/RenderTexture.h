@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include "engine/render/Texture.h"
 
 namespace lumar::render
@@ -26,6 +28,14 @@ public:
     // Frees the GPU storage; it is made again when the texture is next drawn into.
     void Release() { gpu.reset(); }
     bool IsCreated() const { return gpu != nullptr; }
+
+    // A texture from a pool of released ones of the same size, depth and format (or a new one).
+    // Hand it back with ReleaseTemporary when done; it may then be given out again.
+    static std::shared_ptr<RenderTexture> GetTemporary(int w, int h, int depth = 0,
+                                                       RenderTextureFormat fmt = RenderTextureFormat::ARGB32);
+    static void ReleaseTemporary(const std::shared_ptr<RenderTexture>& texture);
+    // Empties the pool (its textures are freed once nobody holds them).
+    static void ClearTemporaryPool();
 
 private:
     int width;

@@ -103,6 +103,7 @@ void Renderer::UseBackend(std::unique_ptr<RenderBackend> backend, Mode mode)
 
 void Renderer::Shutdown()
 {
+    RenderTexture::ClearTemporaryPool();
     quadBatches_.clear();
     quadBatchesUsed_ = 0;
     if (skyboxMesh_)
@@ -381,6 +382,18 @@ Image Renderer::ReadPixels(RenderTexture* source, bool alpha)
     const int h = source ? source->Height() : platform::Screen::height();
     backend_->BeginFrame(platform::Screen::width(), platform::Screen::height());
     return backend_->ReadPixels(source, 0, 0, w, h, alpha);
+}
+
+Image Renderer::ReadPixels(RenderTexture* source, int x, int y, int w, int h, bool alpha)
+{
+    const int sw = source ? source->Width() : platform::Screen::width();
+    const int sh = source ? source->Height() : platform::Screen::height();
+    const int x0 = std::clamp(x, 0, sw), y0 = std::clamp(y, 0, sh);
+    const int x1 = std::clamp(x + std::max(0, w), 0, sw), y1 = std::clamp(y + std::max(0, h), 0, sh);
+    if (x1 <= x0 || y1 <= y0)
+        return Image{};
+    backend_->BeginFrame(platform::Screen::width(), platform::Screen::height());
+    return backend_->ReadPixels(source, x0, y0, x1 - x0, y1 - y0, alpha);
 }
 
 bool Renderer::SaveScreenshot(const std::string& path, RenderTexture* source)

@@ -89,6 +89,9 @@ public:
     void Blit(const TextureBase* src, RenderTexture* dst, const Material* material = nullptr, int pass = 0);
     // The pixels of a render texture, or of the screen buffer when null (render-resolution size).
     Image ReadPixels(RenderTexture* source = nullptr, bool alpha = false);
+    // A rectangle (pixels, bottom-left origin) of a render texture or the screen buffer, limited to its
+    // size; an empty picture when nothing of it lies inside.
+    Image ReadPixels(RenderTexture* source, int x, int y, int w, int h, bool alpha = false);
     // Writes the screen buffer (or a render texture) to a PNG; false with a log line on failure.
     bool SaveScreenshot(const std::string& path, RenderTexture* source = nullptr);
 

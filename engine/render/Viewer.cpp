@@ -4,9 +4,8 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
-#include "engine/platform/Window.h"
 #include "engine/render/Camera.h"
-#include "engine/render/RenderTypes.h"
+#include "engine/render/DisplaySession.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SimpleOrbitViewer.h"
 #include "engine/resources/Resources.h"
@@ -23,17 +22,13 @@ int RunViewer(const ViewerOptions& options)
     wo.hidden = options.hidden;
     wo.title = "Lumar";
     std::string error;
-    auto window = platform::Window::Create(wo, &error);
-    if (!window)
+    auto display = DisplaySession::Open(engine, wo, &error);
+    if (!display)
     {
         spdlog::error("viewer: {}", error);
         return 1;
     }
     Renderer& renderer = Renderer::Get();
-    renderer.Initialize(Renderer::Mode::OpenGL);
-    RegisterRenderTypes();
-    window->AttachToEngine(engine);
-    const int renderHook = renderer.AttachToEngine(engine);
 
     int code = 0;
     if (!Resources::Instantiate(options.map))
@@ -62,10 +57,8 @@ int RunViewer(const ViewerOptions& options)
         if (!options.screenshot.empty() && !renderer.SaveScreenshot(options.screenshot))
             code = 1;
     }
-    engine.RemoveFrameHook(renderHook);
-    window->DetachFromEngine();
     engine.Shutdown();
-    renderer.Shutdown();
+    display.reset();
     return code;
 }
 

@@ -295,3 +295,19 @@ TEST_F(GlRender, BlurPassesSoftenAHardEdge)
     EXPECT_LT(edge, 250);
     EXPECT_GT(img.GetPixel(30, 4).r, 5); // light leaked left of the edge
 }
+
+TEST_F(GlRender, ReadPixelsRectangleCountsFromTheBottomLeft)
+{
+    Thing(Coloured(kSolidShader, {1, 0, 0, 1}), {0, 1.2f, 5}, 2.0f); // above the centre of the view
+    Camera& cam = MakeCamera({0, 0, 0}, {0, 0, 1});
+    cam.clearFlags = CameraClearFlags::SolidColor;
+    cam.backgroundColor = {0, 0, 0, 1};
+    cam.targetTexture = RenderTexture::GetTemporary(100, 100, 24);
+    cam.Render();
+    const Image top = Renderer::Get().ReadPixels(cam.targetTexture.get(), 40, 70, 20, 10);
+    const Image bottom = Renderer::Get().ReadPixels(cam.targetTexture.get(), 40, 10, 20, 10);
+    ASSERT_EQ(top.width, 20);
+    EXPECT_EQ(top.GetPixel(10, 5), glm::u8vec4(255, 0, 0, 255));
+    EXPECT_EQ(bottom.GetPixel(10, 5), glm::u8vec4(0, 0, 0, 255));
+    RenderTexture::ReleaseTemporary(cam.targetTexture);
+}

@@ -238,3 +238,39 @@ TEST_F(RendererLogic, ReadBackSizesFollowTheSourceAndQuadsAreBatchedPerMaterial)
     Renderer::Get().RenderFrame();
     EXPECT_EQ(Renderer::Get().lastFrameStats().drawCalls, 0);
 }
+
+TEST_F(RendererLogic, ReadPixelsRectangleIsLimitedToTheSource)
+{
+    auto rt = std::make_shared<RenderTexture>(100, 50);
+    const struct
+    {
+        int x, y, w, h;
+        int expectW, expectH;
+    } cases[] = {
+        {10, 10, 20, 20, 20, 20}, {90, 40, 50, 50, 10, 10}, {-10, -5, 30, 30, 20, 25},
+        {100, 0, 10, 10, 0, 0},   {0, 0, 0, 10, 0, 0},      {0, 0, -5, 10, 0, 0},
+    };
+    for (const auto& c : cases)
+    {
+        const Image img = Renderer::Get().ReadPixels(rt.get(), c.x, c.y, c.w, c.h);
+        EXPECT_EQ(img.width, c.expectW) << c.x << "," << c.y << " " << c.w << "x" << c.h;
+        EXPECT_EQ(img.height, c.expectH) << c.x << "," << c.y << " " << c.w << "x" << c.h;
+    }
+}
+
+TEST(RenderTexturePool, ReleasedTexturesAreReusedOnlyForTheSameShape)
+{
+    RenderTexture::ClearTemporaryPool();
+    auto a = RenderTexture::GetTemporary(64, 32, 24);
+    auto b = RenderTexture::GetTemporary(64, 32, 24);
+    EXPECT_NE(a, b); // both in use
+    RenderTexture::ReleaseTemporary(a);
+    RenderTexture::ReleaseTemporary(a); // a second release does not hand it out twice
+    EXPECT_EQ(RenderTexture::GetTemporary(64, 32, 24), a);
+    EXPECT_NE(RenderTexture::GetTemporary(64, 32, 24), a);
+    RenderTexture::ReleaseTemporary(b);
+    EXPECT_NE(RenderTexture::GetTemporary(64, 32, 16), b);                              // other depth
+    EXPECT_NE(RenderTexture::GetTemporary(64, 32, 24, RenderTextureFormat::RGB565), b); // other format
+    EXPECT_EQ(RenderTexture::GetTemporary(64, 32, 24), b);
+    RenderTexture::ClearTemporaryPool();
+}
