@@ -111,7 +111,8 @@ std::optional<DateTime> DateTime::FromParts(int year, int month, int day, int ho
         hour < 0 || hour > 23 || minute < 0 || minute > 59 || second < 0 || second > 59)
         return std::nullopt;
     const int64_t days = DaysFromCivil(year, month, day) + kDaysTo1970;
-    const int64_t ticks = days * TimeSpan::kTicksPerDay + (hour * 3600LL + minute * 60LL + second) * TimeSpan::kTicksPerSecond;
+    const int64_t ticks =
+        days * TimeSpan::kTicksPerDay + (hour * 3600LL + minute * 60LL + second) * TimeSpan::kTicksPerSecond;
     return DateTime(ticks, kind);
 }
 
@@ -203,7 +204,8 @@ int64_t DateTime::ToBinary() const
     {
     case DateTimeKind::Utc:
         return static_cast<int64_t>(static_cast<uint64_t>(ticks) | kUtcFlag);
-    case DateTimeKind::Local: {
+    case DateTimeKind::Local:
+    {
         int64_t stored = ticks - LocalOffsetAtLocal(ticks);
         if (stored < 0)
             stored += kTicksCeiling;
@@ -248,8 +250,8 @@ std::string DateTime::ToSortableText() const
     const DateTime shown = kind == DateTimeKind::Local ? ToUniversalTime() : *this;
     const Civil civil = CivilOfTicks(shown.ticks);
     char buf[64];
-    std::snprintf(buf, sizeof buf, "%04d-%02d-%02dT%02d:%02d:%02d%s", static_cast<int>(civil.year), civil.month,
-                  civil.day, shown.Hour(), shown.Minute(), shown.Second(),
+    std::snprintf(buf, sizeof buf, "%04d-%02d-%02dT%02d:%02d:%02d%s", static_cast<int>(civil.year),
+                  civil.month, civil.day, shown.Hour(), shown.Minute(), shown.Second(),
                   kind == DateTimeKind::Unspecified ? "" : "Z");
     return buf;
 }
@@ -262,7 +264,8 @@ std::optional<DateTime> DateTime::ParseSortable(std::string_view text)
         return std::nullopt;
     int year, month, day, hour, minute, second;
     if (!ReadNumber(text, 0, 4, year) || !ReadNumber(text, 5, 2, month) || !ReadNumber(text, 8, 2, day) ||
-        !ReadNumber(text, 11, 2, hour) || !ReadNumber(text, 14, 2, minute) || !ReadNumber(text, 17, 2, second))
+        !ReadNumber(text, 11, 2, hour) || !ReadNumber(text, 14, 2, minute) ||
+        !ReadNumber(text, 17, 2, second))
         return std::nullopt;
     return FromParts(year, month, day, hour, minute, second,
                      text.size() == 20 ? DateTimeKind::Utc : DateTimeKind::Unspecified);

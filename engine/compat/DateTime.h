@@ -24,7 +24,7 @@ class DateTime
 {
 public:
     static constexpr int64_t kMinTicks = 0;
-    static constexpr int64_t kMaxTicks = 3'155'378'975'999'999'999; // 9999-12-31 23:59:59.9999999
+    static constexpr int64_t kMaxTicks = 3'155'378'975'999'999'999;     // 9999-12-31 23:59:59.9999999
     static constexpr int64_t kUnixEpochTicks = 621'355'968'000'000'000; // 1970-01-01
 
     constexpr DateTime() = default;

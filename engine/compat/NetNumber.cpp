@@ -46,28 +46,60 @@ uint64_t DivPow10(uint64_t n, int k, uint64_t& remainder)
     uint64_t q;
     switch (k)
     {
-    case 0: q = n; break;
-    case 1: q = n / 10ULL; break;
-    case 2: q = n / 100ULL; break;
-    case 3: q = n / 1000ULL; break;
-    case 4: q = n / 10000ULL; break;
-    case 5: q = n / 100000ULL; break;
-    case 6: q = n / 1000000ULL; break;
-    case 7: q = n / 10000000ULL; break;
-    case 8: q = n / 100000000ULL; break;
-    case 9: q = n / 1000000000ULL; break;
-    case 10: q = n / 10000000000ULL; break;
-    case 11: q = n / 100000000000ULL; break;
-    case 12: q = n / 1000000000000ULL; break;
-    case 13: q = n / 10000000000000ULL; break;
-    case 14: q = n / 100000000000000ULL; break;
-    default: q = n / 1000000000000000ULL; break;
+    case 0:
+        q = n;
+        break;
+    case 1:
+        q = n / 10ULL;
+        break;
+    case 2:
+        q = n / 100ULL;
+        break;
+    case 3:
+        q = n / 1000ULL;
+        break;
+    case 4:
+        q = n / 10000ULL;
+        break;
+    case 5:
+        q = n / 100000ULL;
+        break;
+    case 6:
+        q = n / 1000000ULL;
+        break;
+    case 7:
+        q = n / 10000000ULL;
+        break;
+    case 8:
+        q = n / 100000000ULL;
+        break;
+    case 9:
+        q = n / 1000000000ULL;
+        break;
+    case 10:
+        q = n / 10000000000ULL;
+        break;
+    case 11:
+        q = n / 100000000000ULL;
+        break;
+    case 12:
+        q = n / 1000000000000ULL;
+        break;
+    case 13:
+        q = n / 10000000000000ULL;
+        break;
+    case 14:
+        q = n / 100000000000000ULL;
+        break;
+    default:
+        q = n / 1000000000000000ULL;
+        break;
     }
     remainder = n - q * kPow10[k < 15 ? k : 15];
     return q;
 }
 
-constexpr uint64_t kLow15 = 100000000000000ULL;  // 10^14
+constexpr uint64_t kLow15 = 100000000000000ULL;   // 10^14
 constexpr uint64_t kHigh15 = 1000000000000000ULL; // 10^15
 
 struct Pow10WideTable
@@ -318,7 +350,8 @@ std::string FormatCustom(double value, int minIntegerDigits, int optionalFractio
             }
         }
     }
-    auto digitAt = [&](int pos) -> char {
+    auto digitAt = [&](int pos) -> char
+    {
         if (pos < 0 || pos >= static_cast<int>(digits.size()))
             return '0';
         return digits[static_cast<size_t>(pos)];
@@ -396,7 +429,7 @@ std::optional<double> ParseDouble(std::string_view text)
 
     // Grammar: digits [ "." digits ] [ ("e"|"E") [sign] digits ], at least one mantissa digit.
     size_t i = 0;
-    int integerDigits = 0;  // significant integer digits (leading zeros skipped)
+    int integerDigits = 0; // significant integer digits (leading zeros skipped)
     int mantissaDigits = 0;
     while (i < body.size() && IsDigit(body[i]))
     {

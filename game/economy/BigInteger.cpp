@@ -14,11 +14,25 @@ namespace ExpansionMap
 {
 namespace
 {
-constexpr uint64_t kPow10[] = {1ULL,           10ULL,           100ULL,           1000ULL,
-                               10000ULL,       100000ULL,       1000000ULL,       10000000ULL,
-                               100000000ULL,   1000000000ULL,   10000000000ULL,   100000000000ULL,
-                               1000000000000ULL, 10000000000000ULL, 100000000000000ULL, 1000000000000000ULL,
-                               10000000000000000ULL, 100000000000000000ULL, 1000000000000000000ULL,
+constexpr uint64_t kPow10[] = {1ULL,
+                               10ULL,
+                               100ULL,
+                               1000ULL,
+                               10000ULL,
+                               100000ULL,
+                               1000000ULL,
+                               10000000ULL,
+                               100000000ULL,
+                               1000000000ULL,
+                               10000000000ULL,
+                               100000000000ULL,
+                               1000000000000ULL,
+                               10000000000000ULL,
+                               100000000000000ULL,
+                               1000000000000000ULL,
+                               10000000000000000ULL,
+                               100000000000000000ULL,
+                               1000000000000000000ULL,
                                10000000000000000000ULL};
 
 constexpr double kPow10Double[] = {1e0, 1e1, 1e2, 1e3, 1e4};
@@ -130,8 +144,8 @@ BigInteger BigInteger::DoubleToBigInteger(double number)
     const int headDigits = DecimalDigitCount(whole.head);
     const int64_t length = headDigits + static_cast<int64_t>(whole.trailingZeros);
     const int keep = static_cast<int>(length < 14 ? length : 14);
-    const uint64_t leading = headDigits >= keep ? whole.head / kPow10[headDigits - keep]
-                                                : whole.head * kPow10[keep - headDigits];
+    const uint64_t leading =
+        headDigits >= keep ? whole.head / kPow10[headDigits - keep] : whole.head * kPow10[keep - headDigits];
     return FromLeadingDigits(leading, length);
 }
 

@@ -39,8 +39,8 @@ public:
     BigInteger(int64_t number);
     // Any other integer type by the same rule (unsigned values above the 64-bit range saturate).
     template <class T>
-        requires std::is_integral_v<T> && (!std::is_same_v<T, bool>) && (!std::is_same_v<T, int64_t>)
-    BigInteger(T number)
+    requires std::is_integral_v<T> &&
+        (!std::is_same_v<T, bool>)&&(!std::is_same_v<T, int64_t>)BigInteger(T number)
         : BigInteger(std::is_unsigned_v<T> && static_cast<uint64_t>(number) > static_cast<uint64_t>(INT64_MAX)
                          ? INT64_MAX
                          : static_cast<int64_t>(number))
@@ -106,8 +106,8 @@ BigInteger operator-(const BigInteger& leftSide, const BigInteger& rightSide);
 BigInteger operator*(const BigInteger& leftSide, const BigInteger& rightSide);
 // a * n: a times the big number of n.
 template <class T>
-    requires std::is_integral_v<T> && (!std::is_same_v<T, bool>)
-BigInteger operator*(const BigInteger& leftSide, T rightSide)
+requires std::is_integral_v<T> &&(!std::is_same_v<T, bool>)BigInteger operator*(const BigInteger& leftSide,
+                                                                                T rightSide)
 {
     return leftSide * BigInteger(rightSide);
 }

@@ -57,7 +57,8 @@ constexpr int kPow01Table = 400;
 
 const std::array<double, kPow01Table>& Pow01Table()
 {
-    static const std::array<double, kPow01Table> table = [] {
+    static const std::array<double, kPow01Table> table = []
+    {
         std::array<double, kPow01Table> t{};
         for (int n = 0; n < kPow01Table; ++n)
             t[static_cast<size_t>(n)] = std::pow(0.1, n);
@@ -230,7 +231,8 @@ BigInteger operator*(const BigInteger& leftSide, const BigInteger& rightSide)
         return BigInteger();
     double p = leftSide.m_Value * rightSide.m_Value;
     int64_t length = static_cast<int64_t>(leftSide.m_Length) + rightSide.m_Length;
-    if (BigInteger::rtnDigits(p) < BigInteger::rtnDigits(leftSide.m_Value) + BigInteger::rtnDigits(rightSide.m_Value))
+    if (BigInteger::rtnDigits(p) <
+        BigInteger::rtnDigits(leftSide.m_Value) + BigInteger::rtnDigits(rightSide.m_Value))
         --length;
     // Ten leading digits: a product of exactly 10^10 must be scaled as well.
     while (p >= 1e10)

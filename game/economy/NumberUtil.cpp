@@ -46,7 +46,8 @@ std::string Compose(const DigitView& s, int64_t length, int floatDigitCount)
 
 void SetDigits(DigitView& view, uint64_t value)
 {
-    view.headLength = static_cast<int>(std::to_chars(view.head, view.head + sizeof view.head, value).ptr - view.head);
+    view.headLength =
+        static_cast<int>(std::to_chars(view.head, view.head + sizeof view.head, value).ptr - view.head);
 }
 } // namespace
 
@@ -127,11 +128,13 @@ float NumberUtil::GetFillAmount(int val, int goal)
 
 std::optional<std::string> NumberUtil::GetRomanString(int value)
 {
-    static const char* const kNumerals[] = {
-        "\u2160",       "\u2161",       "\u2162",       "\u2163",       "\u2164",       "\u2165",
-        "\u2166",       "\u2167",       "\u2168",       "\u2169",       "\u2169\u2160", "\u2169\u2161",
-        "\u2169\u2162", "\u2169\u2163", "\u2169\u2164", "\u2169\u2165", "\u2169\u2166", "\u2169\u2167",
-        "\u2169\u2168", "\u2169\u2169", "\u2169\u2169\u2160"};
+    static const char* const kNumerals[] = {"\u2160",       "\u2161",       "\u2162",
+                                            "\u2163",       "\u2164",       "\u2165",
+                                            "\u2166",       "\u2167",       "\u2168",
+                                            "\u2169",       "\u2169\u2160", "\u2169\u2161",
+                                            "\u2169\u2162", "\u2169\u2163", "\u2169\u2164",
+                                            "\u2169\u2165", "\u2169\u2166", "\u2169\u2167",
+                                            "\u2169\u2168", "\u2169\u2169", "\u2169\u2169\u2160"};
     if (value < 1 || value > 21)
         return std::nullopt;
     return std::string(kNumerals[value - 1]);

@@ -124,9 +124,8 @@ void BM_CompareLess(benchmark::State& state)
 void BM_CompareSameLength(benchmark::State& state)
 {
     // Equal lengths force the 15-digit decimal comparison.
-    RunBinary(state, [](const BigInteger& a, const BigInteger& b) {
-        return a > BigInteger(b.m_Value, a.m_Length);
-    });
+    RunBinary(state,
+              [](const BigInteger& a, const BigInteger& b) { return a > BigInteger(b.m_Value, a.m_Length); });
 }
 void BM_MultiplyFloat(benchmark::State& state)
 {
@@ -134,7 +133,8 @@ void BM_MultiplyFloat(benchmark::State& state)
 }
 void BM_MultiplyCeil(benchmark::State& state)
 {
-    RunBinary(state, [](const BigInteger& a, const BigInteger&) { return BigInteger::MultiplyCeil(a, 1.07); });
+    RunBinary(state,
+              [](const BigInteger& a, const BigInteger&) { return BigInteger::MultiplyCeil(a, 1.07); });
 }
 void BM_FromDouble(benchmark::State& state)
 {
@@ -146,11 +146,13 @@ void BM_ToString(benchmark::State& state)
 }
 void BM_AlphabetText(benchmark::State& state)
 {
-    RunBinary(state, [](const BigInteger& a, const BigInteger&) { return ExpansionMap::NumberUtil::StringTrans(a, 3); });
+    RunBinary(state, [](const BigInteger& a, const BigInteger&)
+              { return ExpansionMap::NumberUtil::StringTrans(a, 3); });
 }
 void BM_Pow(benchmark::State& state)
 {
-    RunBinary(state, [](const BigInteger&, const BigInteger&) { return BigInteger::Pow(BigInteger(10700), 250); });
+    RunBinary(state,
+              [](const BigInteger&, const BigInteger&) { return BigInteger::Pow(BigInteger(10700), 250); });
 }
 
 BENCHMARK(BM_Add);

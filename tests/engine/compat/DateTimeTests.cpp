@@ -65,7 +65,8 @@ TEST(DateTimeTest, CalendarFieldsOutOfRangeAreRefused)
                         {2024, 13, 1, 0, 0, 0}, {2024, 1, 1, 24, 0, 0}, {2024, 1, 1, 0, 60, 0},
                         {2024, 1, 1, 0, 0, 60}};
     for (const Case& c : bad)
-        EXPECT_FALSE(DateTime::FromParts(c.y, c.mo, c.d, c.h, c.mi, c.s, DateTimeKind::Utc)) << c.y << "-" << c.mo << "-" << c.d;
+        EXPECT_FALSE(DateTime::FromParts(c.y, c.mo, c.d, c.h, c.mi, c.s, DateTimeKind::Utc))
+            << c.y << "-" << c.mo << "-" << c.d;
     EXPECT_TRUE(DateTime::FromParts(2024, 2, 29, 0, 0, 0, DateTimeKind::Utc));
     EXPECT_TRUE(DateTime::FromParts(2000, 2, 29, 0, 0, 0, DateTimeKind::Utc));
 }
@@ -75,7 +76,8 @@ TEST(DateTimeTest, CalendarFieldsRoundTripAcrossTheWholeRange)
     for (int64_t day = 0; day < 3652059; day += 97)
     {
         const DateTime t(day * TimeSpan::kTicksPerDay + 45296 * TimeSpan::kTicksPerSecond, DateTimeKind::Utc);
-        const DateTime back = At(t.Year(), t.Month(), t.Day(), t.Hour(), t.Minute(), t.Second(), DateTimeKind::Utc);
+        const DateTime back =
+            At(t.Year(), t.Month(), t.Day(), t.Hour(), t.Minute(), t.Second(), DateTimeKind::Utc);
         ASSERT_EQ(back.Ticks(), t.Ticks()) << day;
         ASSERT_EQ(t.Hour(), 12);
         ASSERT_EQ(t.Minute(), 34);
@@ -118,7 +120,8 @@ TEST_F(ZoneFixture, BinaryFormOfEarlyLocalTimesWrapsAndComesBack)
 TEST(DateTimeTest, BinaryDataBeyondTheRangeIsRefused)
 {
     EXPECT_FALSE(DateTime::FromBinary(DateTime::kMaxTicks + 1));
-    EXPECT_FALSE(DateTime::FromBinary(static_cast<int64_t>(0x4000000000000000ULL | (DateTime::kMaxTicks + 1))));
+    EXPECT_FALSE(
+        DateTime::FromBinary(static_cast<int64_t>(0x4000000000000000ULL | (DateTime::kMaxTicks + 1))));
     EXPECT_TRUE(DateTime::FromBinary(DateTime::kMaxTicks));
     EXPECT_TRUE(DateTime::FromBinary(0));
 }
@@ -164,9 +167,9 @@ TEST(DateTimeTest, SortableTextParsesBothFormsAndNothingElse)
     ASSERT_TRUE(plain);
     EXPECT_EQ(plain->Kind(), DateTimeKind::Unspecified);
     EXPECT_EQ(plain->Ticks(), 0);
-    for (const char* text : {"", "2024-5-06T07:08:09", "2024-05-06 07:08:09", "2024-02-30T00:00:00",
-                             "2024-05-06T07:08:09+09:00", "2024-05-06T07:08:09.5Z", "2024-05-06T25:08:09",
-                             "2024-05-06T07:08:09z", "20x4-05-06T07:08:09"})
+    for (const char* text :
+         {"", "2024-5-06T07:08:09", "2024-05-06 07:08:09", "2024-02-30T00:00:00", "2024-05-06T07:08:09+09:00",
+          "2024-05-06T07:08:09.5Z", "2024-05-06T25:08:09", "2024-05-06T07:08:09z", "20x4-05-06T07:08:09"})
         EXPECT_FALSE(DateTime::ParseSortable(text)) << text;
 }
 
@@ -199,8 +202,8 @@ TEST(TimeSpanTest, TimeTextPieces)
         const char* clock;
     };
     const Case cases[] = {
-        {65, "1:05", "00:01:05"},     {3725, "1:02:05", "01:02:05"}, {97200, "27:00:00", "27:00:00"},
-        {59, "0:59", "00:00:59"},     {5400, "1:30:00", "02:30:00"}, {1799, "29:59", "00:29:59"},
+        {65, "1:05", "00:01:05"}, {3725, "1:02:05", "01:02:05"}, {97200, "27:00:00", "27:00:00"},
+        {59, "0:59", "00:00:59"}, {5400, "1:30:00", "02:30:00"}, {1799, "29:59", "00:29:59"},
     };
     for (const Case& c : cases)
     {
@@ -211,8 +214,8 @@ TEST(TimeSpanTest, TimeTextPieces)
                        : std::to_string(hours) + ":" + FormatPadded(span.Minutes(), 2) + ":" +
                              FormatPadded(span.Seconds(), 2);
         EXPECT_EQ(countdown, c.countdown) << c.seconds;
-        const std::string clock = FormatCustom(span.TotalHours(), 2, 0) + ":" + FormatPadded(span.Minutes(), 2) +
-                                  ":" + FormatPadded(span.Seconds(), 2);
+        const std::string clock = FormatCustom(span.TotalHours(), 2, 0) + ":" +
+                                  FormatPadded(span.Minutes(), 2) + ":" + FormatPadded(span.Seconds(), 2);
         EXPECT_EQ(clock, c.clock) << c.seconds;
     }
 }

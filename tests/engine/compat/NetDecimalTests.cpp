@@ -27,11 +27,11 @@ TEST(NetDecimalTest, ConversionFromDoubleKeepsFifteenSignificantDigits)
         {1.5, 15, 1, false},
         {100.0, 100, 0, false},
         {-2.5, 25, 1, true},
-        {0.1 + 0.2, 3, 1, false},                       // 0.30000000000000004
-        {2.9999999999999996, 3, 0, false},              // rounds up at the 15th digit
+        {0.1 + 0.2, 3, 1, false},          // 0.30000000000000004
+        {2.9999999999999996, 3, 0, false}, // rounds up at the 15th digit
         {1428571428.5714285, 142857142857143, 5, false},
         {123456789012345678.0, 123456789012346, -3, false}, // 16+ digits: a whole number with zeros
-        {1e-29, 0, 0, false},                           // below the smallest decimal
+        {1e-29, 0, 0, false},                               // below the smallest decimal
         {0.0, 0, 0, false},
     };
     for (const ConversionCase& c : cases)
@@ -71,8 +71,8 @@ TEST(NetDecimalTest, FloorAndCeilingWorkOnTheFifteenDigitValue)
 {
     const RoundingCase cases[] = {
         {14.285714285714286, 14, 15},
-        {2.9999999999999996, 3, 3},   // plain floor would give 2
-        {1.0000000000000002, 1, 1},   // plain ceiling would give 2
+        {2.9999999999999996, 3, 3}, // plain floor would give 2
+        {1.0000000000000002, 1, 1}, // plain ceiling would give 2
         {-2.5, -3, -2},
         {-0.5, -1, 0},
         {7.0, 7, 7},

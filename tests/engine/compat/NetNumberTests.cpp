@@ -17,9 +17,8 @@ namespace
 TEST(NetNumberTest, MathRoundTakesHalvesToEven)
 {
     const std::pair<double, double> cases[] = {
-        {0.5, 0},    {1.5, 2},         {2.5, 2},         {-1.5, -2},      {-2.5, -2},
-        {2.4, 2},    {12345.5, 12346}, {12344.5, 12344}, {10000.499, 10000},
-        {1e17, 1e17}};
+        {0.5, 0}, {1.5, 2},         {2.5, 2},         {-1.5, -2},         {-2.5, -2},
+        {2.4, 2}, {12345.5, 12346}, {12344.5, 12344}, {10000.499, 10000}, {1e17, 1e17}};
     for (const auto& [input, expected] : cases)
         EXPECT_EQ(RoundHalfEven(input), expected) << input;
 }
@@ -33,8 +32,8 @@ TEST(NetNumberTest, MathRoundToPlacesScalesInDoubleArithmetic)
         double expected;
     };
     const Case cases[] = {
-        {2.675, 2, 2.68},  // scaling gives exactly 267.5, whose even neighbour is 268
-        {1.005, 2, 1.0},   // scaling gives 100.49999999999999
+        {2.675, 2, 2.68}, // scaling gives exactly 267.5, whose even neighbour is 268
+        {1.005, 2, 1.0},  // scaling gives 100.49999999999999
         {0.125, 2, 0.12},
         {0.375, 2, 0.38},
         {1428571428.5714285, 2, 1428571428.57},
@@ -64,8 +63,8 @@ TEST(NetNumberTest, ZeroFormatRoundsFifteenDigitsThenHalvesAwayFromZero)
         {0.4, "0"},
         {-0.4, "0"},
         {-2.5, "-3"},
-        {2.4999999999999996, "3"},   // 2.50000000000000 at 15 digits
-        {0.49999999999999994, "1"},  // likewise 0.500000000000000
+        {2.4999999999999996, "3"},  // 2.50000000000000 at 15 digits
+        {0.49999999999999994, "1"}, // likewise 0.500000000000000
         {123456789012.5, "123456789013"},
         {9999999999.6, "10000000000"},
         {1234567890.1234, "1234567890"},
@@ -132,9 +131,11 @@ TEST(NetNumberTest, IntegerFormats)
 TEST(NetNumberTest, ParseAcceptsInvariantNumbersOnly)
 {
     const std::pair<const char*, double> good[] = {
-        {"1.5E+20", 1.5e20}, {" 42 ", 42},        {"+3", 3},  {"-2.5", -2.5},
-        {".5", 0.5},         {"5.", 5},           {"1e-3", 0.001},
-        {"1e400", std::numeric_limits<double>::infinity()}, {"1e-400", 0},
+        {"1.5E+20", 1.5e20}, {" 42 ", 42},
+        {"+3", 3},           {"-2.5", -2.5},
+        {".5", 0.5},         {"5.", 5},
+        {"1e-3", 0.001},     {"1e400", std::numeric_limits<double>::infinity()},
+        {"1e-400", 0},
     };
     for (const auto& [text, expected] : good)
     {
@@ -142,7 +143,8 @@ TEST(NetNumberTest, ParseAcceptsInvariantNumbersOnly)
         ASSERT_TRUE(parsed.has_value()) << text;
         EXPECT_EQ(*parsed, expected) << text;
     }
-    for (const char* text : {"", " ", "abc", "1,000", "1.2.3", "0x10", "Infinity", "NaN", "1e", "--1", "1 2", "."})
+    for (const char* text :
+         {"", " ", "abc", "1,000", "1.2.3", "0x10", "Infinity", "NaN", "1e", "--1", "1 2", "."})
         EXPECT_FALSE(ParseDouble(text).has_value()) << text;
 }
 

@@ -67,8 +67,8 @@ Int128 RandomOperand(std::mt19937_64& rng, int maxDigits)
     const Int128 shown = text[0] == '-' ? 0 : FromText(text);
     const Int128 error = Abs(shown - exact);
     if (error > scale / kRelative + 1)
-        return ::testing::AssertionFailure() << ToText(a) << " " << op << " " << ToText(b) << " = " << ToText(exact)
-                                             << ", got " << text;
+        return ::testing::AssertionFailure()
+               << ToText(a) << " " << op << " " << ToText(b) << " = " << ToText(exact) << ", got " << text;
     return ::testing::AssertionSuccess();
 }
 

@@ -160,7 +160,8 @@ TEST(BigIntegerTest, ProductsOfExactlyTenToTheTenKeepTheStoredForm)
         {"Pow(10,000, 10)", BigInteger::Pow(BigInteger(10000), 10), 41, 1e9},
         // Rounding the mantissa to one place carries into an eleventh digit.
         {"99,999,999,999.6 rounded", BigInteger(9999999999.96, 11) * BigInteger(1), 12, 1e9},
-        {"DivideCeil up to 10^10", BigInteger::DivideCeil(BigInteger(int64_t{99999999999}), BigInteger(10)), 11, 1e9},
+        {"DivideCeil up to 10^10", BigInteger::DivideCeil(BigInteger(int64_t{99999999999}), BigInteger(10)),
+         11, 1e9},
     };
     for (const Expected& e : cases)
         ExpectStored(e);
@@ -179,17 +180,25 @@ TEST(BigIntegerTest, DivisionByZeroEndsWithZero)
 
 TEST(BigIntegerTest, DigitCountEndsForEveryDouble)
 {
-    const std::pair<double, int> cases[] = {
-        {0.0, 0},  {0.99, 0}, {1.0, 1},     {9.0, 1},    {10.0, 2},         {100.0, 3},
-        {1e15, 16}, {-5.0, 0}, {std::nan(""), 0}, {std::numeric_limits<double>::infinity(), 0},
-        {std::numeric_limits<double>::max(), 309}};
+    const std::pair<double, int> cases[] = {{0.0, 0},
+                                            {0.99, 0},
+                                            {1.0, 1},
+                                            {9.0, 1},
+                                            {10.0, 2},
+                                            {100.0, 3},
+                                            {1e15, 16},
+                                            {-5.0, 0},
+                                            {std::nan(""), 0},
+                                            {std::numeric_limits<double>::infinity(), 0},
+                                            {std::numeric_limits<double>::max(), 309}};
     for (const auto& [x, digits] : cases)
         EXPECT_EQ(BigInteger::rtnDigits(x), digits) << x;
 }
 
 TEST(BigIntegerTest, DigitCountMatchesRepeatedMultiplication)
 {
-    auto loop = [](double x) {
+    auto loop = [](double x)
+    {
         int count = 0;
         while (x >= 1)
         {
@@ -201,7 +210,9 @@ TEST(BigIntegerTest, DigitCountMatchesRepeatedMultiplication)
     for (int k = 0; k < 309; ++k)
     {
         const double p = std::pow(10.0, k);
-        for (double x : {p, std::nextafter(p, 0.0), std::nextafter(p, std::numeric_limits<double>::infinity()), p * 3.7, std::nextafter(p * 10, 0.0)})
+        for (double x :
+             {p, std::nextafter(p, 0.0), std::nextafter(p, std::numeric_limits<double>::infinity()), p * 3.7,
+              std::nextafter(p * 10, 0.0)})
         {
             if (!std::isfinite(x))
                 continue;
@@ -236,7 +247,8 @@ TEST(BigIntegerTest, ComparisonsOrderByLengthThenFifteenDigits)
 
 TEST(BigIntegerTest, Progress)
 {
-    EXPECT_FLOAT_EQ(BigInteger::GetProgress(BigInteger(int64_t{500000000000}), BigInteger(int64_t{1000000000000})), 0.5f);
+    EXPECT_FLOAT_EQ(
+        BigInteger::GetProgress(BigInteger(int64_t{500000000000}), BigInteger(int64_t{1000000000000})), 0.5f);
     EXPECT_FLOAT_EQ(BigInteger::GetProgress(BigInteger(777), BigInteger(777)), 1.0f);
     EXPECT_FLOAT_EQ(BigInteger::GetProgress(BigInteger(5000), BigInteger(10)), 1.0f);
     EXPECT_FLOAT_EQ(BigInteger::GetProgress(BigInteger(25), BigInteger(int64_t{100000000000})), 2.5e-10f);
@@ -296,7 +308,8 @@ TEST(BigIntegerTest, InvalidSavedNumbersReadAsZero)
     };
     for (const Json& json : cases)
         EXPECT_EQ(json.get<BigInteger>(), BigInteger()) << json.dump();
-    EXPECT_EQ(Json::parse(R"({"m_Length":1500003,"m_Value":1e9})").get<BigInteger>(), BigInteger(1e9, 1500003));
+    EXPECT_EQ(Json::parse(R"({"m_Length":1500003,"m_Value":1e9})").get<BigInteger>(),
+              BigInteger(1e9, 1500003));
     EXPECT_EQ(BigInteger::FromStored(std::numeric_limits<double>::infinity(), 12, "a table"), BigInteger());
     EXPECT_EQ(BigInteger::FromStored(1.5e9, 12, "a table"), BigInteger(1.5e9, 12));
 }

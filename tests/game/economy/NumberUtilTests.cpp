@@ -21,9 +21,8 @@ BigInteger Digits(const std::string& text)
 TEST(AlphabetUnitTest, NamesAreBijectiveBaseTwentySix)
 {
     const std::pair<int, const char*> cases[] = {
-        {0, "A"},      {25, "Z"},      {26, "AA"},     {51, "AZ"},     {52, "BA"},
-        {701, "ZZ"},   {702, "AAA"},   {18277, "ZZZ"}, {18278, "AAAA"}, {499999, "ABKPT"},
-        {-1, ""},
+        {0, "A"},     {25, "Z"},      {26, "AA"},      {51, "AZ"},        {52, "BA"}, {701, "ZZ"},
+        {702, "AAA"}, {18277, "ZZZ"}, {18278, "AAAA"}, {499999, "ABKPT"}, {-1, ""},
     };
     for (const auto& [index, name] : cases)
         EXPECT_EQ(AlphabetUnit::GetUnitName(index), name) << index;
@@ -99,8 +98,8 @@ TEST(NumberUtilTest, StringValueOfDigitText)
 TEST(NumberUtilTest, StringValueOfDouble)
 {
     const std::pair<double, const char*> cases[] = {
-        {1234567.0, "1.234B"}, {999.0, "999"}, {12.5, "12.5"}, {999.994, "999.99"},
-        {999.996, "1.000A"},   {1234.56, "1.234A"},
+        {1234567.0, "1.234B"}, {999.0, "999"},      {12.5, "12.5"},
+        {999.994, "999.99"},   {999.996, "1.000A"}, {1234.56, "1.234A"},
     };
     for (const auto& [value, shown] : cases)
         EXPECT_EQ(NumberUtil::GetStringValue_Double(value), shown) << value;
@@ -120,14 +119,16 @@ TEST(NumberUtilTest, FillAmountStaysWithinZeroAndOne)
         {BigInteger(), BigInteger(), 0.0f},
         {BigInteger(100), BigInteger(), 1.0f},
         {BigInteger(100), BigInteger(100), 1.0f},
-        {BigInteger(5000), BigInteger(1), 1.0f},  // the quotient is 0
+        {BigInteger(5000), BigInteger(1), 1.0f}, // the quotient is 0
         {BigInteger(1), BigInteger(3), 1000.0f / 3000.0f},
         {BigInteger(1), Digits("100000000000000000000"), 1000.0f / 2147483647.0f},
     };
     for (const Case& c : cases)
-        EXPECT_FLOAT_EQ(NumberUtil::GetFillAmount(c.val, c.goal), c.fill) << c.val.ToString() << "/" << c.goal.ToString();
+        EXPECT_FLOAT_EQ(NumberUtil::GetFillAmount(c.val, c.goal), c.fill)
+            << c.val.ToString() << "/" << c.goal.ToString();
 
-    const std::tuple<int, int, float> ints[] = {{1, 4, 0.25f}, {0, 0, 0.0f}, {5, 0, 1.0f}, {150, 100, 1.0f}, {-3, 10, 0.0f}};
+    const std::tuple<int, int, float> ints[] = {
+        {1, 4, 0.25f}, {0, 0, 0.0f}, {5, 0, 1.0f}, {150, 100, 1.0f}, {-3, 10, 0.0f}};
     for (const auto& [val, goal, fill] : ints)
         EXPECT_FLOAT_EQ(NumberUtil::GetFillAmount(val, goal), fill) << val << "/" << goal;
 }
@@ -135,8 +136,12 @@ TEST(NumberUtilTest, FillAmountStaysWithinZeroAndOne)
 TEST(NumberUtilTest, RomanNumerals)
 {
     const std::pair<int, const char*> cases[] = {
-        {1, "\u2160"},        {4, "\u2163"},        {10, "\u2169"},
-        {11, "\u2169\u2160"}, {19, "\u2169\u2168"}, {20, "\u2169\u2169"},
+        {1, "\u2160"},
+        {4, "\u2163"},
+        {10, "\u2169"},
+        {11, "\u2169\u2160"},
+        {19, "\u2169\u2168"},
+        {20, "\u2169\u2169"},
         {21, "\u2169\u2169\u2160"},
     };
     for (const auto& [value, text] : cases)
