@@ -177,7 +177,9 @@ void World::ProcessSceneOps()
             activeScene = &scene;
         levelLoadTime = time;
         Scene* previousTarget = setupTarget;
+        Scene* previousDefer = deferAwakeIn;
         setupTarget = &scene;
+        deferAwakeIn = &scene;
         try
         {
             if (registered.setup)
@@ -188,6 +190,16 @@ void World::ProcessSceneOps()
             Log::CurrentException("setup of scene " + registered.name);
         }
         setupTarget = previousTarget;
+        deferAwakeIn = previousDefer;
+        // The whole scene exists now: Awake and OnEnable for everything active in it.
+        std::vector<Weak<GameObject>> roots;
+        for (Transform* root : scene.roots_)
+            roots.emplace_back(&root->gameObject());
+        for (Transform* root : persistentScene->roots_)
+            roots.emplace_back(&root->gameObject());
+        for (auto& w : roots)
+            if (GameObject* g = w.get(); g && g->activeSelf_ && !g->destroyed_)
+                ActivateTree(*g);
         auto listeners = sceneListeners;
         for (auto& l : listeners)
         {
@@ -241,7 +253,7 @@ void World::Call(Component& c, void (Component::*callback)(), const char* name)
 
 void World::EnableComponent(Component& c)
 {
-    if (c.destroyed_)
+    if (c.destroyed_ || (deferAwakeIn && c.gameObject_->scene_ == deferAwakeIn))
         return;
     if (!c.awoken_)
     {

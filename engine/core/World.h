@@ -104,7 +104,11 @@ public:
     std::vector<Listener> sceneListeners;
     int nextListenerId = 1;
 
-    Scene* CreationScene() const { return setupTarget ? setupTarget : activeScene; }
+    Scene* deferAwakeIn = nullptr; // scene being set up: its objects wake once it is complete
+    Scene* CreationScene() const
+    {
+        return setupTarget ? setupTarget : activeScene ? activeScene : persistentScene.get();
+    }
     Scene& NewScene(std::string name, int buildIndex);
     GameObject* CreateObject(std::string name, Transform* parent);
     void ProcessSceneOps();

@@ -31,6 +31,13 @@ protected:
     TestDriver driver;
 };
 
+class Seeker : public Component
+{
+public:
+    void Awake() override { found = GameObject::FindObjectOfType<Recorder>() != nullptr; }
+    bool found = false;
+};
+
 class UnloadWaiter : public Component
 {
 public:
@@ -137,4 +144,21 @@ TEST_F(SceneFixture, UnknownScenesAreRefused)
     EXPECT_FALSE(SceneManager::LoadScene("missing"));
     EXPECT_FALSE(SceneManager::LoadScene(42));
     EXPECT_TRUE(SceneManager::LoadSceneAsync("missing").isDone());
+}
+
+TEST_F(SceneFixture, SceneObjectsAllExistBeforeTheFirstAwake)
+{
+    Seeker* seeker = nullptr;
+    SceneManager::Register("ordered", -1,
+                           [&](Scene&)
+                           {
+                               seeker = &GameObject::Create("First")->AddComponent<Seeker>();
+                               EXPECT_TRUE(journal.empty()) << "nothing wakes during setup";
+                               GameObject::Create("Second")->AddComponent<Recorder>("second", &journal);
+                           });
+    SceneManager::LoadScene("ordered");
+    driver.Step();
+    ASSERT_NE(seeker, nullptr);
+    EXPECT_TRUE(seeker->found) << "Awake of the first object sees objects made after it";
+    EXPECT_EQ(journal.front(), "second:Awake");
 }
