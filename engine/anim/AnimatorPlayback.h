@@ -48,6 +48,7 @@ public:
     explicit AnimatorPlayback(ControllerPtr controller);
 
     const AnimatorController* controller() const { return controller_.get(); }
+    const ControllerPtr& sharedController() const { return controller_; }
     // Swaps the controller and starts every layer at its default state.
     void SetController(ControllerPtr controller);
 

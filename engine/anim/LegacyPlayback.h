@@ -43,6 +43,7 @@ public:
     LegacyState* GetState(std::string_view name);
     const LegacyState* GetState(std::string_view name) const;
     std::vector<LegacyState>& states() { return states_; }
+    const std::vector<LegacyState>& states() const { return states_; }
 
     // Plays the clip alone at full weight (the default clip when empty); others stop.
     // A clip already playing keeps its time. False when the clip is unknown.
