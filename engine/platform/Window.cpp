@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include <SDL2/SDL.h>
-#include <spdlog/spdlog.h>
+#include "engine/core/Log.h"
 
 #include "engine/core/Engine.h"
 #include "engine/platform/Input.h"
@@ -130,7 +130,7 @@ std::unique_ptr<Window> Window::Create(const WindowOptions& options, std::string
     }
     SDL_GL_MakeCurrent(w->window_, w->context_);
     if (options.vsync && SDL_GL_SetSwapInterval(1) != 0)
-        spdlog::warn("window: vsync unavailable: {}", SDL_GetError());
+        Log::Warning("window: vsync unavailable: {}", SDL_GetError());
     if (!options.vsync)
         SDL_GL_SetSwapInterval(0);
     float ddpi = 0.0f;

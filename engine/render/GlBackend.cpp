@@ -4,7 +4,7 @@
 
 #include <glm/gtc/type_ptr.hpp>
 #include <glm/matrix.hpp>
-#include <spdlog/spdlog.h>
+#include "engine/core/Log.h"
 
 #include "engine/render/GlBackend_local.h"
 #include "engine/render/Material.h"
@@ -181,7 +181,7 @@ GlBackend::GlBackend() : state(std::make_shared<GlContextState>())
     std::string error;
     state->copyProgram = CompileProgram("copy", kBlitVertex, kCopyFragment, &error);
     if (!state->copyProgram)
-        spdlog::error("render: copy program failed: {}", error);
+        Log::Error("render: copy program failed: {}", error);
     glFrontFace(GL_CW);
 }
 
@@ -224,7 +224,7 @@ void GlBackend::BeginFrame(int screenWidth, int screenHeight)
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, state->screenColor, 0);
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, state->screenDepth);
     if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE)
-        spdlog::error("render: screen buffer {}x{} is incomplete", screenWidth, screenHeight);
+        Log::Error("render: screen buffer {}x{} is incomplete", screenWidth, screenHeight);
     glClearColor(0, 0, 0, 1);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 }

@@ -3,7 +3,7 @@
 #include <set>
 #include <sstream>
 
-#include <spdlog/spdlog.h>
+#include "engine/core/Log.h"
 
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
@@ -142,7 +142,7 @@ GlProgram& ProgramFor(const std::shared_ptr<GlContextState>& ctx, const Shader& 
     prog->program = CompileProgram(shader.name, vs, fs, &error);
     prog->valid = prog->program != 0;
     if (!prog->valid)
-        spdlog::error("shader {} pass {} [{}] failed to build: {}", shader.name, pass, key, error);
+        Log::Error("shader {} pass {} [{}] failed to build: {}", shader.name, pass, key, error);
     else
     {
         GLint count = 0;
@@ -217,7 +217,7 @@ GlRenderTarget& TargetFor(const std::shared_ptr<GlContextState>& ctx, RenderText
         glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, rt->depth);
     }
     if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE)
-        spdlog::error("render texture {} ({}x{}) is incomplete", texture.name, rt->width, rt->height);
+        Log::Error("render texture {} ({}x{}) is incomplete", texture.name, rt->width, rt->height);
     auto* raw = rt.get();
     texture.gpu = std::move(rt);
     return *raw;

@@ -6,7 +6,7 @@
 
 #include <glm/common.hpp>
 #include <nlohmann/json.hpp>
-#include <spdlog/spdlog.h>
+#include "engine/core/Log.h"
 
 #include "engine/render/ContentPath.h"
 #include "engine/render/Shader.h"
@@ -132,7 +132,7 @@ std::shared_ptr<Material> Material::Load(const std::string& path)
     }
     if (!in)
     {
-        spdlog::error("failed to load material {}: cannot open {}", path, file);
+        Log::Error("failed to load material {}: cannot open {}", path, file);
         return nullptr;
     }
     try
@@ -141,7 +141,7 @@ std::shared_ptr<Material> Material::Load(const std::string& path)
         auto shader = Shader::Find(j.value("shader", std::string("LowPoly")));
         if (!shader)
         {
-            spdlog::error("failed to load material {}: its shader is missing", path);
+            Log::Error("failed to load material {}: its shader is missing", path);
             return nullptr;
         }
         auto mat = std::make_shared<Material>(shader);
@@ -161,7 +161,7 @@ std::shared_ptr<Material> Material::Load(const std::string& path)
             {
                 auto tex = Texture2D::Load(value.get<std::string>());
                 if (!tex)
-                    spdlog::warn("material {}: texture {} is missing", path, value.get<std::string>());
+                    Log::Warning("material {}: texture {} is missing", path, value.get<std::string>());
                 mat->SetTexture(key, tex);
             }
         if (j.contains("keywords"))
@@ -172,7 +172,7 @@ std::shared_ptr<Material> Material::Load(const std::string& path)
     }
     catch (const std::exception& e)
     {
-        spdlog::error("failed to load material {}: {}", path, e.what());
+        Log::Error("failed to load material {}: {}", path, e.what());
         return nullptr;
     }
 }

@@ -1,7 +1,7 @@
 #include "engine/render/RenderTypes.h"
 
 #include <nlohmann/json.hpp>
-#include <spdlog/spdlog.h>
+#include "engine/core/Log.h"
 
 #include "engine/render/Camera.h"
 #include "engine/render/Layers.h"
@@ -47,7 +47,7 @@ unsigned Mask(const Json& j, unsigned fallback)
             return Layers::kEverything;
         const int layer = Layers::NameToLayer(n.get<std::string>());
         if (layer < 0)
-            spdlog::warn("camera culling mask: unknown layer {}", n.get<std::string>());
+            Log::Warning("camera culling mask: unknown layer {}", n.get<std::string>());
         else
             mask |= 1u << layer;
     }
@@ -99,7 +99,7 @@ void RegisterRenderTypes()
             return;
         auto r = Resources::Load<Mesh>(c.meshPath);
         if (!r)
-            spdlog::error("MeshFilter on {}: failed to load mesh {}: {}", c.name(), c.meshPath, r.message());
+            Log::Error("MeshFilter on {}: failed to load mesh {}: {}", c.name(), c.meshPath, r.message());
         else
             c.mesh = r.value();
     });

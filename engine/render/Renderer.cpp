@@ -4,7 +4,7 @@
 
 #include <glm/geometric.hpp>
 #include <glm/gtc/matrix_transform.hpp>
-#include <spdlog/spdlog.h>
+#include "engine/core/Log.h"
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -88,7 +88,7 @@ bool Renderer::Initialize(Mode mode)
     if (mode == Mode::OpenGL)
     {
         backend_ = std::make_unique<GlBackend>();
-        spdlog::info("render: OpenGL backend on {}", static_cast<GlBackend&>(*backend_).DeviceName());
+        Log::Info("render: OpenGL backend on {}", static_cast<GlBackend&>(*backend_).DeviceName());
     }
     mode_ = mode;
     return true;
@@ -402,7 +402,7 @@ bool Renderer::SaveScreenshot(const std::string& path, RenderTexture* source)
     std::string error;
     if (!WritePng(path, img, &error))
     {
-        spdlog::error("render: failed to save screenshot {}: {}", path, error);
+        Log::Error("render: failed to save screenshot {}: {}", path, error);
         return false;
     }
     return true;

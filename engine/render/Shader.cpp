@@ -4,7 +4,7 @@
 #include <sstream>
 #include <unordered_map>
 
-#include <spdlog/spdlog.h>
+#include "engine/core/Log.h"
 
 #include "engine/render/ContentPath.h"
 #include "engine/render/Texture.h"
@@ -139,7 +139,7 @@ std::shared_ptr<Shader> Shader::Parse(const std::string& shaderName, const std::
                     if (ApplyPassPragma(shader->passes.back(), w))
                         continue;
                 }
-                spdlog::warn("shader {}: unknown pragma on line {}", shaderName, lineNo);
+                Log::Warning("shader {}: unknown pragma on line {}", shaderName, lineNo);
             }
             continue;
         }
@@ -175,7 +175,7 @@ std::shared_ptr<Shader> Shader::Find(const std::string& shaderName)
     std::ifstream file(path);
     if (!file)
     {
-        spdlog::error("failed to load shader {}: cannot open {}", shaderName, path);
+        Log::Error("failed to load shader {}: cannot open {}", shaderName, path);
         return nullptr;
     }
     std::stringstream text;
@@ -184,7 +184,7 @@ std::shared_ptr<Shader> Shader::Find(const std::string& shaderName)
     auto shader = Parse(shaderName, text.str(), &error);
     if (!shader)
     {
-        spdlog::error("failed to load shader {}: {}", shaderName, error);
+        Log::Error("failed to load shader {}: {}", shaderName, error);
         return nullptr;
     }
     cache[shaderName] = shader;

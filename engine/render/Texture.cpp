@@ -1,6 +1,6 @@
 #include "engine/render/Texture.h"
 
-#include <spdlog/spdlog.h>
+#include "engine/core/Log.h"
 
 #include "engine/render/ContentPath.h"
 #include "engine/render/PngFile.h"
@@ -14,7 +14,7 @@ std::shared_ptr<Texture2D> Texture2D::Load(const std::string& path)
     auto image = ReadPng(ContentFile(path + ".png"), &error);
     if (!image)
     {
-        spdlog::error("failed to load texture {}: {}", path, error);
+        Log::Error("failed to load texture {}: {}", path, error);
         return nullptr;
     }
     auto tex = std::make_shared<Texture2D>(std::move(*image));

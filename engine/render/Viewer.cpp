@@ -1,6 +1,6 @@
 #include "engine/render/Viewer.h"
 
-#include <spdlog/spdlog.h>
+#include "engine/core/Log.h"
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -25,7 +25,7 @@ int RunViewer(const ViewerOptions& options)
     auto display = DisplaySession::Open(engine, wo, &error);
     if (!display)
     {
-        spdlog::error("viewer: {}", error);
+        Log::Error("viewer: {}", error);
         return 1;
     }
     Renderer& renderer = Renderer::Get();
@@ -33,7 +33,7 @@ int RunViewer(const ViewerOptions& options)
     int code = 0;
     if (!Resources::Instantiate(options.map))
     {
-        spdlog::error("viewer: cannot load map {}", options.map);
+        Log::Error("viewer: cannot load map {}", options.map);
         code = 1;
     }
     else

@@ -6,6 +6,7 @@
 #include <epoxy/gl.h>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/TestDriver.h"
 #include "engine/platform/Screen.h"
 #include "engine/platform/Window.h"
@@ -310,4 +311,44 @@ TEST_F(GlRender, ReadPixelsRectangleCountsFromTheBottomLeft)
     EXPECT_EQ(top.GetPixel(10, 5), glm::u8vec4(255, 0, 0, 255));
     EXPECT_EQ(bottom.GetPixel(10, 5), glm::u8vec4(0, 0, 0, 255));
     RenderTexture::ReleaseTemporary(cam.targetTexture);
+}
+
+TEST_F(GlRender, EveryContentShaderBuildsInEachKeywordVariant)
+{
+    std::vector<std::string> failures;
+    const int listener = Log::AddListener([&](LogLevel level, std::string_view text) {
+        if (level >= LogLevel::Error)
+            failures.emplace_back(text);
+    });
+    Camera& cam = MakeCamera({0, 0, 0}, {0, 0, 1});
+    cam.targetTexture = std::make_shared<RenderTexture>(16, 16);
+    auto white = std::make_shared<Texture2D>(Image(2, 2, 4));
+    int shaders = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(Resources::ContentRoot() / "Shaders"))
+    {
+        if (entry.path().extension() != ".shader")
+            continue;
+        ++shaders;
+        auto shader = Shader::Find(entry.path().stem().string());
+        ASSERT_NE(shader, nullptr) << entry.path();
+        std::vector<std::string> variants = {""};
+        variants.insert(variants.end(), shader->keywords.begin(), shader->keywords.end());
+        for (const std::string& keyword : variants)
+        {
+            Material mat(shader);
+            if (!keyword.empty())
+                mat.EnableKeyword(keyword);
+            GameObject* go = Thing(std::make_shared<Material>(mat), {0, 0, 3}, 1.0f);
+            cam.Render();
+            for (int p = 0; p < static_cast<int>(shader->passes.size()); ++p)
+                Renderer::Get().Blit(white.get(), cam.targetTexture.get(), &mat, p);
+            GameObject::Destroy(go);
+            driver.Step(1);
+            EXPECT_TRUE(failures.empty()) << entry.path().stem() << " [" << keyword << "]: "
+                                          << (failures.empty() ? "" : failures.front());
+            failures.clear();
+        }
+    }
+    Log::RemoveListener(listener);
+    EXPECT_GE(shaders, 7);
 }

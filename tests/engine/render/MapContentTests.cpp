@@ -1,0 +1,84 @@
+// The generated main map loads headless with everything the game looks up in it.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/TestDriver.h"
+#include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshFilter.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/RenderTypes.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Layers.h"
+#include "engine/render/Skybox.h"
+#include "engine/resources/Resources.h"
+
+using namespace lumar;
+using namespace lumar::render;
+
+TEST(MainMap, HasTheObjectsTheGameLooksUpAndEveryMeshAndMaterialLoads)
+{
+    TestDriver driver;
+    RegisterRenderTypes();
+    GameObject* map = Resources::Instantiate("Maps/main_map");
+    ASSERT_NE(map, nullptr);
+    Transform& root = map->transform();
+    for (const char* path : {"bg_theme/effect/ef_underside_caustics", "bg_theme/bg_cloud/ef_weather/ef_rain",
+                             "bg_theme/bg_cloud/ef_weather/ef_snow", "bg_theme/bg_cloud/ef_cloud/ef_thunder",
+                             "bg_theme/bg_cloud/ef_cloud/ef_thunder_light", "bg_theme/ef_intro_cloud",
+                             "bg_theme/bg_water_glow/bg_water_surface_underside_distort(high)",
+                             "bg_stone/pos_talk", "bg_stone/bg_stone_default", "coral_main"})
+        EXPECT_NE(root.Find(path), nullptr) << path;
+
+    Transform* stone = root.Find("bg_stone/bg_stone_default");
+    ASSERT_NE(stone, nullptr);
+    EXPECT_EQ(stone->gameObject().tag(), "SanhoStone");
+    // Exactly one face shows at a time.
+    Transform* faces = stone->Find("face");
+    ASSERT_NE(faces, nullptr);
+    int active = 0;
+    for (int i = 0; i < faces->childCount(); ++i)
+        active += faces->GetChild(i)->gameObject().activeSelf();
+    EXPECT_EQ(active, 1);
+    EXPECT_GE(faces->childCount(), 3);
+
+    // Every coral piece has a "mesh" child with a pivot under it.
+    Transform* corals = root.Find("coral_main");
+    ASSERT_NE(corals, nullptr);
+    EXPECT_EQ(corals->childCount(), 10);
+    for (int c = 0; c < corals->childCount(); ++c)
+    {
+        Transform* coral = corals->GetChild(c);
+        ASSERT_GT(coral->childCount(), 0) << coral->gameObject().name();
+        for (int p = 0; p < coral->childCount(); ++p)
+        {
+            Transform* mesh = coral->GetChild(p)->Find("mesh");
+            ASSERT_NE(mesh, nullptr) << coral->gameObject().name();
+            EXPECT_NE(mesh->Find("pivot"), nullptr) << coral->gameObject().name();
+            EXPECT_NE(mesh->gameObject().GetComponent<MeshRenderer>(), nullptr);
+        }
+    }
+
+    EXPECT_EQ(root.Find("bg_theme/bg_water_glow/bg_water_surface")->gameObject().layer(), Layers::kWater);
+    EXPECT_EQ(root.Find("bg_theme/bg_ground")->gameObject().tag(), "Ground");
+    EXPECT_NE(Renderer::Get().settings.skybox, nullptr);
+
+    int filters = 0;
+    for (MeshFilter* f : map->GetComponentsInChildren<MeshFilter>(true))
+    {
+        ++filters;
+        ASSERT_NE(f->mesh, nullptr) << f->meshPath;
+        EXPECT_GT(f->mesh->TriangleCount(), 0u) << f->meshPath;
+        auto* r = f->gameObject().GetComponent<MeshRenderer>();
+        ASSERT_NE(r, nullptr) << f->meshPath;
+        ASSERT_EQ(r->sharedMaterials().size(), 1u) << f->meshPath;
+        ASSERT_NE(r->sharedMaterial(), nullptr);
+        EXPECT_NE(r->sharedMaterial()->shader, nullptr) << f->meshPath;
+    }
+    EXPECT_GT(filters, 30);
+    GameObject::Destroy(map);
+    driver.Step(1);
+    EXPECT_EQ(Renderer::Get().settings.skybox, nullptr);
+}
