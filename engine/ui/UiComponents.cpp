@@ -177,7 +177,7 @@ void RegisterUiComponents()
                                            ReadGraphic(img, j);
                                            if (auto it = j.find("sprite"); it != j.end() && it->is_string())
                                                img.SetSpriteName(it->get<std::string>());
-                                           ReadEnum(j, "type", img.type, {"Simple", "Sliced", "Filled"});
+                                           ReadEnum(j, "imageType", img.type, {"Simple", "Sliced", "Filled"});
                                            ReadEnum(j, "fillMethod", img.fillMethod, {"Horizontal", "Vertical", "Radial360"});
                                            Read(j, "fillOrigin", img.fillOrigin);
                                            Read(j, "fillAmount", img.fillAmount);

@@ -1,0 +1,180 @@
+// Draws the sample popup on a real GL context (xvfb-run with Mesa) and checks the picture.
+#include "SampleScreen.h"
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/TestDriver.h"
+#include "engine/platform/Input.h"
+#include "engine/platform/Screen.h"
+#include "engine/platform/Window.h"
+#include "engine/render/PngFile.h"
+#include "engine/render/Renderer.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Localization.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiSystem.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+namespace lumar::ui
+{
+namespace
+{
+
+class SampleScreenRender : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        platform::Screen::ResetResolution();
+        platform::WindowOptions o;
+        o.hidden = true;
+        o.vsync = false;
+        o.width = 540;
+        o.height = 960;
+        o.highDpi = false;
+        std::string error;
+        window = platform::Window::Create(o, &error);
+        ASSERT_NE(window, nullptr) << error;
+        ASSERT_TRUE(render::Renderer::Get().Initialize(render::Renderer::Mode::OpenGL));
+        window->AttachToEngine(driver.engine());
+        renderHook = render::Renderer::Get().AttachToEngine(driver.engine());
+        UiSystem::Install(driver.engine());
+        ASSERT_TRUE(Localization::Shared().LoadDefault());
+        Localization::Shared().SetLanguage("en");
+        root = sample::CreateSampleScreen(state);
+        ASSERT_NE(root, nullptr);
+        driver.Step(30); // the opening animation runs 0.2 s
+    }
+
+    void TearDown() override
+    {
+        if (root)
+            GameObject::Destroy(root);
+        driver.Step(1);
+        UiSystem::Uninstall();
+        Localization::Shared().SetLanguage("en");
+        driver.engine().RemoveFrameHook(renderHook);
+        render::Renderer::Get().Shutdown();
+        if (window)
+            window->DetachFromEngine();
+        window.reset();
+    }
+
+    // Centre of a child of the popup in render pixels (y up).
+    glm::vec2 ScreenCentre(const char* path)
+    {
+        Transform* t = root->transform().Find(path);
+        EXPECT_NE(t, nullptr) << path;
+        const Rect r = EnsureRect(t->gameObject()).CanvasRect();
+        return root->GetComponent<Canvas>()->CanvasToScreen(r.center());
+    }
+
+    render::Image Shot(const std::string& name)
+    {
+        driver.Step(2);
+        render::Image image = render::Renderer::Get().ReadPixels();
+        const auto dir = std::filesystem::path(LUMAR_TEST_OUTPUT_DIR);
+        std::filesystem::create_directories(dir);
+        render::WritePng((dir / name).string(), image);
+        return image;
+    }
+
+    static glm::u8vec4 At(const render::Image& image, glm::vec2 p)
+    {
+        // Pixel rows run from the top.
+        return image.GetPixel(static_cast<int>(p.x), image.height - 1 - static_cast<int>(p.y));
+    }
+
+    // Pixels in the box around `centre` (half size in pixels) much darker than the panel.
+    static int DarkPixels(const render::Image& image, glm::vec2 centre, glm::vec2 half)
+    {
+        int n = 0;
+        for (int y = static_cast<int>(centre.y - half.y); y < static_cast<int>(centre.y + half.y); ++y)
+            for (int x = static_cast<int>(centre.x - half.x); x < static_cast<int>(centre.x + half.x); ++x)
+            {
+                const auto p = At(image, {static_cast<float>(x), static_cast<float>(y)});
+                n += (p.r + p.g + p.b) < 300 ? 1 : 0;
+            }
+        return n;
+    }
+
+    void Click(glm::vec2 p)
+    {
+        platform::Input::QueueMouseButton(0, true, p);
+        driver.Step(1);
+        platform::Input::QueueMouseButton(0, false, p);
+        driver.Step(2);
+    }
+
+    TestDriver driver;
+    std::unique_ptr<platform::Window> window;
+    int renderHook = 0;
+    GameObject* root = nullptr;
+    sample::SampleState state;
+};
+
+TEST_F(SampleScreenRender, DrawsThePopupWithItsTextButtonsAndList)
+{
+    ASSERT_EQ(platform::Screen::width(), 540);
+    const render::Image image = Shot("ui_sample_en.png");
+    ASSERT_EQ(image.width, 540);
+
+    // Dimmed backdrop at the corner, light panel in the middle.
+    const auto corner = At(image, {5, 5});
+    EXPECT_LT(corner.r + corner.g + corner.b, 3 * 160);
+    const glm::vec2 panelTop = ScreenCentre("Panel") + glm::vec2(0, 300);
+    const auto panel = At(image, {panelTop.x - 200, panelTop.y});
+    EXPECT_GT(panel.r, 220);
+    EXPECT_GT(panel.b, 220);
+
+    // The title and the description are drawn (dark glyph pixels in their boxes).
+    EXPECT_GT(DarkPixels(image, ScreenCentre("Panel/Title"), {200, 20}), 150);
+    EXPECT_GT(DarkPixels(image, ScreenCentre("Panel/Desc"), {200, 15}), 80);
+
+    // The right button keeps its teal tint around its label.
+    const glm::vec2 right = ScreenCentre("Panel/Btn_Right");
+    const auto teal = At(image, right + glm::vec2(-70, 20));
+    EXPECT_LT(teal.r, 60);
+    EXPECT_GT(teal.g, 150);
+
+    // The list shows coral icons (pink) inside its viewport.
+    const glm::vec2 firstIcon = ScreenCentre("Panel/Viewport/Content/Cell_0/Icon");
+    int pink = 0;
+    for (int dy = -20; dy <= 20; ++dy)
+        for (int dx = -20; dx <= 20; ++dx)
+        {
+            const auto p = At(image, firstIcon + glm::vec2(dx, dy));
+            pink += (p.r > 200 && p.g < 160 && p.b < 170) ? 1 : 0;
+        }
+    EXPECT_GT(pink, 30);
+}
+
+TEST_F(SampleScreenRender, AnswersTheMouseAndSwitchesLanguage)
+{
+    Click(ScreenCentre("Panel/Btn_Right"));
+    EXPECT_EQ(state.rightClicks, 1);
+    EXPECT_EQ(state.leftClicks, 0);
+    const render::Image english = Shot("ui_sample_en_clicked.png");
+
+    for (const char* code : {"ko", "ja"})
+    {
+        Click(ScreenCentre((std::string("Panel/Languages/Btn_") + code).c_str()));
+        EXPECT_EQ(Localization::Shared().CurrentLanguage(), code);
+        const render::Image shot = Shot(std::string("ui_sample_") + code + ".png");
+        // The title now reads in that language: the glyph pixels differ from the English ones.
+        const glm::vec2 title = ScreenCentre("Panel/Title");
+        int differing = 0;
+        for (int dy = -20; dy < 20; ++dy)
+            for (int dx = -200; dx < 200; ++dx)
+                differing += At(english, title + glm::vec2(dx, dy)) != At(shot, title + glm::vec2(dx, dy)) ? 1 : 0;
+        EXPECT_GT(differing, 400) << code;
+        EXPECT_GT(DarkPixels(shot, title, {200, 20}), 150) << code;
+    }
+    EXPECT_EQ(state.rightClicks, 1);
+}
+
+} // namespace
+} // namespace lumar::ui
