@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include <epoxy/gl.h>
+#include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -11,6 +12,7 @@
 #include "engine/platform/Screen.h"
 #include "engine/platform/Window.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Light.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshFilter.h"
@@ -351,4 +353,79 @@ TEST_F(GlRender, EveryContentShaderBuildsInEachKeywordVariant)
     }
     Log::RemoveListener(listener);
     EXPECT_GE(shaders, 7);
+}
+
+TEST_F(GlRender, CustomShadowMapDarkensTheGroundUnderACaster)
+{
+    // A floor (facing up) and a small caster above it on the shadow-caster layer.
+    auto floorMesh = std::make_shared<Mesh>();
+    floorMesh->vertices = {{{-0.5f, 0, -0.5f}}, {{-0.5f, 0, 0.5f}}, {{0.5f, 0, 0.5f}}, {{0.5f, 0, -0.5f}}};
+    floorMesh->indices = {0, 1, 2, 0, 2, 3};
+    floorMesh->MarkChanged();
+    auto lowPoly = Material::Load("Materials/LowPoly");
+    ASSERT_NE(lowPoly, nullptr);
+    GameObject* floor = Thing(lowPoly, {0, 0, 0}, 10.0f);
+    floor->GetComponent<MeshFilter>()->mesh = floorMesh;
+    GameObject* caster = Thing(lowPoly, {0, 2, 0}, 2.0f, 10);
+    caster->GetComponent<MeshFilter>()->mesh = floorMesh;
+
+    auto* lightObject = GameObject::Create("light");
+    lightObject->transform().SetPosition({0, 10, 0});
+    lightObject->transform().LookAt(glm::vec3(0, 0, 0), {0, 0, 1});
+    lightObject->AddComponent<Light>().intensity = 0.6f;
+    const glm::vec4 ambient = Renderer::Get().settings.ambientLight;
+    Renderer::Get().settings.ambientLight = {0.2f, 0.2f, 0.2f, 1.0f}; // keep lit pixels below white
+
+    // The depth camera looks along the light at the caster layer only, into an 8-bit map.
+    const float far = 20.0f;
+    auto* depthObject = GameObject::Create("depthCamera");
+    depthObject->transform().SetPosition({0, 10, 0});
+    depthObject->transform().LookAt(glm::vec3(0, 0, 0), {0, 0, 1});
+    Camera& depth = depthObject->AddComponent<Camera>();
+    depth.SetEnabled(false);
+    depth.projection.orthographic = true;
+    depth.projection.orthographicSize = 5.0f;
+    depth.projection.nearClip = 0.1f;
+    depth.projection.farClip = far;
+    depth.cullingMask = 1u << 10;
+    depth.clearFlags = CameraClearFlags::SolidColor;
+    depth.backgroundColor = {1, 1, 1, 1};
+    depth.targetTexture = std::make_shared<RenderTexture>(128, 128, 16, RenderTextureFormat::R8);
+    depth.SetReplacementShader(Shader::Find("ShadowDepth"));
+    Shader::SetGlobalFloat("_farplaneScale", 1.0f / far);
+    depth.Render();
+
+    const glm::mat4 bias = glm::translate(glm::mat4(1.0f), glm::vec3(0.5f)) * glm::scale(glm::mat4(1.0f), glm::vec3(0.5f));
+    Shader::SetGlobalMatrix("_depthVPBias", bias * depth.projectionMatrix() * depth.worldToCameraMatrix());
+    Shader::SetGlobalMatrix("_depthV", depth.worldToCameraMatrix());
+    Shader::SetGlobalTexture("_kkShadowMap", depth.targetTexture);
+    Shader::SetGlobalFloat("_bias", 0.02f);
+    Shader::SetGlobalFloat("_strength", 0.3f);
+    Shader::SetGlobalFloat("_texmapScale", 1.0f / 128.0f);
+
+    // The main camera sees only the floor, from straight above.
+    Camera& cam = MakeCamera({0, 12, 0}, {0, 0, 0});
+    cameraObject->transform().LookAt(glm::vec3(0, 0, 0), {0, 0, 1});
+    cam.cullingMask = ~(1u << 10);
+    cam.clearFlags = CameraClearFlags::SolidColor;
+    cam.targetTexture = std::make_shared<RenderTexture>(100, 100);
+    const auto brightness = [&](int x, int y) {
+        const Image img = Renderer::Get().ReadPixels(cam.targetTexture.get());
+        const auto p = img.GetPixel(x, y);
+        return p.r + p.g + p.b;
+    };
+    for (const char* keyword : {"HARD_SHADOW", "SOFT_SHADOW_4x4"})
+    {
+        Shader::EnableKeyword(keyword);
+        cam.Render();
+        const int shadowed = brightness(50, 50);
+        const int lit = brightness(15, 15);
+        EXPECT_LT(shadowed * 10, lit * 7) << keyword << ": " << shadowed << " vs " << lit;
+        Shader::DisableKeyword(keyword);
+    }
+    // Without a filter keyword the map is not read: no shadow.
+    cam.Render();
+    EXPECT_NEAR(brightness(50, 50), brightness(15, 15), 6);
+    Shader::ClearGlobals();
+    Renderer::Get().settings.ambientLight = ambient;
 }
