@@ -1,0 +1,54 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/particles/ParticleEmitter.h"
+
+namespace lumar::particles
+{
+
+// A particle emitter on a scene object, placed by its transform and stepped once a frame
+// after Update by game time. The renderer draws every live system through CollectBillboards.
+class ParticleSystem : public Component
+{
+public:
+    ParticleSystem() = default;
+    explicit ParticleSystem(ParticleSettings settings) : emitter_(std::move(settings)) {}
+    ParticleSystem(const ParticleSystem& other) : Component(other), emitter_(other.emitter_.settings()) {}
+
+    void OnEnable() override;  // plays when settings().playOnAwake
+    void OnDisable() override; // stops and clears
+    void OnDestroy() override;
+
+    void Play() { emitter_.Play(); }
+    void Stop(StopBehavior behavior = StopBehavior::StopEmitting) { emitter_.Stop(behavior); }
+    void Pause() { emitter_.Pause(); }
+    void Clear() { emitter_.Clear(); }
+    void Emit(int count) { emitter_.Emit(count); }
+    bool IsAlive() const { return emitter_.IsAlive(); }
+    bool isPlaying() const { return emitter_.isPlaying(); }
+    bool isStopped() const { return emitter_.isStopped(); }
+    bool isEmitting() const { return emitter_.isEmitting(); }
+    int particleCount() const { return emitter_.particleCount(); }
+    float time() const { return emitter_.time(); }
+
+    // The "main module" and the rest of the authored values; changes apply from the next step.
+    ParticleSettings& settings() { return emitter_.mutableSettings(); }
+    const ParticleSettings& settings() const { return emitter_.settings(); }
+    ParticleEmitter& emitter() { return emitter_; }
+
+    // Advances by dt at the transform's current placement (run by the frame hook).
+    void Step(float dt);
+
+    // Billboards of every active system (world space), for the renderer.
+    static void CollectBillboards(std::vector<Billboard>& out);
+
+private:
+    ParticleEmitter emitter_;
+};
+
+// Registers "ParticleSystem" with the prefab component registry (fields as ParticleSettings::FromJson).
+void RegisterParticleComponents();
+
+} // namespace lumar::particles
