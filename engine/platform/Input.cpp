@@ -257,7 +257,8 @@ void Input::QueueFingerMove(long long finger, glm::vec2 position)
 
 void Input::QueueFingerUp(long long finger, glm::vec2 position, bool canceled)
 {
-    S().queue.push_back({EventKind::FingerUp, position, canceled ? 1 : 0, false, finger < 0 ? finger - 1 : finger});
+    S().queue.push_back(
+        {EventKind::FingerUp, position, canceled ? 1 : 0, false, finger < 0 ? finger - 1 : finger});
 }
 
 void Input::QueueCancelAll()
@@ -274,9 +275,9 @@ void Input::NewFrame()
 {
     InputState& s = S();
     // Drop touches that ended last frame; the rest start this frame where they are.
-    s.fingers.erase(std::remove_if(s.fingers.begin(), s.fingers.end(),
-                                   [](const Finger& f) { return f.reportedEnd; }),
-                    s.fingers.end());
+    s.fingers.erase(
+        std::remove_if(s.fingers.begin(), s.fingers.end(), [](const Finger& f) { return f.reportedEnd; }),
+        s.fingers.end());
     for (Finger& f : s.fingers)
     {
         f.framePosition = f.position;
@@ -412,7 +413,8 @@ void Input::Reset()
 
 int Input::AttachToEngine(Engine& engine)
 {
-    return engine.AddFrameHook(FramePhase::BeginFrame, [] { NewFrame(); }, -100);
+    return engine.AddFrameHook(
+        FramePhase::BeginFrame, [] { NewFrame(); }, -100);
 }
 
 } // namespace lumar::platform

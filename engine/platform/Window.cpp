@@ -317,11 +317,16 @@ void Window::AttachToEngine(Engine& engine)
 {
     DetachFromEngine();
     engine_ = &engine;
-    beginHook_ = engine.AddFrameHook(FramePhase::BeginFrame, [this] {
-        PumpEvents();
-        Input::NewFrame();
-    }, -100);
-    endHook_ = engine.AddFrameHook(FramePhase::EndFrame, [this] { SwapBuffers(); }, 100);
+    beginHook_ = engine.AddFrameHook(
+        FramePhase::BeginFrame,
+        [this]
+        {
+            PumpEvents();
+            Input::NewFrame();
+        },
+        -100);
+    endHook_ = engine.AddFrameHook(
+        FramePhase::EndFrame, [this] { SwapBuffers(); }, 100);
 }
 
 void Window::DetachFromEngine()

@@ -38,16 +38,17 @@ public:
     Window(const Window&) = delete;
     Window& operator=(const Window&) = delete;
 
-    // Reads every pending SDL event; call once per frame before Input::NewFrame (done by the BeginFrame hook).
+    // Reads every pending SDL event; call once per frame before Input::NewFrame (done by the BeginFrame
+    // hook).
     void PumpEvents();
     void SwapBuffers();
     // Adds the event pump (BeginFrame) and the buffer swap (EndFrame) to the engine's frame.
     void AttachToEngine(Engine& engine);
     void DetachFromEngine();
 
-    int width() const;          // points
+    int width() const; // points
     int height() const;
-    int drawableWidth() const;  // pixels
+    int drawableWidth() const; // pixels
     int drawableHeight() const;
     bool closeRequested() const { return closeRequested_; }
     bool focused() const { return focused_; }

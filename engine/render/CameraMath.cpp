@@ -32,7 +32,8 @@ glm::mat4 ViewMatrix(const glm::mat4& cameraToWorld)
     return glm::inverse(m);
 }
 
-Ray ScreenPointToRay(const glm::vec2& screen, const glm::mat4& view, const glm::mat4& proj, const PixelRect& viewport)
+Ray ScreenPointToRay(const glm::vec2& screen, const glm::mat4& view, const glm::mat4& proj,
+                     const PixelRect& viewport)
 {
     const float nx = 2.0f * (screen.x - viewport.x) / viewport.width - 1.0f;
     const float ny = 2.0f * (screen.y - viewport.y) / viewport.height - 1.0f;
@@ -55,8 +56,8 @@ glm::vec3 WorldToScreenPoint(const glm::vec3& world, const glm::mat4& view, cons
     if (std::abs(clip.w) < 1e-12f)
         clip.w = 1e-12f;
     const glm::vec3 ndc = glm::vec3(clip) / clip.w;
-    return {viewport.x + (ndc.x + 1.0f) * 0.5f * viewport.width, viewport.y + (ndc.y + 1.0f) * 0.5f * viewport.height,
-            viewPos.z};
+    return {viewport.x + (ndc.x + 1.0f) * 0.5f * viewport.width,
+            viewport.y + (ndc.y + 1.0f) * 0.5f * viewport.height, viewPos.z};
 }
 
 bool BoxInFrustum(const glm::vec3& min, const glm::vec3& max, const glm::mat4& viewProj)
@@ -65,8 +66,8 @@ bool BoxInFrustum(const glm::vec3& min, const glm::vec3& max, const glm::mat4& v
     int outside[6] = {0, 0, 0, 0, 0, 0};
     for (int i = 0; i < 8; ++i)
     {
-        const glm::vec4 c =
-            viewProj * glm::vec4((i & 1) ? max.x : min.x, (i & 2) ? max.y : min.y, (i & 4) ? max.z : min.z, 1.0f);
+        const glm::vec4 c = viewProj * glm::vec4((i & 1) ? max.x : min.x, (i & 2) ? max.y : min.y,
+                                                 (i & 4) ? max.z : min.z, 1.0f);
         outside[0] += c.x < -c.w;
         outside[1] += c.x > c.w;
         outside[2] += c.y < -c.w;

@@ -30,7 +30,7 @@ struct PixelRect
 struct Projection
 {
     bool orthographic = false;
-    float fieldOfView = 60.0f; // vertical, degrees
+    float fieldOfView = 60.0f;     // vertical, degrees
     float orthographicSize = 5.0f; // half the view height, world units
     float nearClip = 0.3f;
     float farClip = 1000.0f;
@@ -43,7 +43,8 @@ glm::mat4 ProjectionMatrix(const Projection& p, float aspect);
 // World-to-camera matrix from the camera's local-to-world matrix (scale is ignored).
 glm::mat4 ViewMatrix(const glm::mat4& cameraToWorld);
 // Ray from the near plane through a screen point (pixels, bottom-left origin).
-Ray ScreenPointToRay(const glm::vec2& screen, const glm::mat4& view, const glm::mat4& proj, const PixelRect& viewport);
+Ray ScreenPointToRay(const glm::vec2& screen, const glm::mat4& view, const glm::mat4& proj,
+                     const PixelRect& viewport);
 // Screen point (pixels, bottom-left origin) of a world point; z is its distance in front of the camera
 // along the view axis (negative behind it).
 glm::vec3 WorldToScreenPoint(const glm::vec3& world, const glm::mat4& view, const glm::mat4& proj,

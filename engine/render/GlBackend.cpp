@@ -60,13 +60,17 @@ void UploadMesh(const std::shared_ptr<GlContextState>& ctx, const Mesh& mesh, Gl
         glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, made->ibo);
         const GLsizei stride = sizeof(Vertex);
         glEnableVertexAttribArray(0);
-        glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(Vertex, position)));
+        glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride,
+                              reinterpret_cast<void*>(offsetof(Vertex, position)));
         glEnableVertexAttribArray(1);
-        glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(Vertex, normal)));
+        glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride,
+                              reinterpret_cast<void*>(offsetof(Vertex, normal)));
         glEnableVertexAttribArray(2);
-        glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(Vertex, color)));
+        glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride,
+                              reinterpret_cast<void*>(offsetof(Vertex, color)));
         glEnableVertexAttribArray(3);
-        glVertexAttribPointer(3, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(Vertex, uv)));
+        glVertexAttribPointer(3, 2, GL_FLOAT, GL_FALSE, stride,
+                              reinterpret_cast<void*>(offsetof(Vertex, uv)));
         gl = made.get();
         mesh.gpu = std::move(made);
     }
@@ -83,7 +87,8 @@ void UploadMesh(const std::shared_ptr<GlContextState>& ctx, const Mesh& mesh, Gl
         glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(vbytes), mesh.vertices.data());
     if (mesh.indices.size() > gl->indexCapacity)
     {
-        glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(ibytes), mesh.indices.data(), GL_DYNAMIC_DRAW);
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(ibytes), mesh.indices.data(),
+                     GL_DYNAMIC_DRAW);
         gl->indexCapacity = mesh.indices.size();
     }
     else
@@ -117,8 +122,8 @@ void ApplyPassState(const ShaderPass& pass)
     }
 }
 
-void SetBlock(GlProgram& prog, const PropertyBlock& block, const std::shared_ptr<GlContextState>& ctx, int& unit,
-              std::vector<std::string>& boundSamplers)
+void SetBlock(GlProgram& prog, const PropertyBlock& block, const std::shared_ptr<GlContextState>& ctx,
+              int& unit, std::vector<std::string>& boundSamplers)
 {
     for (const auto& [key, v] : block.floats)
         if (GLint loc = prog.Location(key); loc >= 0)
@@ -213,7 +218,8 @@ void GlBackend::BeginFrame(int screenWidth, int screenHeight)
     state->screenHeight = screenHeight;
     glGenTextures(1, &state->screenColor);
     glBindTexture(GL_TEXTURE_2D, state->screenColor);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, screenWidth, screenHeight, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, screenWidth, screenHeight, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 nullptr);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glGenRenderbuffers(1, &state->screenDepth);
@@ -222,7 +228,8 @@ void GlBackend::BeginFrame(int screenWidth, int screenHeight)
     glGenFramebuffers(1, &state->screenFbo);
     glBindFramebuffer(GL_FRAMEBUFFER, state->screenFbo);
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, state->screenColor, 0);
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, state->screenDepth);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER,
+                              state->screenDepth);
     if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE)
         Log::Error("render: screen buffer {}x{} is incomplete", screenWidth, screenHeight);
     glClearColor(0, 0, 0, 1);
@@ -244,11 +251,11 @@ void GlBackend::SetTarget(RenderTexture* target, const PixelRect& viewport)
         state->targetWidth = state->screenWidth;
         state->targetHeight = state->screenHeight;
     }
-    glViewport(static_cast<GLint>(viewport.x), static_cast<GLint>(viewport.y), static_cast<GLsizei>(viewport.width),
-               static_cast<GLsizei>(viewport.height));
+    glViewport(static_cast<GLint>(viewport.x), static_cast<GLint>(viewport.y),
+               static_cast<GLsizei>(viewport.width), static_cast<GLsizei>(viewport.height));
     glEnable(GL_SCISSOR_TEST);
-    glScissor(static_cast<GLint>(viewport.x), static_cast<GLint>(viewport.y), static_cast<GLsizei>(viewport.width),
-              static_cast<GLsizei>(viewport.height));
+    glScissor(static_cast<GLint>(viewport.x), static_cast<GLint>(viewport.y),
+              static_cast<GLsizei>(viewport.width), static_cast<GLsizei>(viewport.height));
 }
 
 void GlBackend::Clear(bool color, bool depth, const glm::vec4& clearColor)
@@ -288,11 +295,13 @@ void GlBackend::Draw(const Mesh& mesh, const Material& material, const Shader& s
     BindDefaultSamplers(prog, state, unit, bound);
     const glm::mat4 vp = view.proj * view.view;
     const glm::mat4 inv = glm::inverse(model);
-    auto setMat = [&](const char* n, const glm::mat4& m) {
+    auto setMat = [&](const char* n, const glm::mat4& m)
+    {
         if (GLint loc = prog.Location(n); loc >= 0)
             glUniformMatrix4fv(loc, 1, GL_FALSE, glm::value_ptr(m));
     };
-    auto setVec = [&](const char* n, const glm::vec4& v) {
+    auto setVec = [&](const char* n, const glm::vec4& v)
+    {
         if (GLint loc = prog.Location(n); loc >= 0)
             glUniform4fv(loc, 1, glm::value_ptr(v));
     };

@@ -22,8 +22,8 @@ public:
     void BeginFrame(int screenWidth, int screenHeight) override;
     void SetTarget(RenderTexture* target, const PixelRect& viewport) override;
     void Clear(bool color, bool depth, const glm::vec4& clearColor) override;
-    void Draw(const Mesh& mesh, const Material& material, const Shader& shader, int pass, const ViewUniforms& view,
-              const glm::mat4& model) override;
+    void Draw(const Mesh& mesh, const Material& material, const Shader& shader, int pass,
+              const ViewUniforms& view, const glm::mat4& model) override;
     void Blit(const TextureBase* src, RenderTexture* dst, const Material* material, int pass) override;
     Image ReadPixels(RenderTexture* source, int x, int y, int w, int h, bool alpha) override;
     void BindScreenForOverlay(int width, int height) override;

@@ -20,7 +20,8 @@ class Mesh;
 class RenderTexture;
 class TextureBase;
 
-// Shared by the backend and every GPU resource it made, so a resource that outlives the context frees nothing.
+// Shared by the backend and every GPU resource it made, so a resource that outlives the context frees
+// nothing.
 struct GlContextState
 {
     bool alive = true;

@@ -152,7 +152,8 @@ GlProgram& ProgramFor(const std::shared_ptr<GlContextState>& ctx, const Shader& 
             char uname[256] = {};
             GLint size = 0;
             GLenum type = 0;
-            glGetActiveUniform(prog->program, static_cast<GLuint>(i), sizeof(uname) - 1, nullptr, &size, &type, uname);
+            glGetActiveUniform(prog->program, static_cast<GLuint>(i), sizeof(uname) - 1, nullptr, &size,
+                               &type, uname);
             if (type == GL_SAMPLER_2D)
                 prog->samplers.emplace_back(uname, glGetUniformLocation(prog->program, uname));
         }
@@ -169,7 +170,7 @@ void ApplySampling(GLenum target, FilterMode filter, WrapMode wrap, bool mipmaps
     const GLint mag = filter == FilterMode::Point ? GL_NEAREST : GL_LINEAR;
     GLint min = mag;
     if (mipmaps)
-        min = filter == FilterMode::Point ? GL_NEAREST_MIPMAP_NEAREST
+        min = filter == FilterMode::Point       ? GL_NEAREST_MIPMAP_NEAREST
               : filter == FilterMode::Trilinear ? GL_LINEAR_MIPMAP_LINEAR
                                                 : GL_LINEAR_MIPMAP_NEAREST;
     glTexParameteri(target, GL_TEXTURE_MIN_FILTER, min);
@@ -184,7 +185,8 @@ void ApplySampling(GLenum target, FilterMode filter, WrapMode wrap, bool mipmaps
 GlRenderTarget& TargetFor(const std::shared_ptr<GlContextState>& ctx, RenderTexture& texture)
 {
     auto* existing = dynamic_cast<GlRenderTarget*>(texture.gpu.get());
-    if (existing && existing->ctx == ctx && existing->width == texture.Width() && existing->height == texture.Height())
+    if (existing && existing->ctx == ctx && existing->width == texture.Width() &&
+        existing->height == texture.Height())
         return *existing;
     auto rt = std::make_unique<GlRenderTarget>();
     rt->ctx = ctx;
@@ -198,10 +200,12 @@ GlRenderTarget& TargetFor(const std::shared_ptr<GlContextState>& ctx, RenderText
         glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, rt->width, rt->height, 0, GL_RED, GL_UNSIGNED_BYTE, nullptr);
         break;
     case RenderTextureFormat::RGB565:
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGB565, rt->width, rt->height, 0, GL_RGB, GL_UNSIGNED_SHORT_5_6_5, nullptr);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGB565, rt->width, rt->height, 0, GL_RGB, GL_UNSIGNED_SHORT_5_6_5,
+                     nullptr);
         break;
     default:
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, rt->width, rt->height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, rt->width, rt->height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                     nullptr);
         break;
     }
     ApplySampling(GL_TEXTURE_2D, texture.filterMode, texture.wrapMode, false);
@@ -212,7 +216,8 @@ GlRenderTarget& TargetFor(const std::shared_ptr<GlContextState>& ctx, RenderText
     {
         glGenRenderbuffers(1, &rt->depth);
         glBindRenderbuffer(GL_RENDERBUFFER, rt->depth);
-        glRenderbufferStorage(GL_RENDERBUFFER, texture.DepthBits() <= 16 ? GL_DEPTH_COMPONENT16 : GL_DEPTH_COMPONENT24,
+        glRenderbufferStorage(GL_RENDERBUFFER,
+                              texture.DepthBits() <= 16 ? GL_DEPTH_COMPONENT16 : GL_DEPTH_COMPONENT24,
                               rt->width, rt->height);
         glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, rt->depth);
     }

@@ -99,7 +99,7 @@ std::shared_ptr<Mesh> ReadMeshFile(const std::string& path, std::string* error)
     }
     if (vertexCount > kMaxCount || indexCount > kMaxCount || indexCount % 3 != 0 ||
         in.size() != 16 + static_cast<std::size_t>(vertexCount) * kFloatsPerVertex * 4 +
-                          static_cast<std::size_t>(indexCount) * 4)
+                         static_cast<std::size_t>(indexCount) * 4)
     {
         SetError(error, path + " has a wrong size for its counts");
         return nullptr;

@@ -14,7 +14,10 @@ public:
     void BeginFrame(int, int) override {}
     void SetTarget(RenderTexture*, const PixelRect&) override {}
     void Clear(bool, bool, const glm::vec4&) override {}
-    void Draw(const Mesh&, const Material&, const Shader&, int, const ViewUniforms&, const glm::mat4&) override {}
+    void Draw(const Mesh&, const Material&, const Shader&, int, const ViewUniforms&,
+              const glm::mat4&) override
+    {
+    }
     void Blit(const TextureBase*, RenderTexture*, const Material*, int) override {}
     Image ReadPixels(RenderTexture*, int, int, int w, int h, bool alpha) override
     {

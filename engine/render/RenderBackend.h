@@ -22,11 +22,11 @@ struct ViewUniforms
     glm::mat4 view{1.0f};
     glm::mat4 proj{1.0f};
     glm::vec3 cameraPosition{0.0f};
-    glm::vec4 time{0.0f};           // (t/20, t, 2t, 3t) in seconds
+    glm::vec4 time{0.0f};                             // (t/20, t, 2t, 3t) in seconds
     glm::vec4 lightDirection{0.0f, 1.0f, 0.0f, 0.0f}; // towards the light
     glm::vec4 lightColor{1.0f};
     glm::vec4 ambientColor{0.4f, 0.4f, 0.4f, 1.0f};
-    glm::vec4 screenParams{1.0f};   // (width, height, 1 + 1/width, 1 + 1/height) of the target
+    glm::vec4 screenParams{1.0f}; // (width, height, 1 + 1/width, 1 + 1/height) of the target
 };
 
 // What the renderer asks of a graphics API. The null backend does nothing and reads back blank pictures.

@@ -29,7 +29,8 @@ std::shared_ptr<RenderTexture> RenderTexture::GetTemporary(int w, int h, int dep
     for (auto it = pool.begin(); it != pool.end(); ++it)
     {
         const auto& t = *it;
-        if (t->Width() == std::max(1, w) && t->Height() == std::max(1, h) && t->DepthBits() == depth && t->Format() == fmt)
+        if (t->Width() == std::max(1, w) && t->Height() == std::max(1, h) && t->DepthBits() == depth &&
+            t->Format() == fmt)
         {
             auto found = t;
             pool.erase(it);

@@ -74,16 +74,21 @@ void RegisterRenderTypes()
     using resources::LoadResult;
     using resources::Resources;
 
-    Resources::RegisterLoader<Mesh>({".lmesh"}, [](const std::filesystem::path& file) -> LoadResult<std::shared_ptr<Mesh>> {
-        std::string error;
-        auto mesh = ReadMeshFile(file.string(), &error);
-        if (!mesh)
-            return LoadResult<std::shared_ptr<Mesh>>::Failure(LoadError::ParseFailed, error);
-        mesh->name = file.stem().string();
-        return mesh;
-    });
+    Resources::RegisterLoader<Mesh>({".lmesh"},
+                                    [](const std::filesystem::path& file) -> LoadResult<std::shared_ptr<Mesh>>
+                                    {
+                                        std::string error;
+                                        auto mesh = ReadMeshFile(file.string(), &error);
+                                        if (!mesh)
+                                            return LoadResult<std::shared_ptr<Mesh>>::Failure(
+                                                LoadError::ParseFailed, error);
+                                        mesh->name = file.stem().string();
+                                        return mesh;
+                                    });
     Resources::RegisterLoader<Texture2D>(
-        {".png"}, [](const std::filesystem::path& file) -> LoadResult<std::shared_ptr<Texture2D>> {
+        {".png"},
+        [](const std::filesystem::path& file) -> LoadResult<std::shared_ptr<Texture2D>>
+        {
             std::string error;
             auto image = ReadPng(file.string(), &error);
             if (!image)
@@ -93,51 +98,63 @@ void RegisterRenderTypes()
             return tex;
         });
 
-    ComponentRegistry::Register<MeshFilter>("MeshFilter", [](MeshFilter& c, const Json& j) {
-        c.meshPath = j.value("mesh", std::string());
-        if (c.meshPath.empty())
-            return;
-        auto r = Resources::Load<Mesh>(c.meshPath);
-        if (!r)
-            Log::Error("MeshFilter on {}: failed to load mesh {}: {}", c.name(), c.meshPath, r.message());
-        else
-            c.mesh = r.value();
-    });
-    ComponentRegistry::Register<MeshRenderer>("MeshRenderer", [](MeshRenderer& c, const Json& j) {
-        std::vector<std::shared_ptr<Material>> list;
-        if (j.contains("materials"))
-            for (const auto& m : j["materials"])
-            {
-                auto mat = Material::Load(m.get<std::string>());
-                if (mat)
-                    list.push_back(mat);
-            }
-        c.SetSharedMaterials(std::move(list));
-        c.castShadows = j.value("castShadows", c.castShadows);
-    });
-    ComponentRegistry::Register<Camera>("Camera", [](Camera& c, const Json& j) {
-        c.projection.fieldOfView = j.value("fieldOfView", c.projection.fieldOfView);
-        c.projection.nearClip = j.value("near", c.projection.nearClip);
-        c.projection.farClip = j.value("far", c.projection.farClip);
-        c.projection.orthographic = j.value("orthographic", c.projection.orthographic);
-        c.projection.orthographicSize = j.value("orthographicSize", c.projection.orthographicSize);
-        c.depth = j.value("depth", c.depth);
-        if (j.contains("clearFlags"))
-            c.clearFlags = ClearFlags(j["clearFlags"].get<std::string>());
-        c.backgroundColor = Vec4(j, "backgroundColor", c.backgroundColor);
-        c.rect = Vec4(j, "rect", c.rect);
-        if (j.contains("cullingMask"))
-            c.cullingMask = Mask(j["cullingMask"], c.cullingMask);
-    });
-    ComponentRegistry::Register<Light>("Light", [](Light& c, const Json& j) {
-        c.color = Vec4(j, "color", c.color);
-        c.intensity = j.value("intensity", c.intensity);
-    });
-    ComponentRegistry::Register<Skybox>("Skybox", [](Skybox& c, const Json& j) {
-        if (j.contains("material"))
-            c.material = Material::Load(j["material"].get<std::string>());
-        c.ambientLight = Vec4(j, "ambient", c.ambientLight);
-    });
+    ComponentRegistry::Register<MeshFilter>("MeshFilter",
+                                            [](MeshFilter& c, const Json& j)
+                                            {
+                                                c.meshPath = j.value("mesh", std::string());
+                                                if (c.meshPath.empty())
+                                                    return;
+                                                auto r = Resources::Load<Mesh>(c.meshPath);
+                                                if (!r)
+                                                    Log::Error("MeshFilter on {}: failed to load mesh {}: {}",
+                                                               c.name(), c.meshPath, r.message());
+                                                else
+                                                    c.mesh = r.value();
+                                            });
+    ComponentRegistry::Register<MeshRenderer>("MeshRenderer",
+                                              [](MeshRenderer& c, const Json& j)
+                                              {
+                                                  std::vector<std::shared_ptr<Material>> list;
+                                                  if (j.contains("materials"))
+                                                      for (const auto& m : j["materials"])
+                                                      {
+                                                          auto mat = Material::Load(m.get<std::string>());
+                                                          if (mat)
+                                                              list.push_back(mat);
+                                                      }
+                                                  c.SetSharedMaterials(std::move(list));
+                                                  c.castShadows = j.value("castShadows", c.castShadows);
+                                              });
+    ComponentRegistry::Register<Camera>(
+        "Camera",
+        [](Camera& c, const Json& j)
+        {
+            c.projection.fieldOfView = j.value("fieldOfView", c.projection.fieldOfView);
+            c.projection.nearClip = j.value("near", c.projection.nearClip);
+            c.projection.farClip = j.value("far", c.projection.farClip);
+            c.projection.orthographic = j.value("orthographic", c.projection.orthographic);
+            c.projection.orthographicSize = j.value("orthographicSize", c.projection.orthographicSize);
+            c.depth = j.value("depth", c.depth);
+            if (j.contains("clearFlags"))
+                c.clearFlags = ClearFlags(j["clearFlags"].get<std::string>());
+            c.backgroundColor = Vec4(j, "backgroundColor", c.backgroundColor);
+            c.rect = Vec4(j, "rect", c.rect);
+            if (j.contains("cullingMask"))
+                c.cullingMask = Mask(j["cullingMask"], c.cullingMask);
+        });
+    ComponentRegistry::Register<Light>("Light",
+                                       [](Light& c, const Json& j)
+                                       {
+                                           c.color = Vec4(j, "color", c.color);
+                                           c.intensity = j.value("intensity", c.intensity);
+                                       });
+    ComponentRegistry::Register<Skybox>("Skybox",
+                                        [](Skybox& c, const Json& j)
+                                        {
+                                            if (j.contains("material"))
+                                                c.material = Material::Load(j["material"].get<std::string>());
+                                            c.ambientLight = Vec4(j, "ambient", c.ambientLight);
+                                        });
 }
 
 } // namespace lumar::render

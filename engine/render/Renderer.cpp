@@ -159,14 +159,16 @@ int Renderer::AddOverlayPass(std::function<void(int, int)> pass, int order)
 {
     const int id = nextOverlayId_++;
     overlays_.push_back({id, order, std::move(pass)});
-    std::stable_sort(overlays_.begin(), overlays_.end(), [](const Overlay& a, const Overlay& b) { return a.order < b.order; });
+    std::stable_sort(overlays_.begin(), overlays_.end(),
+                     [](const Overlay& a, const Overlay& b) { return a.order < b.order; });
     return id;
 }
 
 void Renderer::RemoveOverlayPass(int id)
 {
-    overlays_.erase(std::remove_if(overlays_.begin(), overlays_.end(), [id](const Overlay& o) { return o.id == id; }),
-                    overlays_.end());
+    overlays_.erase(
+        std::remove_if(overlays_.begin(), overlays_.end(), [id](const Overlay& o) { return o.id == id; }),
+        overlays_.end());
 }
 
 void Renderer::DrawQuads(const std::vector<Quad>& quads, std::shared_ptr<Material> material, int layer)
@@ -203,7 +205,8 @@ void Renderer::RenderFrame()
     for (Camera* c : cameras_)
         if (c->isActiveAndEnabled())
             order.push_back(c);
-    std::stable_sort(order.begin(), order.end(), [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
+    std::stable_sort(order.begin(), order.end(),
+                     [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
     for (Camera* c : order)
         RenderCamera(*c);
     if (!overlays_.empty())
@@ -253,7 +256,8 @@ void Renderer::RenderCamera(Camera& camera)
     const float t = Time::time();
     view.time = {t / 20.0f, t, t * 2.0f, t * 3.0f};
     view.ambientColor = settings.ambientLight;
-    view.screenParams = {viewport.width, viewport.height, 1.0f + 1.0f / viewport.width, 1.0f + 1.0f / viewport.height};
+    view.screenParams = {viewport.width, viewport.height, 1.0f + 1.0f / viewport.width,
+                         1.0f + 1.0f / viewport.height};
     for (Light* l : lights_)
     {
         if (l->isActiveAndEnabled())
@@ -290,26 +294,32 @@ void Renderer::RenderCamera(Camera& camera)
             const Shader* shader = replacement ? replacement : mat->shader.get();
             if (!shader || shader->passes.empty())
                 continue;
-            items.push_back({mesh, mat.get(), shader, model, replacement ? kQueueGeometry : mat->RenderQueue(), dist});
+            items.push_back(
+                {mesh, mat.get(), shader, model, replacement ? kQueueGeometry : mat->RenderQueue(), dist});
         }
     }
-    auto opaqueEnd = std::stable_partition(items.begin(), items.end(),
-                                           [](const DrawItem& d) { return d.queue < kQueueTransparentStart; });
-    std::stable_sort(items.begin(), opaqueEnd, [](const DrawItem& a, const DrawItem& b) {
-        if (a.queue != b.queue)
-            return a.queue < b.queue;
-        if (a.shader != b.shader)
-            return a.shader < b.shader;
-        if (a.material != b.material)
-            return a.material < b.material;
-        return a.distance < b.distance;
-    });
-    std::stable_sort(opaqueEnd, items.end(), [](const DrawItem& a, const DrawItem& b) {
-        if (a.queue != b.queue)
-            return a.queue < b.queue;
-        return a.distance > b.distance;
-    });
-    auto drawItem = [&](const DrawItem& d) {
+    auto opaqueEnd = std::stable_partition(
+        items.begin(), items.end(), [](const DrawItem& d) { return d.queue < kQueueTransparentStart; });
+    std::stable_sort(items.begin(), opaqueEnd,
+                     [](const DrawItem& a, const DrawItem& b)
+                     {
+                         if (a.queue != b.queue)
+                             return a.queue < b.queue;
+                         if (a.shader != b.shader)
+                             return a.shader < b.shader;
+                         if (a.material != b.material)
+                             return a.material < b.material;
+                         return a.distance < b.distance;
+                     });
+    std::stable_sort(opaqueEnd, items.end(),
+                     [](const DrawItem& a, const DrawItem& b)
+                     {
+                         if (a.queue != b.queue)
+                             return a.queue < b.queue;
+                         return a.distance > b.distance;
+                     });
+    auto drawItem = [&](const DrawItem& d)
+    {
         for (int p = 0; p < static_cast<int>(d.shader->passes.size()); ++p)
         {
             backend_->Draw(*d.mesh, *d.material, *d.shader, p, view, d.model);
@@ -319,8 +329,8 @@ void Renderer::RenderCamera(Camera& camera)
     };
     for (auto it = items.begin(); it != opaqueEnd; ++it)
         drawItem(*it);
-    if (camera.clearFlags == CameraClearFlags::Skybox && !replacement && settings.skybox && settings.skybox->shader &&
-        !settings.skybox->shader->passes.empty())
+    if (camera.clearFlags == CameraClearFlags::Skybox && !replacement && settings.skybox &&
+        settings.skybox->shader && !settings.skybox->shader->passes.empty())
     {
         const glm::mat4 model = glm::translate(glm::mat4(1.0f), view.cameraPosition);
         backend_->Draw(*skyboxMesh_, *settings.skybox, *settings.skybox->shader, 0, view, model);
@@ -354,7 +364,8 @@ void Renderer::DrawQuadBatches(Camera& camera, const ViewUniforms& view)
                 b.mesh.vertices.push_back({q.center - q.right + q.up, n, q.color, {uv0.x, uv1.y}});
                 b.mesh.vertices.push_back({q.center + q.right + q.up, n, q.color, {uv1.x, uv1.y}});
                 b.mesh.vertices.push_back({q.center + q.right - q.up, n, q.color, {uv1.x, uv0.y}});
-                b.mesh.indices.insert(b.mesh.indices.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
+                b.mesh.indices.insert(b.mesh.indices.end(),
+                                      {base, base + 1, base + 2, base, base + 2, base + 3});
             }
             b.mesh.MarkChanged();
             b.built = true;

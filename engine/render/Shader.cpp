@@ -74,7 +74,9 @@ bool ApplyPassPragma(ShaderPass& pass, const std::vector<std::string>& w)
     const std::string& key = w[1];
     const std::string& value = w[2];
     if (key == "blend")
-        pass.blend = value == "alpha" ? BlendMode::Alpha : value == "add" ? BlendMode::Additive : BlendMode::Off;
+        pass.blend = value == "alpha" ? BlendMode::Alpha
+                     : value == "add" ? BlendMode::Additive
+                                      : BlendMode::Off;
     else if (key == "zwrite")
         pass.zWrite = value != "off";
     else if (key == "ztest")
@@ -88,7 +90,8 @@ bool ApplyPassPragma(ShaderPass& pass, const std::vector<std::string>& w)
 
 } // namespace
 
-std::shared_ptr<Shader> Shader::Parse(const std::string& shaderName, const std::string& text, std::string* error)
+std::shared_ptr<Shader> Shader::Parse(const std::string& shaderName, const std::string& text,
+                                      std::string* error)
 {
     auto shader = std::make_shared<Shader>();
     shader->name = shaderName;
@@ -159,7 +162,8 @@ std::shared_ptr<Shader> Shader::Parse(const std::string& shaderName, const std::
         if (shader->passes[i].vertexSource.empty() || shader->passes[i].fragmentSource.empty())
         {
             if (error)
-                *error = "shader " + shaderName + " pass " + std::to_string(i) + " lacks a vertex or fragment part";
+                *error = "shader " + shaderName + " pass " + std::to_string(i) +
+                         " lacks a vertex or fragment part";
             return nullptr;
         }
     }

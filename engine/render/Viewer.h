@@ -8,12 +8,12 @@ namespace lumar::render
 struct ViewerOptions
 {
     std::string map = "Maps/main_map";
-    int width = 540;  // window points
+    int width = 540; // window points
     int height = 960;
     bool hidden = false;
     // When set: draw `frames` frames, write the screen to this PNG and return.
     std::string screenshot;
-    int frames = -1;  // -1: until the window closes
+    int frames = -1; // -1: until the window closes
 };
 
 // Opens a window and shows a map (by default the main map with the stone and corals) through a camera

@@ -12,8 +12,8 @@ constexpr float kPi = 3.14159265358979f;
 
 float Hash(int x, int y, std::uint32_t seed)
 {
-    std::uint32_t h = static_cast<std::uint32_t>(x) * 374761393u + static_cast<std::uint32_t>(y) * 668265263u +
-                      seed * 2246822519u;
+    std::uint32_t h = static_cast<std::uint32_t>(x) * 374761393u +
+                      static_cast<std::uint32_t>(y) * 668265263u + seed * 2246822519u;
     h = (h ^ (h >> 13)) * 1274126177u;
     h ^= h >> 16;
     return static_cast<float>(h & 0xFFFFFF) / static_cast<float>(0xFFFFFF) * 2.0f - 1.0f;
@@ -87,8 +87,8 @@ void MeshBuilder::Quad(glm::vec3 a, glm::vec3 b, glm::vec3 c, glm::vec3 d, glm::
     Tri(a, c, d, color, outward);
 }
 
-void MeshBuilder::Prism(glm::vec3 base, glm::vec3 top, float baseRadius, float topRadius, int sides, glm::vec4 color,
-                        float twist)
+void MeshBuilder::Prism(glm::vec3 base, glm::vec3 top, float baseRadius, float topRadius, int sides,
+                        glm::vec4 color, float twist)
 {
     const glm::vec3 axis = glm::normalize(top - base);
     const glm::vec3 u = AnyPerpendicular(axis);
@@ -117,8 +117,8 @@ void MeshBuilder::Cone(glm::vec3 base, glm::vec3 tip, float radius, int sides, g
     Prism(base, tip, radius, 0.0f, sides, color);
 }
 
-void MeshBuilder::Blob(glm::vec3 center, glm::vec3 radii, int rings, int segments, glm::vec4 color, float jitter,
-                       Rng& rng, float shade)
+void MeshBuilder::Blob(glm::vec3 center, glm::vec3 radii, int rings, int segments, glm::vec4 color,
+                       float jitter, Rng& rng, float shade)
 {
     std::vector<glm::vec3> pts((rings + 1) * segments);
     for (int r = 0; r <= rings; ++r)
@@ -127,8 +127,10 @@ void MeshBuilder::Blob(glm::vec3 center, glm::vec3 radii, int rings, int segment
         const bool pole = r == 0 || r == rings;
         for (int s = 0; s < segments; ++s)
         {
-            const float theta = 2.0f * kPi * (static_cast<float>(s) + (r % 2 ? 0.5f : 0.0f)) / static_cast<float>(segments);
-            const glm::vec3 d(std::sin(phi) * std::cos(theta), std::cos(phi), std::sin(phi) * std::sin(theta));
+            const float theta =
+                2.0f * kPi * (static_cast<float>(s) + (r % 2 ? 0.5f : 0.0f)) / static_cast<float>(segments);
+            const glm::vec3 d(std::sin(phi) * std::cos(theta), std::cos(phi),
+                              std::sin(phi) * std::sin(theta));
             const float k = pole ? 1.0f : 1.0f + rng.Range(-jitter, jitter);
             pts[r * segments + s] = center + d * radii * k;
         }
@@ -150,8 +152,8 @@ void MeshBuilder::Blob(glm::vec3 center, glm::vec3 radii, int rings, int segment
     }
 }
 
-void MeshBuilder::Disc(glm::vec3 center, glm::vec3 normal, float radiusX, float radiusY, int sides, glm::vec4 color,
-                       glm::vec3 xAxis)
+void MeshBuilder::Disc(glm::vec3 center, glm::vec3 normal, float radiusX, float radiusY, int sides,
+                       glm::vec4 color, glm::vec3 xAxis)
 {
     normal = glm::normalize(normal);
     const glm::vec3 u = glm::normalize(xAxis - normal * glm::dot(xAxis, normal));

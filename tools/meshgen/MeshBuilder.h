@@ -41,8 +41,8 @@ public:
                float twist = 0.0f);
     void Cone(glm::vec3 base, glm::vec3 tip, float radius, int sides, glm::vec4 color);
     // A jittered low-poly ball (radii per axis), colours varied per face by `shade`.
-    void Blob(glm::vec3 center, glm::vec3 radii, int rings, int segments, glm::vec4 color, float jitter, Rng& rng,
-              float shade = 0.08f);
+    void Blob(glm::vec3 center, glm::vec3 radii, int rings, int segments, glm::vec4 color, float jitter,
+              Rng& rng, float shade = 0.08f);
     void Disc(glm::vec3 center, glm::vec3 normal, float radiusX, float radiusY, int sides, glm::vec4 color,
               glm::vec3 xAxis);
 

@@ -53,7 +53,8 @@ Json Node(const std::string& name, glm::vec3 position = glm::vec3(0.0f), glm::ve
 {
     Json n;
     n["name"] = name;
-    n["transform"] = {{"position", Vec3(position)}, {"rotation", Vec3(rotation)}, {"scale", Vec3(glm::vec3(1.0f))}};
+    n["transform"] = {
+        {"position", Vec3(position)}, {"rotation", Vec3(rotation)}, {"scale", Vec3(glm::vec3(1.0f))}};
     n["components"] = Json::array();
     n["children"] = Json::array();
     return n;
@@ -90,10 +91,12 @@ int main(int argc, char** argv)
     Json& theme = Child(map, Node("bg_theme"));
 
     Json sky = Node("bg_sky");
-    sky["components"].push_back({{"type", "Skybox"}, {"material", "Materials/Sky"}, {"ambient", {0.46, 0.52, 0.6, 1.0}}});
+    sky["components"].push_back(
+        {{"type", "Skybox"}, {"material", "Materials/Sky"}, {"ambient", {0.46, 0.52, 0.6, 1.0}}});
     Child(theme, sky);
     Json light = Node("bg_light", {0, 30, 0}, {48.0f, 25.0f, 0.0f});
-    light["components"].push_back({{"type", "Light"}, {"color", {1.0, 0.95, 0.86, 1.0}}, {"intensity", 0.85}});
+    light["components"].push_back(
+        {{"type", "Light"}, {"color", {1.0, 0.95, 0.86, 1.0}}, {"intensity", 0.85}});
     Child(theme, light);
 
     Json ground = Node("bg_ground");
@@ -114,7 +117,8 @@ int main(int argc, char** argv)
                                            terrain.islandCenter.z + std::sin(a) * mid);
             (h > 0.5f ? lo : hi) = mid;
         }
-        const float x = terrain.islandCenter.x + std::cos(a) * lo, z = terrain.islandCenter.z + std::sin(a) * lo;
+        const float x = terrain.islandCenter.x + std::cos(a) * lo,
+                    z = terrain.islandCenter.z + std::sin(a) * lo;
         char name[8];
         std::snprintf(name, sizeof(name), "p%02d", i);
         Child(shore, Node(name, {x, terrain.Height(x, z), z}));
@@ -141,8 +145,10 @@ int main(int argc, char** argv)
     Json cloud = Node("bg_cloud");
     Json weather = Node("ef_weather");
     Json clouds = Node("ef_cloud");
-    for (auto [parent, name] : {std::pair<Json*, const char*>{&weather, "ef_rain"}, {&weather, "ef_snow"},
-                                {&clouds, "ef_thunder"}, {&clouds, "ef_thunder_light"}})
+    for (auto [parent, name] : {std::pair<Json*, const char*>{&weather, "ef_rain"},
+                                {&weather, "ef_snow"},
+                                {&clouds, "ef_thunder"},
+                                {&clouds, "ef_thunder_light"}})
     {
         Json n = Node(name);
         n["active"] = false;
@@ -167,7 +173,8 @@ int main(int argc, char** argv)
         Json n = Node(f);
         n["layer"] = kLayerStone;
         n["active"] = std::string(f) == "idle";
-        AddMesh(n, SaveMesh(std::string("stone_face_") + f, BuildStoneFace(bodyMesh, f)), "Materials/LowPoly");
+        AddMesh(n, SaveMesh(std::string("stone_face_") + f, BuildStoneFace(bodyMesh, f)),
+                "Materials/LowPoly");
         Child(face, n);
     }
     Child(body, face);
@@ -177,11 +184,11 @@ int main(int argc, char** argv)
 
     // Corals around the stone: each coral object holds pieces with a "mesh" child and a "pivot" at the top.
     const CoralStyle styles[] = {
-        {CoralKind::Branch, {0.98f, 0.47f, 0.56f, 1}}, {CoralKind::Fan, {0.72f, 0.46f, 0.92f, 1}},
-        {CoralKind::Tube, {1.00f, 0.62f, 0.30f, 1}},   {CoralKind::Brain, {1.00f, 0.84f, 0.38f, 1}},
+        {CoralKind::Branch, {0.98f, 0.47f, 0.56f, 1}},   {CoralKind::Fan, {0.72f, 0.46f, 0.92f, 1}},
+        {CoralKind::Tube, {1.00f, 0.62f, 0.30f, 1}},     {CoralKind::Brain, {1.00f, 0.84f, 0.38f, 1}},
         {CoralKind::Staghorn, {0.32f, 0.84f, 0.76f, 1}}, {CoralKind::Branch, {1.00f, 0.70f, 0.42f, 1}},
-        {CoralKind::Fan, {1.00f, 0.45f, 0.40f, 1}},    {CoralKind::Tube, {0.55f, 0.62f, 1.00f, 1}},
-        {CoralKind::Brain, {0.60f, 0.86f, 0.46f, 1}},  {CoralKind::Staghorn, {0.96f, 0.55f, 0.80f, 1}},
+        {CoralKind::Fan, {1.00f, 0.45f, 0.40f, 1}},      {CoralKind::Tube, {0.55f, 0.62f, 1.00f, 1}},
+        {CoralKind::Brain, {0.60f, 0.86f, 0.46f, 1}},    {CoralKind::Staghorn, {0.96f, 0.55f, 0.80f, 1}},
     };
     Json corals = Node("coral_main");
     Rng rng(99);

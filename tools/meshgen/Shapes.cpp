@@ -68,7 +68,8 @@ std::optional<glm::vec3> HitFromFront(const render::Mesh& mesh, glm::vec2 xy)
     return best;
 }
 
-void Arc(MeshBuilder& mb, glm::vec3 center, float radius, float a0, float a1, float thickness, glm::vec4 color)
+void Arc(MeshBuilder& mb, glm::vec3 center, float radius, float a0, float a1, float thickness,
+         glm::vec4 color)
 {
     const int steps = 6;
     const glm::vec3 front(0, 0, -1);
@@ -82,8 +83,8 @@ void Arc(MeshBuilder& mb, glm::vec3 center, float radius, float a0, float a1, fl
     }
 }
 
-void Branch(MeshBuilder& mb, glm::vec3 base, glm::vec3 dir, float length, float radius, int depth, glm::vec4 color,
-            Rng& rng)
+void Branch(MeshBuilder& mb, glm::vec3 base, glm::vec3 dir, float length, float radius, int depth,
+            glm::vec4 color, Rng& rng)
 {
     const glm::vec3 top = base + dir * length;
     mb.Prism(base, top, radius, radius * 0.65f, 5, Vary(color, rng, 0.08f));
@@ -123,7 +124,8 @@ render::Mesh BuildTerrain(const Terrain& terrain, std::uint64_t seed)
     Rng rng(seed);
     const float half = 66.0f, step = 3.0f;
     const int cells = static_cast<int>(2.0f * half / step);
-    auto P = [&](int i, int j) {
+    auto P = [&](int i, int j)
+    {
         float x = -half + step * static_cast<float>(i);
         float z = -half + step * static_cast<float>(j);
         if (i > 0 && i < cells && j > 0 && j < cells)
@@ -156,7 +158,8 @@ render::Mesh BuildTerrain(const Terrain& terrain, std::uint64_t seed)
         if (h > -2.0f)
             continue;
         const float s = rng.Range(0.7f, 2.0f);
-        mb.Blob({x, h + s * 0.3f, z}, {s * 1.2f, s * 0.8f, s}, 3, 6, Rgb(0.56f, 0.60f, 0.70f), 0.18f, rng, 0.1f);
+        mb.Blob({x, h + s * 0.3f, z}, {s * 1.2f, s * 0.8f, s}, 3, 6, Rgb(0.56f, 0.60f, 0.70f), 0.18f, rng,
+                0.1f);
     }
     // Sea plants.
     for (int k = 0; k < 28; ++k)
@@ -175,20 +178,24 @@ render::Mesh BuildTerrain(const Terrain& terrain, std::uint64_t seed)
     for (int k = 0, placed = 0; k < 60 && placed < 9; ++k)
     {
         const float ang = rng.Range(0.0f, 2.0f * kPi), rad = rng.Range(0.0f, 8.5f);
-        const float x = terrain.islandCenter.x + std::cos(ang) * rad, z = terrain.islandCenter.z + std::sin(ang) * rad;
+        const float x = terrain.islandCenter.x + std::cos(ang) * rad,
+                    z = terrain.islandCenter.z + std::sin(ang) * rad;
         const float h = terrain.Height(x, z);
         if (h < 1.8f)
             continue;
         ++placed;
         if (placed % 3 == 0)
         {
-            mb.Blob({x, h + 0.5f, z}, glm::vec3(rng.Range(0.8f, 1.2f)), 3, 6, Rgb(0.36f, 0.68f, 0.34f), 0.12f, rng);
+            mb.Blob({x, h + 0.5f, z}, glm::vec3(rng.Range(0.8f, 1.2f)), 3, 6, Rgb(0.36f, 0.68f, 0.34f), 0.12f,
+                    rng);
             continue;
         }
         const float th = rng.Range(1.4f, 2.2f);
         mb.Prism({x, h - 0.2f, z}, {x, h + th, z}, 0.22f, 0.16f, 5, Rgb(0.55f, 0.38f, 0.25f));
-        mb.Cone({x, h + th * 0.8f, z}, {x, h + th + 1.8f, z}, 1.3f, 6, Vary(Rgb(0.28f, 0.60f, 0.36f), rng, 0.08f));
-        mb.Cone({x, h + th + 1.0f, z}, {x, h + th + 2.6f, z}, 0.95f, 6, Vary(Rgb(0.34f, 0.68f, 0.40f), rng, 0.08f));
+        mb.Cone({x, h + th * 0.8f, z}, {x, h + th + 1.8f, z}, 1.3f, 6,
+                Vary(Rgb(0.28f, 0.60f, 0.36f), rng, 0.08f));
+        mb.Cone({x, h + th + 1.0f, z}, {x, h + th + 2.6f, z}, 0.95f, 6,
+                Vary(Rgb(0.34f, 0.68f, 0.40f), rng, 0.08f));
     }
     return mb.Take();
 }
@@ -201,7 +208,8 @@ render::Mesh BuildWater(float halfSize, int cells)
         for (int i = 0; i <= cells; ++i)
         {
             render::Vertex v;
-            v.position = {-halfSize + step * static_cast<float>(i), 0.0f, -halfSize + step * static_cast<float>(j)};
+            v.position = {-halfSize + step * static_cast<float>(i), 0.0f,
+                          -halfSize + step * static_cast<float>(j)};
             v.normal = {0, 1, 0};
             v.uv = {static_cast<float>(i) / cells, static_cast<float>(j) / cells};
             mesh.vertices.push_back(v);
@@ -238,7 +246,8 @@ render::Mesh BuildStoneFace(const render::Mesh& body, const std::string& face)
     MeshBuilder mb;
     const glm::vec4 ink = Rgb(0.16f, 0.12f, 0.22f), white = Rgb(1, 1, 1), pink = Rgb(1.0f, 0.55f, 0.62f);
     const glm::vec3 front(0, 0, -1), xAxis(1, 0, 0);
-    auto onSurface = [&](glm::vec2 xy, float lift) {
+    auto onSurface = [&](glm::vec2 xy, float lift)
+    {
         auto hit = HitFromFront(body, xy);
         const float z = hit ? hit->z : -2.0f;
         return glm::vec3(xy.x, xy.y, z - lift);
@@ -246,14 +255,16 @@ render::Mesh BuildStoneFace(const render::Mesh& body, const std::string& face)
     const glm::vec3 eyeL = onSurface({-0.62f, 2.15f}, 0.04f), eyeR = onSurface({0.62f, 2.15f}, 0.04f);
     const glm::vec3 mouth = onSurface({0.0f, 1.55f}, 0.04f);
     const glm::vec3 cheekL = onSurface({-1.05f, 1.7f}, 0.03f), cheekR = onSurface({1.05f, 1.7f}, 0.03f);
-    auto roundEyes = [&](float r) {
+    auto roundEyes = [&](float r)
+    {
         for (const glm::vec3& e : {eyeL, eyeR})
         {
             mb.Disc(e, front, r, r * 1.15f, 8, ink, xAxis);
             mb.Disc(e + glm::vec3(r * 0.35f, r * 0.4f, -0.02f), front, r * 0.3f, r * 0.3f, 6, white, xAxis);
         }
     };
-    auto lineEyes = [&](float dy) {
+    auto lineEyes = [&](float dy)
+    {
         for (const glm::vec3& e : {eyeL, eyeR})
             mb.Disc(e + glm::vec3(0, dy, 0), front, 0.24f, 0.05f, 6, ink, xAxis);
     };
@@ -306,7 +317,8 @@ render::Mesh BuildCoralPiece(CoralKind kind, glm::vec4 color, float scale, std::
         for (int i = 0; i < ribs; ++i)
         {
             const float a = -0.9f + 1.8f * static_cast<float>(i) / (ribs - 1);
-            const glm::vec3 tip(std::sin(a) * 1.1f * scale, std::cos(a) * 1.5f * scale, rng.Range(-0.1f, 0.1f));
+            const glm::vec3 tip(std::sin(a) * 1.1f * scale, std::cos(a) * 1.5f * scale,
+                                rng.Range(-0.1f, 0.1f));
             mb.Prism({0, -0.1f, 0}, tip, 0.07f * scale, 0.04f * scale, 4, Vary(color, rng, 0.1f));
             mb.Blob(tip, glm::vec3(0.1f * scale), 2, 4, Vary(color, rng, 0.1f), 0.0f, rng);
         }
@@ -342,7 +354,8 @@ render::Mesh BuildCoralPiece(CoralKind kind, glm::vec4 color, float scale, std::
         break;
     }
     case CoralKind::Brain:
-        mb.Blob({0, 0.25f * scale, 0}, {0.85f * scale, 0.6f * scale, 0.8f * scale}, 5, 9, color, 0.1f, rng, 0.18f);
+        mb.Blob({0, 0.25f * scale, 0}, {0.85f * scale, 0.6f * scale, 0.8f * scale}, 5, 9, color, 0.1f, rng,
+                0.18f);
         height = 0.85f * scale;
         break;
     case CoralKind::Staghorn:
@@ -350,7 +363,8 @@ render::Mesh BuildCoralPiece(CoralKind kind, glm::vec4 color, float scale, std::
         {
             const float a = 2.0f * kPi * static_cast<float>(i) / 6 + rng.Range(-0.2f, 0.2f);
             const glm::vec3 dir = glm::normalize(glm::vec3(std::cos(a) * 0.6f, 1.0f, std::sin(a) * 0.6f));
-            mb.Cone({0, -0.1f, 0}, dir * rng.Range(1.0f, 1.5f) * scale, 0.14f * scale, 5, Vary(color, rng, 0.1f));
+            mb.Cone({0, -0.1f, 0}, dir * rng.Range(1.0f, 1.5f) * scale, 0.14f * scale, 5,
+                    Vary(color, rng, 0.1f));
         }
         height = 1.3f * scale;
         break;
@@ -372,7 +386,8 @@ render::Mesh BuildFish(glm::vec4 body, glm::vec4 fins, std::uint64_t seed)
     for (std::size_t i = 0; i + 2 < bodyMesh.indices.size(); i += 3)
     {
         const float y = (bodyMesh.vertices[i].position.y + bodyMesh.vertices[i + 1].position.y +
-                         bodyMesh.vertices[i + 2].position.y) / 3.0f;
+                         bodyMesh.vertices[i + 2].position.y) /
+                        3.0f;
         if (y < -0.12f)
             for (std::size_t k = 0; k < 3; ++k)
                 bodyMesh.vertices[i + k].color =
@@ -380,7 +395,8 @@ render::Mesh BuildFish(glm::vec4 body, glm::vec4 fins, std::uint64_t seed)
     }
     render::Mesh out = std::move(bodyMesh);
     // Tail, dorsal and side fins, two-sided.
-    auto twoSided = [&](glm::vec3 a, glm::vec3 b, glm::vec3 c, glm::vec3 n) {
+    auto twoSided = [&](glm::vec3 a, glm::vec3 b, glm::vec3 c, glm::vec3 n)
+    {
         mb.Tri(a, b, c, fins, n);
         mb.Tri(a, b, c, fins, -n);
     };

@@ -65,7 +65,8 @@ void DrawMainMap(benchmark::State& state)
     }
     state.counters["drawCalls"] = renderer.lastFrameStats().drawCalls;
     state.counters["triangles"] = renderer.lastFrameStats().triangles;
-    state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+    state.counters["fps"] =
+        benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
     GameObject::Destroy(cam);
     driver.Step(1);
     renderer.Shutdown();

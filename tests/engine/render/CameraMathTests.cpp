@@ -51,8 +51,8 @@ TEST(CameraMath, WorldToScreenAndBackAgreeOverATableOfPoints)
         bool ortho;
     };
     const Case cases[] = {
-        {{0, 0, 10}, false}, {{3, -2, 15}, false}, {{-4, 6, 30}, false}, {{0.5f, 0.5f, 1}, false},
-        {{0, 0, 10}, true},  {{2, -3, 20}, true},
+        {{0, 0, 10}, false},      {{3, -2, 15}, false}, {{-4, 6, 30}, false},
+        {{0.5f, 0.5f, 1}, false}, {{0, 0, 10}, true},   {{2, -3, 20}, true},
     };
     for (const Case& c : cases)
     {
@@ -96,9 +96,9 @@ TEST(CameraMath, LayerMaskAndFrustum)
     Projection p;
     const glm::mat4 vp = CameraMath::ProjectionMatrix(p, 1.0f) * CameraMath::ViewMatrix(glm::mat4(1.0f));
     EXPECT_TRUE(CameraMath::BoxInFrustum({-1, -1, 9}, {1, 1, 11}, vp));
-    EXPECT_FALSE(CameraMath::BoxInFrustum({-1, -1, -11}, {1, 1, -9}, vp)); // behind
-    EXPECT_FALSE(CameraMath::BoxInFrustum({-1, -1, 2000}, {1, 1, 2001}, vp)); // past the far plane
-    EXPECT_FALSE(CameraMath::BoxInFrustum({50, -1, 9}, {52, 1, 11}, vp)); // far to the right
+    EXPECT_FALSE(CameraMath::BoxInFrustum({-1, -1, -11}, {1, 1, -9}, vp));     // behind
+    EXPECT_FALSE(CameraMath::BoxInFrustum({-1, -1, 2000}, {1, 1, 2001}, vp));  // past the far plane
+    EXPECT_FALSE(CameraMath::BoxInFrustum({50, -1, 9}, {52, 1, 11}, vp));      // far to the right
     EXPECT_TRUE(CameraMath::BoxInFrustum({-100, -100, 5}, {100, 100, 6}, vp)); // larger than the view
 }
 

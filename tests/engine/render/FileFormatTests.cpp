@@ -104,8 +104,9 @@ TEST(PngFile, RoundTripOfRgbAndRgba)
         Image img(5, 3, channels);
         for (int y = 0; y < 3; ++y)
             for (int x = 0; x < 5; ++x)
-                img.SetPixel(x, y, {static_cast<std::uint8_t>(x * 50), static_cast<std::uint8_t>(y * 80), 7,
-                                    static_cast<std::uint8_t>(100 + x)});
+                img.SetPixel(x, y,
+                             {static_cast<std::uint8_t>(x * 50), static_cast<std::uint8_t>(y * 80), 7,
+                              static_cast<std::uint8_t>(100 + x)});
         const fs::path p = TempFile("img.png");
         ASSERT_TRUE(WritePng(p.string(), img));
         auto back = ReadPng(p.string());

@@ -261,15 +261,17 @@ TEST_F(GlRender, OverlayDrawsAfterCamerasAndIsInTheReadBack)
     cam.clearFlags = CameraClearFlags::SolidColor;
     cam.backgroundColor = {0, 0, 1, 1};
     int seenWidth = 0;
-    const int id = Renderer::Get().AddOverlayPass([&](int w, int h) {
-        seenWidth = w;
-        // The UI draws with its own GL; here a scissored clear stands in for it.
-        glEnable(GL_SCISSOR_TEST);
-        glScissor(0, 0, w / 2, h);
-        glClearColor(1, 1, 0, 1);
-        glClear(GL_COLOR_BUFFER_BIT);
-        glDisable(GL_SCISSOR_TEST);
-    });
+    const int id = Renderer::Get().AddOverlayPass(
+        [&](int w, int h)
+        {
+            seenWidth = w;
+            // The UI draws with its own GL; here a scissored clear stands in for it.
+            glEnable(GL_SCISSOR_TEST);
+            glScissor(0, 0, w / 2, h);
+            glClearColor(1, 1, 0, 1);
+            glClear(GL_COLOR_BUFFER_BIT);
+            glDisable(GL_SCISSOR_TEST);
+        });
     Renderer::Get().RenderFrame();
     Renderer::Get().RemoveOverlayPass(id);
     const Image img = Renderer::Get().ReadPixels();
@@ -318,10 +320,12 @@ TEST_F(GlRender, ReadPixelsRectangleCountsFromTheBottomLeft)
 TEST_F(GlRender, EveryContentShaderBuildsInEachKeywordVariant)
 {
     std::vector<std::string> failures;
-    const int listener = Log::AddListener([&](LogLevel level, std::string_view text) {
-        if (level >= LogLevel::Error)
-            failures.emplace_back(text);
-    });
+    const int listener = Log::AddListener(
+        [&](LogLevel level, std::string_view text)
+        {
+            if (level >= LogLevel::Error)
+                failures.emplace_back(text);
+        });
     Camera& cam = MakeCamera({0, 0, 0}, {0, 0, 1});
     cam.targetTexture = std::make_shared<RenderTexture>(16, 16);
     auto white = std::make_shared<Texture2D>(Image(2, 2, 4));
@@ -346,8 +350,8 @@ TEST_F(GlRender, EveryContentShaderBuildsInEachKeywordVariant)
                 Renderer::Get().Blit(white.get(), cam.targetTexture.get(), &mat, p);
             GameObject::Destroy(go);
             driver.Step(1);
-            EXPECT_TRUE(failures.empty()) << entry.path().stem() << " [" << keyword << "]: "
-                                          << (failures.empty() ? "" : failures.front());
+            EXPECT_TRUE(failures.empty()) << entry.path().stem() << " [" << keyword
+                                          << "]: " << (failures.empty() ? "" : failures.front());
             failures.clear();
         }
     }
@@ -395,7 +399,8 @@ TEST_F(GlRender, CustomShadowMapDarkensTheGroundUnderACaster)
     Shader::SetGlobalFloat("_farplaneScale", 1.0f / far);
     depth.Render();
 
-    const glm::mat4 bias = glm::translate(glm::mat4(1.0f), glm::vec3(0.5f)) * glm::scale(glm::mat4(1.0f), glm::vec3(0.5f));
+    const glm::mat4 bias =
+        glm::translate(glm::mat4(1.0f), glm::vec3(0.5f)) * glm::scale(glm::mat4(1.0f), glm::vec3(0.5f));
     Shader::SetGlobalMatrix("_depthVPBias", bias * depth.projectionMatrix() * depth.worldToCameraMatrix());
     Shader::SetGlobalMatrix("_depthV", depth.worldToCameraMatrix());
     Shader::SetGlobalTexture("_kkShadowMap", depth.targetTexture);
@@ -409,7 +414,8 @@ TEST_F(GlRender, CustomShadowMapDarkensTheGroundUnderACaster)
     cam.cullingMask = ~(1u << 10);
     cam.clearFlags = CameraClearFlags::SolidColor;
     cam.targetTexture = std::make_shared<RenderTexture>(100, 100);
-    const auto brightness = [&](int x, int y) {
+    const auto brightness = [&](int x, int y)
+    {
         const Image img = Renderer::Get().ReadPixels(cam.targetTexture.get());
         const auto p = img.GetPixel(x, y);
         return p.r + p.g + p.b;

@@ -85,7 +85,8 @@ TEST(Material, LoadsFromContentAndReportsBadFiles)
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir / "Shaders");
     std::filesystem::create_directories(dir / "Materials");
-    std::ofstream(dir / "Shaders" / "Flat.shader") << "#pragma queue 3000\n#vertex\nvoid main(){}\n#fragment\nvoid main(){}\n";
+    std::ofstream(dir / "Shaders" / "Flat.shader")
+        << "#pragma queue 3000\n#vertex\nvoid main(){}\n#fragment\nvoid main(){}\n";
     std::ofstream(dir / "Materials" / "Good.mat.json")
         << R"({"shader":"Flat","colors":{"_Color":[0.5,0.25,1]},"floats":{"_F":2},"keywords":["K"]})";
     std::ofstream(dir / "Materials" / "Broken.mat.json") << "{ not json";

@@ -44,12 +44,16 @@ public:
         log->push_back({"target", nullptr, nullptr, t});
     }
     void Clear(bool, bool, const glm::vec4&) override {}
-    void Draw(const Mesh&, const Material& m, const Shader& s, int, const ViewUniforms&, const glm::mat4&) override
+    void Draw(const Mesh&, const Material& m, const Shader& s, int, const ViewUniforms&,
+              const glm::mat4&) override
     {
         log->push_back({"draw", &m, &s, current});
     }
     void Blit(const TextureBase*, RenderTexture*, const Material*, int) override {}
-    Image ReadPixels(RenderTexture*, int, int, int w, int h, bool a) override { return Image(w, h, a ? 4 : 3); }
+    Image ReadPixels(RenderTexture*, int, int, int w, int h, bool a) override
+    {
+        return Image(w, h, a ? 4 : 3);
+    }
     void BindScreenForOverlay(int, int) override { log->push_back({"overlay"}); }
     void Present(int, int) override { log->push_back({"present"}); }
 };
@@ -156,7 +160,8 @@ TEST_F(RendererLogic, OpaqueFirstThenTransparentFarthestFirst)
     Object("mid", {0, 0, 12}, 0, midGlass);
     MakeCamera("cam", {0, 0, 0});
     Renderer::Get().RenderFrame();
-    EXPECT_EQ(Draws(), (std::vector<const Material*>{solid.get(), farGlass.get(), midGlass.get(), nearGlass.get()}));
+    EXPECT_EQ(Draws(),
+              (std::vector<const Material*>{solid.get(), farGlass.get(), midGlass.get(), nearGlass.get()}));
 }
 
 TEST_F(RendererLogic, ReplacementShaderDrawsEveryObjectOfTheMaskWithIt)
