@@ -1,0 +1,143 @@
+#include "engine/ui/DebugGui.h"
+
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/platform/Input.h"
+#include "engine/platform/Window.h"
+#include "engine/ui/UiSystem.h"
+
+#include <SDL.h>
+#include <imgui.h>
+#include <backends/imgui_impl_opengl3.h>
+#include <backends/imgui_impl_sdl.h>
+
+#include <map>
+
+namespace lumar::ui
+{
+namespace
+{
+struct State
+{
+    Engine* engine = nullptr;
+    int hook = 0;
+    bool visible = false;
+    bool wantsPointer = false;
+    std::map<int, std::pair<std::string, std::function<void()>>> panels;
+    int nextId = 1;
+};
+
+State& S()
+{
+    static State state;
+    return state;
+}
+} // namespace
+
+bool DebugGui::Install(Engine& engine, platform::Window& window)
+{
+    State& s = S();
+    if (s.engine)
+        return true;
+    if (!window.native() || !SDL_GL_GetCurrentContext())
+        return false;
+    IMGUI_CHECKVERSION();
+    ImGui::CreateContext();
+    ImGui::GetIO().IniFilename = nullptr; // nothing written next to the game
+    ImGui::StyleColorsDark();
+    if (!ImGui_ImplSDL2_InitForOpenGL(window.native(), SDL_GL_GetCurrentContext()) ||
+        !ImGui_ImplOpenGL3_Init("#version 330 core"))
+    {
+        Log::Error("failed to start the debug overlay");
+        ImGui::DestroyContext();
+        return false;
+    }
+    s.engine = &engine;
+    s.hook = engine.AddFrameHook(FramePhase::PreUpdate,
+                                 []
+                                 {
+                                     if (platform::Input::GetKeyDown(platform::KeyCode::F1))
+                                         DebugGui::Toggle();
+                                 });
+    UiSystem::SetAfterUiDraw([](int w, int h) { DebugGui::Draw(w, h); });
+    return true;
+}
+
+void DebugGui::Uninstall()
+{
+    State& s = S();
+    if (!s.engine)
+        return;
+    s.engine->RemoveFrameHook(s.hook);
+    UiSystem::SetAfterUiDraw({});
+    ImGui_ImplOpenGL3_Shutdown();
+    ImGui_ImplSDL2_Shutdown();
+    ImGui::DestroyContext();
+    s.engine = nullptr;
+    s.visible = false;
+    s.wantsPointer = false;
+}
+
+bool DebugGui::installed()
+{
+    return S().engine != nullptr;
+}
+
+int DebugGui::AddPanel(std::string title, std::function<void()> draw)
+{
+    State& s = S();
+    const int id = s.nextId++;
+    s.panels.emplace(id, std::make_pair(std::move(title), std::move(draw)));
+    return id;
+}
+
+void DebugGui::RemovePanel(int id)
+{
+    S().panels.erase(id);
+}
+
+bool DebugGui::visible()
+{
+    return S().visible;
+}
+
+void DebugGui::SetVisible(bool value)
+{
+    S().visible = value;
+    if (!value)
+        S().wantsPointer = false;
+}
+
+bool DebugGui::WantsPointer()
+{
+    return S().visible && S().wantsPointer;
+}
+
+void DebugGui::Draw(int width, int height)
+{
+    State& s = S();
+    if (!s.engine || !s.visible)
+        return;
+    ImGui_ImplOpenGL3_NewFrame();
+    ImGui_ImplSDL2_NewFrame();
+    ImGuiIO& io = ImGui::GetIO();
+    // Draw at the render resolution the UI uses.
+    io.DisplaySize = ImVec2(static_cast<float>(width), static_cast<float>(height));
+    io.DisplayFramebufferScale = ImVec2(1.0f, 1.0f);
+    ImGui::NewFrame();
+    const auto panels = s.panels;
+    for (const auto& [id, panel] : panels)
+    {
+        if (ImGui::Begin(panel.first.c_str()))
+        {
+            if (panel.second)
+                panel.second();
+        }
+        ImGui::End();
+    }
+    ImGui::Render();
+    ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
+    s.wantsPointer = io.WantCaptureMouse;
+}
+
+} // namespace lumar::ui
