@@ -1,5 +1,8 @@
 #include <filesystem>
 #include <fstream>
+#include <string>
+
+#include <unistd.h>
 
 #include <gtest/gtest.h>
 
@@ -21,7 +24,10 @@ class AnimContent : public ::testing::Test
 protected:
     void SetUp() override
     {
-        root = std::filesystem::temp_directory_path() / "lumar_anim_content";
+        // One folder per test process: ctest runs tests side by side.
+        root = std::filesystem::temp_directory_path() /
+               ("lumar_anim_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "_" +
+                std::to_string(::getpid()));
         std::filesystem::create_directories(root / "Animation");
         std::ofstream(root / "Animation/tail.anim.json") << R"({"length": 1, "loop": true,
             "curves": [{"path": "Body/Tail", "property": "position",
@@ -32,7 +38,11 @@ protected:
                 {"name": "Swim", "clip": "Animation/tail"}]}]})";
         Resources::SetContentRoot(root);
     }
-    void TearDown() override { Resources::SetContentRoot({}); }
+    void TearDown() override
+    {
+        Resources::SetContentRoot({});
+        std::filesystem::remove_all(root);
+    }
     std::filesystem::path root;
 };
 
