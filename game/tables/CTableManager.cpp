@@ -1,10 +1,10 @@
 #include "game/tables/CTableManager.h"
 
 #include <exception>
-#include <memory>
 
 #include <spdlog/spdlog.h>
 
+#include "engine/core/GameObject.h"
 #include "game/tables/TableJson.h"
 
 namespace ExpansionMap
@@ -39,12 +39,18 @@ bool IsBlankLine(std::string_view line)
 
 const CTableManager& CTableManager::Tables()
 {
-    return gCurrent ? *gCurrent : EmptyTables();
+    if (gCurrent)
+        return *gCurrent;
+    if (const CTableManager* kept = KeptInstance())
+        return *kept;
+    return EmptyTables();
 }
 
 CTableManager* CTableManager::Instance()
 {
-    return gCurrent;
+    if (gCurrent)
+        return gCurrent;
+    return &CSingletonMonobehaviour<CTableManager>::Instance();
 }
 
 void CTableManager::MakeCurrent()
@@ -52,15 +58,11 @@ void CTableManager::MakeCurrent()
     gCurrent = this;
 }
 
-CTableManager& CTableManager::Create()
+void CTableManager::Create()
 {
-    if (gCurrent)
-        return *gCurrent;
-    static std::unique_ptr<CTableManager> owned;
-    owned = std::make_unique<CTableManager>();
-    owned->MakeCurrent();
-    owned->LoadCommon();
-    return *owned;
+    if (lumar::GameObject::FindObjectOfType<CTableManager>() != nullptr)
+        return;
+    CSingletonMonobehaviour<CTableManager>::Instance().LoadCommon();
 }
 
 CTableManager::CTableManager() : textLoader(DefaultTextLoader()) {}

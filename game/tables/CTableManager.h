@@ -72,6 +72,7 @@
 #include "game/tables/RefStoneUpgradeCost.h"
 #include "game/tables/RefTutorial.h"
 #include "game/tables/RefVitalityBalance.h"
+#include "game/frame/CSingletonMonobehaviour.h"
 #include "game/tables/BalanceTableUtil.h"
 #include "game/tables/FishEnums.h"
 #include "game/tables/MapCode.h"
@@ -89,25 +90,28 @@ namespace ExpansionMap
 // not parse (or holds a value that does not fit its column) logs
 // "Exception on load table. LoadList() {map}\n{file}\n{error}" and gives an empty list; loading
 // always goes on.
-class CTableManager
+class CTableManager : public CSingletonMonobehaviour<CTableManager>
 {
 public:
     // Returns the text of a resource path, or nullopt when there is none.
     using TextLoader = std::function<std::optional<std::string>(const std::string& path)>;
 
-    // The manager that lookups read: the current instance, or an empty manager when none.
+    // The manager that lookups read: one made current by MakeCurrent, else the scene's
+    // singleton instance, else an empty manager (never creates one).
     static const CTableManager& Tables();
-    // The current instance, or nullptr.
+    // The scene's singleton instance (created on a new scene object named after the class when
+    // the scene has none), unless a manager was made current, which then wins.
     static CTableManager* Instance();
-    // Makes this manager the one lookups read (a new manager does not become current by itself).
+    // Makes this manager the one lookups read, in place of the scene's (tests, tools); undone
+    // when it is destroyed.
     void MakeCurrent();
 
-    // When no manager is current: creates one, makes it current and loads the common tables.
-    // Otherwise does nothing. Returns the current manager.
-    static CTableManager& Create();
+    // When the loaded scenes hold no CTableManager: creates the singleton instance and loads the
+    // common tables. Otherwise does nothing.
+    static void Create();
 
     CTableManager();
-    ~CTableManager();
+    ~CTableManager() override;
     CTableManager(const CTableManager&) = delete;
     CTableManager& operator=(const CTableManager&) = delete;
 

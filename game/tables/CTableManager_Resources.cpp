@@ -1,12 +1,10 @@
 #include <charconv>
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <stdexcept>
+#include <utility>
 
 #include <spdlog/spdlog.h>
 
+#include "engine/resources/Resources.h"
 #include "game/tables/CTableManager.h"
 
 namespace ExpansionMap
@@ -14,13 +12,6 @@ namespace ExpansionMap
 
 namespace
 {
-std::filesystem::path ContentRoot()
-{
-    if (const char* env = std::getenv("LUMAR_CONTENT_DIR"); env && *env)
-        return env;
-    return LUMAR_CONTENT_DIR;
-}
-
 std::string Trimmed(const std::string& text)
 {
     const size_t begin = text.find_first_not_of(" \t\r\n");
@@ -35,27 +26,12 @@ CTableManager::TextLoader CTableManager::DefaultTextLoader()
 {
     return [](const std::string& path) -> std::optional<std::string>
     {
-        if (path.empty() || path.front() == '/' || path.find("..") != std::string::npos)
-            return std::nullopt;
-        for (const char* extension : {".txt", ".json", ".csv"})
-        {
-            const std::filesystem::path file = ContentRoot() / (path + extension);
-            std::error_code ec;
-            if (!std::filesystem::is_regular_file(file, ec))
-                continue;
-            std::ifstream in(file, std::ios::binary);
-            std::ostringstream text;
-            text << in.rdbuf();
-            if (!in && !in.eof())
-            {
-                spdlog::error("failed to read table resource {}", file.string());
-                return std::nullopt;
-            }
-            std::string content = text.str();
-            if (content.rfind("\xEF\xBB\xBF", 0) == 0)
-                content.erase(0, 3);
-            return content;
-        }
+        auto text = lumar::Resources::LoadText(path);
+        if (text)
+            return std::move(text).value();
+        // a missing table is normal; anything else is worth a line
+        if (text.error() != lumar::resources::LoadError::NotFound)
+            spdlog::error("failed to load table {}: {}", path, text.message());
         return std::nullopt;
     };
 }

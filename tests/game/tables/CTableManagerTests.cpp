@@ -1,7 +1,12 @@
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
 
 #include <gtest/gtest.h>
 
+#include "engine/core/GameObject.h"
+#include "engine/core/TestDriver.h"
+#include "engine/resources/Resources.h"
 #include "tests/game/tables/TableFixture.h"
 
 namespace ExpansionMap::TablesTest
@@ -283,6 +288,33 @@ TEST(CTableManagerTest, LookupsReadTheCurrentManagerOnly)
     // no manager: lookups see empty tables
     second.reset();
     EXPECT_TRUE(RefFish::FindAll().empty());
+}
+
+TEST(CTableManagerSceneTest, CreateMakesOneSceneSingletonThatLoadsTheCommonTablesOnce)
+{
+    const auto root = std::filesystem::temp_directory_path() / "lumar_tables_scene_test";
+    std::filesystem::create_directories(root / "Table" / "common");
+    auto writeMapDefine = [&](int serverIdx)
+    {
+        std::ofstream(root / "Table" / "common" / "map_define.json")
+            << R"([{"server_idx": )" << serverIdx << R"(, "map_code": "main"}])";
+    };
+    writeMapDefine(5);
+    lumar::Resources::SetContentRoot(root);
+    {
+        lumar::TestDriver driver;
+        CTableManager::Create();
+        ASSERT_NE(lumar::GameObject::Find("CTableManager"), nullptr);
+        EXPECT_EQ(RefMapDefine::FindByMapCode(MAP_CODE::main)->server_idx, 5);
+        writeMapDefine(6);
+        CTableManager::Create(); // the scene has one: nothing is loaded again
+        EXPECT_EQ(RefMapDefine::FindByMapCode(MAP_CODE::main)->server_idx, 5);
+        CTableManager::Instance()->Initialize(MAP_CODE::main); // no map tables: empty lists
+        EXPECT_TRUE(RefFish::FindAll().empty());
+        EXPECT_EQ(RefMapDefine::FindByMapCode(MAP_CODE::main)->server_idx, 5);
+    }
+    lumar::Resources::SetContentRoot({});
+    std::filesystem::remove_all(root);
 }
 
 } // namespace
