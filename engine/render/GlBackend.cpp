@@ -123,7 +123,7 @@ void ApplyPassState(const ShaderPass& pass)
 }
 
 void SetBlock(GlProgram& prog, const PropertyBlock& block, const std::shared_ptr<GlContextState>& ctx,
-              int& unit, std::vector<std::string>& boundSamplers)
+              int& unit, std::vector<const std::string*>& boundSamplers)
 {
     for (const auto& [key, v] : block.floats)
         if (GLint loc = prog.Location(key); loc >= 0)
@@ -148,20 +148,20 @@ void SetBlock(GlProgram& prog, const PropertyBlock& block, const std::shared_ptr
         if (GLint ts = prog.Location(key + "_TexelSize"); ts >= 0 && tex)
             glUniform4f(ts, 1.0f / tex->Width(), 1.0f / tex->Height(), static_cast<float>(tex->Width()),
                         static_cast<float>(tex->Height()));
-        boundSamplers.push_back(key);
+        boundSamplers.push_back(&key);
         ++unit;
     }
 }
 
 // Binds white to every sampler nothing else set, so an unset texture reads as white.
 void BindDefaultSamplers(GlProgram& prog, const std::shared_ptr<GlContextState>& ctx, int& unit,
-                         const std::vector<std::string>& bound)
+                         const std::vector<const std::string*>& bound)
 {
     for (const auto& [sname, loc] : prog.samplers)
     {
         bool isBound = false;
-        for (const auto& b : bound)
-            if (b == sname)
+        for (const std::string* b : bound)
+            if (*b == sname)
                 isBound = true;
         if (isBound || loc < 0)
             continue;
@@ -289,7 +289,8 @@ void GlBackend::Draw(const Mesh& mesh, const Material& material, const Shader& s
     glUseProgram(prog.program);
     ApplyPassState(shader.passes[pass]);
     int unit = 0;
-    std::vector<std::string> bound;
+    auto& bound = state->boundScratch;
+    bound.clear();
     SetBlock(prog, Shader::Globals(), state, unit, bound);
     SetBlock(prog, material.Properties(), state, unit, bound);
     BindDefaultSamplers(prog, state, unit, bound);
@@ -357,7 +358,8 @@ void GlBackend::Blit(const TextureBase* src, RenderTexture* dst, const Material*
     else
         glUseProgram(program);
     int unit = 0;
-    std::vector<std::string> bound;
+    auto& bound = state->boundScratch;
+    bound.clear();
     if (prog)
     {
         SetBlock(*prog, Shader::Globals(), state, unit, bound);
@@ -373,7 +375,8 @@ void GlBackend::Blit(const TextureBase* src, RenderTexture* dst, const Material*
             glUniform4f(ts, 1.0f / src->Width(), 1.0f / src->Height(), static_cast<float>(src->Width()),
                         static_cast<float>(src->Height()));
     ++unit;
-    bound.push_back("_MainTex");
+    static const std::string kMainTex = "_MainTex";
+    bound.push_back(&kMainTex);
     if (prog)
         BindDefaultSamplers(*prog, state, unit, bound);
     glBindVertexArray(state->blitVao);

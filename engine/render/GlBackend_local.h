@@ -33,6 +33,7 @@ struct GlContextState
     GLuint whiteTexture = 0;
     GLuint blitVao = 0;
     GLuint copyProgram = 0;
+    std::vector<const std::string*> boundScratch; // sampler names set by the current draw
     int targetWidth = 1;
     int targetHeight = 1;
 };

@@ -200,8 +200,8 @@ void Renderer::RenderFrame()
     const int w = platform::Screen::width();
     const int h = platform::Screen::height();
     backend_->BeginFrame(w, h);
-    std::vector<Camera*> order;
-    order.reserve(cameras_.size());
+    std::vector<Camera*>& order = cameraScratch_;
+    order.clear();
     for (Camera* c : cameras_)
         if (c->isActiveAndEnabled())
             order.push_back(c);
@@ -211,8 +211,9 @@ void Renderer::RenderFrame()
         RenderCamera(*c);
     if (!overlays_.empty())
     {
-        auto passes = overlays_;
-        for (auto& o : passes)
+        // A pass may add or remove passes; this frame runs the list as it was.
+        overlayScratch_ = overlays_;
+        for (auto& o : overlayScratch_)
         {
             backend_->BindScreenForOverlay(w, h);
             if (o.call)

@@ -138,6 +138,8 @@ private:
     std::vector<MeshRenderer*> renderers_;
     std::vector<Light*> lights_;
     std::vector<Overlay> overlays_;
+    std::vector<Overlay> overlayScratch_;
+    std::vector<Camera*> cameraScratch_;
     int nextOverlayId_ = 1;
     std::vector<std::unique_ptr<QuadBatch>> quadBatches_;
     std::size_t quadBatchesUsed_ = 0;
