@@ -50,8 +50,7 @@ bool EventSystem::IsPointerOverUI(int pointerId) const
 
 void EventSystem::ProcessInput()
 {
-    glm::vec2 mouse = platform::Input::mousePosition();
-    Process(platform::Input::touches(), mouse);
+    Process(platform::Input::touches(), platform::Input::mousePosition(), platform::Input::mouseScrollDelta());
 }
 
 void EventSystem::UpdateHover(PointerState& state, GameObject* hit)
@@ -179,7 +178,7 @@ void EventSystem::Release(PointerState& state, bool canceled)
     Refresh(state);
 }
 
-void EventSystem::Process(const std::vector<platform::Touch>& touches, glm::vec2 mouse)
+void EventSystem::Process(const std::vector<platform::Touch>& touches, glm::vec2 mouse, glm::vec2 wheel)
 {
     overUi.clear();
     std::map<int, bool> seen;
@@ -245,6 +244,15 @@ void EventSystem::Process(const std::vector<platform::Touch>& touches, glm::vec2
     else
     {
         UpdateHover(mouseHover, nullptr);
+    }
+    if (wheel != glm::vec2(0.0f) && mouse.x >= 0 && mouse.y >= 0)
+    {
+        PointerEventData e;
+        e.pointerId = -1;
+        e.position = mouse;
+        e.scrollDelta = wheel;
+        e.pointerCurrentRaycast = RaycastAt(mouse);
+        ExecuteHierarchy<IScrollHandler>(e.pointerCurrentRaycast, [&](IScrollHandler& h) { h.OnScroll(e); });
     }
 }
 

@@ -33,8 +33,10 @@ public:
     // Pixels a pointer moves before a press becomes a drag.
     float dragThreshold = 10.0f;
 
-    // One frame of pointer input; `mouse` is the hover position (negative: no mouse).
-    void Process(const std::vector<platform::Touch>& touches, glm::vec2 mouse = glm::vec2(-1.0f));
+    // One frame of pointer input; `mouse` is the hover position (negative: no mouse) and `wheel` the
+    // wheel notches, sent as a scroll to the first scroll handler at or above the object under the mouse.
+    void Process(const std::vector<platform::Touch>& touches, glm::vec2 mouse = glm::vec2(-1.0f),
+                 glm::vec2 wheel = glm::vec2(0.0f));
     // Reads platform::Input (touches and mouse position) and processes them.
     void ProcessInput();
 
