@@ -15,7 +15,7 @@ constexpr std::array<std::pair<int, std::string_view>, 11> kNames = {{
     {kIgnoreRaycast, "Ignore Raycast"},
     {kWater, "Water"},
     {kUI, "UI"},
-    {kGround, "Ground"},
+    {kNavMesh, "NavMesh"},
     {kCameraEffect, "CameraEffect"},
     {kCustomShadowCaster, "CustomShadowCaster"},
     {kFish, "Fish"},

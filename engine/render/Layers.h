@@ -7,7 +7,7 @@ namespace lumar::render
 {
 
 // The scene's named layers (a GameObject's layer is 0..31; a culling mask has one bit per layer).
-//   0 Default, 1 TransparentFX, 2 Ignore Raycast, 4 Water, 5 UI, 8 Ground, 9 CameraEffect,
+//   0 Default, 1 TransparentFX, 2 Ignore Raycast, 4 Water, 5 UI, 8 NavMesh, 9 CameraEffect,
 //   10 CustomShadowCaster, 11 Fish, 12 Stone, 13 Coral
 namespace Layers
 {
@@ -16,7 +16,7 @@ constexpr int kTransparentFX = 1;
 constexpr int kIgnoreRaycast = 2;
 constexpr int kWater = 4;
 constexpr int kUI = 5;
-constexpr int kGround = 8;
+constexpr int kNavMesh = 8; // walkable ground: sea floor and island
 constexpr int kCameraEffect = 9;
 constexpr int kCustomShadowCaster = 10;
 constexpr int kFish = 11;

@@ -21,7 +21,7 @@ namespace
 {
 
 constexpr int kLayerWater = 4;
-constexpr int kLayerGround = 8;
+constexpr int kLayerNavMesh = 8;
 constexpr int kLayerStone = 12;
 constexpr int kLayerCoral = 13;
 constexpr float kPi = 3.14159265358979f;
@@ -101,7 +101,7 @@ int main(int argc, char** argv)
 
     Json ground = Node("bg_ground");
     ground["tag"] = "Ground";
-    ground["layer"] = kLayerGround;
+    ground["layer"] = kLayerNavMesh;
     AddMesh(ground, SaveMesh("map_terrain", BuildTerrain(terrain, 7)), "Materials/LowPoly");
     Json& groundRef = Child(theme, ground);
     // Where land animals walk: a ring of points along the island's beach.

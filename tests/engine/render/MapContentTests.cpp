@@ -63,6 +63,7 @@ TEST(MainMap, HasTheObjectsTheGameLooksUpAndEveryMeshAndMaterialLoads)
 
     EXPECT_EQ(root.Find("bg_theme/bg_water_glow/bg_water_surface")->gameObject().layer(), Layers::kWater);
     EXPECT_EQ(root.Find("bg_theme/bg_ground")->gameObject().tag(), "Ground");
+    EXPECT_EQ(root.Find("bg_theme/bg_ground")->gameObject().layer(), Layers::NameToLayer("NavMesh"));
     EXPECT_NE(Renderer::Get().settings.skybox, nullptr);
 
     int filters = 0;
