@@ -6,52 +6,25 @@
 
 #include "engine/core/Settings.h"
 #include "tests/support/LogCapture.h"
+#include "tests/support/ScopedEnv.h"
 #include "tests/support/TempDir.h"
 
 using namespace lumar;
 
 namespace
 {
-// Points the defaults and user files at temp folders and restores the environment afterwards.
+// Points the defaults and user files at temp folders; the environment comes back afterwards.
 class SettingsFixture : public ::testing::Test
 {
 protected:
-    void SetUp() override
-    {
-        Remember("LUMAR_CONTENT_DIR");
-        Remember("XDG_CONFIG_HOME");
-        Remember("LUMAR_SERVER_LIVE_URL");
-        Remember("LUMAR_API_KEY");
-        setenv("LUMAR_CONTENT_DIR", content.path().c_str(), 1);
-        setenv("XDG_CONFIG_HOME", config.path().c_str(), 1);
-        unsetenv("LUMAR_SERVER_LIVE_URL");
-        unsetenv("LUMAR_API_KEY");
-        Settings::Reset();
-    }
-    void TearDown() override
-    {
-        for (auto& [name, value, had] : saved)
-        {
-            if (had)
-                setenv(name.c_str(), value.c_str(), 1);
-            else
-                unsetenv(name.c_str());
-        }
-        Settings::Reset();
-    }
-    void Remember(const char* name)
-    {
-        const char* v = std::getenv(name);
-        saved.push_back({name, v ? v : "", v != nullptr});
-    }
-    struct Saved
-    {
-        std::string name, value;
-        bool had;
-    };
-    std::vector<Saved> saved;
+    void SetUp() override { Settings::Reset(); }
+    void TearDown() override { Settings::Reset(); }
     lumar::testing::TempDir content;
     lumar::testing::TempDir config;
+    lumar::testing::ScopedEnv contentEnv{"LUMAR_CONTENT_DIR", content.path().string()};
+    lumar::testing::ScopedEnv configEnv{"XDG_CONFIG_HOME", config.path().string()};
+    lumar::testing::ScopedEnv urlEnv{"LUMAR_SERVER_LIVE_URL", std::nullopt};
+    lumar::testing::ScopedEnv keyEnv{"LUMAR_API_KEY", std::nullopt};
 };
 } // namespace
 
@@ -60,7 +33,7 @@ TEST_F(SettingsFixture, LaterLayersOverrideEarlierOnes)
     content.Write("settings.json",
                   R"({"server.live.url": "https://default.example", "api_key": "default-key", "timeout": 10, "tls": true, "only_default": "d"})");
     config.Write("lumar/settings.json", R"({"api_key": "user-key", "timeout": 20})");
-    setenv("LUMAR_SERVER_LIVE_URL", "https://env.example", 1);
+    lumar::testing::ScopedEnv url("LUMAR_SERVER_LIVE_URL", "https://env.example");
     Settings::Load({"--headless", "--set", "timeout=30", "--set=extra=x"});
 
     EXPECT_EQ(Settings::GetString("server.live.url"), "https://env.example");
