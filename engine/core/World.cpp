@@ -15,6 +15,7 @@
 namespace lumar::detail
 {
 World* World::current = nullptr;
+std::uint64_t World::nextRoutineId = 1;
 
 World::World()
 {
@@ -819,15 +820,21 @@ void World::DestroyEverything()
     sceneListeners.clear(); // shutting down is not a scene change
     while (!scenes.empty())
         UnloadScene(*scenes.back());
-    while (!persistentScene->roots_.empty())
-    {
-        GameObject& root = persistentScene->roots_.front()->gameObject();
-        MarkDestroyed(root);
-        TearDown(root);
-    }
-    ProcessDestroys();
-    scenes.clear();
     activeScene = nullptr;
+    // Callbacks may create objects while we tear down; they land in the persistent scene.
+    for (int pass = 0; pass < 8 && (!persistentScene->roots_.empty() || !destroyQueue.empty() ||
+                                    !componentDestroyQueue.empty());
+         ++pass)
+    {
+        while (!persistentScene->roots_.empty())
+        {
+            GameObject& root = persistentScene->roots_.front()->gameObject();
+            MarkDestroyed(root);
+            TearDown(root);
+        }
+        ProcessDestroys();
+    }
+    scenes.clear();
     for (auto& e : routines)
         if (!e->dead && e->top)
         {
@@ -837,10 +844,16 @@ void World::DestroyEverything()
     routines.clear();
     routineById.clear();
     invokes.clear();
-    while (!objects.empty())
+    // Whatever is left was made by callbacks during the last pass: freed without callbacks.
+    for (auto& o : objects)
     {
-        // objects without a scene root (should not happen): free them
-        Free(*objects.back());
+        o->transform_->children_.clear();
+        o->transform_->parent_ = nullptr;
+        for (auto& c : o->components_)
+            RemoveFromLists(*c);
     }
+    persistentScene->roots_.clear();
+    startQueue.clear();
+    objects.clear();
 }
 } // namespace lumar::detail

@@ -137,7 +137,7 @@ public:
     // ---- routines and invokes
     std::vector<std::unique_ptr<RoutineEntry>> routines;
     std::unordered_map<std::uint64_t, RoutineEntry*> routineById;
-    std::uint64_t nextRoutineId = 1;
+    static std::uint64_t nextRoutineId; // never reused, even across engines
     bool routineHoles = false;
     std::vector<std::unique_ptr<InvokeEntry>> invokes;
     RoutineHandle StartRoutine(Component& owner, Routine routine);

@@ -315,3 +315,53 @@ TEST(Lifecycle, FrameHooksRunInTheirPhasesAndOrder)
     driver.Step();
     EXPECT_EQ(std::count(j.begin(), j.end(), "postlate"), 0);
 }
+
+namespace
+{
+// Destroys its victim during Update; the victim comes later in the update order.
+class Killer : public Component
+{
+public:
+    void Update() override { GameObject::Destroy(victim); }
+    GameObject* victim = nullptr;
+};
+
+// Leaves something behind when destroyed, as pools returning objects do.
+class Litterer : public Component
+{
+public:
+    void OnDestroy() override
+    {
+        GameObject* litter = GameObject::Create("Litter");
+        litter->AddComponent<Counter>();
+        GameObject::Create("LitterChild", &litter->transform());
+    }
+};
+} // namespace
+
+TEST(Lifecycle, ObjectDestroyedEarlierInTheFrameGetsNoFurtherCallbacks)
+{
+    Journal j;
+    TestDriver driver;
+    auto& killer = GameObject::Create("Killer")->AddComponent<Killer>();
+    GameObject* victim = GameObject::Create("Victim");
+    victim->AddComponent<Recorder>("v", &j);
+    driver.Step();
+    Take(j);
+    killer.victim = victim;
+    driver.Step();
+    EXPECT_EQ(Take(j), (Journal{"v:OnDisable", "v:OnDestroy"}));
+}
+
+TEST(Lifecycle, ObjectsMadeInOnDestroyDuringShutdownAreCleanedUp)
+{
+    {
+        TestDriver driver;
+        GameObject::Create("A")->AddComponent<Litterer>();
+        GameObject* persistent = GameObject::Create("P");
+        persistent->AddComponent<Litterer>();
+        GameObject::DontDestroyOnLoad(persistent);
+        driver.Step();
+    }
+    SUCCEED() << "no crash or leak (the sanitizers watch this)";
+}
