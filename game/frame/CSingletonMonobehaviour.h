@@ -44,8 +44,21 @@ public:
         return *found;
     }
 
-    // The kept instance, or nullptr when none is kept (never searches or creates).
-    static T* KeptInstance() { return Kept(); }
+    // The kept instance, else the first active T in the loaded scenes (then kept), else nullptr;
+    // never creates one and never throws.
+    static T* KeptInstance()
+    {
+        if (T* kept = Kept())
+        {
+            return kept;
+        }
+        T* found = lumar::GameObject::FindObjectOfType<T>();
+        if (found != nullptr)
+        {
+            instance = found;
+        }
+        return found;
+    }
 
 protected:
     CSingletonMonobehaviour() = default;

@@ -23,24 +23,24 @@ std::string ClientVersion::GetVersionNameWithCode()
     return GetVersionName() + " - " + std::to_string(GetVersionCode());
 }
 
-void ClientVersion::SetLatestVersionCode(int versionCode)
+void ClientVersion::SetLatestVersion(const RefClientVersion& version)
 {
-    latestVersionCode = versionCode;
+    latestVersion = version;
 }
 
-std::optional<int> ClientVersion::GetLatestVersionCode()
+const std::optional<RefClientVersion>& ClientVersion::GetLatestVersion()
 {
-    return latestVersionCode;
+    return latestVersion;
 }
 
 void ClientVersion::ClearLatestVersion()
 {
-    latestVersionCode.reset();
+    latestVersion.reset();
 }
 
 bool ClientVersion::HasNewUpdate()
 {
-    return latestVersionCode.has_value() && GetVersionCode() < *latestVersionCode;
+    return latestVersion.has_value() && GetVersionCode() < latestVersion->version_code;
 }
 
 } // namespace ExpansionMap

@@ -3,6 +3,8 @@
 #include <optional>
 #include <string>
 
+#include "game/tables/RefClientVersion.h"
+
 namespace ExpansionMap
 {
 
@@ -27,17 +29,17 @@ public:
     // "1.0.17 - 120".
     static std::string GetVersionNameWithCode();
 
-    // The version check stores the `version_code` of the server's latest entry for this build type.
-    static void SetLatestVersionCode(int versionCode);
-    // The stored code; none before the version check stored one.
-    static std::optional<int> GetLatestVersionCode();
-    // Forgets the stored version (a new session of the gateway).
+    // The version check stores the server's latest entry for this build type (a copy is kept).
+    static void SetLatestVersion(const RefClientVersion& version);
+    // The stored entry; none before the version check stored one.
+    static const std::optional<RefClientVersion>& GetLatestVersion();
+    // Forgets the stored version.
     static void ClearLatestVersion();
-    // True when a latest version is stored and this build's code is smaller than its code.
+    // True when a latest version is stored and this build's code is smaller than its version_code.
     static bool HasNewUpdate();
 
 private:
-    static inline std::optional<int> latestVersionCode;
+    static inline std::optional<RefClientVersion> latestVersion;
 };
 
 } // namespace ExpansionMap

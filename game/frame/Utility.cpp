@@ -17,6 +17,8 @@
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/core/Settings.h"
+#include "game/economy/BigInteger.h"
+#include "game/economy/NumberUtil.h"
 #include "game/frame/PlatformUtil.h"
 
 namespace ExpansionMap
@@ -89,6 +91,11 @@ int Utility::GetRandomRange(int a, int b)
 {
     std::uniform_int_distribution<int> pick(std::min(a, b), std::max(a, b));
     return pick(rng());
+}
+
+std::string Utility::StringTrans(const BigInteger& Tinput, int floatDigitCount)
+{
+    return NumberUtil::StringTrans(Tinput, floatDigitCount);
 }
 
 std::string Utility::Comma(std::int64_t num)

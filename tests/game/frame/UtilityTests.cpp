@@ -288,10 +288,14 @@ TEST(ClientVersionTests, VersionTextAndUpdateCheck)
     EXPECT_EQ(ClientVersion::GetVersionNameWithCode(), "1.0.17 - 120");
     ClientVersion::ClearLatestVersion();
     EXPECT_FALSE(ClientVersion::HasNewUpdate());
-    ClientVersion::SetLatestVersionCode(120);
+    RefClientVersion latest;
+    latest.version_code = 120;
+    ClientVersion::SetLatestVersion(latest);
     EXPECT_FALSE(ClientVersion::HasNewUpdate());
-    ClientVersion::SetLatestVersionCode(121);
+    latest.version_code = 121;
+    ClientVersion::SetLatestVersion(latest);
     EXPECT_TRUE(ClientVersion::HasNewUpdate());
+    EXPECT_EQ(ClientVersion::GetLatestVersion()->version_code, 121);
     ClientVersion::ClearLatestVersion();
 }
 

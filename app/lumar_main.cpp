@@ -1,0 +1,94 @@
+// The game's executable: registers the scenes and runs the frame loop from the boot scene.
+//
+//   lumar [--headless] [--frames N] [--exit-at-title] [--fixed-delta S] [--set key=value] [--help]
+
+#include <cstdio>
+#include <cstring>
+#include <string_view>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/core/Settings.h"
+#include "game/frame/GameScenes.h"
+#include "game/frame/standin/Screens.h"
+
+namespace
+{
+
+void PrintUsage()
+{
+    std::puts("Usage: lumar [options]\n"
+              "  --headless         run without a window (no rendering, no sound)\n"
+              "  --frames N         stop after N frames\n"
+              "  --exit-at-title    exit with status 0 once the title screen is reached\n"
+              "                     (status 1 when the run ends before that)\n"
+              "  --fixed-delta S    advance every frame by S seconds instead of the measured time\n"
+              "  --set key=value    override a setting\n"
+              "  --help             show this text");
+}
+
+bool HasFlag(int argc, char** argv, std::string_view flag)
+{
+    for (int i = 1; i < argc; ++i)
+    {
+        if (flag == argv[i])
+        {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool TitleReached()
+{
+    using ExpansionMap::standin::CUIManager;
+    using ExpansionMap::standin::UI_STATE;
+    return CUIManager::Exists() && CUIManager::Instance().IsShowing(UI_STATE::TITLE_UI);
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (HasFlag(argc, argv, "--help") || HasFlag(argc, argv, "-h"))
+    {
+        PrintUsage();
+        return 0;
+    }
+    lumar::Settings::Load(argc, argv);
+    lumar::EngineOptions options = lumar::Engine::ParseOptions(argc, argv);
+    const bool exitAtTitle = HasFlag(argc, argv, "--exit-at-title");
+
+    if (!options.headless)
+    {
+        // WINDOWED RUN: the window, renderer and audio join the frame loop here once they exist.
+        std::fputs("lumar: the windowed mode is not built yet; running headless.\n", stderr);
+        options.headless = true;
+    }
+
+    lumar::Engine engine;
+    engine.SetHeadless(options.headless);
+    ExpansionMap::RegisterGameScenes();
+
+    bool reachedTitle = false;
+    if (exitAtTitle)
+    {
+        engine.AddFrameHook(lumar::FramePhase::EndFrame, [&engine, &reachedTitle] {
+            if (!reachedTitle && TitleReached())
+            {
+                reachedTitle = true;
+                lumar::Log::Info("title screen reached, exiting");
+                engine.Quit(0);
+            }
+        });
+    }
+
+    options.startScene = ExpansionMap::kBootSceneIndex;
+    const int status = engine.Run(options);
+    if (exitAtTitle && !reachedTitle)
+    {
+        std::fputs("lumar: the run ended before the title screen was reached.\n", stderr);
+        return status != 0 ? status : 1;
+    }
+    return status;
+}
