@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <string_view>
 
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
@@ -58,6 +59,12 @@ public:
     // isActiveAndEnabled(). Disabling stops its routines and delayed calls.
     void SetEnabled(bool value);
     bool isActiveAndEnabled() const;
+    // Shortcuts to the same calls on gameObject() (defined in GameObject.h).
+    template <class T> T* GetComponent() const;
+    template <class T> T* GetComponentInChildren(bool includeInactive = false) const;
+    template <class T> T* GetComponentInParent(bool includeInactive = false) const;
+    bool CompareTag(std::string_view tag) const;
+
     // True once the component or its object has been destroyed (freed at the end of the frame).
     bool isDestroyed() const { return destroyed_; }
 

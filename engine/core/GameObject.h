@@ -217,6 +217,26 @@ template <class T> bool GameObject::RemoveComponent()
     return false;
 }
 
+template <class T> T* Component::GetComponent() const
+{
+    return gameObject_->GetComponent<T>();
+}
+
+template <class T> T* Component::GetComponentInChildren(bool includeInactive) const
+{
+    return gameObject_->GetComponentInChildren<T>(includeInactive);
+}
+
+template <class T> T* Component::GetComponentInParent(bool includeInactive) const
+{
+    return gameObject_->GetComponentInParent<T>(includeInactive);
+}
+
+inline bool Component::CompareTag(std::string_view tag) const
+{
+    return gameObject_->CompareTag(tag);
+}
+
 template <class T> T* GameObject::FindObjectOfType(bool includeInactive)
 {
     T* result = nullptr;

@@ -223,6 +223,8 @@ TEST(Lifecycle, ComponentLookupsSearchChildrenAndParents)
     EXPECT_EQ(root->GetComponentInChildren<Counter>(), &rootCounter);
     EXPECT_EQ(mid->GetComponentInChildren<Counter>(), &leafCounter);
     EXPECT_EQ(leaf->GetComponentInParent<Counter>(), &leafCounter);
+    EXPECT_EQ(leafCounter.GetComponentInParent<Recorder>(), nullptr);
+    EXPECT_EQ(leafCounter.GetComponent<Counter>(), &leafCounter);
     EXPECT_EQ(mid->GetComponentInParent<Counter>(), &rootCounter);
     EXPECT_EQ(root->GetComponentsInChildren<Counter>(), (std::vector<Counter*>{&rootCounter, &leafCounter}));
 
