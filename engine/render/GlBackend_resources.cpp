@@ -188,6 +188,9 @@ GlRenderTarget& TargetFor(const std::shared_ptr<GlContextState>& ctx, RenderText
     if (existing && existing->ctx == ctx && existing->width == texture.Width() &&
         existing->height == texture.Height())
         return *existing;
+    // Creating the target must not change what the caller is drawing into.
+    GLint previousFbo = 0;
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &previousFbo);
     auto rt = std::make_unique<GlRenderTarget>();
     rt->ctx = ctx;
     rt->width = texture.Width();
@@ -223,6 +226,7 @@ GlRenderTarget& TargetFor(const std::shared_ptr<GlContextState>& ctx, RenderText
     }
     if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE)
         Log::Error("render texture {} ({}x{}) is incomplete", texture.name, rt->width, rt->height);
+    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(previousFbo));
     auto* raw = rt.get();
     texture.gpu = std::move(rt);
     return *raw;

@@ -435,3 +435,19 @@ TEST_F(GlRender, CustomShadowMapDarkensTheGroundUnderACaster)
     Shader::ClearGlobals();
     Renderer::Get().settings.ambientLight = ambient;
 }
+
+TEST_F(GlRender, SamplingAFreshRenderTextureLeavesTheDrawTargetAlone)
+{
+    // dst starts red; a blit from a render texture nothing has drawn into yet must land in dst.
+    Camera& cam = MakeCamera({0, 0, 0}, {0, 0, 1});
+    cam.clearFlags = CameraClearFlags::SolidColor;
+    cam.backgroundColor = {1, 0, 0, 1};
+    auto dst = std::make_shared<RenderTexture>(32, 32);
+    cam.targetTexture = dst;
+    cam.Render();
+    auto fresh = std::make_shared<RenderTexture>(32, 32);
+    auto noAlpha = Material::Load("Materials/TextureNoAlpha");
+    ASSERT_NE(noAlpha, nullptr);
+    Renderer::Get().Blit(fresh.get(), dst.get(), noAlpha.get(), 0);
+    EXPECT_EQ(Renderer::Get().ReadPixels(dst.get()).GetPixel(16, 16), glm::u8vec4(0, 0, 0, 255));
+}
