@@ -50,6 +50,8 @@ ShapeDesc ShapeDesc::Mesh(std::shared_ptr<const MeshData> mesh)
 CollisionWorld::CollisionWorld() : impl(std::make_unique<Impl>())
 {
     impl->world.setForceUpdateAllAabbs(false);
+    // Many bodies move every frame: find their new pairs once per trigger pass, not per move.
+    impl->broadphase.m_deferedcollide = true;
 }
 
 CollisionWorld::~CollisionWorld()

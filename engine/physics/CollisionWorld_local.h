@@ -3,6 +3,7 @@
 // Private to engine/physics: the Bullet objects behind CollisionWorld.
 
 #include <map>
+#include <optional>
 #include <memory>
 #include <set>
 #include <unordered_map>
@@ -79,6 +80,13 @@ struct CollisionWorld::Impl
     void ForgetPairs(BodyId id);
     std::shared_ptr<MeshEntry> MeshFor(const std::shared_ptr<const MeshData>& data);
 };
+
+// Whether a sphere touches the body (closed form; meshes by their triangles).
+bool SphereOverlaps(const Body& body, const glm::vec3& center, float radius);
+// First contact of a sphere swept from origin along dir (unit) within length; none when the
+// sphere starts inside the body or misses it.
+std::optional<BodyHit> SweepSphere(const Body& body, const glm::vec3& origin, const glm::vec3& dir, float length,
+                                   float radius);
 
 // Whether a query with this mask and trigger rule considers the Bullet object.
 bool Accepts(const btCollisionObject* object, LayerMask mask, QueryTriggers triggers);

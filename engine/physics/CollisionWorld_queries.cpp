@@ -101,38 +101,6 @@ struct AllRay : btCollisionWorld::RayResultCallback
     }
 };
 
-// Bodies touched by a probe object.
-struct Touching : btCollisionWorld::ContactResultCallback
-{
-    LayerMask mask;
-    QueryTriggers triggers;
-    std::unordered_set<const Body*> found;
-    Touching(LayerMask m, QueryTriggers t) : mask(m), triggers(t)
-    {
-    }
-    bool needsCollision(btBroadphaseProxy* proxy) const override
-    {
-        return Accepts(static_cast<const btCollisionObject*>(proxy->m_clientObject), mask, triggers);
-    }
-    btScalar addSingleResult(btManifoldPoint& cp, const btCollisionObjectWrapper* a, int, int,
-                             const btCollisionObjectWrapper* b, int, int) override
-    {
-        if (cp.getDistance() <= 1e-4f)
-        {
-            const Body* other = BodyOf(a->getCollisionObject());
-            if (!other)
-            {
-                other = BodyOf(b->getCollisionObject());
-            }
-            if (other)
-            {
-                found.insert(other);
-            }
-        }
-        return 0.0f;
-    }
-};
-
 // Whether two bodies touch (contact at or below zero distance).
 struct PairTouch : btCollisionWorld::ContactResultCallback
 {
@@ -148,58 +116,22 @@ struct PairTouch : btCollisionWorld::ContactResultCallback
     }
 };
 
-struct SweepFilter
+// Whether two bodies touch: closed form when either is a sphere, else Bullet's contact test.
+bool Touch(btCollisionWorld& world, const Body& a, const Body& b)
 {
-    LayerMask mask;
-    QueryTriggers triggers;
-    const std::unordered_set<const Body*>* skip;
-    bool Needs(btBroadphaseProxy* proxy) const
+    for (const auto& [sphere, other] : {std::pair{&a, &b}, std::pair{&b, &a}})
     {
-        const auto* object = static_cast<const btCollisionObject*>(proxy->m_clientObject);
-        return Accepts(object, mask, triggers) && !skip->contains(BodyOf(object));
-    }
-};
-
-struct ClosestSweep : btCollisionWorld::ClosestConvexResultCallback
-{
-    SweepFilter filter;
-    ClosestSweep(const Segment& s, SweepFilter f) : ClosestConvexResultCallback(s.from, s.to), filter(f)
-    {
-    }
-    bool needsCollision(btBroadphaseProxy* proxy) const override
-    {
-        return filter.Needs(proxy);
-    }
-};
-
-struct AllSweep : btCollisionWorld::ConvexResultCallback
-{
-    SweepFilter filter;
-    const Segment& seg;
-    std::unordered_map<const Body*, BodyHit> nearest;
-    AllSweep(const Segment& s, SweepFilter f) : filter(f), seg(s)
-    {
-    }
-    bool needsCollision(btBroadphaseProxy* proxy) const override
-    {
-        return filter.Needs(proxy);
-    }
-    btScalar addSingleResult(btCollisionWorld::LocalConvexResult& r, bool normalInWorldSpace) override
-    {
-        const Body* body = BodyOf(r.m_hitCollisionObject);
-        const btVector3 normal = normalInWorldSpace
-                                     ? r.m_hitNormalLocal
-                                     : r.m_hitCollisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
-        BodyHit hit = MakeHit(body, seg, r.m_hitPointLocal, normal);
-        hit.distance = r.m_hitFraction * seg.length;
-        auto [it, added] = nearest.try_emplace(body, hit);
-        if (!added && hit.distance < it->second.distance)
+        const btCollisionShape* s = Shape(*sphere);
+        if (s && s->getShapeType() == SPHERE_SHAPE_PROXYTYPE)
         {
-            it->second = hit;
+            const glm::vec3 c = ToGlm(sphere->object->getWorldTransform().getOrigin());
+            return SphereOverlaps(*other, c, static_cast<float>(static_cast<const btSphereShape*>(s)->getRadius()));
         }
-        return m_closestHitFraction;
     }
-};
+    PairTouch cb;
+    world.contactPairTest(a.object.get(), b.object.get(), cb);
+    return cb.touching;
+}
 
 std::vector<BodyHit> Sorted(const std::unordered_map<const Body*, BodyHit>& hits)
 {
@@ -215,16 +147,85 @@ std::vector<BodyHit> Sorted(const std::unordered_map<const Body*, BodyHit>& hits
     return out;
 }
 
-std::unordered_set<const Body*> Overlapping(const btCollisionWorld& world, glm::vec3 center, float radius,
+struct AabbCandidates : btBroadphaseAabbCallback
+{
+    std::vector<const Body*>* out;
+    bool process(const btBroadphaseProxy* proxy) override
+    {
+        out->push_back(BodyOf(static_cast<const btCollisionObject*>(proxy->m_clientObject)));
+        return true;
+    }
+};
+
+// Bodies whose bounds the swept sphere's path crosses.
+struct SweepCandidates : btBroadphaseRayCallback
+{
+    std::vector<const Body*>* out;
+    SweepCandidates(const Segment& seg, std::vector<const Body*>* o) : out(o)
+    {
+        const btVector3 d = ToBt(seg.direction);
+        for (int i = 0; i < 3; ++i)
+        {
+            m_rayDirectionInverse[i] = d[i] == btScalar(0.0) ? btScalar(BT_LARGE_FLOAT) : btScalar(1.0) / d[i];
+            m_signs[i] = m_rayDirectionInverse[i] < 0.0;
+        }
+        m_lambda_max = seg.length;
+    }
+    bool process(const btBroadphaseProxy* proxy) override
+    {
+        out->push_back(BodyOf(static_cast<const btCollisionObject*>(proxy->m_clientObject)));
+        return true;
+    }
+};
+
+std::unordered_set<const Body*> Overlapping(btDbvtBroadphase& broadphase, glm::vec3 center, float radius,
                                              LayerMask mask, QueryTriggers triggers)
 {
-    btSphereShape sphere(std::max(radius, 1e-4f));
-    btCollisionObject probe;
-    probe.setCollisionShape(&sphere);
-    probe.setWorldTransform(btTransform(btQuaternion::getIdentity(), ToBt(center)));
-    Touching cb(mask, triggers);
-    const_cast<btCollisionWorld&>(world).contactTest(&probe, cb);
-    return std::move(cb.found);
+    std::vector<const Body*> candidates;
+    AabbCandidates cb;
+    cb.out = &candidates;
+    const glm::vec3 r(std::max(radius, 0.0f));
+    broadphase.aabbTest(ToBt(center - r), ToBt(center + r), cb);
+    std::unordered_set<const Body*> found;
+    for (const Body* b : candidates)
+    {
+        if (b && Accepts(b->object.get(), mask, triggers) && SphereOverlaps(*b, center, std::max(radius, 0.0f)))
+            found.insert(b);
+    }
+    return found;
+}
+
+std::vector<BodyHit> Sweep(btDbvtBroadphase& broadphase, const Segment& seg, float radius, LayerMask mask,
+                           QueryTriggers triggers, const std::unordered_set<const Body*>& skip, bool firstOnly)
+{
+    std::vector<const Body*> candidates;
+    SweepCandidates cb(seg, &candidates);
+    const btVector3 r(radius, radius, radius);
+    broadphase.rayTest(seg.from, seg.to, cb, -r, r);
+    std::vector<BodyHit> hits;
+    float best = seg.length;
+    for (const Body* b : candidates)
+    {
+        if (!b || skip.contains(b) || !Accepts(b->object.get(), mask, triggers))
+            continue;
+        auto hit = SweepSphere(*b, seg.origin, seg.direction, firstOnly ? best : seg.length, radius);
+        if (!hit)
+            continue;
+        if (firstOnly)
+        {
+            if (hits.empty() || hit->distance < hits[0].distance ||
+                (hit->distance == hits[0].distance && hit->body < hits[0].body))
+            {
+                hits.assign(1, *hit);
+                best = hit->distance;
+            }
+        }
+        else
+        {
+            hits.push_back(*hit);
+        }
+    }
+    return hits;
 }
 
 } // namespace
@@ -267,19 +268,14 @@ std::optional<BodyHit> CollisionWorld::SphereCast(const Ray& ray, float radius, 
     {
         return std::nullopt;
     }
-    const auto skip = Overlapping(impl->world, seg.origin, radius, mask, triggers);
-    btSphereShape sphere(std::max(radius, 1e-4f));
-    ClosestSweep cb(seg, SweepFilter{mask, triggers, &skip});
-    const btTransform from(btQuaternion::getIdentity(), seg.from);
-    const btTransform to(btQuaternion::getIdentity(), seg.to);
-    impl->world.convexSweepTest(&sphere, from, to, cb);
-    if (!cb.hasHit())
+    radius = std::max(radius, 0.0f);
+    const auto skip = Overlapping(impl->broadphase, seg.origin, radius, mask, triggers);
+    auto hits = Sweep(impl->broadphase, seg, radius, mask, triggers, skip, true);
+    if (hits.empty())
     {
         return std::nullopt;
     }
-    BodyHit hit = MakeHit(BodyOf(cb.m_hitCollisionObject), seg, cb.m_hitPointWorld, cb.m_hitNormalWorld);
-    hit.distance = cb.m_closestHitFraction * seg.length;
-    return hit;
+    return hits[0];
 }
 
 std::vector<BodyHit> CollisionWorld::SphereCastAll(const Ray& ray, float radius, float maxDistance,
@@ -290,7 +286,8 @@ std::vector<BodyHit> CollisionWorld::SphereCastAll(const Ray& ray, float radius,
     {
         return {};
     }
-    const auto overlapped = Overlapping(impl->world, seg.origin, radius, mask, triggers);
+    radius = std::max(radius, 0.0f);
+    const auto overlapped = Overlapping(impl->broadphase, seg.origin, radius, mask, triggers);
     std::unordered_map<const Body*, BodyHit> hits;
     for (const Body* body : overlapped)
     {
@@ -304,12 +301,10 @@ std::vector<BodyHit> CollisionWorld::SphereCastAll(const Ray& ray, float radius,
     }
     if (seg.length > 1e-6f)
     {
-        btSphereShape sphere(std::max(radius, 1e-4f));
-        AllSweep cb(seg, SweepFilter{mask, triggers, &overlapped});
-        const btTransform from(btQuaternion::getIdentity(), seg.from);
-        const btTransform to(btQuaternion::getIdentity(), seg.to);
-        impl->world.convexSweepTest(&sphere, from, to, cb);
-        hits.merge(cb.nearest);
+        for (const BodyHit& h : Sweep(impl->broadphase, seg, radius, mask, triggers, overlapped, false))
+        {
+            hits.emplace(impl->Find(h.body), h);
+        }
     }
     return Sorted(hits);
 }
@@ -318,7 +313,7 @@ std::vector<BodyId> CollisionWorld::OverlapSphere(glm::vec3 center, float radius
                                                   QueryTriggers triggers) const
 {
     std::vector<BodyId> out;
-    for (const Body* body : Overlapping(impl->world, center, radius, mask, triggers))
+    for (const Body* body : Overlapping(impl->broadphase, center, radius, mask, triggers))
     {
         out.push_back(body->id);
     }
@@ -341,9 +336,7 @@ void CollisionWorld::UpdateTriggers(const std::function<void(const TriggerEvent&
         {
             continue;
         }
-        PairTouch cb;
-        impl->world.contactPairTest(a, b, cb);
-        if (!cb.touching)
+        if (!Touch(impl->world, *ba, *bb))
         {
             continue;
         }

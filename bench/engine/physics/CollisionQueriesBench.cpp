@@ -102,10 +102,17 @@ void BM_TwoHundredOverlapSpheres(benchmark::State& state)
 }
 BENCHMARK(BM_TwoHundredOverlapSpheres)->Unit(benchmark::kMicrosecond);
 
-// 1000 moving fish triggers: pose updates plus the trigger pass of one frame.
+// 1000 swimming fish triggers (about 3 units per second each): pose updates plus the trigger
+// pass of one frame.
 void BM_ThousandMovingTriggers(benchmark::State& state)
 {
     Scene s;
+    std::vector<glm::vec3> home;
+    for (BodyId id : s.fish)
+    {
+        const auto [lo, hi] = s.world.GetBounds(id);
+        home.push_back((lo + hi) * 0.5f);
+    }
     float t = 0.0f;
     for (auto _ : state)
     {
@@ -113,16 +120,19 @@ void BM_ThousandMovingTriggers(benchmark::State& state)
         for (std::size_t i = 0; i < s.fish.size(); ++i)
         {
             Pose p;
-            const float a = t + static_cast<float>(i);
-            p.position = {std::sin(a) * 40.0f, 1.0f, std::cos(a * 0.7f) * 40.0f};
+            const float a = t * 0.6f + static_cast<float>(i);
+            p.position = home[i] + glm::vec3(std::sin(a) * 5.0f, 0.0f, std::cos(a) * 5.0f);
             s.world.SetPose(s.fish[i], p);
         }
+        if (state.range(0) == 0)
+            continue;
         int events = 0;
         s.world.UpdateTriggers([&events](const TriggerEvent&) { ++events; });
         benchmark::DoNotOptimize(events);
     }
 }
-BENCHMARK(BM_ThousandMovingTriggers)->Unit(benchmark::kMicrosecond);
+// Argument: 1 with the trigger pass, 0 the pose updates alone.
+BENCHMARK(BM_ThousandMovingTriggers)->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 } // namespace lumar::physics

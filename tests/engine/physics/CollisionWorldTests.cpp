@@ -4,6 +4,8 @@
 
 #include <glm/gtc/quaternion.hpp>
 
+#include <cmath>
+
 namespace lumar::physics
 {
 namespace
@@ -94,6 +96,37 @@ TEST(CollisionWorld, ScaleAndRotationOfThePoseShapeTheCollider)
     world.SetPose(id, p);
     EXPECT_NEAR(world.Raycast(Ray{{0, 10, 0}, {0, -1, 0}})->distance, 9.5f, 1e-3f);
     EXPECT_NEAR(world.Raycast(Ray{{-10, 0, 0}, {1, 0, 0}})->distance, 7.0f, 1e-3f);
+}
+
+TEST(CollisionWorld, SphereCastGrazesEdgesAndCornersAtTheRightDistance)
+{
+    struct Case
+    {
+        const char* name;
+        ShapeDesc shape;
+        Ray ray;
+        float distance;
+        glm::vec3 point;
+    } cases[] = {
+        // Passing 0.5 above the top edge of a 2-wide box: the sphere touches the edge, not a face.
+        {"box edge", ShapeDesc::Box({2, 2, 2}), Ray{{-10, 1.5f, 0}, {1, 0, 0}}, 10.0f - 1.0f - std::sqrt(0.75f), {-1, 1, 0}},
+        {"box corner", ShapeDesc::Box({2, 2, 2}), Ray{{-10, 1.5f, 1.5f}, {1, 0, 0}}, 10.0f - 1.0f - std::sqrt(0.5f), {-1, 1, 1}},
+        {"box face", ShapeDesc::Box({2, 2, 2}), Ray{{-10, 0.5f, 0}, {1, 0, 0}}, 8.0f, {-1, 0.5f, 0}},
+        // Falling just beside the floor's rim touches its edge.
+        {"mesh edge", ShapeDesc::Mesh(Floor()), Ray{{5.5f, 10, 0}, {0, -1, 0}}, 10.0f - std::sqrt(0.75f), {5, 0, 0}},
+        {"capsule side", ShapeDesc::Capsule(0.5f, 3.0f), Ray{{-10, 0.8f, 0}, {1, 0, 0}}, 8.5f, {-0.5f, 0.8f, 0}},
+    };
+    for (const Case& c : cases)
+    {
+        CollisionWorld world;
+        world.Add(At(c.shape, {0, 0, 0}));
+        auto hit = world.SphereCast(c.ray, 1.0f);
+        ASSERT_TRUE(hit) << c.name;
+        EXPECT_NEAR(hit->distance, c.distance, 1e-3f) << c.name;
+        EXPECT_NEAR(glm::distance(hit->point, c.point), 0.0f, 1e-3f) << c.name;
+        const glm::vec3 centre = c.ray.origin + glm::normalize(c.ray.direction) * hit->distance;
+        EXPECT_NEAR(glm::distance(centre - hit->normal, hit->point), 0.0f, 1e-3f) << c.name; // normal points at the centre
+    }
 }
 
 TEST(CollisionWorld, ScaledMeshIsHitWhereItsScaleTakesIt)
