@@ -86,7 +86,7 @@ std::string Check(const Json& node, const std::string& where)
     return {};
 }
 
-void Build(const Json& node, GameObject& object, const std::string& source)
+void BuildTree(const Json& node, GameObject& object, const std::string& source)
 {
     object.SetTag(node.value("tag", std::string("Untagged")));
     object.SetLayer(node.value("layer", 0));
@@ -124,7 +124,7 @@ void Build(const Json& node, GameObject& object, const std::string& source)
         {
             GameObject* child = GameObject::Create(childNode.value("name", std::string("GameObject")), &object.transform());
             child->SetActive(childNode.value("active", true));
-            Build(childNode, *child, source);
+            BuildTree(childNode, *child, source);
         }
     }
 }
@@ -179,9 +179,19 @@ LoadResult<std::shared_ptr<Prefab>> Prefab::Load(std::string_view path)
 
 GameObject* Prefab::Instantiate(Transform* parent) const
 {
-    GameObject* root = GameObject::Create(tree_.value("name", std::string("GameObject")) + "(Clone)", parent);
+    return Build(parent, tree_.value("name", std::string("GameObject")) + "(Clone)");
+}
+
+GameObject* Prefab::InstantiateNamed(Transform* parent) const
+{
+    return Build(parent, tree_.value("name", std::string("GameObject")));
+}
+
+GameObject* Prefab::Build(Transform* parent, std::string rootName) const
+{
+    GameObject* root = GameObject::Create(std::move(rootName), parent);
     root->SetActive(false); // the whole tree is built before any Awake runs
-    Build(tree_, *root, sourceName_);
+    BuildTree(tree_, *root, sourceName_);
     root->SetActive(tree_.value("active", true));
     return root;
 }

@@ -32,11 +32,14 @@ public:
     // "<name>(Clone)"; the whole tree is built before any Awake runs. Unknown component types are
     // skipped with an error log. Never null.
     GameObject* Instantiate(Transform* parent = nullptr) const;
+    // As Instantiate, but the root keeps the tree's own name (scene files, see Resources::BuildScene).
+    GameObject* InstantiateNamed(Transform* parent = nullptr) const;
 
     const Json& tree() const { return tree_; }
     const std::string& sourceName() const { return sourceName_; }
 
 private:
+    GameObject* Build(Transform* parent, std::string rootName) const;
     Prefab(Json tree, std::string sourceName)
         : tree_(std::move(tree)), sourceName_(std::move(sourceName))
     {

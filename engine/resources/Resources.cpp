@@ -254,6 +254,40 @@ GameObject* Resources::Instantiate(std::string_view path, Transform* parent)
     return (*prefab)->Instantiate(parent);
 }
 
+LoadResult<std::vector<GameObject*>> Resources::BuildScene(std::string_view path)
+{
+    using R = LoadResult<std::vector<GameObject*>>;
+    auto file = Resolve(path, {".scene.json", ".json"});
+    if (!file)
+        return R::Failure(file.error(), file.message());
+    auto text = ReadFile(*file, path);
+    if (!text)
+        return R::Failure(text.error(), text.message());
+    nlohmann::ordered_json tree;
+    try
+    {
+        tree = nlohmann::ordered_json::parse(*text);
+    }
+    catch (const nlohmann::json::exception& e)
+    {
+        return R::Failure(LoadError::ParseFailed, "scene " + std::string(path) + " is not valid JSON: " + e.what());
+    }
+    if (!tree.is_object() || !tree.contains("objects") || !tree["objects"].is_array())
+        return R::Failure(LoadError::ParseFailed, "scene " + std::string(path) + " needs an \"objects\" array");
+    std::vector<std::shared_ptr<Prefab>> roots;
+    for (auto& node : tree["objects"])
+    {
+        auto prefab = Prefab::FromJson(std::move(node), std::string(path));
+        if (!prefab)
+            return R::Failure(prefab.error(), prefab.message());
+        roots.push_back(std::move(prefab).value());
+    }
+    std::vector<GameObject*> built;
+    for (const auto& prefab : roots)
+        built.push_back(prefab->InstantiateNamed());
+    return built;
+}
+
 void Resources::RegisterErased(std::type_index type, std::vector<std::string> extensions, ErasedLoader loader)
 {
     ResourceState& s = State();

@@ -53,6 +53,11 @@ public:
     // `parent`; the root is named "<name>(Clone)". nullptr (and an error log) on failure.
     static GameObject* Instantiate(std::string_view path, Transform* parent = nullptr);
 
+    // Builds the objects of a scene file ("<path>.scene.json", else "<path>.json": {"objects": [node, ...]}
+    // with prefab nodes) as roots of the active scene, or of the scene being set up; roots keep their
+    // names. Call it from a SceneManager setup. Nothing is built when the file does not load.
+    static LoadResult<std::vector<GameObject*>> BuildScene(std::string_view path);
+
     // Extensible loading: other modules register a loader for their own type (meshes, textures,
     // clips) with the extensions it reads; Load<T> resolves the path, calls it and caches the
     // result per path until UnloadUnused.

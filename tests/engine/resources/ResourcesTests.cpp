@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
 #include "engine/core/TestDriver.h"
 #include "engine/resources/ComponentRegistry.h"
 #include "engine/resources/Prefab.h"
@@ -209,4 +211,40 @@ TEST_F(ContentFixture, MissingPrefabGivesNullAndAnErrorLog)
     lumar::testing::LogCapture log;
     EXPECT_EQ(Resources::Instantiate("Prefabs/none"), nullptr);
     EXPECT_EQ(log.Count(LogLevel::Error, "Prefabs/none"), 1);
+}
+
+TEST_F(ContentFixture, SceneFileBuildsNamedRootsThatWakeTogether)
+{
+    ComponentRegistry::Register<Spinner>("Spinner", [](Spinner& s, const nlohmann::ordered_json& j)
+                                         { s.targetPath = j.value("target", std::string()); });
+    content.Write("Scenes/gate.scene.json", R"({"objects": [
+        {"name": "Entry", "components": [{"type": "Spinner"}]},
+        {"name": "Canvas", "children": [{"name": "Main_Container", "children": [{"name": "Loading"}]}]}
+    ]})");
+    content.Write("Scenes/broken.scene.json", R"({"objects": [{"name": "Ok"}, {"layer": "x"}]})");
+    TestDriver driver;
+    bool entrySawCanvas = false;
+    struct Probe : Component
+    {
+        bool* saw = nullptr;
+        void Awake() override { *saw = GameObject::Find("Canvas/Main_Container/Loading") != nullptr; }
+    };
+    SceneManager::Register("gate", -1,
+                           [&](Scene&)
+                           {
+                               auto roots = Resources::BuildScene("Scenes/gate");
+                               ASSERT_TRUE(roots) << roots.message();
+                               EXPECT_EQ(roots->size(), 2u);
+                               (*roots)[0]->AddComponent<Probe>().saw = &entrySawCanvas;
+                           });
+    SceneManager::LoadScene("gate");
+    driver.Step();
+    EXPECT_TRUE(entrySawCanvas);
+    EXPECT_NE(GameObject::Find("Entry"), nullptr);
+    EXPECT_EQ(GameObject::Find("Entry")->scene()->name(), "gate");
+
+    auto broken = Resources::BuildScene("Scenes/broken");
+    EXPECT_EQ(broken.error(), LoadError::ParseFailed);
+    EXPECT_EQ(GameObject::Find("Ok"), nullptr) << "a bad scene file builds nothing";
+    ComponentRegistry::Unregister("Spinner");
 }
