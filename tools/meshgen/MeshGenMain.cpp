@@ -159,28 +159,44 @@ int main(int argc, char** argv)
     Child(theme, cloud);
     Child(theme, Node("ef_intro_cloud"));
 
-    // The stone: body with a face that changes by switching which face child is active.
+    // The stone: "bg_stone_01" under the map root. Its face changes by switching which face child is
+    // active; the sphere collider is what touches and the camera hit.
     const float stoneY = terrain.Height(0.0f, 0.0f) - 0.25f;
-    Json stone = Node("bg_stone", {0, stoneY, 0});
+    Json stoneRoot = Node("bg_stone_01", {0, stoneY, 0});
+    Json groundNode = Node("bg_ground");
+    Json mound = Node("bg_ground_003");
+    mound["layer"] = kLayerStone;
+    AddMesh(mound, SaveMesh("stone_mound", BuildStoneMound(4)), "Materials/LowPoly");
+    Child(groundNode, mound);
+    Child(stoneRoot, groundNode);
+    Json stone = Node("bg_stone");
+    Json faceRoot = Node("bg_stone_default"); // carries the face animator
+    faceRoot["layer"] = kLayerStone;
     Json body = Node("bg_stone_default");
-    body["tag"] = "SanhoStone";
     body["layer"] = kLayerStone;
     const render::Mesh bodyMesh = BuildStoneBody(3);
     AddMesh(body, SaveMesh("stone_body", bodyMesh), "Materials/LowPoly");
+    Json collider = Node("collider", {0, 1.75f, 0});
+    collider["tag"] = "SanhoStone";
+    collider["layer"] = kLayerStone;
+    collider["components"].push_back({{"type", "SphereCollider"}, {"radius", 2.0}});
+    Child(body, collider);
+    Child(faceRoot, body);
     Json face = Node("face");
     for (const char* f : {"idle", "blink", "happy", "surprised", "sleep"})
     {
         Json n = Node(f);
         n["layer"] = kLayerStone;
         n["active"] = std::string(f) == "idle";
-        AddMesh(n, SaveMesh(std::string("stone_face_") + f, BuildStoneFace(bodyMesh, f)),
-                "Materials/LowPoly");
+        AddMesh(n, SaveMesh(std::string("stone_face_") + f, BuildStoneFace(bodyMesh, f)), "Materials/LowPoly");
         Child(face, n);
     }
-    Child(body, face);
-    Child(stone, body);
+    Child(faceRoot, face);
+    Child(stone, faceRoot);
     Child(stone, Node("pos_talk", {0, 4.6f, 0}));
-    Child(map, stone);
+    Child(stone, Node("pos_heart", {0, 2.2f, -2.4f}));
+    Child(stoneRoot, stone);
+    Child(map, stoneRoot);
 
     // Corals around the stone: each coral object holds pieces with a "mesh" child and a "pivot" at the top.
     const CoralStyle styles[] = {
@@ -189,14 +205,18 @@ int main(int argc, char** argv)
         {CoralKind::Staghorn, {0.32f, 0.84f, 0.76f, 1}}, {CoralKind::Branch, {1.00f, 0.70f, 0.42f, 1}},
         {CoralKind::Fan, {1.00f, 0.45f, 0.40f, 1}},      {CoralKind::Tube, {0.55f, 0.62f, 1.00f, 1}},
         {CoralKind::Brain, {0.60f, 0.86f, 0.46f, 1}},    {CoralKind::Staghorn, {0.96f, 0.55f, 0.80f, 1}},
+        {CoralKind::Tube, {1.00f, 0.50f, 0.65f, 1}},     {CoralKind::Fan, {1.00f, 0.78f, 0.30f, 1}},
+        {CoralKind::Branch, {0.45f, 0.70f, 1.00f, 1}},   {CoralKind::Brain, {0.95f, 0.60f, 0.45f, 1}},
+        {CoralKind::Staghorn, {0.70f, 0.95f, 0.55f, 1}},
     };
+    constexpr int kCorals = static_cast<int>(sizeof(styles) / sizeof(styles[0]));
     Json corals = Node("coral_main");
     Rng rng(99);
-    for (int c = 0; c < 10; ++c)
+    for (int c = 0; c < kCorals; ++c)
     {
         // Fanned out behind (+Z) and beside the stone, leaving its face (-Z) open to the camera.
-        const float t = (static_cast<float>(c) - 4.5f) * 0.52f;
-        const float r = 5.5f + static_cast<float>(c % 3) * 1.4f;
+        const float t = (static_cast<float>(c) - 0.5f * (kCorals - 1)) * 0.33f;
+        const float r = 5.5f + static_cast<float>(c % 3) * 1.6f;
         const float cx = std::sin(t) * r, cz = std::cos(t) * r;
         char cname[16];
         std::snprintf(cname, sizeof(cname), "coral_%02d", c + 1);

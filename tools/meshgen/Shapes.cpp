@@ -241,6 +241,20 @@ render::Mesh BuildStoneBody(std::uint64_t seed)
     return mb.Take();
 }
 
+render::Mesh BuildStoneMound(std::uint64_t seed)
+{
+    MeshBuilder mb;
+    Rng rng(seed);
+    mb.Blob({0.0f, -0.1f, 0.0f}, {3.0f, 0.45f, 2.8f}, 3, 10, Rgb(0.90f, 0.82f, 0.62f), 0.08f, rng, 0.06f);
+    for (int k = 0; k < 7; ++k)
+    {
+        const float a = rng.Range(0.0f, 2.0f * kPi), r = rng.Range(2.2f, 3.0f);
+        mb.Blob({std::cos(a) * r, 0.1f, std::sin(a) * r}, glm::vec3(rng.Range(0.18f, 0.35f)), 2, 5,
+                Rgb(0.62f, 0.64f, 0.72f), 0.15f, rng);
+    }
+    return mb.Take();
+}
+
 render::Mesh BuildStoneFace(const render::Mesh& body, const std::string& face)
 {
     MeshBuilder mb;

@@ -32,6 +32,8 @@ render::Mesh BuildTerrain(const Terrain& terrain, std::uint64_t seed);
 // A flat grid for the water surface (the shader moves it); shared vertices.
 render::Mesh BuildWater(float halfSize, int cells);
 render::Mesh BuildStoneBody(std::uint64_t seed);
+// The low mound of sand and pebbles the stone sits on.
+render::Mesh BuildStoneMound(std::uint64_t seed);
 // A face of the stone ("idle", "blink", "happy", "surprised", "sleep") placed on the body's front (-Z) side.
 render::Mesh BuildStoneFace(const render::Mesh& body, const std::string& face);
 // One coral piece with its base at the origin; height returns its top (the pivot).

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <string>
 
+#include "engine/physics/Collider.h"
 #include "engine/render/Viewer.h"
 
 int main(int argc, char** argv)
@@ -36,5 +37,6 @@ int main(int argc, char** argv)
             return 2;
         }
     }
+    lumar::physics::RegisterPhysicsComponents();
     return lumar::render::RunViewer(o);
 }

@@ -5,6 +5,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/TestDriver.h"
+#include "engine/physics/Collider.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshFilter.h"
@@ -22,6 +23,7 @@ TEST(MainMap, HasTheObjectsTheGameLooksUpAndEveryMeshAndMaterialLoads)
 {
     TestDriver driver;
     RegisterRenderTypes();
+    physics::RegisterPhysicsComponents();
     GameObject* map = Resources::Instantiate("Maps/main_map");
     ASSERT_NE(map, nullptr);
     Transform& root = map->transform();
@@ -29,12 +31,18 @@ TEST(MainMap, HasTheObjectsTheGameLooksUpAndEveryMeshAndMaterialLoads)
                              "bg_theme/bg_cloud/ef_weather/ef_snow", "bg_theme/bg_cloud/ef_cloud/ef_thunder",
                              "bg_theme/bg_cloud/ef_cloud/ef_thunder_light", "bg_theme/ef_intro_cloud",
                              "bg_theme/bg_water_glow/bg_water_surface_underside_distort(high)",
-                             "bg_stone/pos_talk", "bg_stone/bg_stone_default", "coral_main"})
+                             "bg_stone_01/bg_stone/pos_talk", "bg_stone_01/bg_stone/pos_heart",
+                             "bg_stone_01/bg_stone/bg_stone_default", "bg_stone_01/bg_ground/bg_ground_003",
+                             "bg_stone_01/bg_stone/bg_stone_default/bg_stone_default/collider", "coral_main"})
         EXPECT_NE(root.Find(path), nullptr) << path;
 
-    Transform* stone = root.Find("bg_stone/bg_stone_default");
+    Transform* stone = root.Find("bg_stone_01/bg_stone/bg_stone_default");
     ASSERT_NE(stone, nullptr);
-    EXPECT_EQ(stone->gameObject().tag(), "SanhoStone");
+    // The stone's collider is its first object tagged "SanhoStone", and touches hit it.
+    Transform* collider = stone->Find("bg_stone_default/collider");
+    ASSERT_NE(collider, nullptr);
+    EXPECT_EQ(collider->gameObject().tag(), "SanhoStone");
+    EXPECT_NE(collider->gameObject().GetComponent<physics::SphereCollider>(), nullptr);
     // Exactly one face shows at a time.
     Transform* faces = stone->Find("face");
     ASSERT_NE(faces, nullptr);
@@ -47,7 +55,9 @@ TEST(MainMap, HasTheObjectsTheGameLooksUpAndEveryMeshAndMaterialLoads)
     // Every coral piece has a "mesh" child with a pivot under it.
     Transform* corals = root.Find("coral_main");
     ASSERT_NE(corals, nullptr);
-    EXPECT_EQ(corals->childCount(), 10);
+    // One object per coral row of the table, named by its resource.
+    EXPECT_EQ(corals->childCount(), 15);
+    EXPECT_NE(corals->Find("coral_15"), nullptr);
     for (int c = 0; c < corals->childCount(); ++c)
     {
         Transform* coral = corals->GetChild(c);
