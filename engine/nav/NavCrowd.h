@@ -89,7 +89,7 @@ private:
     NavMesh& mesh_;
     std::unique_ptr<dtCrowd, void (*)(dtCrowd*)> crowd_;
     int capacity_ = 0;
-    float maxRadius_ = 2.0f;
+    float maxRadius_ = 0.6f; // sizes the neighbour grid; grows with the largest agent
     std::uint64_t meshVersion_ = 0;
     AgentId nextId_ = 1;
     std::unordered_map<AgentId, std::unique_ptr<Agent>> agents_;

@@ -146,13 +146,13 @@ bool NavMesh::Build(const std::vector<NavMeshSource>& sources, const NavMeshBuil
     cfg.walkableHeight = static_cast<int>(std::ceil(settings.agentHeight / cfg.ch));
     cfg.walkableClimb = static_cast<int>(std::floor(settings.agentClimb / cfg.ch));
     cfg.walkableRadius = static_cast<int>(std::ceil(settings.agentRadius / cfg.cs));
-    cfg.maxEdgeLen = static_cast<int>(8.0f / cfg.cs);
+    cfg.maxEdgeLen = static_cast<int>(4.0f / cfg.cs);
     cfg.maxSimplificationError = 1.3f;
     cfg.minRegionArea = static_cast<int>(settings.minRegionArea / (cfg.cs * cfg.cs));
     cfg.mergeRegionArea = 20 * 20;
     cfg.maxVertsPerPoly = 6;
-    cfg.detailSampleDist = cfg.cs * 6.0f;
-    cfg.detailSampleMaxError = cfg.ch * 2.0f;
+    cfg.detailSampleDist = cfg.cs * 8.0f;
+    cfg.detailSampleMaxError = cfg.ch * 4.0f;
     rcCalcBounds(verts.data(), nv, cfg.bmin, cfg.bmax);
     rcCalcGridSize(cfg.bmin, cfg.bmax, cfg.cs, &cfg.width, &cfg.height);
 
