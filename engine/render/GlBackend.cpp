@@ -113,6 +113,7 @@ void ApplyPassState(const ShaderPass& pass)
     glDepthMask(pass.zWrite ? GL_TRUE : GL_FALSE);
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(pass.zTest == DepthTest::Always ? GL_ALWAYS : GL_LEQUAL);
+    glFrontFace(GL_CW); // overlay code may have changed it
     if (pass.cull == CullMode::Off)
         glDisable(GL_CULL_FACE);
     else
