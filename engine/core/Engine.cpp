@@ -17,12 +17,14 @@ namespace lumar
 namespace
 {
 Engine* instance = nullptr;
-}
+std::uint64_t nextEngineId = 1;
+} // namespace
 
 Engine::Engine()
 {
     LUMAR_ASSERT(instance == nullptr, "only one Engine may exist at a time");
     instance = this;
+    id_ = nextEngineId++;
     world_ = new detail::World();
     detail::World::current = world_;
 }

@@ -62,6 +62,9 @@ public:
     // The running engine; asserts that one exists.
     static Engine& Instance();
     static Engine* TryInstance();
+    // Unique per Engine of this process (tests make many, possibly at one address): compare ids,
+    // not pointers, to know whether your frame hooks are on the current engine.
+    std::uint64_t id() const { return id_; }
 
     // "--headless", "--frames N", "--fixed-delta S", "--scene N"; unknown arguments are kept in args.
     static EngineOptions ParseOptions(int argc, char** argv);
@@ -120,5 +123,6 @@ private:
     bool paused_ = false;
     bool focused_ = true;
     detail::World* world_ = nullptr;
+    std::uint64_t id_ = 0;
 };
 } // namespace lumar
