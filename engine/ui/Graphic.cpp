@@ -25,23 +25,41 @@ bool Graphic::Raycast(glm::vec2 canvasPoint) const
     return raycastTarget && rectTransform().CanvasRect().Contains(canvasPoint);
 }
 
+glm::vec2 Graphic::Placement::ToScreen(glm::vec2 local) const
+{
+    const glm::vec2 p = local * scale;
+    const glm::vec2 r(p.x * cosine - p.y * sine, p.x * sine + p.y * cosine);
+    return (pivot + r) * screenScale;
+}
+
+Graphic::Placement Graphic::Place(const GraphicContext& context) const
+{
+    const RectTransform& rt = rectTransform();
+    Placement p;
+    p.pivot = rt.CanvasPivot();
+    p.scale = rt.CanvasScale();
+    const float z = transform().localRotation().z;
+    if (z != 0.0f)
+    {
+        const float angle = glm::radians(transform().localEulerAngles().z);
+        p.cosine = std::cos(angle);
+        p.sine = std::sin(angle);
+    }
+    p.screenScale = context.screenScale;
+    return p;
+}
+
 void Graphic::EmitQuad(GraphicContext& context, const Rect& local, const glm::vec4& uv, const glm::vec4& quadColor,
                        const UiTexture& texture) const
 {
-    const RectTransform& rt = rectTransform();
-    const glm::vec2 pivot = rt.CanvasPivot();
-    const glm::vec2 scale = rt.CanvasScale();
-    const float angle = glm::radians(transform().localEulerAngles().z);
-    const float c = std::cos(angle);
-    const float s = std::sin(angle);
-    const glm::vec2 locals[4] = {local.min, {local.max.x, local.min.y}, local.max, {local.min.x, local.max.y}};
-    glm::vec2 corners[4];
-    for (int i = 0; i < 4; ++i)
-    {
-        const glm::vec2 p = locals[i] * scale;
-        const glm::vec2 r = angle == 0.0f ? p : glm::vec2(p.x * c - p.y * s, p.x * s + p.y * c);
-        corners[i] = (pivot + r) * context.screenScale;
-    }
+    EmitQuad(context, Place(context), local, uv, quadColor, texture);
+}
+
+void Graphic::EmitQuad(GraphicContext& context, const Placement& placement, const Rect& local, const glm::vec4& uv,
+                       const glm::vec4& quadColor, const UiTexture& texture) const
+{
+    const glm::vec2 corners[4] = {placement.ToScreen(local.min), placement.ToScreen({local.max.x, local.min.y}),
+                                  placement.ToScreen(local.max), placement.ToScreen({local.min.x, local.max.y})};
     context.list.AddQuad(corners, uv, quadColor, texture, context.clip);
 }
 

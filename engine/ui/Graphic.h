@@ -40,9 +40,22 @@ public:
     glm::vec4 tint{1.0f};
 
 protected:
+    // Own space to screen pixels for this frame; compute once per Populate.
+    struct Placement
+    {
+        glm::vec2 pivot{0.0f}; // canvas space
+        glm::vec2 scale{1.0f};
+        float cosine = 1.0f;
+        float sine = 0.0f;
+        float screenScale = 1.0f;
+        glm::vec2 ToScreen(glm::vec2 local) const;
+    };
+    Placement Place(const GraphicContext& context) const;
     // Adds a quad given in own space (the pivot at the origin).
     void EmitQuad(GraphicContext& context, const Rect& local, const glm::vec4& uv, const glm::vec4& quadColor,
                   const UiTexture& texture) const;
+    void EmitQuad(GraphicContext& context, const Placement& placement, const Rect& local, const glm::vec4& uv,
+                  const glm::vec4& quadColor, const UiTexture& texture) const;
     glm::vec4 DrawColor(const GraphicContext& context) const
     {
         glm::vec4 c = color * tint;

@@ -76,13 +76,15 @@ void Image::PopulateSliced(GraphicContext& context, const Rect& r, const glm::ve
     const float dv = uv.w - uv.y;
     const float us[4] = {uv.x, uv.x + du * b.x / spriteSize.x, uv.z - du * b.z / spriteSize.x, uv.z};
     const float vs[4] = {uv.y, uv.y + dv * b.y / spriteSize.y, uv.w - dv * b.w / spriteSize.y, uv.w};
+    const Placement placement = Place(context);
     for (int y = 0; y < 3; ++y)
     {
         for (int x = 0; x < 3; ++x)
         {
             if (xs[x + 1] <= xs[x] || ys[y + 1] <= ys[y])
                 continue;
-            EmitQuad(context, {{xs[x], ys[y]}, {xs[x + 1], ys[y + 1]}}, {us[x], vs[y], us[x + 1], vs[y + 1]}, c, tex);
+            EmitQuad(context, placement, {{xs[x], ys[y]}, {xs[x + 1], ys[y + 1]}}, {us[x], vs[y], us[x + 1], vs[y + 1]},
+                     c, tex);
         }
     }
 }
@@ -133,7 +135,7 @@ void Image::PopulateFilled(GraphicContext& context, const Rect& r, const glm::ve
         return glm::vec2(uv.x + (uv.z - uv.x) * t.x, uv.y + (uv.w - uv.y) * t.y);
     };
     const int steps = std::max(1, static_cast<int>(std::ceil(kSegments * amount)));
-    const RectTransform& rt = rectTransform();
+    const Placement placement = Place(context);
     for (int i = 0; i < steps; ++i)
     {
         const glm::vec2 a = edgePoint(start + sweep * static_cast<float>(i) / static_cast<float>(steps));
@@ -141,7 +143,7 @@ void Image::PopulateFilled(GraphicContext& context, const Rect& r, const glm::ve
         const glm::vec2 pts[4] = {centre, a, b, b};
         glm::vec2 corners[4];
         for (int k = 0; k < 4; ++k)
-            corners[k] = rt.LocalToCanvas(pts[k]) * context.screenScale;
+            corners[k] = placement.ToScreen(pts[k]);
         const glm::vec2 uvs[4] = {uvOf(pts[0]), uvOf(pts[1]), uvOf(pts[2]), uvOf(pts[3])};
         context.list.AddQuadUv(corners, uvs, c, tex, context.clip);
     }

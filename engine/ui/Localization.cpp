@@ -1,13 +1,11 @@
 #include "engine/ui/Localization.h"
 
+#include "engine/resources/Resources.h"
 #include "engine/ui/CsvReader.h"
 
 #include "engine/core/Log.h"
 
 #include <cctype>
-#include <filesystem>
-#include <fstream>
-#include <sstream>
 
 namespace lumar::ui
 {
@@ -130,19 +128,15 @@ bool Localization::LoadCsv(std::string_view text)
     return true;
 }
 
-bool Localization::LoadDefault(const std::string& contentRoot)
+bool Localization::LoadDefault()
 {
-    const std::filesystem::path root = contentRoot.empty() ? std::string(LUMAR_CONTENT_DIR) : contentRoot;
-    const auto path = root / (std::string(kResourcePath) + ".csv");
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
+    auto text = Resources::LoadText(kResourcePath);
+    if (!text)
     {
-        Log::Error("failed to load localisation table {}", path.string());
+        Log::Error("failed to load localisation table: {}", text.message());
         return false;
     }
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return LoadCsv(ss.str());
+    return LoadCsv(text.value());
 }
 
 bool Localization::HasLanguage(std::string_view code) const

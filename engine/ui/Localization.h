@@ -25,8 +25,8 @@ public:
     // Replaces the table with the CSV `text`. False (table left empty, logged) when the header has
     // no "Key" column. Rows with an empty key are skipped.
     bool LoadCsv(std::string_view text);
-    // Loads kResourcePath from `contentRoot` (the build's content folder when empty).
-    bool LoadDefault(const std::string& contentRoot = {});
+    // Loads the resource kResourcePath; false (logged) when it is missing or has no Key column.
+    bool LoadDefault();
 
     // Codes of the languages that have a column, in column order.
     const std::vector<std::string>& Languages() const { return languages; }

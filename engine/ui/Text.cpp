@@ -93,12 +93,14 @@ void Text::Populate(GraphicContext& context)
     const float h = static_cast<float>(atlas.Height());
     UiTexture tex;
     tex.kind = UiTexture::Kind::Glyph;
+    const Placement placement = Place(context);
     for (const auto& q : layout.quads)
     {
         glm::vec4 c = q.color * tint;
         c.a *= context.alpha;
         const Rect quad{r.min + glm::vec2(q.rect.x, q.rect.y), r.min + glm::vec2(q.rect.z, q.rect.w)};
-        EmitQuad(context, quad, {q.atlasRect.x / w, q.atlasRect.w / h, q.atlasRect.z / w, q.atlasRect.y / h}, c, tex);
+        EmitQuad(context, placement, quad, {q.atlasRect.x / w, q.atlasRect.w / h, q.atlasRect.z / w, q.atlasRect.y / h},
+                 c, tex);
     }
 }
 

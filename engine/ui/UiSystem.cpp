@@ -5,6 +5,7 @@
 #include "engine/platform/Screen.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/DebugGui.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/Localization.h"
@@ -56,7 +57,8 @@ void UiSystem::Install(Engine& engine, const Options& options)
         [processInput = options.processInput]
         {
             SyncScreen();
-            if (processInput)
+            // The developer overlay takes the pointer while it is over one of its windows.
+            if (processInput && !DebugGui::WantsPointer())
                 EventSystem::Current().ProcessInput();
         },
         100));
