@@ -202,16 +202,64 @@ int NetDecimal::Compare(const NetDecimal& a, const NetDecimal& b)
     return aNeg ? -magnitude : magnitude;
 }
 
+namespace
+{
+// mant / 10^power with constant divisors (power 1..15), and whether a remainder is left.
+uint64_t DivideByPower(uint64_t mant, int power, bool& inexact)
+{
+    uint64_t q;
+    switch (power)
+    {
+    case 1: q = mant / 10ULL; break;
+    case 2: q = mant / 100ULL; break;
+    case 3: q = mant / 1000ULL; break;
+    case 4: q = mant / 10000ULL; break;
+    case 5: q = mant / 100000ULL; break;
+    case 6: q = mant / 1000000ULL; break;
+    case 7: q = mant / 10000000ULL; break;
+    case 8: q = mant / 100000000ULL; break;
+    case 9: q = mant / 1000000000ULL; break;
+    case 10: q = mant / 10000000000ULL; break;
+    case 11: q = mant / 100000000000ULL; break;
+    case 12: q = mant / 1000000000000ULL; break;
+    case 13: q = mant / 10000000000000ULL; break;
+    case 14: q = mant / 100000000000000ULL; break;
+    case 15: q = mant / 1000000000000000ULL; break;
+    default: q = 0; break; // the mantissa stays below 10^16
+    }
+    inexact = q * (power <= 15 ? kPow10[power] : 0) != mant;
+    return q;
+}
+
+// Floor (up = false) or ceiling of the converted value, back to double; the trailing zeros that a
+// decimal strips do not change a whole-number result.
+double RoundToWhole(double value, bool up)
+{
+    const Raw raw = Convert(value);
+    if (!raw.valid)
+        return value;
+    if (raw.power <= 0)
+    {
+        NetDecimal whole = NetDecimal::FromDouble(value);
+        return whole.ToDouble();
+    }
+    bool inexact = false;
+    uint64_t whole = DivideByPower(raw.mant, raw.power, inexact);
+    if (inexact && raw.negative != up)
+        ++whole;
+    const double magnitude = static_cast<double>(whole);
+    return raw.negative ? -magnitude : magnitude;
+}
+} // namespace
+
 double DecimalFloor(double value)
 {
-    const NetDecimal d = NetDecimal::FromDouble(value);
-    return d.IsValid() ? d.Floor().ToDouble() : value;
+    return RoundToWhole(value, false);
 }
 
 double DecimalCeiling(double value)
 {
-    const NetDecimal d = NetDecimal::FromDouble(value);
-    return d.IsValid() ? d.Ceiling().ToDouble() : value;
+    return RoundToWhole(value, true);
 }
 
 int CompareAsDecimal(double a, double b)

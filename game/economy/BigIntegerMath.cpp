@@ -52,6 +52,31 @@ struct DigitThresholds
 
 constexpr DigitThresholds kDigits;
 
+// Per binade [2^e, 2^(e+1)) of doubles >= 1 (e = 0..1023; 1024 is infinity): the digit count of 2^e
+// and the one threshold that may lie inside the binade (powers of ten are over three binades apart).
+struct BinadeDigits
+{
+    int16_t base[1025] = {};
+    double next[1025] = {};
+
+    constexpr BinadeDigits()
+    {
+        int n = 0;
+        for (int e = 0; e < 1024; ++e)
+        {
+            const double low = std::bit_cast<double>(static_cast<uint64_t>(e + 1023) << 52);
+            while (n < kMaxDigitCount && kDigits.threshold[n + 1] <= low)
+                ++n;
+            base[e] = static_cast<int16_t>(n);
+            next[e] = kDigits.threshold[n + 1];
+        }
+        base[1024] = 0;
+        next[1024] = std::numeric_limits<double>::quiet_NaN(); // never reached: infinity counts 0
+    }
+};
+
+constexpr BinadeDigits kBinades;
+
 // 0.1^n by the C library's power function, tabled for the lengths arithmetic meets.
 constexpr int kPow01Table = 400;
 
@@ -168,19 +193,10 @@ BigInteger Divide(const BigInteger& a, const BigInteger& b, Rounding rounding)
 
 int BigInteger::rtnDigits(double x)
 {
-    if (x >= kDigits.threshold[10] && x < kDigits.threshold[11])
-        return 10; // the ten leading digits of every stored number from 11 digits on
-    if (!(x >= 1.0) || x == std::numeric_limits<double>::infinity())
+    if (!(x >= 1.0))
         return 0;
-    const int binaryExponent = static_cast<int>((std::bit_cast<uint64_t>(x) >> 52) & 0x7FF) - 1023;
-    int n = ((binaryExponent * 78913) >> 18) + 1; // close to floor(log10 x) + 1
-    if (n > kMaxDigitCount)
-        n = kMaxDigitCount;
-    while (n > 0 && x < kDigits.threshold[n])
-        --n;
-    while (x >= kDigits.threshold[n + 1])
-        ++n;
-    return n;
+    const auto e = static_cast<size_t>((std::bit_cast<uint64_t>(x) >> 52) - 1023);
+    return kBinades.base[e] + (x >= kBinades.next[e] ? 1 : 0);
 }
 
 BigInteger operator+(const BigInteger& leftSide, const BigInteger& rightSide)
