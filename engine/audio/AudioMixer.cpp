@@ -74,6 +74,7 @@ SourceId AudioMixer::CreateSource()
 
 void AudioMixer::DestroySource(SourceId id)
 {
+    fades_.erase(id);
     for (Voice& v : voices_)
         if (v.source == id)
             StopVoice(v);
@@ -156,11 +157,33 @@ void AudioMixer::SetClip(SourceId id, ClipPtr clip)
 
 void AudioMixer::SetVolume(SourceId id, float volume)
 {
+    fades_.erase(id);
     if (SourceState* s = GetSource(id))
     {
         s->volume = std::clamp(volume, 0.0f, 1.0f);
         PushVolume(id);
     }
+}
+
+void AudioMixer::FadeVolume(SourceId id, float target, float seconds, bool stopAtEnd)
+{
+    SourceState* s = GetSource(id);
+    if (!s)
+        return;
+    target = std::clamp(target, 0.0f, 1.0f);
+    if (!(seconds > 0.0f))
+    {
+        SetVolume(id, target);
+        if (stopAtEnd)
+            Stop(id);
+        return;
+    }
+    fades_[id] = Fade{target, std::abs(target - s->volume) / seconds, stopAtEnd};
+}
+
+bool AudioMixer::IsFading(SourceId id) const
+{
+    return fades_.contains(id);
 }
 
 void AudioMixer::SetMute(SourceId id, bool mute)
@@ -299,6 +322,29 @@ void AudioMixer::Update(float dt)
     backend_->Update();
     if (dt <= 0.0f)
         return;
+    for (auto it = fades_.begin(); it != fades_.end();)
+    {
+        SourceState* s = GetSource(it->first);
+        if (!s)
+        {
+            it = fades_.erase(it);
+            continue;
+        }
+        const float step = it->second.rate * dt;
+        const float t = it->second.target;
+        s->volume = s->volume < t ? std::min(t, s->volume + step) : std::max(t, s->volume - step);
+        PushVolume(it->first);
+        if (s->volume == t)
+        {
+            const SourceId id = it->first;
+            const bool stop = it->second.stopAtEnd;
+            it = fades_.erase(it);
+            if (stop)
+                Stop(id);
+            continue;
+        }
+        ++it;
+    }
     for (Voice& v : voices_)
     {
         SourceState* s = GetSource(v.source);

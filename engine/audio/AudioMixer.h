@@ -79,6 +79,11 @@ public:
     void PlayOneShot(SourceId id, ClipPtr clip, float volumeScale = 1.0f);
     int OneShotCount(SourceId id) const;
 
+    // Moves the source's volume linearly to target over seconds of frame time (0: at once);
+    // a later SetVolume or fade replaces it. With stopAtEnd the source stops when it arrives.
+    void FadeVolume(SourceId id, float target, float seconds, bool stopAtEnd = false);
+    bool IsFading(SourceId id) const;
+
     float masterVolume() const { return master_; }
     void SetMasterVolume(float volume);
 
@@ -106,6 +111,13 @@ private:
     std::unordered_map<SourceId, SourceState> sources_;
     std::vector<Voice> voices_;
     std::vector<bool> channelUsed_;
+    struct Fade
+    {
+        float target = 0.0f;
+        float rate = 0.0f; // volume per second
+        bool stopAtEnd = false;
+    };
+    std::unordered_map<SourceId, Fade> fades_;
     SourceId nextId_ = 1;
     float master_ = 1.0f;
 };

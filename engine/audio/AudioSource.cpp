@@ -67,7 +67,7 @@ void Untrack(AudioSource* s)
 } // namespace
 
 AudioSource::AudioSource(const AudioSource& other)
-    : Component(other), playOnAwake(other.playOnAwake), clip_(other.clip_), volume_(other.volume_), mute_(other.mute_),
+    : Component(other), playOnAwake(other.playOnAwake), clip_(other.clip_), volume_(other.volume()), mute_(other.mute_),
       loop_(other.loop_), pitch_(other.pitch_)
 {
 }
@@ -124,6 +124,17 @@ void AudioSource::SetClip(ClipPtr clip)
     clip_ = std::move(clip);
     if (id_ != kNoSource)
         AudioMixer::Instance().SetClip(id_, clip_);
+}
+
+float AudioSource::volume() const
+{
+    const SourceState* s = id_ != kNoSource ? AudioMixer::Instance().GetSource(id_) : nullptr;
+    return s ? s->volume : volume_;
+}
+
+void AudioSource::FadeVolume(float target, float seconds, bool stopAtEnd)
+{
+    AudioMixer::Instance().FadeVolume(Ensure(), target, seconds, stopAtEnd);
 }
 
 void AudioSource::SetVolume(float value)

@@ -26,7 +26,7 @@ public:
     const ClipPtr& clip() const { return clip_; }
     // Changing the clip stops the source.
     void SetClip(ClipPtr clip);
-    float volume() const { return volume_; }
+    float volume() const;
     void SetVolume(float value);
     bool mute() const { return mute_; }
     void SetMute(bool value);
@@ -41,6 +41,8 @@ public:
     void Pause();
     void UnPause();
     void PlayOneShot(ClipPtr clip, float volumeScale = 1.0f);
+    // Moves the volume to target over seconds of unscaled time (music fades); volume() follows.
+    void FadeVolume(float target, float seconds, bool stopAtEnd = false);
     bool isPlaying() const;
     // Seconds into the clip.
     float time() const;

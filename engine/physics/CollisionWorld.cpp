@@ -255,11 +255,20 @@ void CollisionWorld::SetShape(BodyId id, const ShapeDesc& shape)
     {
         return;
     }
-    impl->Unlink(*body);
+    // Re-added without ending its trigger overlaps: a resized trigger keeps what it holds.
+    if (body->inWorld)
+    {
+        impl->world.removeCollisionObject(body->object.get());
+        body->inWorld = false;
+    }
     body->desc.shape = shape;
     impl->BuildShape(*body);
     impl->ApplyPose(*body);
     impl->Link(*body);
+    if (!body->inWorld)
+    {
+        impl->ForgetPairs(id); // no shape any more
+    }
 }
 
 void CollisionWorld::SetLayer(BodyId id, int layer)

@@ -133,6 +133,28 @@ TEST_F(SilentMixer, ChangingTheClipStopsAndRewinds)
     mixer.Play(src); // unknown ids are ignored
 }
 
+TEST_F(SilentMixer, FadesMoveTheVolumeOverTimeAndCanStopAtTheEnd)
+{
+    mixer.SetClip(src, Clip(30.0f));
+    mixer.Play(src);
+    mixer.FadeVolume(src, 0.0f, 2.0f, true); // music fade-out
+    Advance(mixer, 1.0f);
+    EXPECT_NEAR(mixer.GetSource(src)->volume, 0.5f, 1e-3f);
+    EXPECT_TRUE(mixer.IsFading(src));
+    Advance(mixer, 1.05f);
+    EXPECT_FALSE(mixer.IsFading(src));
+    EXPECT_FALSE(mixer.IsPlaying(src));
+
+    mixer.Play(src);
+    mixer.FadeVolume(src, 1.0f, 0.5f); // and back in
+    Advance(mixer, 0.25f);
+    EXPECT_NEAR(mixer.GetSource(src)->volume, 0.5f, 1e-3f);
+    mixer.SetVolume(src, 0.2f); // a direct volume ends the fade
+    Advance(mixer, 0.5f);
+    EXPECT_NEAR(mixer.GetSource(src)->volume, 0.2f, 1e-6f);
+    EXPECT_TRUE(mixer.IsPlaying(src));
+}
+
 // Records what the mixer asks of a device.
 class RecordingBackend final : public AudioBackend
 {

@@ -304,6 +304,19 @@ TEST(CollisionWorld, TriggerEventsComeOncePerChangeExitsBeforeEnters)
     EXPECT_EQ(events[1].phase, TriggerPhase::Enter);
     EXPECT_EQ(events[1].other, bird);
 
+    // Resizing the trigger while the bird stays inside says nothing; shrinking it away ends the stay.
+    world.SetShape(spot, ShapeDesc::Sphere(1.1f));
+    step();
+    EXPECT_TRUE(events.empty());
+    world.SetShape(spot, ShapeDesc::Sphere(0.2f));
+    step();
+    ASSERT_EQ(events.size(), 1u);
+    EXPECT_EQ(events[0].phase, TriggerPhase::Exit);
+    world.SetShape(spot, ShapeDesc::Sphere(1.0f));
+    step();
+    ASSERT_EQ(events.size(), 1u);
+    EXPECT_EQ(events[0].phase, TriggerPhase::Enter);
+
     // Bounds overlap but shapes do not: a sphere near the box's corner region.
     move(bird, {1.2f, 1.2f, 0});
     step();
