@@ -1,5 +1,9 @@
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
+
+#include <unistd.h>
 
 #include <gtest/gtest.h>
 
@@ -7,6 +11,7 @@
 #include "engine/core/TestDriver.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
+#include "engine/resources/Resources.h"
 
 namespace lumar::physics
 {
@@ -116,6 +121,38 @@ TEST(ColliderComponents, ACloneGetsItsOwnCollider)
     EXPECT_EQ(&hits[0].gameObject(), fish);
     EXPECT_EQ(&hits[1].gameObject(), copy);
     EXPECT_EQ(Physics::OverlapSphere({0, 0, 10}, 0.1f), (std::vector<Collider*>{cloned}));
+}
+
+
+TEST(ColliderComponents, PrefabFieldsBuildTheColliders)
+{
+    const auto root = std::filesystem::temp_directory_path() / ("lumar_physics_prefab_" + std::to_string(::getpid()));
+    std::filesystem::create_directories(root / "Prefabs");
+    std::ofstream(root / "Prefabs/bubble.prefab.json") << R"({"name": "Bubble", "children": [
+        {"name": "collider", "tag": "FishBubble", "layer": 5, "transform": {"position": [0, 0, 4]},
+         "components": [{"type": "SphereCollider", "radius": 1.5, "isTrigger": true, "center": [0, 1, 0]}]},
+        {"name": "base", "components": [{"type": "BoxCollider", "size": [4, 1, 4]},
+                                        {"type": "CapsuleCollider", "radius": 0.25, "height": 3, "direction": 2}]}]})";
+    Resources::SetContentRoot(root);
+    RegisterPhysicsComponents();
+    TestDriver driver;
+    GameObject* bubble = Resources::Instantiate("Prefabs/bubble");
+    ASSERT_NE(bubble, nullptr);
+    auto* sphere = bubble->transform().Find("collider")->gameObject().GetComponent<SphereCollider>();
+    ASSERT_NE(sphere, nullptr);
+    EXPECT_EQ(sphere->radius(), 1.5f);
+    EXPECT_TRUE(sphere->isTrigger());
+    EXPECT_EQ(sphere->center(), glm::vec3(0, 1, 0));
+    auto* capsule = bubble->transform().Find("base")->gameObject().GetComponent<CapsuleCollider>();
+    ASSERT_NE(capsule, nullptr);
+    EXPECT_EQ(capsule->direction(), 2);
+
+    auto hit = Physics::Raycast(Ray{{0, 1, -10}, {0, 0, 1}}, kInfinity, 1u << 5);
+    ASSERT_TRUE(hit);
+    EXPECT_TRUE(hit->gameObject().CompareTag("FishBubble"));
+    EXPECT_NEAR(hit->distance, 12.5f, 1e-3f);
+    Resources::SetContentRoot({});
+    std::filesystem::remove_all(root);
 }
 
 } // namespace
