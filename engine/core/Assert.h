@@ -5,7 +5,7 @@
 #ifdef NDEBUG
 #define LUMAR_ASSERT(condition, message) ((void)0)
 #else
-#define LUMAR_ASSERT(condition, message)                                                  \
+#define LUMAR_ASSERT(condition, message)                                                                     \
     ((condition) ? (void)0 : ::lumar::detail::AssertFailed(#condition, message, __FILE__, __LINE__))
 #endif
 

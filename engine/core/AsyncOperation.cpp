@@ -12,16 +12,12 @@ struct AsyncOperation::State
     std::vector<std::function<void()>> callbacks;
 };
 
-AsyncOperation::AsyncOperation()
-    : state_(std::make_shared<State>())
+AsyncOperation::AsyncOperation() : state_(std::make_shared<State>())
 {
     state_->done = true;
 }
 
-AsyncOperation::AsyncOperation(std::shared_ptr<State> state)
-    : state_(std::move(state))
-{
-}
+AsyncOperation::AsyncOperation(std::shared_ptr<State> state) : state_(std::move(state)) {}
 
 AsyncOperation AsyncOperation::Pending()
 {

@@ -7,10 +7,7 @@
 
 namespace lumar
 {
-Component::Component(const Component& other)
-    : Object(other), enabled_(other.enabled_)
-{
-}
+Component::Component(const Component& other) : Object(other), enabled_(other.enabled_) {}
 
 Component::~Component() = default;
 

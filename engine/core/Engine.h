@@ -45,9 +45,9 @@ enum class FramePhase
 struct EngineOptions
 {
     bool headless = false;
-    int frames = -1;            // stop after this many frames; -1: until Quit
-    float fixedDelta = 0.0f;    // > 0: every frame advances exactly this; 0: measured real time
-    int startScene = 0;         // build index loaded by Run (if registered)
+    int frames = -1;         // stop after this many frames; -1: until Quit
+    float fixedDelta = 0.0f; // > 0: every frame advances exactly this; 0: measured real time
+    int startScene = 0;      // build index loaded by Run (if registered)
     std::vector<std::string> args;
 };
 

@@ -8,8 +8,7 @@
 
 namespace lumar
 {
-GameObject::GameObject(std::string name)
-    : name_(std::move(name))
+GameObject::GameObject(std::string name) : name_(std::move(name))
 {
     auto t = std::unique_ptr<Transform>(new Transform());
     t->gameObject_ = this;

@@ -27,14 +27,18 @@ enum FrameFlag : std::uint8_t
     kHasEndOfFrame = 4
 };
 // True unless T visibly keeps Component's own (empty) callback.
-template <class T>
-constexpr bool kOverridesUpdate = !requires { requires std::is_same_v<decltype(&T::Update), void (Component::*)()>; };
-template <class T>
-constexpr bool kOverridesLateUpdate =
-    !requires { requires std::is_same_v<decltype(&T::LateUpdate), void (Component::*)()>; };
-template <class T>
-constexpr bool kOverridesEndOfFrame =
-    !requires { requires std::is_same_v<decltype(&T::OnEndOfFrame), void (Component::*)()>; };
+template <class T> constexpr bool kOverridesUpdate = !requires
+{
+    requires std::is_same_v<decltype(&T::Update), void (Component::*)()>;
+};
+template <class T> constexpr bool kOverridesLateUpdate = !requires
+{
+    requires std::is_same_v<decltype(&T::LateUpdate), void (Component::*)()>;
+};
+template <class T> constexpr bool kOverridesEndOfFrame = !requires
+{
+    requires std::is_same_v<decltype(&T::OnEndOfFrame), void (Component::*)()>;
+};
 using ComponentCloner = std::unique_ptr<Component> (*)(const Component&);
 } // namespace detail
 

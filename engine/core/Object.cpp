@@ -9,15 +9,9 @@ namespace
 std::atomic<std::uint64_t> nextInstanceId{1};
 }
 
-Object::Object()
-    : instanceId_(nextInstanceId++), lifeToken_(std::make_shared<const bool>(true))
-{
-}
+Object::Object() : instanceId_(nextInstanceId++), lifeToken_(std::make_shared<const bool>(true)) {}
 
-Object::Object(const Object&)
-    : Object()
-{
-}
+Object::Object(const Object&) : Object() {}
 
 Object::~Object() = default;
 } // namespace lumar

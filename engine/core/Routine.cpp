@@ -121,8 +121,7 @@ std::coroutine_handle<> Routine::ChildAwaiter::await_suspend(Handle parent) noex
     return child; // starts the nested routine now
 }
 
-Routine::Routine(Routine&& other) noexcept
-    : handle_(other.handle_)
+Routine::Routine(Routine&& other) noexcept : handle_(other.handle_)
 {
     other.handle_ = {};
 }

@@ -87,12 +87,8 @@ public:
     {
         Handle child;
         bool owned = false; // destroys the child frame when done
-        ChildAwaiter(Handle c, bool own)
-            : child(c), owned(own)
-        {
-        }
-        ChildAwaiter(ChildAwaiter&& o) noexcept
-            : child(o.child), owned(o.owned)
+        ChildAwaiter(Handle c, bool own) : child(c), owned(own) {}
+        ChildAwaiter(ChildAwaiter&& o) noexcept : child(o.child), owned(o.owned)
         {
             o.child = {};
             o.owned = false;
@@ -107,13 +103,13 @@ public:
     struct promise_type
     {
         detail::WaitKind waitKind = detail::WaitKind::None;
-        int waitFrame = 0;         // frame in which the current wait began
-        double waitTarget = 0.0;   // time the current timed wait ends
+        int waitFrame = 0;       // frame in which the current wait began
+        double waitTarget = 0.0; // time the current timed wait ends
         std::function<bool()> predicate;
-        Handle child;              // nested routine being awaited
-        Handle parent;             // routine awaiting this one
+        Handle child;  // nested routine being awaited
+        Handle parent; // routine awaiting this one
         Component* owner = nullptr;
-        bool failed = false;       // an exception ended this routine or a nested one
+        bool failed = false; // an exception ended this routine or a nested one
 
         Routine get_return_object() noexcept { return Routine(Handle::from_promise(*this)); }
         std::suspend_always initial_suspend() noexcept { return {}; }
@@ -134,10 +130,7 @@ public:
     };
 
     Routine() = default;
-    explicit Routine(Handle h) noexcept
-        : handle_(h)
-    {
-    }
+    explicit Routine(Handle h) noexcept : handle_(h) {}
     Routine(Routine&& other) noexcept;
     Routine& operator=(Routine&& other) noexcept;
     Routine(const Routine&) = delete;
@@ -158,10 +151,7 @@ class RoutineHandle
 {
 public:
     RoutineHandle() = default;
-    explicit RoutineHandle(std::uint64_t id)
-        : id_(id)
-    {
-    }
+    explicit RoutineHandle(std::uint64_t id) : id_(id) {}
     // True while the routine has neither finished nor been stopped.
     bool isRunning() const;
     std::uint64_t id() const { return id_; }

@@ -24,7 +24,8 @@ std::vector<SceneRegistry::Entry>& Entries()
 void SceneRegistry::Register(std::string name, int buildIndex, SceneManager::Setup setup)
 {
     auto& entries = Entries();
-    std::erase_if(entries, [&](const Entry& e) { return e.name == name || (buildIndex >= 0 && e.buildIndex == buildIndex); });
+    std::erase_if(entries, [&](const Entry& e)
+                  { return e.name == name || (buildIndex >= 0 && e.buildIndex == buildIndex); });
     entries.push_back({std::move(name), buildIndex, std::move(setup)});
 }
 

@@ -12,8 +12,8 @@ class Scene;
 
 enum class LoadSceneMode
 {
-    Single,   // unloads every loaded scene (persistent objects stay) and makes the new one active
-    Additive  // adds the scene beside the loaded ones
+    Single,  // unloads every loaded scene (persistent objects stay) and makes the new one active
+    Additive // adds the scene beside the loaded ones
 };
 
 // Scene registry and loading. Scenes are registered by name (and build index) with a setup

@@ -9,8 +9,7 @@
 
 namespace lumar
 {
-TestDriver::TestDriver(float frameDelta)
-    : engine_(std::make_unique<Engine>()), frameDelta_(frameDelta)
+TestDriver::TestDriver(float frameDelta) : engine_(std::make_unique<Engine>()), frameDelta_(frameDelta)
 {
     engine_->SetHeadless(true);
     engine_->SetVirtualRealtime(true);

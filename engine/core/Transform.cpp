@@ -288,11 +288,13 @@ bool Transform::SetParent(Transform* newParent, bool worldPositionStays)
     {
         if (newParent)
         {
-            localPosition_ = glm::vec3(glm::inverse(newParent->localToWorldMatrix()) * glm::vec4(worldPos, 1.0f));
+            localPosition_ =
+                glm::vec3(glm::inverse(newParent->localToWorldMatrix()) * glm::vec4(worldPos, 1.0f));
             localRotation_ = glm::normalize(glm::inverse(newParent->rotation()) * worldRot);
             const glm::vec3 ps = newParent->lossyScale();
-            localScale_ = glm::vec3(ps.x != 0 ? worldScale.x / ps.x : 0.0f, ps.y != 0 ? worldScale.y / ps.y : 0.0f,
-                                    ps.z != 0 ? worldScale.z / ps.z : 0.0f);
+            localScale_ =
+                glm::vec3(ps.x != 0 ? worldScale.x / ps.x : 0.0f, ps.y != 0 ? worldScale.y / ps.y : 0.0f,
+                          ps.z != 0 ? worldScale.z / ps.z : 0.0f);
         }
         else
         {
@@ -365,8 +367,7 @@ bool Transform::IsChildOf(const Transform& ancestor) const
 
 int Transform::GetSiblingIndex() const
 {
-    const std::vector<Transform*>& list =
-        parent_ ? parent_->children_ : gameObject().scene()->roots_;
+    const std::vector<Transform*>& list = parent_ ? parent_->children_ : gameObject().scene()->roots_;
     auto it = std::find(list.begin(), list.end(), this);
     return it == list.end() ? 0 : static_cast<int>(it - list.begin());
 }

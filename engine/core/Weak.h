@@ -13,8 +13,7 @@ template <class T> class Weak
 {
 public:
     Weak() = default;
-    Weak(T* object)
-        : ptr_(object)
+    Weak(T* object) : ptr_(object)
     {
         if (object)
         {

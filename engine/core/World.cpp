@@ -540,7 +540,8 @@ void World::RunRoutines(bool endOfFrame)
             }
             catch (...)
             {
-                Log::CurrentException(e.owner ? Describe(*e.owner, "wait predicate of a routine") : "wait predicate");
+                Log::CurrentException(e.owner ? Describe(*e.owner, "wait predicate of a routine")
+                                              : "wait predicate");
                 StopRoutine(e);
                 continue;
             }
@@ -768,7 +769,8 @@ void World::ProcessDestroys()
             // a child whose root is queued too goes with the root
             bool ancestorQueued = false;
             for (Transform* p = g->transform_->parent_; p; p = p->parent_)
-                if (std::find(destroyQueue.begin(), destroyQueue.end(), &p->gameObject()) != destroyQueue.end())
+                if (std::find(destroyQueue.begin(), destroyQueue.end(), &p->gameObject()) !=
+                    destroyQueue.end())
                     ancestorQueued = true;
             if (!ancestorQueued)
                 TearDown(*g);

@@ -19,10 +19,7 @@ enum : int
 class Reset
 {
 public:
-    explicit Reset(sqlite3_stmt* s)
-        : stmt_(s)
-    {
-    }
+    explicit Reset(sqlite3_stmt* s) : stmt_(s) {}
     ~Reset()
     {
         sqlite3_reset(stmt_);
@@ -34,26 +31,28 @@ private:
 };
 } // namespace
 
-SqlitePrefsBackend::SqlitePrefsBackend(std::filesystem::path file)
-    : file_(std::move(file))
+SqlitePrefsBackend::SqlitePrefsBackend(std::filesystem::path file) : file_(std::move(file))
 {
     std::error_code ec;
     if (file_.has_parent_path())
         std::filesystem::create_directories(file_.parent_path(), ec);
-    if (sqlite3_open_v2(file_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK)
+    if (sqlite3_open_v2(file_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) !=
+        SQLITE_OK)
     {
         Fail("open");
         return;
     }
     sqlite3_busy_timeout(db_, 2000);
     if (!Exec("PRAGMA journal_mode=WAL") || !Exec("PRAGMA synchronous=FULL") ||
-        !Exec("CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value)"))
+        !Exec(
+            "CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value)"))
     {
         Fail("prepare");
         return;
     }
     const bool prepared =
-        sqlite3_prepare_v2(db_, "SELECT type, value FROM prefs WHERE key = ?1", -1, &read_, nullptr) == SQLITE_OK &&
+        sqlite3_prepare_v2(db_, "SELECT type, value FROM prefs WHERE key = ?1", -1, &read_, nullptr) ==
+            SQLITE_OK &&
         sqlite3_prepare_v2(db_,
                            "INSERT INTO prefs (key, type, value) VALUES (?1, ?2, ?3) "
                            "ON CONFLICT(key) DO UPDATE SET type = excluded.type, value = excluded.value",
@@ -74,7 +73,8 @@ SqlitePrefsBackend::~SqlitePrefsBackend()
 
 void SqlitePrefsBackend::Fail(const char* what)
 {
-    Log::Error("preferences: cannot {} {}: {}", what, file_.string(), db_ ? sqlite3_errmsg(db_) : "out of memory");
+    Log::Error("preferences: cannot {} {}: {}", what, file_.string(),
+               db_ ? sqlite3_errmsg(db_) : "out of memory");
     sqlite3_finalize(read_);
     sqlite3_finalize(write_);
     sqlite3_finalize(delete_);

@@ -29,14 +29,15 @@ public:
     template <class T>
     static void Register(std::string typeName, std::function<void(T&, const Json&)> readFields = {})
     {
-        RegisterFactory(std::move(typeName),
-                        [readFields = std::move(readFields)](GameObject& target, const Json& fields) -> Component*
-                        {
-                            T& c = target.AddComponent<T>();
-                            if (readFields)
-                                readFields(c, fields);
-                            return &c;
-                        });
+        RegisterFactory(
+            std::move(typeName),
+            [readFields = std::move(readFields)](GameObject& target, const Json& fields) -> Component*
+            {
+                T& c = target.AddComponent<T>();
+                if (readFields)
+                    readFields(c, fields);
+                return &c;
+            });
     }
     static void RegisterFactory(std::string typeName, Factory factory);
     static bool IsRegistered(std::string_view typeName);

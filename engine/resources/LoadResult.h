@@ -9,21 +9,18 @@ namespace lumar::resources
 enum class LoadError
 {
     None,
-    NotFound,     // no file for the path under the content root
-    InvalidPath,  // absolute, or leaves the content root ("..")
-    ReadFailed,   // the file exists but could not be read
-    ParseFailed,  // the file is not valid for its kind (JSON, CSV, prefab, ...)
-    NoLoader      // no loader registered for the requested kind
+    NotFound,    // no file for the path under the content root
+    InvalidPath, // absolute, or leaves the content root ("..")
+    ReadFailed,  // the file exists but could not be read
+    ParseFailed, // the file is not valid for its kind (JSON, CSV, prefab, ...)
+    NoLoader     // no loader registered for the requested kind
 };
 
 // A loaded value or the reason it could not be loaded, with a message naming the path.
 template <class T> class LoadResult
 {
 public:
-    LoadResult(T value)
-        : value_(std::move(value))
-    {
-    }
+    LoadResult(T value) : value_(std::move(value)) {}
     static LoadResult Failure(LoadError error, std::string message)
     {
         LoadResult r;

@@ -105,7 +105,8 @@ void BuildTree(const Json& node, GameObject& object, const std::string& source)
             const ComponentRegistry::Factory* factory = ComponentRegistry::Find(type);
             if (!factory)
             {
-                Log::Error("prefab {}: unknown component type {} on '{}'; skipped", source, type, object.name());
+                Log::Error("prefab {}: unknown component type {} on '{}'; skipped", source, type,
+                           object.name());
                 continue;
             }
             try
@@ -114,7 +115,8 @@ void BuildTree(const Json& node, GameObject& object, const std::string& source)
             }
             catch (const std::exception& e)
             {
-                Log::Error("prefab {}: fields of {} on '{}' not read: {}", source, type, object.name(), e.what());
+                Log::Error("prefab {}: fields of {} on '{}' not read: {}", source, type, object.name(),
+                           e.what());
             }
         }
     }
@@ -122,7 +124,8 @@ void BuildTree(const Json& node, GameObject& object, const std::string& source)
     {
         for (const Json& childNode : *list)
         {
-            GameObject* child = GameObject::Create(childNode.value("name", std::string("GameObject")), &object.transform());
+            GameObject* child =
+                GameObject::Create(childNode.value("name", std::string("GameObject")), &object.transform());
             child->SetActive(childNode.value("active", true));
             BuildTree(childNode, *child, source);
         }
@@ -150,11 +153,13 @@ LoadResult<std::shared_ptr<Prefab>> Prefab::Load(std::string_view path)
             {
                 // Read through LoadJson's parser by path relative to the root.
                 std::error_code ec;
-                auto relative = std::filesystem::relative(file, Resources::ContentRoot(), ec).generic_string();
+                auto relative =
+                    std::filesystem::relative(file, Resources::ContentRoot(), ec).generic_string();
                 for (const char* ext : {".prefab.json", ".json"})
                 {
                     const std::string e = ext;
-                    if (relative.size() > e.size() && relative.compare(relative.size() - e.size(), e.size(), e) == 0)
+                    if (relative.size() > e.size() &&
+                        relative.compare(relative.size() - e.size(), e.size(), e) == 0)
                     {
                         relative.resize(relative.size() - e.size());
                         break;

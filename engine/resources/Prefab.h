@@ -40,10 +40,7 @@ public:
 
 private:
     GameObject* Build(Transform* parent, std::string rootName) const;
-    Prefab(Json tree, std::string sourceName)
-        : tree_(std::move(tree)), sourceName_(std::move(sourceName))
-    {
-    }
+    Prefab(Json tree, std::string sourceName) : tree_(std::move(tree)), sourceName_(std::move(sourceName)) {}
     Json tree_;
     std::string sourceName_;
 };

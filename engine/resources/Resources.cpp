@@ -50,7 +50,8 @@ bool SafeRelative(std::string_view path)
     while (start <= path.size())
     {
         std::size_t end = path.find('/', start);
-        std::string_view part = path.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start);
+        std::string_view part =
+            path.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start);
         if (part == "..")
             return false;
         if (end == std::string_view::npos)
@@ -64,14 +65,16 @@ LoadResult<std::string> ReadFile(const std::filesystem::path& file, std::string_
 {
     std::ifstream in(file, std::ios::binary);
     if (!in)
-        return LoadResult<std::string>::Failure(LoadError::ReadFailed, "cannot read resource " + std::string(path));
+        return LoadResult<std::string>::Failure(LoadError::ReadFailed,
+                                                "cannot read resource " + std::string(path));
     std::ostringstream buffer;
     buffer << in.rdbuf();
     if (in.bad())
-        return LoadResult<std::string>::Failure(LoadError::ReadFailed, "cannot read resource " + std::string(path));
+        return LoadResult<std::string>::Failure(LoadError::ReadFailed,
+                                                "cannot read resource " + std::string(path));
     std::string text = std::move(buffer).str();
-    if (text.size() >= 3 && static_cast<unsigned char>(text[0]) == 0xEF && static_cast<unsigned char>(text[1]) == 0xBB &&
-        static_cast<unsigned char>(text[2]) == 0xBF)
+    if (text.size() >= 3 && static_cast<unsigned char>(text[0]) == 0xEF &&
+        static_cast<unsigned char>(text[1]) == 0xBB && static_cast<unsigned char>(text[2]) == 0xBF)
         text.erase(0, 3);
     return text;
 }
@@ -97,12 +100,12 @@ void Resources::SetContentRoot(std::filesystem::path root)
     s.rootSet = !s.root.empty();
 }
 
-LoadResult<std::filesystem::path> Resources::Resolve(std::string_view path, const std::vector<std::string>& extensions)
+LoadResult<std::filesystem::path> Resources::Resolve(std::string_view path,
+                                                     const std::vector<std::string>& extensions)
 {
     if (!SafeRelative(path))
-        return LoadResult<std::filesystem::path>::Failure(LoadError::InvalidPath,
-                                                          "resource path is not a relative content path: " +
-                                                              std::string(path));
+        return LoadResult<std::filesystem::path>::Failure(
+            LoadError::InvalidPath, "resource path is not a relative content path: " + std::string(path));
     const std::filesystem::path base = ContentRoot() / std::filesystem::path(std::string(path));
     std::error_code ec;
     for (const auto& ext : extensions)
@@ -112,7 +115,8 @@ LoadResult<std::filesystem::path> Resources::Resolve(std::string_view path, cons
         if (std::filesystem::is_regular_file(candidate, ec))
             return candidate;
     }
-    return LoadResult<std::filesystem::path>::Failure(LoadError::NotFound, "resource not found: " + std::string(path));
+    return LoadResult<std::filesystem::path>::Failure(LoadError::NotFound,
+                                                      "resource not found: " + std::string(path));
 }
 
 bool Resources::Exists(std::string_view path)
@@ -144,7 +148,8 @@ LoadResult<nlohmann::ordered_json> Resources::LoadJson(std::string_view path)
     }
     catch (const nlohmann::json::exception& e)
     {
-        return R::Failure(LoadError::ParseFailed, "resource " + std::string(path) + " is not valid JSON: " + e.what());
+        return R::Failure(LoadError::ParseFailed,
+                          "resource " + std::string(path) + " is not valid JSON: " + e.what());
     }
 }
 
@@ -215,8 +220,8 @@ LoadResult<CsvTable> Resources::ParseCsv(std::string_view text)
         else
         {
             if (wasQuoted)
-                return LoadResult<CsvTable>::Failure(LoadError::ParseFailed,
-                                                     "CSV text after a closing quote on line " + std::to_string(line));
+                return LoadResult<CsvTable>::Failure(
+                    LoadError::ParseFailed, "CSV text after a closing quote on line " + std::to_string(line));
             field += c;
             fieldStarted = true;
         }
@@ -239,7 +244,8 @@ LoadResult<CsvTable> Resources::LoadCsv(std::string_view path)
         return LoadResult<CsvTable>::Failure(text.error(), text.message());
     auto table = ParseCsv(*text);
     if (!table)
-        return LoadResult<CsvTable>::Failure(table.error(), "resource " + std::string(path) + ": " + table.message());
+        return LoadResult<CsvTable>::Failure(table.error(),
+                                             "resource " + std::string(path) + ": " + table.message());
     return table;
 }
 
@@ -270,10 +276,12 @@ LoadResult<std::vector<GameObject*>> Resources::BuildScene(std::string_view path
     }
     catch (const nlohmann::json::exception& e)
     {
-        return R::Failure(LoadError::ParseFailed, "scene " + std::string(path) + " is not valid JSON: " + e.what());
+        return R::Failure(LoadError::ParseFailed,
+                          "scene " + std::string(path) + " is not valid JSON: " + e.what());
     }
     if (!tree.is_object() || !tree.contains("objects") || !tree["objects"].is_array())
-        return R::Failure(LoadError::ParseFailed, "scene " + std::string(path) + " needs an \"objects\" array");
+        return R::Failure(LoadError::ParseFailed,
+                          "scene " + std::string(path) + " needs an \"objects\" array");
     std::vector<std::shared_ptr<Prefab>> roots;
     for (auto& node : tree["objects"])
     {

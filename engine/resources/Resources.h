@@ -66,7 +66,8 @@ public:
     template <class T> static void RegisterLoader(std::vector<std::string> extensions, Loader<T> loader)
     {
         RegisterErased(std::type_index(typeid(T)), std::move(extensions),
-                       [loader = std::move(loader)](const std::filesystem::path& file) -> LoadResult<std::shared_ptr<void>>
+                       [loader = std::move(loader)](
+                           const std::filesystem::path& file) -> LoadResult<std::shared_ptr<void>>
                        {
                            auto r = loader(file);
                            if (!r)
@@ -86,7 +87,8 @@ public:
 
 private:
     using ErasedLoader = std::function<LoadResult<std::shared_ptr<void>>(const std::filesystem::path&)>;
-    static void RegisterErased(std::type_index type, std::vector<std::string> extensions, ErasedLoader loader);
+    static void RegisterErased(std::type_index type, std::vector<std::string> extensions,
+                               ErasedLoader loader);
     static LoadResult<std::shared_ptr<void>> LoadErased(std::type_index type, std::string_view path);
 };
 } // namespace lumar::resources

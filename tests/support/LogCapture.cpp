@@ -4,7 +4,10 @@ namespace lumar::testing
 {
 LogCapture::LogCapture()
 {
-    id_ = Log::AddListener([this](LogLevel level, std::string_view text) { entries_.push_back({level, std::string(text)}); });
+    id_ = Log::AddListener(
+        [this](LogLevel level, std::string_view text) {
+            entries_.push_back({level, std::string(text)});
+        });
 }
 
 LogCapture::~LogCapture()

@@ -10,8 +10,7 @@ namespace lumar::testing
 class ScopedEnv
 {
 public:
-    ScopedEnv(std::string name, std::optional<std::string> value)
-        : name_(std::move(name))
+    ScopedEnv(std::string name, std::optional<std::string> value) : name_(std::move(name))
     {
         if (const char* old = std::getenv(name_.c_str()))
             old_ = old;

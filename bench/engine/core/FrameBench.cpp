@@ -43,7 +43,10 @@ using namespace lumar;
 class Swimmer : public Component
 {
 public:
-    void Update() override { transform().SetLocalPosition(transform().localPosition() + glm::vec3(0.01f, 0, 0)); }
+    void Update() override
+    {
+        transform().SetLocalPosition(transform().localPosition() + glm::vec3(0.01f, 0, 0));
+    }
     void LateUpdate() override { ++late; }
     int late = 0;
 };

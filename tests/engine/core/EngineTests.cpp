@@ -16,10 +16,7 @@ namespace
 class QuitAtFrame : public Component
 {
 public:
-    explicit QuitAtFrame(int f)
-        : frame(f)
-    {
-    }
+    explicit QuitAtFrame(int f) : frame(f) {}
     void Update() override
     {
         if (Time::frameCount() == frame)
@@ -41,8 +38,8 @@ std::vector<char*> Argv(std::vector<std::string>& args)
 
 TEST(Engine, ParsesLoopOptionsAndKeepsTheRest)
 {
-    std::vector<std::string> args{"lumar", "--headless", "--frames", "120", "--fixed-delta", "0.5", "--set", "k=v",
-                                  "--frames", "oops"};
+    std::vector<std::string> args{"lumar", "--headless", "--frames", "120",      "--fixed-delta",
+                                  "0.5",   "--set",      "k=v",      "--frames", "oops"};
     auto argv = Argv(args);
     EngineOptions o = Engine::ParseOptions(static_cast<int>(argv.size()), argv.data());
     EXPECT_TRUE(o.headless);
@@ -55,8 +52,7 @@ TEST(Engine, ParsesLoopOptionsAndKeepsTheRest)
 TEST(Engine, RunLoadsStartSceneAndStepsTheRequestedFrames)
 {
     int frames = 0;
-    SceneManager::Register("engine-test-start", 0,
-                           [&](Scene&) { GameObject::Create("Start"); });
+    SceneManager::Register("engine-test-start", 0, [&](Scene&) { GameObject::Create("Start"); });
     Engine engine;
     engine.AddFrameHook(FramePhase::EndFrame, [&] { ++frames; });
     EngineOptions o;

@@ -28,10 +28,7 @@ Journal Take(Journal& j)
 class Spawner : public Component
 {
 public:
-    explicit Spawner(Journal* j)
-        : journal(j)
-    {
-    }
+    explicit Spawner(Journal* j) : journal(j) {}
     void Update() override
     {
         if (!spawned)
@@ -306,13 +303,15 @@ TEST(Lifecycle, FrameHooksRunInTheirPhasesAndOrder)
     Take(j);
     Engine& e = driver.engine();
     e.AddFrameHook(FramePhase::Render, [&] { j.push_back("render"); });
-    e.AddFrameHook(FramePhase::BeginFrame, [&] { j.push_back("begin2"); }, 5);
-    e.AddFrameHook(FramePhase::BeginFrame, [&] { j.push_back("begin1"); }, 1);
+    e.AddFrameHook(
+        FramePhase::BeginFrame, [&] { j.push_back("begin2"); }, 5);
+    e.AddFrameHook(
+        FramePhase::BeginFrame, [&] { j.push_back("begin1"); }, 1);
     const int late = e.AddFrameHook(FramePhase::PostLateUpdate, [&] { j.push_back("postlate"); });
     e.AddFrameHook(FramePhase::EndFrame, [&] { j.push_back("end"); });
     driver.Step();
-    EXPECT_EQ(Take(j), (Journal{"begin1", "begin2", "a:Start", "a:Update", "a:LateUpdate", "postlate", "render",
-                                "a:OnEndOfFrame", "end"}));
+    EXPECT_EQ(Take(j), (Journal{"begin1", "begin2", "a:Start", "a:Update", "a:LateUpdate", "postlate",
+                                "render", "a:OnEndOfFrame", "end"}));
     e.RemoveFrameHook(late);
     driver.Step();
     EXPECT_EQ(std::count(j.begin(), j.end(), "postlate"), 0);

@@ -24,7 +24,8 @@ struct LevelGuard
 TEST(Log, ListenersSeeLevelAndTextUntilRemoved)
 {
     std::vector<std::pair<LogLevel, std::string>> seen;
-    const int id = Log::AddListener([&](LogLevel level, std::string_view text) { seen.emplace_back(level, std::string(text)); });
+    const int id = Log::AddListener([&](LogLevel level, std::string_view text)
+                                    { seen.emplace_back(level, std::string(text)); });
     Log::Warning("table {} has {} rows", "main_fish", 3);
     Log::Exception("Update of CFoo on 'Stone'", std::runtime_error("bad index"));
     Log::RemoveListener(id);
@@ -44,7 +45,8 @@ TEST(Log, ListenerThatLogsDoesNotRecurseAndThrowingListenerIsContained)
             ++calls;
             Log::Info("from inside a listener");
         });
-    const int b = Log::AddListener([](LogLevel, std::string_view) { throw std::runtime_error("listener bug"); });
+    const int b =
+        Log::AddListener([](LogLevel, std::string_view) { throw std::runtime_error("listener bug"); });
     lumar::testing::LogCapture capture;
     Log::Info("outer");
     Log::RemoveListener(a);

@@ -11,10 +11,7 @@ namespace lumar::testing
 class Recorder : public Component
 {
 public:
-    Recorder(std::string id, std::vector<std::string>* journal)
-        : id_(std::move(id)), journal_(journal)
-    {
-    }
+    Recorder(std::string id, std::vector<std::string>* journal) : id_(std::move(id)), journal_(journal) {}
     void Awake() override { Note("Awake"); }
     void OnEnable() override { Note("OnEnable"); }
     void Start() override { Note("Start"); }

@@ -123,14 +123,15 @@ Routine OneFrame(int* frame)
 
 INSTANTIATE_TEST_SUITE_P(
     Kinds, RoutineWaits,
-    ::testing::Values(WaitCase{"NextFrame", OneFrame, 1.0f, 2},
-                      WaitCase{"GameSeconds", [](int* f) { return WaitSecondsThenMark(0.5f, f); }, 1.0f, 6},
-                      WaitCase{"ZeroSecondsWaitsAFrame", [](int* f) { return WaitSecondsThenMark(0.0f, f); }, 1.0f, 2},
-                      WaitCase{"GameSecondsAtHalfSpeed", [](int* f) { return WaitSecondsThenMark(0.5f, f); }, 0.5f, 11},
-                      WaitCase{"GameSecondsFrozenAtScaleZero", [](int* f) { return WaitSecondsThenMark(0.5f, f); }, 0.0f, -1},
-                      WaitCase{"RealtimeIgnoresScaleZero", [](int* f) { return WaitRealtimeThenMark(0.5f, f); }, 0.0f, 6},
-                      WaitCase{"Until", UntilFlag, 1.0f, 4},
-                      WaitCase{"While", WhileEarly, 1.0f, 6}),
+    ::testing::Values(
+        WaitCase{"NextFrame", OneFrame, 1.0f, 2},
+        WaitCase{"GameSeconds", [](int* f) { return WaitSecondsThenMark(0.5f, f); }, 1.0f, 6},
+        WaitCase{"ZeroSecondsWaitsAFrame", [](int* f) { return WaitSecondsThenMark(0.0f, f); }, 1.0f, 2},
+        WaitCase{"GameSecondsAtHalfSpeed", [](int* f) { return WaitSecondsThenMark(0.5f, f); }, 0.5f, 11},
+        WaitCase{"GameSecondsFrozenAtScaleZero", [](int* f) { return WaitSecondsThenMark(0.5f, f); }, 0.0f,
+                 -1},
+        WaitCase{"RealtimeIgnoresScaleZero", [](int* f) { return WaitRealtimeThenMark(0.5f, f); }, 0.0f, 6},
+        WaitCase{"Until", UntilFlag, 1.0f, 4}, WaitCase{"While", WhileEarly, 1.0f, 6}),
     [](const ::testing::TestParamInfo<WaitCase>& p) { return std::string(p.param.name); });
 
 TEST(Routine, RunsSynchronouslyToFirstWaitAndResumesAfterUpdate)
@@ -197,11 +198,12 @@ TEST_P(RoutineStops, EndTheRoutineAndFreeItsFrame)
 
 INSTANTIATE_TEST_SUITE_P(
     Ways, RoutineStops,
-    ::testing::Values(StopCase{"StopCoroutine", [](Host& c, RoutineHandle h) { c.StopCoroutine(h); }},
-                      StopCase{"StopAll", [](Host& c, RoutineHandle) { c.StopAllCoroutines(); }},
-                      StopCase{"DisableComponent", [](Host& c, RoutineHandle) { c.SetEnabled(false); }},
-                      StopCase{"DeactivateObject", [](Host& c, RoutineHandle) { c.gameObject().SetActive(false); }},
-                      StopCase{"DestroyObject", [](Host& c, RoutineHandle) { GameObject::Destroy(&c.gameObject()); }}),
+    ::testing::Values(
+        StopCase{"StopCoroutine", [](Host& c, RoutineHandle h) { c.StopCoroutine(h); }},
+        StopCase{"StopAll", [](Host& c, RoutineHandle) { c.StopAllCoroutines(); }},
+        StopCase{"DisableComponent", [](Host& c, RoutineHandle) { c.SetEnabled(false); }},
+        StopCase{"DeactivateObject", [](Host& c, RoutineHandle) { c.gameObject().SetActive(false); }},
+        StopCase{"DestroyObject", [](Host& c, RoutineHandle) { GameObject::Destroy(&c.gameObject()); }}),
     [](const ::testing::TestParamInfo<StopCase>& p) { return std::string(p.param.name); });
 
 TEST(Routine, StartOnInactiveObjectDoesNotRun)

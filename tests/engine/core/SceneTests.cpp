@@ -23,8 +23,12 @@ class SceneFixture : public ::testing::Test
 protected:
     void SetUp() override
     {
-        SceneManager::Register("boot", 0, [this](Scene&) { GameObject::Create("BootRoot")->AddComponent<Recorder>("boot", &journal); });
-        SceneManager::Register("game", 1, [this](Scene&) { GameObject::Create("GameRoot")->AddComponent<Recorder>("game", &journal); });
+        SceneManager::Register("boot", 0,
+                               [this](Scene&)
+                               { GameObject::Create("BootRoot")->AddComponent<Recorder>("boot", &journal); });
+        SceneManager::Register("game", 1,
+                               [this](Scene&)
+                               { GameObject::Create("GameRoot")->AddComponent<Recorder>("game", &journal); });
         SceneManager::Register("overlay", -1, [](Scene&) { GameObject::Create("OverlayRoot"); });
     }
     Journal journal; // outlives the driver, whose shutdown still reports
@@ -61,7 +65,8 @@ TEST_F(SceneFixture, SingleLoadReplacesScenesButKeepsPersistentObjects)
 
     int loadedEvents = 0;
     std::string lastLoaded;
-    SceneManager::AddSceneLoadedListener([&](Scene& s, LoadSceneMode) { ++loadedEvents, lastLoaded = s.name(); });
+    SceneManager::AddSceneLoadedListener([&](Scene& s, LoadSceneMode)
+                                         { ++loadedEvents, lastLoaded = s.name(); });
 
     ASSERT_TRUE(SceneManager::LoadScene("boot"));
     EXPECT_EQ(GameObject::Find("BootRoot"), nullptr) << "loads happen at the next frame start";
@@ -80,9 +85,9 @@ TEST_F(SceneFixture, SingleLoadReplacesScenesButKeepsPersistentObjects)
     EXPECT_EQ(SceneManager::sceneCount(), 1);
     EXPECT_EQ(loadedEvents, 2);
     // Old scene torn down, new one awake, then the frame runs for everyone alive.
-    EXPECT_EQ(journal, (Journal{"boot:OnDisable", "boot:OnDestroy", "game:Awake", "game:OnEnable", "game:Start",
-                                "keep:Update", "game:Update", "keep:LateUpdate", "game:LateUpdate",
-                                "keep:OnEndOfFrame", "game:OnEndOfFrame"}));
+    EXPECT_EQ(journal, (Journal{"boot:OnDisable", "boot:OnDestroy", "game:Awake", "game:OnEnable",
+                                "game:Start", "keep:Update", "game:Update", "keep:LateUpdate",
+                                "game:LateUpdate", "keep:OnEndOfFrame", "game:OnEndOfFrame"}));
 }
 
 TEST_F(SceneFixture, AdditiveLoadKeepsActiveSceneAndPutsObjectsInTheNewOne)

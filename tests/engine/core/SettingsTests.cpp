@@ -30,8 +30,9 @@ protected:
 
 TEST_F(SettingsFixture, LaterLayersOverrideEarlierOnes)
 {
-    content.Write("settings.json",
-                  R"({"server.live.url": "https://default.example", "api_key": "default-key", "timeout": 10, "tls": true, "only_default": "d"})");
+    content.Write(
+        "settings.json",
+        R"({"server.live.url": "https://default.example", "api_key": "default-key", "timeout": 10, "tls": true, "only_default": "d"})");
     config.Write("lumar/settings.json", R"({"api_key": "user-key", "timeout": 20})");
     lumar::testing::ScopedEnv url("LUMAR_SERVER_LIVE_URL", "https://env.example");
     Settings::Load({"--headless", "--set", "timeout=30", "--set=extra=x"});
@@ -61,7 +62,8 @@ TEST_F(SettingsFixture, TypedReadsFallBackOnUnparsableValues)
 TEST_F(SettingsFixture, ValuesNeverReachTheLog)
 {
     lumar::testing::LogCapture log;
-    content.Write("settings.json", R"({"api_key": "s3cr3t-default", "broken": )"); // invalid JSON quoting a secret
+    content.Write("settings.json",
+                  R"({"api_key": "s3cr3t-default", "broken": )"); // invalid JSON quoting a secret
     config.Write("lumar/settings.json", R"({"token": "s3cr3t-user", "nested": {"a": 1}})");
     Settings::Load({"--set", "cipher=s3cr3t-cli"});
     EXPECT_EQ(Settings::GetString("cipher"), "s3cr3t-cli");

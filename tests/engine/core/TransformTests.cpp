@@ -14,8 +14,8 @@ namespace
 {
     if (glm::all(glm::epsilonEqual(a, b, eps)))
         return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << "(" << a.x << ", " << a.y << ", " << a.z << ") vs (" << b.x << ", " << b.y
-                                         << ", " << b.z << ")";
+    return ::testing::AssertionFailure() << "(" << a.x << ", " << a.y << ", " << a.z << ") vs (" << b.x
+                                         << ", " << b.y << ", " << b.z << ")";
 }
 } // namespace
 
@@ -74,8 +74,10 @@ TEST(Transform, PointsAndDirectionsRoundTrip)
     c->transform().SetLocalEulerAngles({0, -20, 5});
 
     const glm::vec3 point(4, 5, -6);
-    EXPECT_TRUE(Near(c->transform().InverseTransformPoint(c->transform().TransformPoint(point)), point, 1e-3f));
-    EXPECT_TRUE(Near(c->transform().InverseTransformDirection(c->transform().TransformDirection(point)), point, 1e-3f));
+    EXPECT_TRUE(
+        Near(c->transform().InverseTransformPoint(c->transform().TransformPoint(point)), point, 1e-3f));
+    EXPECT_TRUE(Near(c->transform().InverseTransformDirection(c->transform().TransformDirection(point)),
+                     point, 1e-3f));
     EXPECT_TRUE(Near(c->transform().TransformPoint({0, 0, 0}), c->transform().position()));
     const glm::mat4 identity = c->transform().localToWorldMatrix() * c->transform().worldToLocalMatrix();
     for (int i = 0; i < 4; ++i)

@@ -92,7 +92,8 @@ TEST_P(EachBackend, KeysAreDataNotSql)
 
 INSTANTIATE_TEST_SUITE_P(
     Stores, EachBackend,
-    ::testing::Values(BackendKind{"Memory", [](const std::filesystem::path&) { return std::make_unique<MemoryPrefsBackend>(); }},
+    ::testing::Values(BackendKind{"Memory", [](const std::filesystem::path&)
+                                  { return std::make_unique<MemoryPrefsBackend>(); }},
                       BackendKind{"Sqlite",
                                   [](const std::filesystem::path& d) -> std::unique_ptr<PrefsBackend>
                                   { return std::make_unique<SqlitePrefsBackend>(d / "prefs.sqlite"); }}),
@@ -166,7 +167,8 @@ TEST(SqlitePrefs, KilledWriterNeverLeavesTornOrLostValues)
         ASSERT_GE(pid, 0);
         if (pid == 0)
         {
-            execl(LUMAR_PREFS_CRASH_WRITER, LUMAR_PREFS_CRASH_WRITER, file.c_str(), static_cast<char*>(nullptr));
+            execl(LUMAR_PREFS_CRASH_WRITER, LUMAR_PREFS_CRASH_WRITER, file.c_str(),
+                  static_cast<char*>(nullptr));
             _exit(127);
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(delayMs(random)));
@@ -189,7 +191,8 @@ TEST(SqlitePrefs, KilledWriterNeverLeavesTornOrLostValues)
         ASSERT_TRUE(big.has_value());
         auto bigN = lumar::testing::CheckCrashValue(std::get<std::string>(*big));
         ASSERT_TRUE(bigN.has_value()) << "round " << round << ": torn value";
-        EXPECT_TRUE(*bigN == n || *bigN == n + 1) << "round " << round << ": big " << *bigN << ", counter " << n;
+        EXPECT_TRUE(*bigN == n || *bigN == n + 1)
+            << "round " << round << ": big " << *bigN << ", counter " << n;
         if (auto half = store.Read("half"))
         {
             // Written after the counter, so it trails it (by more than one across restarts).

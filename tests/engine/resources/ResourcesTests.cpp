@@ -122,12 +122,13 @@ TEST_F(ContentFixture, RegisteredLoadersAreCachedPerPath)
 {
     content.Write("Meshes/stone.mesh", "vertices");
     int loads = 0;
-    Resources::RegisterLoader<Mesh>({".mesh"},
-                                    [&](const std::filesystem::path& file) -> LoadResult<std::shared_ptr<Mesh>>
-                                    {
-                                        ++loads;
-                                        return std::make_shared<Mesh>(Mesh{file.filename().string()});
-                                    });
+    Resources::RegisterLoader<Mesh>(
+        {".mesh"},
+        [&](const std::filesystem::path& file) -> LoadResult<std::shared_ptr<Mesh>>
+        {
+            ++loads;
+            return std::make_shared<Mesh>(Mesh{file.filename().string()});
+        });
     auto a = Resources::Load<Mesh>("Meshes/stone");
     auto b = Resources::Load<Mesh>("Meshes/stone");
     ASSERT_TRUE(a);
@@ -193,7 +194,8 @@ TEST(Prefab, MalformedTreesAreRejectedWithTheNodePath)
         {R"({"layer": 40})", "\"layer\""},
         {R"({"transform": {"position": [1, 2]}})", "position"},
         {R"({"components": [{"speed": 1}]})", "components[0]"},
-        {R"({"name": "R", "children": [{"name": "A", "children": [{"active": "yes"}]}]})", "prefab/A/children[0]"},
+        {R"({"name": "R", "children": [{"name": "A", "children": [{"active": "yes"}]}]})",
+         "prefab/A/children[0]"},
         {R"([1, 2])", "not an object"},
     };
     for (const auto& c : cases)
