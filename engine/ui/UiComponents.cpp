@@ -3,6 +3,7 @@
 #include "engine/resources/ComponentRegistry.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/EventTrigger.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/LocalizedText.h"
@@ -305,6 +306,7 @@ void RegisterUiComponents()
                                                    Read(j, "paddingEnd", l.paddingEnd);
                                                });
     ComponentRegistry::Register<UiAnimator>("UiAnimator");
+    ComponentRegistry::Register<EventTrigger>("EventTrigger");
 }
 
 } // namespace lumar::ui

@@ -1,6 +1,7 @@
 #include "UiTestFixture.h"
 
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/EventTrigger.h"
 #include "engine/ui/RectMask.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Selectable.h"
@@ -105,6 +106,28 @@ TEST_F(EventSystemTest, ADragInsideAScrollListCancelsTheClickAndScrolls)
     EnsureRect(*content).SetAnchoredPosition({EnsureRect(*content).anchoredPosition().x, startY});
     Tap({500, 800});
     EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(EventSystemTest, DragEventsReachEveryHandlerOnTheDraggedObjectAndDropsReachTheTarget)
+{
+    GameObject* view = Box("View", {100, 100}, {900, 900});
+    auto& scroll = view->AddComponent<ScrollRect>();
+    scroll.viewportPath = "";
+    scroll.contentPath = "Content";
+    Box("Content", {100, 100}, {2000, 900}, view);
+    auto& trigger = view->AddComponent<EventTrigger>();
+    GameObject* target = Box("Target", {950, 100}, {1050, 200});
+    auto& drop = target->AddComponent<EventTrigger>();
+    trigger.onBeginDrag.AddListener([&](PointerEventData&) { log.push_back("begin"); });
+    trigger.onDrag.AddListener([&](PointerEventData& e) { log.push_back("drag " + std::to_string(static_cast<int>(e.delta.x))); });
+    trigger.onEndDrag.AddListener([&](PointerEventData&) { log.push_back("end"); });
+    drop.onDrop.AddListener([&](PointerEventData& e) { log.push_back(std::string("drop on ") + e.pointerCurrentRaycast->name()); });
+
+    Frame({TouchAt(0, {500, 500}, TouchPhase::Began)});
+    Frame({TouchAt(0, {505, 500}, TouchPhase::Moved)}); // under the threshold: no drag yet
+    Frame({TouchAt(0, {530, 500}, TouchPhase::Moved)});
+    Frame({TouchAt(0, {1000, 150}, TouchPhase::Ended)});
+    EXPECT_EQ(log, (std::vector<std::string>{"begin", "drag 25", "drag 470", "drop on Target", "end"}));
 }
 
 TEST_F(EventSystemTest, CanvasGroupsThatDoNotBlockLetRaycastsThrough)
