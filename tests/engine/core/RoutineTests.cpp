@@ -275,3 +275,51 @@ TEST(Invoke, DelayedAndRepeatingCallsFollowGameTimeAndStopOnCancelOrDisable)
     driver.Step(5);
     EXPECT_EQ(once, 1) << "frozen game time";
 }
+
+namespace
+{
+Routine ThrowsInside()
+{
+    co_await NextFrame{};
+    throw std::runtime_error("nested failure");
+}
+
+Routine WaitsOnFailingChild(bool* continued)
+{
+    co_await ThrowsInside();
+    *continued = true;
+}
+
+Routine StopsItself(Host* host, int* steps)
+{
+    ++*steps;
+    host->StopAllCoroutines();
+    co_await NextFrame{};
+    ++*steps;
+}
+} // namespace
+
+TEST(Routine, ExceptionInNestedRoutineEndsTheOuterToo)
+{
+    bool continued = false;
+    lumar::testing::LogCapture log;
+    TestDriver driver;
+    auto& host = GameObject::Create("Host")->AddComponent<Host>();
+    RoutineHandle h = host.StartCoroutine(WaitsOnFailingChild(&continued));
+    driver.Step(3);
+    EXPECT_FALSE(continued);
+    EXPECT_FALSE(h.isRunning());
+    EXPECT_EQ(log.Count(LogLevel::Exception, "nested failure"), 1);
+}
+
+TEST(Routine, RoutineThatStopsItselfEndsAtItsNextWait)
+{
+    int steps = 0;
+    TestDriver driver;
+    auto& host = GameObject::Create("Host")->AddComponent<Host>();
+    RoutineHandle h = host.StartCoroutine(StopsItself(&host, &steps));
+    EXPECT_EQ(steps, 1);
+    EXPECT_FALSE(h.isRunning());
+    driver.Step(3);
+    EXPECT_EQ(steps, 1);
+}
