@@ -1,7 +1,9 @@
 #include "game/economy/BigInteger.h"
 
+#include <bit>
 #include <cmath>
 #include <limits>
+#include <random>
 #include <stdexcept>
 #include <string>
 
@@ -221,6 +223,13 @@ TEST(BigIntegerTest, DigitCountMatchesRepeatedMultiplication)
             double below = std::nextafter(x, 0.0);
             ASSERT_EQ(BigInteger::rtnDigits(below), loop(below)) << below;
         }
+    }
+    std::mt19937_64 rng(309);
+    std::uniform_int_distribution<uint64_t> bits(0x3FF0000000000000ULL, 0x7FEFFFFFFFFFFFFFULL);
+    for (int i = 0; i < 100000; ++i)
+    {
+        const double x = std::bit_cast<double>(bits(rng));
+        ASSERT_EQ(BigInteger::rtnDigits(x), loop(x)) << x;
     }
 }
 
