@@ -17,6 +17,7 @@
 #include "engine/prefs/SqlitePrefsBackend.h"
 #include "tests/engine/prefs/CrashValue.h"
 #include "tests/support/LogCapture.h"
+#include "tests/support/ScopedPrefs.h"
 #include "tests/support/TempDir.h"
 
 using namespace lumar;
@@ -146,6 +147,23 @@ TEST(PlayerPrefsFile, DefaultStoreLivesInTheDataFolder)
     EXPECT_TRUE(std::filesystem::exists(dir.path() / "lumar" / "prefs.sqlite"));
     PlayerPrefs::SetBackend(nullptr); // reopen from the file
     EXPECT_EQ(PlayerPrefs::GetInt("AdsOut"), 1);
+    PlayerPrefs::SetBackend(nullptr);
+    Application::SetPersistentDataPath({});
+}
+
+TEST(PlayerPrefsFile, ScopedMemoryPrefsKeepTestsAwayFromTheFile)
+{
+    lumar::testing::TempDir dir;
+    Application::SetPersistentDataPath(dir.path());
+    PlayerPrefs::SetBackend(nullptr);
+    PlayerPrefs::SetInt("kept", 1);
+    {
+        lumar::testing::ScopedMemoryPrefs memory;
+        EXPECT_FALSE(PlayerPrefs::HasKey("kept"));
+        PlayerPrefs::SetInt("scratch", 2);
+    }
+    EXPECT_EQ(PlayerPrefs::GetInt("kept"), 1);
+    EXPECT_FALSE(PlayerPrefs::HasKey("scratch"));
     PlayerPrefs::SetBackend(nullptr);
     Application::SetPersistentDataPath({});
 }
