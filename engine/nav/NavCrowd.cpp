@@ -30,7 +30,7 @@ dtCrowdAgentParams ToDetour(const AgentParams& a, unsigned char filter)
     p.height = std::max(a.height, 0.01f);
     p.maxAcceleration = std::max(a.acceleration, 0.0f);
     p.maxSpeed = std::max(a.speed, 0.0f);
-    p.collisionQueryRange = p.radius * 6.0f;
+    p.collisionQueryRange = p.radius * 4.0f;
     p.pathOptimizationRange = p.radius * 30.0f;
     p.updateFlags = DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OPTIMIZE_TOPO;
     if (a.avoidance)
@@ -70,6 +70,7 @@ struct NavCrowd::Agent
     int index = -1;        // slot in the Detour crowd, -1 when off the mesh
     bool wantsPath = false; // a destination is set (hasPath)
     bool arrived = false;
+    bool finalApproach = false; // avoidance off for the last stretch, so the agent settles on its goal
     float plannedLength = 0.0f;
 };
 
@@ -131,6 +132,7 @@ void NavCrowd::CheckMesh()
 void NavCrowd::Place(Agent& agent)
 {
     agent.index = -1;
+    agent.finalApproach = false;
     agent.state.isOnNavMesh = false;
     agent.state.velocity = glm::vec3(0.0f);
     if (!crowd_)
@@ -174,9 +176,26 @@ void NavCrowd::Place(Agent& agent)
     }
 }
 
+void NavCrowd::SetFinalApproach(Agent& agent, bool on)
+{
+    if (agent.finalApproach == on || agent.index < 0 || !agent.params.avoidance)
+    {
+        agent.finalApproach = on && agent.params.avoidance;
+        return;
+    }
+    agent.finalApproach = on;
+    dtCrowdAgentParams p = crowd_->getAgent(agent.index)->params;
+    if (on)
+        p.updateFlags &= static_cast<unsigned char>(~(DT_CROWD_OBSTACLE_AVOIDANCE | DT_CROWD_SEPARATION));
+    else
+        p.updateFlags |= DT_CROWD_OBSTACLE_AVOIDANCE | DT_CROWD_SEPARATION;
+    crowd_->updateAgentParameters(agent.index, &p);
+}
+
 void NavCrowd::Plan(Agent& agent)
 {
     agent.arrived = false;
+    SetFinalApproach(agent, false);
     const NavMeshPath path = mesh_.CalculatePath(agent.state.position, agent.state.destination, agent.params.areaMask);
     agent.state.pathStatus = path.status;
     if (path.status == NavMeshPathStatus::PathInvalid || path.corners.empty() || agent.index < 0)
@@ -287,6 +306,11 @@ void NavCrowd::SetParams(AgentId id, const AgentParams& params)
     }
     const dtCrowdAgentParams p = ToDetour(params, crowd_->getAgent(a.index)->params.queryFilterType);
     crowd_->updateAgentParameters(a.index, &p);
+    if (a.finalApproach)
+    {
+        a.finalApproach = false;
+        SetFinalApproach(a, true);
+    }
 }
 
 const AgentParams* NavCrowd::GetParams(AgentId id) const
@@ -437,11 +461,19 @@ void NavCrowd::Update(float dt)
         }
         Refresh(*a);
         if (a->wantsPath && !a->arrived && !a->state.isStopped &&
-            crowd_->getAgent(a->index)->targetState == DT_CROWDAGENT_TARGET_VALID &&
-            a->state.remainingDistance <= std::max(a->params.stoppingDistance, kArriveDistance))
+            crowd_->getAgent(a->index)->targetState == DT_CROWDAGENT_TARGET_VALID)
         {
-            a->arrived = true;
-            crowd_->resetMoveTarget(a->index);
+            const float stop = std::max(a->params.stoppingDistance, kArriveDistance);
+            if (a->state.remainingDistance <= stop)
+            {
+                a->arrived = true;
+                crowd_->resetMoveTarget(a->index);
+                SetFinalApproach(*a, false);
+            }
+            else if (a->state.remainingDistance <= stop + a->params.radius * 2.0f)
+            {
+                SetFinalApproach(*a, true);
+            }
         }
         const glm::vec3 v = a->state.velocity;
         if (v.x * v.x + v.z * v.z > kTurnSpeed * kTurnSpeed)

@@ -83,6 +83,7 @@ private:
     void Reinit(int capacity);
     void Place(Agent& agent);
     void Plan(Agent& agent);
+    void SetFinalApproach(Agent& agent, bool on);
     void Refresh(Agent& agent);
     void CheckMesh();
 

@@ -6,6 +6,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Weak.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/CollisionWorld.h"
 
@@ -74,13 +75,19 @@ std::vector<RaycastHit> ToHits(const std::vector<BodyHit>& hits)
 
 void Deliver(Collider& at, Collider& other, TriggerPhase phase)
 {
+    // Gathered first: a listener may add components to its object.
+    std::vector<Weak<Component>> listeners;
     for (const auto& c : at.gameObject().components())
     {
-        if (c->isDestroyed() || !c->isActiveAndEnabled())
+        if (!c->isDestroyed() && dynamic_cast<TriggerListener*>(c.get()))
+            listeners.emplace_back(c.get());
+    }
+    for (const Weak<Component>& w : listeners)
+    {
+        Component* c = w.get();
+        if (!c || c->isDestroyed() || !c->isActiveAndEnabled())
             continue;
-        auto* listener = dynamic_cast<TriggerListener*>(c.get());
-        if (!listener)
-            continue;
+        auto* listener = dynamic_cast<TriggerListener*>(c);
         try
         {
             if (phase == TriggerPhase::Enter)
