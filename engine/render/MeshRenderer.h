@@ -29,6 +29,9 @@ public:
     void SetMaterials(std::vector<std::shared_ptr<Material>> list);
 
     bool castShadows = true;
+    // Static geometry: opaque static renderers that share their single material are drawn as one
+    // merged mesh per camera mask, rebuilt when one of them moves, changes mesh, or comes or goes.
+    bool isStatic = false;
     // The world box of the mesh; empty without a mesh.
     Bounds bounds() const;
     // The mesh from the MeshFilter on the same object (null without one).

@@ -124,6 +124,7 @@ void RegisterRenderTypes()
                                                       }
                                                   c.SetSharedMaterials(std::move(list));
                                                   c.castShadows = j.value("castShadows", c.castShadows);
+                                                  c.isStatic = j.value("static", c.isStatic);
                                               });
     ComponentRegistry::Register<Camera>(
         "Camera",

@@ -8,7 +8,7 @@ namespace lumar::render
 //
 // Prefab fields:
 //   MeshFilter   {"mesh": "Meshes/stone_body"}                       (a .lmesh under the content root)
-//   MeshRenderer {"materials": ["Materials/LowPoly"], "castShadows": true}
+//   MeshRenderer {"materials": ["Materials/LowPoly"], "castShadows": true, "static": false}
 //   Camera       {"fieldOfView": 60, "near": 0.3, "far": 1000, "orthographic": false,
 //                 "orthographicSize": 5, "depth": 0, "clearFlags": "Skybox|SolidColor|Depth|Nothing",
 //                 "backgroundColor": [r,g,b,a], "cullingMask": ["Default", "Water"] or a number,

@@ -24,6 +24,12 @@
 namespace lumar::render
 {
 
+struct Renderer::StaticBatch
+{
+    std::uint64_t signature = 0;
+    Mesh mesh;
+};
+
 struct Renderer::QuadBatch
 {
     std::shared_ptr<Material> material;
@@ -104,6 +110,7 @@ void Renderer::UseBackend(std::unique_ptr<RenderBackend> backend, Mode mode)
 void Renderer::Shutdown()
 {
     RenderTexture::ClearTemporaryPool();
+    staticBatches_.clear();
     quadBatches_.clear();
     quadBatchesUsed_ = 0;
     if (skyboxMesh_)
@@ -275,6 +282,8 @@ void Renderer::RenderCamera(Camera& camera)
     const Shader* replacement = camera.GetReplacementShader().get();
     static std::vector<DrawItem> items;
     items.clear();
+    std::vector<MeshRenderer*>& statics = staticScratch_;
+    statics.clear();
     for (MeshRenderer* r : renderers_)
     {
         GameObject& go = r->gameObject();
@@ -283,6 +292,12 @@ void Renderer::RenderCamera(Camera& camera)
         const Mesh* mesh = r->mesh();
         if (!mesh || mesh->indices.empty())
             continue;
+        if (r->isStatic && r->sharedMaterials().size() == 1 && r->sharedMaterial() &&
+            r->sharedMaterial()->shader && !r->sharedMaterial()->IsTransparent())
+        {
+            statics.push_back(r);
+            continue;
+        }
         const glm::mat4& model = r->transform().localToWorldMatrix();
         const Bounds world = mesh->GetBounds().Transformed(model);
         if (!CameraMath::BoxInFrustum(world.min, world.max, viewProj))
@@ -299,6 +314,48 @@ void Renderer::RenderCamera(Camera& camera)
                 {mesh, mat.get(), shader, model, replacement ? kQueueGeometry : mat->RenderQueue(), dist});
         }
     }
+    // Static renderers sharing a material become one merged mesh (kept until its members change).
+    std::stable_sort(statics.begin(), statics.end(),
+                     [](const MeshRenderer* a, const MeshRenderer* b)
+                     { return a->sharedMaterial().get() < b->sharedMaterial().get(); });
+    for (std::size_t begin = 0; begin < statics.size();)
+    {
+        const Material* mat = statics[begin]->sharedMaterial().get();
+        std::size_t end = begin;
+        std::uint64_t signature = 1469598103934665603ull;
+        auto mix = [&signature](std::uint64_t v) { signature = (signature ^ v) * 1099511628211ull; };
+        while (end < statics.size() && statics[end]->sharedMaterial().get() == mat)
+        {
+            mix(statics[end]->instanceId());
+            mix(statics[end]->transform().changeCount());
+            mix(reinterpret_cast<std::uintptr_t>(statics[end]->mesh()));
+            mix(statics[end]->mesh()->Version());
+            ++end;
+        }
+        auto& slot = staticBatches_[{mat, camera.cullingMask}];
+        if (!slot)
+            slot = std::make_unique<StaticBatch>();
+        if (slot->signature != signature)
+        {
+            slot->mesh.vertices.clear();
+            slot->mesh.indices.clear();
+            for (std::size_t i = begin; i < end; ++i)
+                slot->mesh.Append(*statics[i]->mesh(), statics[i]->transform().localToWorldMatrix());
+            slot->mesh.MarkChanged();
+            slot->signature = signature;
+        }
+        const Bounds& b = slot->mesh.GetBounds();
+        if (CameraMath::BoxInFrustum(b.min, b.max, viewProj))
+        {
+            const Shader* shader = replacement ? replacement : mat->shader.get();
+            if (shader && !shader->passes.empty())
+                items.push_back({&slot->mesh, mat, shader, glm::mat4(1.0f),
+                                 replacement ? kQueueGeometry : mat->RenderQueue(),
+                                 glm::length(b.Center() - view.cameraPosition)});
+        }
+        begin = end;
+    }
+
     auto opaqueEnd = std::stable_partition(
         items.begin(), items.end(), [](const DrawItem& d) { return d.queue < kQueueTransparentStart; });
     std::stable_sort(items.begin(), opaqueEnd,

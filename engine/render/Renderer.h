@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -124,6 +125,7 @@ public:
 private:
     Renderer();
     struct QuadBatch;
+    struct StaticBatch;
     struct Overlay
     {
         int id;
@@ -144,6 +146,8 @@ private:
     std::vector<std::unique_ptr<QuadBatch>> quadBatches_;
     std::size_t quadBatchesUsed_ = 0;
     std::shared_ptr<Mesh> skyboxMesh_;
+    std::map<std::pair<const Material*, unsigned>, std::unique_ptr<StaticBatch>> staticBatches_;
+    std::vector<MeshRenderer*> staticScratch_;
     FrameStats stats_;
     FrameStats lastStats_;
     bool frameOpen_ = false;

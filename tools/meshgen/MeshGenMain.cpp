@@ -60,10 +60,14 @@ Json Node(const std::string& name, glm::vec3 position = glm::vec3(0.0f), glm::ve
     return n;
 }
 
-void AddMesh(Json& node, const std::string& mesh, const std::string& material)
+// isStatic: the piece never moves on its own, so the renderer may merge it with others of its material.
+void AddMesh(Json& node, const std::string& mesh, const std::string& material, bool isStatic = false)
 {
     node["components"].push_back({{"type", "MeshFilter"}, {"mesh", mesh}});
-    node["components"].push_back({{"type", "MeshRenderer"}, {"materials", Json::array({material})}});
+    Json renderer = {{"type", "MeshRenderer"}, {"materials", Json::array({material})}};
+    if (isStatic)
+        renderer["static"] = true;
+    node["components"].push_back(renderer);
 }
 
 Json& Child(Json& parent, Json child)
@@ -166,7 +170,7 @@ int main(int argc, char** argv)
     Json groundNode = Node("bg_ground");
     Json mound = Node("bg_ground_003");
     mound["layer"] = kLayerStone;
-    AddMesh(mound, SaveMesh("stone_mound", BuildStoneMound(4)), "Materials/LowPoly");
+    AddMesh(mound, SaveMesh("stone_mound", BuildStoneMound(4)), "Materials/LowPoly", true);
     Child(groundNode, mound);
     Child(stoneRoot, groundNode);
     Json stone = Node("bg_stone");
@@ -188,7 +192,8 @@ int main(int argc, char** argv)
         Json n = Node(f);
         n["layer"] = kLayerStone;
         n["active"] = std::string(f) == "idle";
-        AddMesh(n, SaveMesh(std::string("stone_face_") + f, BuildStoneFace(bodyMesh, f)), "Materials/LowPoly");
+        AddMesh(n, SaveMesh(std::string("stone_face_") + f, BuildStoneFace(bodyMesh, f)),
+                "Materials/LowPoly");
         Child(face, n);
     }
     Child(faceRoot, face);
@@ -236,7 +241,7 @@ int main(int argc, char** argv)
                                   {0, rng.Range(0.0f, 360.0f), 0});
             Json mesh = Node("mesh");
             mesh["layer"] = kLayerCoral;
-            AddMesh(mesh, SaveMesh(pname, piece), "Materials/LowPoly");
+            AddMesh(mesh, SaveMesh(pname, piece), "Materials/LowPoly", true);
             Child(mesh, Node("pivot", {0, height, 0}));
             Child(pieceNode, mesh);
             Child(coral, pieceNode);

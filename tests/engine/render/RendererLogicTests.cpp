@@ -279,3 +279,40 @@ TEST(RenderTexturePool, ReleasedTexturesAreReusedOnlyForTheSameShape)
     EXPECT_EQ(RenderTexture::GetTemporary(64, 32, 24), b);
     RenderTexture::ClearTemporaryPool();
 }
+
+TEST_F(RendererLogic, StaticRenderersSharingAMaterialDrawAsOneMergedMesh)
+{
+    auto coral = std::make_shared<Material>(PassShader(kQueueGeometry));
+    auto other = std::make_shared<Material>(PassShader(kQueueGeometry));
+    std::vector<GameObject*> pieces;
+    for (int i = 0; i < 5; ++i)
+    {
+        pieces.push_back(Object("piece", {static_cast<float>(i) - 2.0f, 0, 10}, 0, coral));
+        pieces.back()->GetComponent<MeshRenderer>()->isStatic = true;
+    }
+    Object("moving", {0, 2, 10}, 0, coral); // not static: drawn on its own
+    GameObject* lone = Object("lone", {0, -2, 10}, 0, other);
+    lone->GetComponent<MeshRenderer>()->isStatic = true;
+    MakeCamera("cam", {0, 0, 0});
+
+    Renderer::Get().RenderFrame();
+    EXPECT_EQ(Renderer::Get().lastFrameStats().drawCalls, 3);
+    EXPECT_EQ(Renderer::Get().lastFrameStats().triangles, 7 * 2);
+
+    // Hiding a piece or moving one rebuilds the merged mesh.
+    pieces[1]->SetActive(false);
+    Renderer::Get().RenderFrame();
+    EXPECT_EQ(Renderer::Get().lastFrameStats().drawCalls, 3);
+    EXPECT_EQ(Renderer::Get().lastFrameStats().triangles, 6 * 2);
+
+    pieces[0]->transform().SetPosition({0, 0, -30}); // behind the camera, still in the batch
+    calls.clear();
+    Renderer::Get().RenderFrame();
+    EXPECT_EQ(Draws().size(), 3u);
+
+    // The whole batch leaves the view: nothing of it is drawn.
+    for (GameObject* p : pieces)
+        p->transform().SetPosition({0, 0, -50});
+    Renderer::Get().RenderFrame();
+    EXPECT_EQ(Renderer::Get().lastFrameStats().drawCalls, 2);
+}
