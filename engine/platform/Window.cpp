@@ -206,6 +206,10 @@ void Window::ToScreen(float wx, float wy, float& sx, float& sy) const
 
 void Window::PumpEvents()
 {
+    // The attached engine, if it is still the one running.
+    Engine* engine = Engine::TryInstance();
+    if (!engine || engine != engine_ || engine->id() != engineId_)
+        engine = nullptr;
     SDL_Event e;
     while (SDL_PollEvent(&e))
     {
@@ -213,8 +217,8 @@ void Window::PumpEvents()
         {
         case SDL_QUIT:
             closeRequested_ = true;
-            if (engine_)
-                engine_->Quit();
+            if (engine)
+                engine->Quit();
             break;
         case SDL_WINDOWEVENT:
             switch (e.window.event)
@@ -224,32 +228,32 @@ void Window::PumpEvents()
                 break;
             case SDL_WINDOWEVENT_FOCUS_GAINED:
                 focused_ = true;
-                if (engine_)
-                    engine_->SetApplicationFocused(true);
+                if (engine)
+                    engine->SetApplicationFocused(true);
                 break;
             case SDL_WINDOWEVENT_FOCUS_LOST:
                 focused_ = false;
                 Input::QueueCancelAll();
-                if (engine_)
-                    engine_->SetApplicationFocused(false);
+                if (engine)
+                    engine->SetApplicationFocused(false);
                 break;
             case SDL_WINDOWEVENT_MINIMIZED:
                 minimized_ = true;
-                if (engine_)
-                    engine_->SetApplicationPaused(true);
+                if (engine)
+                    engine->SetApplicationPaused(true);
                 break;
             case SDL_WINDOWEVENT_RESTORED:
                 if (minimized_)
                 {
                     minimized_ = false;
-                    if (engine_)
-                        engine_->SetApplicationPaused(false);
+                    if (engine)
+                        engine->SetApplicationPaused(false);
                 }
                 break;
             case SDL_WINDOWEVENT_CLOSE:
                 closeRequested_ = true;
-                if (engine_)
-                    engine_->Quit();
+                if (engine)
+                    engine->Quit();
                 break;
             default:
                 break;
@@ -317,6 +321,7 @@ void Window::AttachToEngine(Engine& engine)
 {
     DetachFromEngine();
     engine_ = &engine;
+    engineId_ = engine.id();
     beginHook_ = engine.AddFrameHook(
         FramePhase::BeginFrame,
         [this]
@@ -333,7 +338,7 @@ void Window::DetachFromEngine()
 {
     if (!engine_)
         return;
-    if (Engine::TryInstance() == engine_)
+    if (Engine* current = Engine::TryInstance(); current == engine_ && current->id() == engineId_)
     {
         engine_->RemoveFrameHook(beginHook_);
         engine_->RemoveFrameHook(endHook_);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -64,6 +65,7 @@ private:
     SDL_Window* window_ = nullptr;
     void* context_ = nullptr;
     Engine* engine_ = nullptr;
+    std::uint64_t engineId_ = 0; // tells the attached engine from a later one at the same address
     int beginHook_ = 0;
     int endHook_ = 0;
     bool closeRequested_ = false;

@@ -8,6 +8,8 @@
 namespace lumar::render
 {
 
+DisplaySession::DisplaySession(Engine& engine) : engine_(engine), engineId_(engine.id()) {}
+
 std::unique_ptr<DisplaySession> DisplaySession::Open(Engine& engine, const platform::WindowOptions& options,
                                                      std::string* error)
 {
@@ -35,7 +37,7 @@ std::unique_ptr<DisplaySession> DisplaySession::OpenHeadless(Engine& engine)
 
 DisplaySession::~DisplaySession()
 {
-    if (Engine::TryInstance() == &engine_)
+    if (Engine* current = Engine::TryInstance(); current == &engine_ && current->id() == engineId_)
     {
         engine_.RemoveFrameHook(renderHook_);
         if (inputHook_)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -38,8 +39,9 @@ public:
     platform::Window* window() const { return window_.get(); }
 
 private:
-    explicit DisplaySession(Engine& engine) : engine_(engine) {}
+    explicit DisplaySession(Engine& engine);
     Engine& engine_;
+    std::uint64_t engineId_;
     std::unique_ptr<platform::Window> window_;
     int renderHook_ = 0;
     int inputHook_ = 0;
