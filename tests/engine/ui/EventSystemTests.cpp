@@ -153,6 +153,27 @@ TEST_F(EventSystemTest, CanvasGroupsThatDoNotBlockLetRaycastsThrough)
     EXPECT_EQ(EventSystem::Current().RaycastAt({500, 500}), back);
 }
 
+TEST_F(EventSystemTest, SortingOrderThenSiblingOrderDecideWhatIsOnTop)
+{
+    GameObject* first = Box("First", {0, 0}, {1080, 1920});
+    GameObject* second = Box("Second", {0, 0}, {1080, 1920});
+    EXPECT_EQ(EventSystem::Current().RaycastAt({500, 500}), second); // the later sibling draws on top
+    second->transform().SetAsFirstSibling();
+    EXPECT_EQ(EventSystem::Current().RaycastAt({500, 500}), first);
+
+    // A canvas with a higher sorting order is above, whenever it was made.
+    GameObject* popupCanvas = GameObject::Create("PopupCanvas");
+    popupCanvas->AddComponent<Canvas>().sortingOrder = 5;
+    GameObject* popup = GameObject::Create("Popup", &popupCanvas->transform());
+    EnsureRect(*popup).layout.SetAnchor(AnchorPresets::StretchAll);
+    EnsureRect(*popup).SetSizeDelta({0, 0});
+    popup->AddComponent<Image>();
+    canvas->sortingOrder = 10;
+    EXPECT_EQ(EventSystem::Current().RaycastAt({500, 500}), first);
+    canvas->sortingOrder = 0;
+    EXPECT_EQ(EventSystem::Current().RaycastAt({500, 500}), popup);
+}
+
 TEST_F(EventSystemTest, MasksClipWhatCanBeHit)
 {
     GameObject* view = Box("View", {100, 100}, {300, 300});
