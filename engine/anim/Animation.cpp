@@ -93,7 +93,8 @@ void RegisterAnimationLoaders()
     done = true;
     Resources::RegisterLoader<AnimationClip>(
         {".anim.json", ".json"},
-        [](const std::filesystem::path& file) -> resources::LoadResult<std::shared_ptr<AnimationClip>> {
+        [](const std::filesystem::path& file) -> resources::LoadResult<std::shared_ptr<AnimationClip>>
+        {
             bool ok = false;
             const std::string text = ReadFile(file, ok);
             auto clip = ok ? AnimationClip::Parse(text, file.string()) : std::nullopt;
@@ -106,10 +107,12 @@ void RegisterAnimationLoaders()
         });
     Resources::RegisterLoader<AnimatorController>(
         {".controller.json", ".json"},
-        [](const std::filesystem::path& file) -> resources::LoadResult<std::shared_ptr<AnimatorController>> {
+        [](const std::filesystem::path& file) -> resources::LoadResult<std::shared_ptr<AnimatorController>>
+        {
             bool ok = false;
             const std::string text = ReadFile(file, ok);
-            auto resolve = [](const std::string& ref) -> ClipPtr {
+            auto resolve = [](const std::string& ref) -> ClipPtr
+            {
                 auto r = Resources::Load<AnimationClip>(ref);
                 return r ? ClipPtr(r.value()) : nullptr;
             };
@@ -125,21 +128,27 @@ void RegisterAnimationComponents()
 {
     using resources::ComponentRegistry;
     using Json = ComponentRegistry::Json;
-    ComponentRegistry::Register<Animator>("Animator", [](Animator& a, const Json& j) {
-        if (auto it = j.find("controller"); it != j.end() && it->is_string())
-            a.LoadController(it->get<std::string>());
-        a.applyRootMotion = j.value("applyRootMotion", a.applyRootMotion);
-        a.SetSpeed(j.value("speed", a.speed()));
-    });
-    ComponentRegistry::Register<Animation>("Animation", [](Animation& a, const Json& j) {
-        if (auto it = j.find("clips"); it != j.end() && it->is_array())
-            for (const auto& c : *it)
-                if (c.is_string())
-                    a.LoadClip(c.get<std::string>());
-        if (auto it = j.find("clip"); it != j.end() && it->is_string())
-            a.clip() = it->get<std::string>();
-        a.playAutomatically = j.value("playAutomatically", a.playAutomatically);
-    });
+    ComponentRegistry::Register<Animator>(
+        "Animator",
+        [](Animator& a, const Json& j)
+        {
+            if (auto it = j.find("controller"); it != j.end() && it->is_string())
+                a.LoadController(it->get<std::string>());
+            a.applyRootMotion = j.value("applyRootMotion", a.applyRootMotion);
+            a.SetSpeed(j.value("speed", a.speed()));
+        });
+    ComponentRegistry::Register<Animation>("Animation",
+                                           [](Animation& a, const Json& j)
+                                           {
+                                               if (auto it = j.find("clips"); it != j.end() && it->is_array())
+                                                   for (const auto& c : *it)
+                                                       if (c.is_string())
+                                                           a.LoadClip(c.get<std::string>());
+                                               if (auto it = j.find("clip"); it != j.end() && it->is_string())
+                                                   a.clip() = it->get<std::string>();
+                                               a.playAutomatically =
+                                                   j.value("playAutomatically", a.playAutomatically);
+                                           });
 }
 
 } // namespace lumar::anim

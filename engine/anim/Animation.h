@@ -37,7 +37,10 @@ public:
     std::string& clip() { return playback_.defaultClip; }
 
     bool Play(std::string_view name = {}) { return playback_.Play(name); }
-    bool CrossFade(std::string_view name, float fadeLength = 0.3f) { return playback_.CrossFade(name, fadeLength); }
+    bool CrossFade(std::string_view name, float fadeLength = 0.3f)
+    {
+        return playback_.CrossFade(name, fadeLength);
+    }
     void Stop() { playback_.Stop(); }
     void Stop(std::string_view name) { playback_.Stop(name); }
     bool IsPlaying(std::string_view name) const { return playback_.IsPlaying(name); }

@@ -44,7 +44,8 @@ glm::vec3 TransformCurve::Evaluate(float time) const
         return keys.front().value;
     if (time >= keys.back().time)
         return keys.back().value;
-    auto next = std::upper_bound(keys.begin(), keys.end(), time, [](float t, const Keyframe& k) { return t < k.time; });
+    auto next = std::upper_bound(keys.begin(), keys.end(), time,
+                                 [](float t, const Keyframe& k) { return t < k.time; });
     auto prev = next - 1;
     const float span = next->time - prev->time;
     const float f = span > 0.0f ? (time - prev->time) / span : 1.0f;

@@ -80,7 +80,8 @@ void Untrack(Component* owner)
     }
 }
 
-void ApplyPose(Transform& root, const std::vector<PoseValue>& pose, std::unordered_map<std::string, Weak<Transform>>& cache)
+void ApplyPose(Transform& root, const std::vector<PoseValue>& pose,
+               std::unordered_map<std::string, Weak<Transform>>& cache)
 {
     for (const PoseValue& v : pose)
     {

@@ -36,8 +36,14 @@ public:
     bool LoadController(std::string_view path);
     const AnimatorController* controller() const { return playback_.controller(); }
 
-    bool Play(std::string_view state, int layer = -1, float normalizedTime = kKeepTime) { return playback_.Play(state, layer, normalizedTime); }
-    bool Play(int stateHash, int layer = -1, float normalizedTime = kKeepTime) { return playback_.Play(stateHash, layer, normalizedTime); }
+    bool Play(std::string_view state, int layer = -1, float normalizedTime = kKeepTime)
+    {
+        return playback_.Play(state, layer, normalizedTime);
+    }
+    bool Play(int stateHash, int layer = -1, float normalizedTime = kKeepTime)
+    {
+        return playback_.Play(stateHash, layer, normalizedTime);
+    }
     bool CrossFade(std::string_view state, float normalizedDuration, int layer = -1, float offset = kKeepTime)
     {
         return playback_.CrossFade(state, normalizedDuration, layer, offset);
@@ -53,7 +59,10 @@ public:
     // Back to the initial pose (default states at time 0, parameters at defaults).
     void Rebind();
 
-    AnimatorStateInfo GetCurrentAnimatorStateInfo(int layer) const { return playback_.GetCurrentStateInfo(layer); }
+    AnimatorStateInfo GetCurrentAnimatorStateInfo(int layer) const
+    {
+        return playback_.GetCurrentStateInfo(layer);
+    }
     AnimatorStateInfo GetNextAnimatorStateInfo(int layer) const { return playback_.GetNextStateInfo(layer); }
     bool IsInTransition(int layer) const { return playback_.IsInTransition(layer); }
     bool HasState(int layer, int stateHash) const { return playback_.HasState(layer, stateHash); }

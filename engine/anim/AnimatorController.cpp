@@ -17,7 +17,8 @@ int AnimatorLayerDesc::FindState(std::string_view stateName) const
             return static_cast<int>(i);
     }
     // "Layer.State" names the same state.
-    if (stateName.size() > name.size() + 1 && stateName.substr(0, name.size()) == name && stateName[name.size()] == '.')
+    if (stateName.size() > name.size() + 1 && stateName.substr(0, name.size()) == name &&
+        stateName[name.size()] == '.')
         return FindState(stateName.substr(name.size() + 1));
     return -1;
 }
@@ -74,7 +75,8 @@ AnimatorController AnimatorController::FromJson(const nlohmann::ordered_json& js
             p.name = j.at("name").get<std::string>();
             const std::string type = j.value("type", std::string("bool"));
             if (type != "bool" && type != "trigger")
-                throw nlohmann::json::other_error::create(501, "unknown parameter type \"" + type + "\"", nullptr);
+                throw nlohmann::json::other_error::create(501, "unknown parameter type \"" + type + "\"",
+                                                          nullptr);
             p.type = type == "trigger" ? ParameterType::Trigger : ParameterType::Bool;
             p.defaultValue = j.value("default", false);
             c.parameters.push_back(std::move(p));
@@ -108,7 +110,8 @@ AnimatorController AnimatorController::FromJson(const nlohmann::ordered_json& js
                     else if (resolveClip)
                         s.clip = resolveClip(ref);
                     if (!s.clip)
-                        spdlog::warn("animator controller {}: clip {} of state {} not found", c.name, ref, s.name);
+                        spdlog::warn("animator controller {}: clip {} of state {} not found", c.name, ref,
+                                     s.name);
                 }
             }
             layer.states.push_back(std::move(s));
@@ -129,7 +132,8 @@ AnimatorController AnimatorController::FromJson(const nlohmann::ordered_json& js
                     {
                         TransitionCondition cond;
                         cond.parameter = jc.at("parameter").get<std::string>();
-                        cond.mode = jc.value("mode", std::string("If")) == "IfNot" ? ConditionMode::IfNot : ConditionMode::If;
+                        cond.mode = jc.value("mode", std::string("If")) == "IfNot" ? ConditionMode::IfNot
+                                                                                   : ConditionMode::If;
                         t.conditions.push_back(std::move(cond));
                     }
                 }
@@ -142,8 +146,9 @@ AnimatorController AnimatorController::FromJson(const nlohmann::ordered_json& js
     return c;
 }
 
-std::optional<AnimatorController> AnimatorController::Parse(std::string_view text, std::string_view source,
-                                                            const std::function<ClipPtr(const std::string&)>& resolveClip)
+std::optional<AnimatorController>
+AnimatorController::Parse(std::string_view text, std::string_view source,
+                          const std::function<ClipPtr(const std::string&)>& resolveClip)
 {
     try
     {

@@ -43,8 +43,8 @@ struct AnimatorTransition
 {
     std::string from; // state name; "" for any state
     std::string to;
-    float duration = 0.25f;          // fraction of the source state's length
-    std::optional<float> exitTime;   // normalised time of the source at or after which it may fire
+    float duration = 0.25f;        // fraction of the source state's length
+    std::optional<float> exitTime; // normalised time of the source at or after which it may fire
     std::vector<TransitionCondition> conditions; // all must hold
 };
 
@@ -79,7 +79,8 @@ struct AnimatorController
     std::vector<AnimatorParameter> parameters;
 
     // Reads the controller format (clips inline or through `resolveClip` by name / path):
-    //   {"name": "fish", "parameters": [{"name": "IsOpen", "type": "bool"}, {"name": "Up", "type": "trigger"}],
+    //   {"name": "fish", "parameters": [{"name": "IsOpen", "type": "bool"}, {"name": "Up", "type":
+    //   "trigger"}],
     //    "clips": [{"name": "swim", "length": 1, "loop": true}],
     //    "layers": [{"name": "Base Layer", "defaultState": "Idle",
     //                "states": [{"name": "Idle", "clip": "swim", "speed": 1}],
@@ -90,8 +91,9 @@ struct AnimatorController
     static AnimatorController FromJson(const nlohmann::ordered_json& json,
                                        const std::function<ClipPtr(const std::string&)>& resolveClip = {});
     // Same from text; nullopt (and a log line naming `source`) when it does not parse.
-    static std::optional<AnimatorController> Parse(std::string_view text, std::string_view source,
-                                                   const std::function<ClipPtr(const std::string&)>& resolveClip = {});
+    static std::optional<AnimatorController>
+    Parse(std::string_view text, std::string_view source,
+          const std::function<ClipPtr(const std::string&)>& resolveClip = {});
 
     // Fills the state hashes from the layer and state names (FromJson does this).
     void ComputeHashes();

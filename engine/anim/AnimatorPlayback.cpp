@@ -171,7 +171,8 @@ bool AnimatorPlayback::Play(int stateHash, int layer, float normalizedTime)
     return PlayIndex(layer, s, normalizedTime);
 }
 
-bool AnimatorPlayback::CrossFade(std::string_view state, float normalizedDuration, int layer, float normalizedTimeOffset)
+bool AnimatorPlayback::CrossFade(std::string_view state, float normalizedDuration, int layer,
+                                 float normalizedTimeOffset)
 {
     int s = -1;
     if (!Resolve(state, layer, s))
@@ -181,7 +182,8 @@ bool AnimatorPlayback::CrossFade(std::string_view state, float normalizedDuratio
     return FadeIndex(layer, s, normalizedDuration * LengthOf(layer, source), normalizedTimeOffset);
 }
 
-bool AnimatorPlayback::CrossFade(int stateHash, float normalizedDuration, int layer, float normalizedTimeOffset)
+bool AnimatorPlayback::CrossFade(int stateHash, float normalizedDuration, int layer,
+                                 float normalizedTimeOffset)
 {
     int s = -1;
     if (!Resolve(stateHash, layer, s))
@@ -191,7 +193,8 @@ bool AnimatorPlayback::CrossFade(int stateHash, float normalizedDuration, int la
     return FadeIndex(layer, s, normalizedDuration * LengthOf(layer, source), normalizedTimeOffset);
 }
 
-bool AnimatorPlayback::CrossFadeInFixedTime(std::string_view state, float seconds, int layer, float normalizedTimeOffset)
+bool AnimatorPlayback::CrossFadeInFixedTime(std::string_view state, float seconds, int layer,
+                                            float normalizedTimeOffset)
 {
     int s = -1;
     if (!Resolve(state, layer, s))
@@ -364,14 +367,15 @@ void AnimatorPlayback::SamplePose(std::vector<PoseValue>& out) const
     out.clear();
     if (!controller_)
         return;
-    auto sampleInto = [&out](const AnimationClip& clip, float time, float weight, bool blendOnto) {
+    auto sampleInto = [&out](const AnimationClip& clip, float time, float weight, bool blendOnto)
+    {
         const float t = clip.LocalTime(time);
         for (const TransformCurve& c : clip.curves)
         {
             const glm::vec3 v = c.Evaluate(t);
-            auto it = std::find_if(out.begin(), out.end(), [&c](const PoseValue& p) {
-                return *p.path == c.path && p.property == c.property;
-            });
+            auto it = std::find_if(out.begin(), out.end(),
+                                   [&c](const PoseValue& p)
+                                   { return *p.path == c.path && p.property == c.property; });
             PoseValue value;
             value.path = &c.path;
             value.property = c.property;

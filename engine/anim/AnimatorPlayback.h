@@ -17,11 +17,11 @@ namespace lumar::anim
 struct AnimatorStateInfo
 {
     bool valid = false;
-    int fullPathHash = 0;   // StringToHash("layer.state")
-    int shortNameHash = 0;  // StringToHash("state")
+    int fullPathHash = 0;        // StringToHash("layer.state")
+    int shortNameHash = 0;       // StringToHash("state")
     float normalizedTime = 0.0f; // integer part: loops done; keeps growing past 1 when not looping
-    float length = 0.0f;    // seconds of the clip
-    float speed = 1.0f;     // the state's own speed
+    float length = 0.0f;         // seconds of the clip
+    float speed = 1.0f;          // the state's own speed
     bool loop = false;
 
     bool IsName(std::string_view name) const;
@@ -32,7 +32,7 @@ struct PoseValue
 {
     const std::string* path = nullptr; // below the animated root; "" is the root
     CurveProperty property = CurveProperty::Position;
-    glm::vec3 vector{0.0f};        // position or scale
+    glm::vec3 vector{0.0f};         // position or scale
     glm::quat rotation{1, 0, 0, 0}; // rotation
 };
 
@@ -66,7 +66,8 @@ public:
     // unless a time offset is given. False when no such state exists.
     bool CrossFade(std::string_view state, float normalizedDuration, int layer = -1,
                    float normalizedTimeOffset = kKeepTime);
-    bool CrossFade(int stateHash, float normalizedDuration, int layer = -1, float normalizedTimeOffset = kKeepTime);
+    bool CrossFade(int stateHash, float normalizedDuration, int layer = -1,
+                   float normalizedTimeOffset = kKeepTime);
     // Same with the duration in seconds.
     bool CrossFadeInFixedTime(std::string_view state, float seconds, int layer = -1,
                               float normalizedTimeOffset = kKeepTime);

@@ -139,7 +139,8 @@ void LegacyPlayback::Update(float dt)
         if (f.rate > 0.0f)
         {
             const float step = f.rate * dt;
-            s.weight = s.weight < f.target ? std::min(f.target, s.weight + step) : std::max(f.target, s.weight - step);
+            s.weight = s.weight < f.target ? std::min(f.target, s.weight + step)
+                                           : std::max(f.target, s.weight - step);
             if (s.weight == f.target)
             {
                 f.rate = 0.0f;
@@ -180,7 +181,8 @@ void LegacyPlayback::SamplePose(std::vector<PoseValue>& out) const
         {
             const glm::vec3 v = c.Evaluate(t);
             auto it = std::find_if(out.begin(), out.end(),
-                                   [&c](const PoseValue& p) { return *p.path == c.path && p.property == c.property; });
+                                   [&c](const PoseValue& p)
+                                   { return *p.path == c.path && p.property == c.property; });
             const glm::quat q = EulerDegreesToQuat(v);
             if (it == out.end())
             {

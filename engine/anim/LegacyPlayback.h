@@ -22,9 +22,9 @@ struct LegacyState
 {
     std::string name;
     ClipPtr clip;
-    float time = 0.0f;   // seconds
+    float time = 0.0f; // seconds
     float speed = 1.0f;
-    float weight = 0.0f; // blend weight 0..1
+    float weight = 0.0f;  // blend weight 0..1
     bool enabled = false; // playing
     WrapMode wrapMode = WrapMode::Default;
 

@@ -87,7 +87,8 @@ std::optional<AudioClip> ReadClipInfo(const std::string& path)
     std::ifstream in(path, std::ios::binary);
     if (!in)
         return std::nullopt;
-    const std::vector<unsigned char> data((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const std::vector<unsigned char> data((std::istreambuf_iterator<char>(in)),
+                                          std::istreambuf_iterator<char>());
     auto clip = ReadWav(data);
     if (!clip)
         clip = ReadOgg(data);

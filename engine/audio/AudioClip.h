@@ -10,9 +10,9 @@ namespace lumar::audio
 // A loaded sound. The backend keeps its samples (none in the silent backend).
 struct AudioClip
 {
-    std::string name;     // file name without folder and extension
-    float length = 0.0f;  // seconds
-    int frequency = 0;    // samples per second of the file
+    std::string name;    // file name without folder and extension
+    float length = 0.0f; // seconds
+    int frequency = 0;   // samples per second of the file
     int channels = 0;
     std::shared_ptr<void> samples; // backend data; null when silent
 };

@@ -26,7 +26,7 @@ struct SourceState
     bool loop = false;
     bool playing = false;
     bool paused = false;
-    float time = 0.0f;   // seconds into the clip
+    float time = 0.0f; // seconds into the clip
 };
 
 // Plays sources and one-shots on a backend and keeps every play position itself, advanced by

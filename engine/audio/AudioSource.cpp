@@ -48,7 +48,8 @@ void Track(AudioSource* s)
     if (engine && engine != r.hookedEngine)
     {
         r.hookedEngine = engine;
-        r.hook = engine->AddFrameHook(FramePhase::PostLateUpdate, [] { AudioMixer::Instance().Update(Time::unscaledDeltaTime()); }, 20);
+        r.hook = engine->AddFrameHook(
+            FramePhase::PostLateUpdate, [] { AudioMixer::Instance().Update(Time::unscaledDeltaTime()); }, 20);
     }
 }
 
@@ -67,8 +68,8 @@ void Untrack(AudioSource* s)
 } // namespace
 
 AudioSource::AudioSource(const AudioSource& other)
-    : Component(other), playOnAwake(other.playOnAwake), clip_(other.clip_), volume_(other.volume()), mute_(other.mute_),
-      loop_(other.loop_), pitch_(other.pitch_)
+    : Component(other), playOnAwake(other.playOnAwake), clip_(other.clip_), volume_(other.volume()),
+      mute_(other.mute_), loop_(other.loop_), pitch_(other.pitch_)
 {
 }
 
@@ -225,11 +226,13 @@ void RegisterAudioLoader()
         return;
     done = true;
     Resources::RegisterLoader<AudioClip>(
-        {".ogg", ".wav"}, [](const std::filesystem::path& file) -> resources::LoadResult<std::shared_ptr<AudioClip>> {
+        {".ogg", ".wav"},
+        [](const std::filesystem::path& file) -> resources::LoadResult<std::shared_ptr<AudioClip>>
+        {
             ClipPtr clip = Mixer().LoadClip(file.string());
             if (!clip)
-                return resources::LoadResult<std::shared_ptr<AudioClip>>::Failure(resources::LoadError::ParseFailed,
-                                                                                  "not a sound: " + file.string());
+                return resources::LoadResult<std::shared_ptr<AudioClip>>::Failure(
+                    resources::LoadError::ParseFailed, "not a sound: " + file.string());
             return std::const_pointer_cast<AudioClip>(clip);
         });
 }
@@ -250,15 +253,18 @@ void RegisterAudioComponents()
 {
     using resources::ComponentRegistry;
     using Json = ComponentRegistry::Json;
-    ComponentRegistry::Register<AudioSource>("AudioSource", [](AudioSource& s, const Json& j) {
-        if (auto it = j.find("clip"); it != j.end() && it->is_string())
-            s.SetClip(LoadClip(it->get<std::string>()));
-        s.SetVolume(j.value("volume", s.volume()));
-        s.SetMute(j.value("mute", s.mute()));
-        s.SetLoop(j.value("loop", s.loop()));
-        s.SetPitch(j.value("pitch", s.pitch()));
-        s.playOnAwake = j.value("playOnAwake", s.playOnAwake);
-    });
+    ComponentRegistry::Register<AudioSource>("AudioSource",
+                                             [](AudioSource& s, const Json& j)
+                                             {
+                                                 if (auto it = j.find("clip");
+                                                     it != j.end() && it->is_string())
+                                                     s.SetClip(LoadClip(it->get<std::string>()));
+                                                 s.SetVolume(j.value("volume", s.volume()));
+                                                 s.SetMute(j.value("mute", s.mute()));
+                                                 s.SetLoop(j.value("loop", s.loop()));
+                                                 s.SetPitch(j.value("pitch", s.pitch()));
+                                                 s.playOnAwake = j.value("playOnAwake", s.playOnAwake);
+                                             });
 }
 
 } // namespace lumar::audio

@@ -71,7 +71,8 @@ public:
             *clip = *info;
         const int bytesPerFrame = SDL_AUDIO_BITSIZE(format_) / 8 * deviceChannels_;
         clip->length = static_cast<float>(static_cast<double>(chunk->alen) / (bytesPerFrame * frequency_));
-        clip->samples = std::shared_ptr<void>(chunk, [](void* c) { Mix_FreeChunk(static_cast<Mix_Chunk*>(c)); });
+        clip->samples =
+            std::shared_ptr<void>(chunk, [](void* c) { Mix_FreeChunk(static_cast<Mix_Chunk*>(c)); });
         return clip;
     }
 
@@ -85,8 +86,9 @@ public:
         c = Channel{};
         c.clip = clip.samples;
         const int bytesPerFrame = SDL_AUDIO_BITSIZE(format_) / 8 * deviceChannels_;
-        const auto skip = static_cast<Uint32>(std::max(0.0f, offsetSeconds) * static_cast<float>(frequency_)) *
-                          static_cast<Uint32>(bytesPerFrame);
+        const auto skip =
+            static_cast<Uint32>(std::max(0.0f, offsetSeconds) * static_cast<float>(frequency_)) *
+            static_cast<Uint32>(bytesPerFrame);
         if (skip == 0)
         {
             Mix_PlayChannel(channel, full, loop ? -1 : 0);
@@ -126,7 +128,8 @@ public:
     void SetVolume(int channel, float volume) override
     {
         if (channel >= 0 && channel < kChannels)
-            Mix_Volume(channel, static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME)));
+            Mix_Volume(channel,
+                       static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME)));
     }
 
     void Update() override

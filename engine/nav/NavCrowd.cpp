@@ -67,14 +67,15 @@ struct NavCrowd::Agent
     AgentId id = kNoAgent;
     AgentParams params;
     AgentState state;
-    int index = -1;        // slot in the Detour crowd, -1 when off the mesh
+    int index = -1;         // slot in the Detour crowd, -1 when off the mesh
     bool wantsPath = false; // a destination is set (hasPath)
     bool arrived = false;
     bool finalApproach = false; // avoidance off for the last stretch, so the agent settles on its goal
     float plannedLength = 0.0f;
 };
 
-NavCrowd::NavCrowd(NavMesh& mesh, int capacity) : mesh_(mesh), crowd_(nullptr, FreeCrowd), capacity_(std::max(capacity, 1))
+NavCrowd::NavCrowd(NavMesh& mesh, int capacity)
+    : mesh_(mesh), crowd_(nullptr, FreeCrowd), capacity_(std::max(capacity, 1))
 {
     meshVersion_ = mesh_.version();
     Reinit(capacity_);
@@ -144,7 +145,8 @@ void NavCrowd::Place(Agent& agent)
     dtPolyRef ref = 0;
     float nearest[3];
     const dtQueryFilter filter = MakeFilter(agent.params.areaMask);
-    if (dtStatusFailed(mesh_.detourQuery()->findNearestPoly(&agent.state.position.x, extents, &filter, &ref, nearest)) ||
+    if (dtStatusFailed(
+            mesh_.detourQuery()->findNearestPoly(&agent.state.position.x, extents, &filter, &ref, nearest)) ||
         !ref)
     {
         return;
@@ -196,7 +198,8 @@ void NavCrowd::Plan(Agent& agent)
 {
     agent.arrived = false;
     SetFinalApproach(agent, false);
-    const NavMeshPath path = mesh_.CalculatePath(agent.state.position, agent.state.destination, agent.params.areaMask);
+    const NavMeshPath path =
+        mesh_.CalculatePath(agent.state.position, agent.state.destination, agent.params.areaMask);
     agent.state.pathStatus = path.status;
     if (path.status == NavMeshPathStatus::PathInvalid || path.corners.empty() || agent.index < 0)
     {
@@ -424,8 +427,8 @@ void NavCrowd::Refresh(Agent& a)
         if (a.arrived)
             a.state.remainingDistance = glm::distance(a.state.position, a.state.destination);
         else if (ag->targetState != DT_CROWDAGENT_TARGET_VALID && !a.state.isStopped)
-            a.state.remainingDistance = std::min(a.plannedLength, glm::distance(a.state.position, a.state.destination) +
-                                                                      a.plannedLength);
+            a.state.remainingDistance = std::min(
+                a.plannedLength, glm::distance(a.state.position, a.state.destination) + a.plannedLength);
         else if (ag->ncorners == 0)
             a.state.remainingDistance = glm::distance(a.state.position, a.state.destination);
         return;

@@ -20,9 +20,9 @@ struct AgentParams
 {
     float radius = 0.5f;
     float height = 2.0f;
-    float speed = 3.5f;         // top speed, units per second
-    float angularSpeed = 120.0f; // turn rate of the facing, degrees per second
-    float acceleration = 8.0f;  // units per second squared
+    float speed = 3.5f;            // top speed, units per second
+    float angularSpeed = 120.0f;   // turn rate of the facing, degrees per second
+    float acceleration = 8.0f;     // units per second squared
     float stoppingDistance = 0.0f; // stops this close to the destination
     AreaMask areaMask = kAllAreas;
     bool avoidance = true; // steer around other agents
@@ -33,8 +33,8 @@ struct AgentState
 {
     glm::vec3 position{0.0f}; // on the mesh surface
     glm::vec3 velocity{0.0f};
-    glm::vec3 destination{0.0f}; // the reachable point the agent walks to
-    float yaw = 0.0f;             // facing about the up axis, degrees (0 looks along +z)
+    glm::vec3 destination{0.0f};    // the reachable point the agent walks to
+    float yaw = 0.0f;               // facing about the up axis, degrees (0 looks along +z)
     float remainingDistance = 0.0f; // along the path; 0 without a path
     NavMeshPathStatus pathStatus = NavMeshPathStatus::PathInvalid;
     bool hasPath = false;

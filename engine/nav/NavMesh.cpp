@@ -158,7 +158,8 @@ bool NavMesh::Build(const std::vector<NavMeshSource>& sources, const NavMeshBuil
 
     rcContext ctx(false);
     Heightfield solid(rcAllocHeightfield());
-    if (!solid.p || !rcCreateHeightfield(&ctx, *solid, cfg.width, cfg.height, cfg.bmin, cfg.bmax, cfg.cs, cfg.ch))
+    if (!solid.p ||
+        !rcCreateHeightfield(&ctx, *solid, cfg.width, cfg.height, cfg.bmin, cfg.bmax, cfg.cs, cfg.ch))
     {
         return Fail("heightfield");
     }
@@ -169,7 +170,8 @@ bool NavMesh::Build(const std::vector<NavMeshSource>& sources, const NavMeshBuil
     {
         areas[i] = areas[i] == RC_NULL_AREA ? RC_NULL_AREA : sourceArea[i];
     }
-    if (!rcRasterizeTriangles(&ctx, verts.data(), nv, tris.data(), areas.data(), nt, *solid, cfg.walkableClimb))
+    if (!rcRasterizeTriangles(&ctx, verts.data(), nv, tris.data(), areas.data(), nt, *solid,
+                              cfg.walkableClimb))
     {
         return Fail("rasterise");
     }
@@ -198,7 +200,8 @@ bool NavMesh::Build(const std::vector<NavMeshSource>& sources, const NavMeshBuil
         return Fail("polygons");
     }
     PolyMeshDetail dmesh(rcAllocPolyMeshDetail());
-    if (!dmesh.p || !rcBuildPolyMeshDetail(&ctx, *pmesh, *chf, cfg.detailSampleDist, cfg.detailSampleMaxError, *dmesh))
+    if (!dmesh.p ||
+        !rcBuildPolyMeshDetail(&ctx, *pmesh, *chf, cfg.detailSampleDist, cfg.detailSampleMaxError, *dmesh))
     {
         return Fail("detail mesh");
     }

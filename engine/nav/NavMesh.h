@@ -41,7 +41,8 @@ public:
     // Path from source to target over areas in the mask. Invalid when the source is not on the
     // mesh; partial when the target cannot be reached (or lies off the mesh), ending at the
     // reachable point nearest to it.
-    NavMeshPath CalculatePath(const glm::vec3& source, const glm::vec3& target, AreaMask areaMask = kAllAreas) const;
+    NavMeshPath CalculatePath(const glm::vec3& source, const glm::vec3& target,
+                              AreaMask areaMask = kAllAreas) const;
     // Detour objects for the crowd; null while nothing is built.
     dtNavMesh* detourMesh() const;
     dtNavMeshQuery* detourQuery() const;

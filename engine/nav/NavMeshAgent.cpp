@@ -118,7 +118,8 @@ bool NavMeshAgent::isOnNavMesh() const
 bool NavMeshAgent::CalculatePath(const glm::vec3& target, NavMeshPath& path) const
 {
     const AgentState s = Navigation::Crowd().GetState(id_);
-    path = Navigation::Mesh().CalculatePath(s.isOnNavMesh ? s.position : transform().position(), target, params_.areaMask);
+    path = Navigation::Mesh().CalculatePath(s.isOnNavMesh ? s.position : transform().position(), target,
+                                            params_.areaMask);
     return path.status != NavMeshPathStatus::PathInvalid;
 }
 
@@ -198,7 +199,8 @@ void NavMeshAgent::ApplyState()
         if (updateUpAxis)
             t.SetRotation(glm::angleAxis(glm::radians(s.yaw), glm::vec3(0, 1, 0)));
         else
-            t.SetRotation(glm::angleAxis(glm::radians(s.yaw - appliedYaw_), glm::vec3(0, 1, 0)) * t.rotation());
+            t.SetRotation(glm::angleAxis(glm::radians(s.yaw - appliedYaw_), glm::vec3(0, 1, 0)) *
+                          t.rotation());
         appliedYaw_ = s.yaw;
     }
     writtenChange_ = t.changeCount();

@@ -38,7 +38,8 @@ std::optional<NavMeshHit> NavMesh::SamplePosition(const glm::vec3& position, flo
     const dtQueryFilter filter = MakeFilter(areaMask);
     dtPolyRef ref = 0;
     float nearest[3];
-    if (dtStatusFailed(impl->query->findNearestPoly(&position.x, extents, &filter, &ref, nearest)) || ref == 0)
+    if (dtStatusFailed(impl->query->findNearestPoly(&position.x, extents, &filter, &ref, nearest)) ||
+        ref == 0)
     {
         return std::nullopt;
     }
@@ -64,23 +65,27 @@ NavMeshPath NavMesh::CalculatePath(const glm::vec3& source, const glm::vec3& tar
     const float nearExtents[3] = {r, h, r};
     dtPolyRef startRef = 0, endRef = 0;
     float start[3], end[3];
-    if (dtStatusFailed(impl->query->findNearestPoly(&source.x, nearExtents, &filter, &startRef, start)) || !startRef)
+    if (dtStatusFailed(impl->query->findNearestPoly(&source.x, nearExtents, &filter, &startRef, start)) ||
+        !startRef)
     {
         return path;
     }
     bool endOnMesh = true;
-    if (dtStatusFailed(impl->query->findNearestPoly(&target.x, nearExtents, &filter, &endRef, end)) || !endRef)
+    if (dtStatusFailed(impl->query->findNearestPoly(&target.x, nearExtents, &filter, &endRef, end)) ||
+        !endRef)
     {
         endOnMesh = false;
         const float farExtents[3] = {200.0f, 200.0f, 200.0f};
-        if (dtStatusFailed(impl->query->findNearestPoly(&target.x, farExtents, &filter, &endRef, end)) || !endRef)
+        if (dtStatusFailed(impl->query->findNearestPoly(&target.x, farExtents, &filter, &endRef, end)) ||
+            !endRef)
         {
             return path;
         }
     }
     dtPolyRef polys[kMaxPathPolys];
     int polyCount = 0;
-    const dtStatus found = impl->query->findPath(startRef, endRef, start, end, &filter, polys, &polyCount, kMaxPathPolys);
+    const dtStatus found =
+        impl->query->findPath(startRef, endRef, start, end, &filter, polys, &polyCount, kMaxPathPolys);
     if (dtStatusFailed(found) || polyCount == 0)
     {
         return path;
@@ -95,8 +100,8 @@ NavMeshPath NavMesh::CalculatePath(const glm::vec3& source, const glm::vec3& tar
     }
     float straight[kMaxPathPolys * 3];
     int cornerCount = 0;
-    if (dtStatusFailed(impl->query->findStraightPath(start, endPoint, polys, polyCount, straight, nullptr, nullptr,
-                                                     &cornerCount, kMaxPathPolys)) ||
+    if (dtStatusFailed(impl->query->findStraightPath(start, endPoint, polys, polyCount, straight, nullptr,
+                                                     nullptr, &cornerCount, kMaxPathPolys)) ||
         cornerCount == 0)
     {
         return path;

@@ -31,10 +31,10 @@ struct NavMeshBuildSettings
 {
     float agentRadius = 0.5f;
     float agentHeight = 2.0f;
-    float agentClimb = 0.4f;   // highest step
-    float agentSlope = 45.0f;  // steepest walkable slope, degrees
-    float cellSize = 0.25f;    // horizontal voxel size
-    float cellHeight = 0.1f;   // vertical voxel size
+    float agentClimb = 0.4f;    // highest step
+    float agentSlope = 45.0f;   // steepest walkable slope, degrees
+    float cellSize = 0.25f;     // horizontal voxel size
+    float cellHeight = 0.1f;    // vertical voxel size
     float minRegionArea = 2.0f; // smaller islands are dropped (square units)
 };
 

@@ -43,7 +43,8 @@ NavCrowd& Navigation::Crowd()
     return R().crowd;
 }
 
-std::optional<NavMeshHit> Navigation::SamplePosition(const glm::vec3& position, float maxDistance, AreaMask areaMask)
+std::optional<NavMeshHit> Navigation::SamplePosition(const glm::vec3& position, float maxDistance,
+                                                     AreaMask areaMask)
 {
     return R().mesh.SamplePosition(position, maxDistance, areaMask);
 }

@@ -21,7 +21,8 @@ public:
     // Nearest mesh point within maxDistance (NavMesh.SamplePosition).
     static std::optional<NavMeshHit> SamplePosition(const glm::vec3& position, float maxDistance,
                                                     AreaMask areaMask = kAllAreas);
-    static NavMeshPath CalculatePath(const glm::vec3& source, const glm::vec3& target, AreaMask areaMask = kAllAreas);
+    static NavMeshPath CalculatePath(const glm::vec3& source, const glm::vec3& target,
+                                     AreaMask areaMask = kAllAreas);
 
     // Moves the agents by dt seconds and writes their transforms (run by the frame hook).
     static void Step(float dt);

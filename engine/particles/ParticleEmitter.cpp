@@ -146,7 +146,8 @@ void ParticleEmitter::Spawn(int count, const glm::mat4& emitterToWorld)
             break;
         }
         case EmitShape::Box:
-            pos = glm::vec3(Uniform(rng_, -0.5f, 0.5f), Uniform(rng_, -0.5f, 0.5f), Uniform(rng_, -0.5f, 0.5f)) *
+            pos = glm::vec3(Uniform(rng_, -0.5f, 0.5f), Uniform(rng_, -0.5f, 0.5f),
+                            Uniform(rng_, -0.5f, 0.5f)) *
                   settings_.boxSize;
             break;
         }
@@ -168,7 +169,8 @@ void ParticleEmitter::Spawn(int count, const glm::mat4& emitterToWorld)
             p.startColor = glm::mix(settings_.startColor, settings_.startColorMax, Uniform(rng_, 0.0f, 1.0f));
         particles_.push_back(p);
         if (!subs_.empty())
-            Fire(SubEmitterTrigger::Birth, world ? p.position : glm::vec3(emitterToWorld * glm::vec4(p.position, 1.0f)));
+            Fire(SubEmitterTrigger::Birth,
+                 world ? p.position : glm::vec3(emitterToWorld * glm::vec4(p.position, 1.0f)));
     }
 }
 

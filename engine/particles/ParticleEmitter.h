@@ -74,7 +74,7 @@ private:
     std::mt19937 rng_;
     State state_ = State::Stopped;
     bool emitting_ = false;
-    float time_ = 0.0f;      // into the cycle
+    float time_ = 0.0f; // into the cycle
     float delayLeft_ = 0.0f;
     float emitCarry_ = 0.0f; // fractional particles owed by the rate
     glm::mat4 toWorld_{1.0f};

@@ -16,7 +16,8 @@ MinMax ReadMinMax(const Json& j)
 
 glm::vec4 ReadColor(const Json& j)
 {
-    return glm::vec4(j.at(0).get<float>(), j.at(1).get<float>(), j.at(2).get<float>(), j.size() > 3 ? j.at(3).get<float>() : 1.0f);
+    return glm::vec4(j.at(0).get<float>(), j.at(1).get<float>(), j.at(2).get<float>(),
+                     j.size() > 3 ? j.at(3).get<float>() : 1.0f);
 }
 
 EmitShape ReadShape(const std::string& s)
@@ -58,7 +59,8 @@ ParticleSettings ParticleSettings::FromJson(const Json& j)
     s.maxParticles = j.value("maxParticles", s.maxParticles);
     s.playOnAwake = j.value("playOnAwake", s.playOnAwake);
     if (j.contains("simulationSpace"))
-        s.simulationSpace = j.at("simulationSpace").get<std::string>() == "world" ? SimulationSpace::World : SimulationSpace::Local;
+        s.simulationSpace = j.at("simulationSpace").get<std::string>() == "world" ? SimulationSpace::World
+                                                                                  : SimulationSpace::Local;
     s.randomSeed = j.value("randomSeed", s.randomSeed);
     s.rateOverTime = j.value("rateOverTime", s.rateOverTime);
     if (j.contains("bursts"))
@@ -81,7 +83,8 @@ ParticleSettings ParticleSettings::FromJson(const Json& j)
         for (const auto& js : j.at("subEmitters"))
         {
             SubEmitterDesc d;
-            d.trigger = js.value("trigger", std::string("death")) == "birth" ? SubEmitterTrigger::Birth : SubEmitterTrigger::Death;
+            d.trigger = js.value("trigger", std::string("death")) == "birth" ? SubEmitterTrigger::Birth
+                                                                             : SubEmitterTrigger::Death;
             d.emitCount = js.value("emitCount", d.emitCount);
             d.settings = std::make_shared<ParticleSettings>(FromJson(js.at("settings")));
             s.subEmitters.push_back(std::move(d));

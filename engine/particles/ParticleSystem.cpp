@@ -108,10 +108,12 @@ void ParticleSystem::CollectBillboards(std::vector<Billboard>& out)
 void RegisterParticleComponents()
 {
     using resources::ComponentRegistry;
-    ComponentRegistry::Register<ParticleSystem>("ParticleSystem", [](ParticleSystem& p, const ComponentRegistry::Json& j) {
-        p.settings() = ParticleSettings::FromJson(j);
-        p.emitter() = ParticleEmitter(p.settings());
-    });
+    ComponentRegistry::Register<ParticleSystem>("ParticleSystem",
+                                                [](ParticleSystem& p, const ComponentRegistry::Json& j)
+                                                {
+                                                    p.settings() = ParticleSettings::FromJson(j);
+                                                    p.emitter() = ParticleEmitter(p.settings());
+                                                });
 }
 
 } // namespace lumar::particles

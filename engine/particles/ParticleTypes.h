@@ -31,8 +31,8 @@ enum class EmitShape
     Point,  // from the centre in random directions
     Sphere, // from inside a sphere, outward
     Hemisphere,
-    Cone,   // along local +z, spreading by angle
-    Box,    // from inside a box, along local +z
+    Cone, // along local +z, spreading by angle
+    Box,  // from inside a box, along local +z
 };
 
 enum class SimulationSpace
@@ -87,7 +87,7 @@ struct ParticleSettings
     // Shape
     EmitShape shape = EmitShape::Cone;
     float radius = 1.0f;
-    float angle = 25.0f;        // cone half-angle, degrees
+    float angle = 25.0f; // cone half-angle, degrees
     glm::vec3 boxSize{1.0f};
     // Over lifetime (multipliers at the end of life, linear from 1 at birth)
     glm::vec4 endColor{1.0f};
@@ -118,7 +118,7 @@ struct Particle
 struct Billboard
 {
     glm::vec3 center{0.0f};
-    float size = 1.0f; // edge length
+    float size = 1.0f;     // edge length
     float rotation = 0.0f; // degrees about the view axis
     glm::vec4 color{1.0f};
 };

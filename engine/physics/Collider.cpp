@@ -24,7 +24,10 @@ Pose PoseOf(const Transform& t)
 
 } // namespace
 
-Collider::Collider(const Collider& other) : Component(other), isTrigger_(other.isTrigger_), center_(other.center_) {}
+Collider::Collider(const Collider& other)
+    : Component(other), isTrigger_(other.isTrigger_), center_(other.center_)
+{
+}
 
 Collider::~Collider()
 {
@@ -169,30 +172,39 @@ void RegisterPhysicsComponents()
 {
     using resources::ComponentRegistry;
     using Json = ComponentRegistry::Json;
-    auto vec3 = [](const Json& j, const char* key, glm::vec3 fallback) {
+    auto vec3 = [](const Json& j, const char* key, glm::vec3 fallback)
+    {
         if (auto it = j.find(key); it != j.end() && it->is_array() && it->size() == 3)
             return glm::vec3((*it)[0].get<float>(), (*it)[1].get<float>(), (*it)[2].get<float>());
         return fallback;
     };
-    auto common = [vec3](Collider& c, const Json& j) {
+    auto common = [vec3](Collider& c, const Json& j)
+    {
         c.SetTrigger(j.value("isTrigger", c.isTrigger()));
         c.SetCenter(vec3(j, "center", c.center()));
     };
-    ComponentRegistry::Register<BoxCollider>("BoxCollider", [=](BoxCollider& c, const Json& j) {
-        common(c, j);
-        c.SetSize(vec3(j, "size", c.size()));
-    });
-    ComponentRegistry::Register<SphereCollider>("SphereCollider", [=](SphereCollider& c, const Json& j) {
-        common(c, j);
-        c.SetRadius(j.value("radius", c.radius()));
-    });
-    ComponentRegistry::Register<CapsuleCollider>("CapsuleCollider", [=](CapsuleCollider& c, const Json& j) {
-        common(c, j);
-        c.SetRadius(j.value("radius", c.radius()));
-        c.SetHeight(j.value("height", c.height()));
-        c.SetDirection(j.value("direction", c.direction()));
-    });
-    ComponentRegistry::Register<MeshCollider>("MeshCollider", [=](MeshCollider& c, const Json& j) { common(c, j); });
+    ComponentRegistry::Register<BoxCollider>("BoxCollider",
+                                             [=](BoxCollider& c, const Json& j)
+                                             {
+                                                 common(c, j);
+                                                 c.SetSize(vec3(j, "size", c.size()));
+                                             });
+    ComponentRegistry::Register<SphereCollider>("SphereCollider",
+                                                [=](SphereCollider& c, const Json& j)
+                                                {
+                                                    common(c, j);
+                                                    c.SetRadius(j.value("radius", c.radius()));
+                                                });
+    ComponentRegistry::Register<CapsuleCollider>("CapsuleCollider",
+                                                 [=](CapsuleCollider& c, const Json& j)
+                                                 {
+                                                     common(c, j);
+                                                     c.SetRadius(j.value("radius", c.radius()));
+                                                     c.SetHeight(j.value("height", c.height()));
+                                                     c.SetDirection(j.value("direction", c.direction()));
+                                                 });
+    ComponentRegistry::Register<MeshCollider>("MeshCollider",
+                                              [=](MeshCollider& c, const Json& j) { common(c, j); });
 }
 
 } // namespace lumar::physics

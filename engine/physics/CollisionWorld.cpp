@@ -109,7 +109,8 @@ void CollisionWorld::Impl::BuildShape(Body& body)
         body.shape = std::make_unique<btBoxShape>(ToBt(glm::abs(s.size) * scale * 0.5f));
         break;
     case ShapeType::Sphere:
-        body.shape = std::make_unique<btSphereShape>(std::abs(s.radius) * std::max({scale.x, scale.y, scale.z}));
+        body.shape =
+            std::make_unique<btSphereShape>(std::abs(s.radius) * std::max({scale.x, scale.y, scale.z}));
         break;
     case ShapeType::Capsule:
     {

@@ -14,8 +14,8 @@ struct BodyDesc
 {
     ShapeDesc shape;
     Pose pose;
-    int layer = 0;          // 0..31
-    bool isTrigger = false; // triggers report overlaps instead of blocking
+    int layer = 0;            // 0..31
+    bool isTrigger = false;   // triggers report overlaps instead of blocking
     void* userData = nullptr; // handed back in hits and trigger events
 };
 
@@ -68,21 +68,21 @@ public:
 
     // Nearest hit along the ray within maxDistance; a zero direction hits nothing.
     std::optional<BodyHit> Raycast(const Ray& ray, float maxDistance = kInfinity,
-                                      LayerMask mask = kDefaultRaycastLayers,
-                                      QueryTriggers triggers = QueryTriggers::Collide) const;
+                                   LayerMask mask = kDefaultRaycastLayers,
+                                   QueryTriggers triggers = QueryTriggers::Collide) const;
     // Every body hit along the ray (one hit per body, its nearest), sorted by distance.
     std::vector<BodyHit> RaycastAll(const Ray& ray, float maxDistance = kInfinity,
-                                       LayerMask mask = kDefaultRaycastLayers,
-                                       QueryTriggers triggers = QueryTriggers::Collide) const;
+                                    LayerMask mask = kDefaultRaycastLayers,
+                                    QueryTriggers triggers = QueryTriggers::Collide) const;
     // Sweeps a sphere from the ray's origin; bodies the sphere already overlaps at the start are not hit.
     std::optional<BodyHit> SphereCast(const Ray& ray, float radius, float maxDistance = kInfinity,
-                                         LayerMask mask = kDefaultRaycastLayers,
-                                         QueryTriggers triggers = QueryTriggers::Collide) const;
+                                      LayerMask mask = kDefaultRaycastLayers,
+                                      QueryTriggers triggers = QueryTriggers::Collide) const;
     // Every body the swept sphere touches, sorted by distance; bodies overlapped at the start
     // are included with distance 0 and the origin as point.
     std::vector<BodyHit> SphereCastAll(const Ray& ray, float radius, float maxDistance = kInfinity,
-                                          LayerMask mask = kDefaultRaycastLayers,
-                                          QueryTriggers triggers = QueryTriggers::Collide) const;
+                                       LayerMask mask = kDefaultRaycastLayers,
+                                       QueryTriggers triggers = QueryTriggers::Collide) const;
     // Bodies touching or inside the sphere, in id order.
     std::vector<BodyId> OverlapSphere(glm::vec3 center, float radius, LayerMask mask = kAllLayers,
                                       QueryTriggers triggers = QueryTriggers::Collide) const;

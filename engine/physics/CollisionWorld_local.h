@@ -85,8 +85,8 @@ struct CollisionWorld::Impl
 bool SphereOverlaps(const Body& body, const glm::vec3& center, float radius);
 // First contact of a sphere swept from origin along dir (unit) within length; none when the
 // sphere starts inside the body or misses it.
-std::optional<BodyHit> SweepSphere(const Body& body, const glm::vec3& origin, const glm::vec3& dir, float length,
-                                   float radius);
+std::optional<BodyHit> SweepSphere(const Body& body, const glm::vec3& origin, const glm::vec3& dir,
+                                   float length, float radius);
 
 // Whether a query with this mask and trigger rule considers the Bullet object.
 bool Accepts(const btCollisionObject* object, LayerMask mask, QueryTriggers triggers);

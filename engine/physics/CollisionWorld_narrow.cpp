@@ -147,8 +147,8 @@ float SweepBox(const glm::vec3& o, const glm::vec3& d, const glm::vec3& h, float
     return best;
 }
 
-float SweepTriangle(const glm::vec3& o, const glm::vec3& d, const glm::vec3& a, const glm::vec3& b, const glm::vec3& c,
-                    float R)
+float SweepTriangle(const glm::vec3& o, const glm::vec3& d, const glm::vec3& a, const glm::vec3& b,
+                    const glm::vec3& c, float R)
 {
     float best = std::min({RayCapsule(o, d, a, b, R), RayCapsule(o, d, b, c, R), RayCapsule(o, d, c, a, R)});
     glm::vec3 n = glm::cross(b - a, c - a);
@@ -167,7 +167,8 @@ float SweepTriangle(const glm::vec3& o, const glm::vec3& d, const glm::vec3& a, 
     {
         const float t = (side - R) / -approach;
         const glm::vec3 q = o + d * t - n * R; // where the sphere touches the plane
-        const glm::vec3 e0 = glm::cross(b - a, q - a), e1 = glm::cross(c - b, q - b), e2 = glm::cross(a - c, q - c);
+        const glm::vec3 e0 = glm::cross(b - a, q - a), e1 = glm::cross(c - b, q - b),
+                        e2 = glm::cross(a - c, q - c);
         if (glm::dot(e0, n) >= 0.0f && glm::dot(e1, n) >= 0.0f && glm::dot(e2, n) >= 0.0f)
             best = std::min(best, t);
     }
@@ -205,7 +206,8 @@ void CapsuleSegment(const btCapsuleShape& cap, glm::vec3& a, glm::vec3& b)
 }
 
 // Visits the mesh triangles (local space) overlapping a local box.
-template <class F> void ForTriangles(const btConcaveShape& shape, const glm::vec3& lo, const glm::vec3& hi, F&& visit)
+template <class F>
+void ForTriangles(const btConcaveShape& shape, const glm::vec3& lo, const glm::vec3& hi, F&& visit)
 {
     using Fn = std::remove_reference_t<F>;
     struct Callback : btTriangleCallback
@@ -249,7 +251,8 @@ glm::vec3 ClosestLocal(const btCollisionShape& shape, const glm::vec3& p, float 
         float bestD = kNone;
         const glm::vec3 ext(R * 1.05f + 1e-3f);
         ForTriangles(static_cast<const btConcaveShape&>(shape), p - ext, p + ext,
-                     [&](const glm::vec3& a, const glm::vec3& b, const glm::vec3& c) {
+                     [&](const glm::vec3& a, const glm::vec3& b, const glm::vec3& c)
+                     {
                          const glm::vec3 q = ClosestOnTriangle(p, a, b, c);
                          const float dd = glm::dot(q - p, q - p);
                          if (dd < bestD)
@@ -298,7 +301,8 @@ bool SphereOverlaps(const Body& body, const glm::vec3& center, float R)
     {
         bool hit = false;
         ForTriangles(*static_cast<const btConcaveShape*>(shape), p - glm::vec3(R), p + glm::vec3(R),
-                     [&](const glm::vec3& a, const glm::vec3& b, const glm::vec3& c) {
+                     [&](const glm::vec3& a, const glm::vec3& b, const glm::vec3& c)
+                     {
                          if (!hit)
                          {
                              const glm::vec3 q = ClosestOnTriangle(p, a, b, c);
@@ -310,7 +314,8 @@ bool SphereOverlaps(const Body& body, const glm::vec3& center, float R)
     }
 }
 
-std::optional<BodyHit> SweepSphere(const Body& body, const glm::vec3& origin, const glm::vec3& dir, float length, float R)
+std::optional<BodyHit> SweepSphere(const Body& body, const glm::vec3& origin, const glm::vec3& dir,
+                                   float length, float R)
 {
     const btCollisionShape* shape = Shape(body);
     if (!shape)
@@ -338,16 +343,18 @@ std::optional<BodyHit> SweepSphere(const Body& body, const glm::vec3& origin, co
     default:
     {
         const glm::vec3 end = o + d * length;
-        auto visit = [&](const glm::vec3& a, const glm::vec3& b, const glm::vec3& c) {
-            t = std::min(t, SweepTriangle(o, d, a, b, c, R));
-        };
+        auto visit = [&](const glm::vec3& a, const glm::vec3& b, const glm::vec3& c)
+        { t = std::min(t, SweepTriangle(o, d, a, b, c, R)); };
         if (shape->getShapeType() == TRIANGLE_MESH_SHAPE_PROXYTYPE)
         {
             // Walk only the tree nodes along the swept box.
             struct Callback : btTriangleCallback
             {
                 decltype(visit)* f;
-                void processTriangle(btVector3* tri, int, int) override { (*f)(ToGlm(tri[0]), ToGlm(tri[1]), ToGlm(tri[2])); }
+                void processTriangle(btVector3* tri, int, int) override
+                {
+                    (*f)(ToGlm(tri[0]), ToGlm(tri[1]), ToGlm(tri[2]));
+                }
             } cb;
             cb.f = &visit;
             const btVector3 r(R, R, R);

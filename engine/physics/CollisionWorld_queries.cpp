@@ -76,9 +76,7 @@ struct AllRay : btCollisionWorld::RayResultCallback
     QueryTriggers triggers;
     const Segment& seg;
     std::unordered_map<const Body*, BodyHit> nearest;
-    AllRay(const Segment& s, LayerMask m, QueryTriggers t) : mask(m), triggers(t), seg(s)
-    {
-    }
+    AllRay(const Segment& s, LayerMask m, QueryTriggers t) : mask(m), triggers(t), seg(s) {}
     bool needsCollision(btBroadphaseProxy* proxy) const override
     {
         return Accepts(static_cast<const btCollisionObject*>(proxy->m_clientObject), mask, triggers);
@@ -87,9 +85,9 @@ struct AllRay : btCollisionWorld::RayResultCallback
     {
         const Body* body = BodyOf(r.m_collisionObject);
         const btVector3 point = seg.from.lerp(seg.to, r.m_hitFraction);
-        const btVector3 normal = normalInWorldSpace
-                                     ? r.m_hitNormalLocal
-                                     : r.m_collisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
+        const btVector3 normal =
+            normalInWorldSpace ? r.m_hitNormalLocal
+                               : r.m_collisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
         BodyHit hit = MakeHit(body, seg, point, normal);
         auto [it, added] = nearest.try_emplace(body, hit);
         if (!added && hit.distance < it->second.distance)
@@ -125,7 +123,8 @@ bool Touch(btCollisionWorld& world, const Body& a, const Body& b)
         if (s && s->getShapeType() == SPHERE_SHAPE_PROXYTYPE)
         {
             const glm::vec3 c = ToGlm(sphere->object->getWorldTransform().getOrigin());
-            return SphereOverlaps(*other, c, static_cast<float>(static_cast<const btSphereShape*>(s)->getRadius()));
+            return SphereOverlaps(*other, c,
+                                  static_cast<float>(static_cast<const btSphereShape*>(s)->getRadius()));
         }
     }
     PairTouch cb;
@@ -141,9 +140,9 @@ std::vector<BodyHit> Sorted(const std::unordered_map<const Body*, BodyHit>& hits
     {
         out.push_back(hit);
     }
-    std::sort(out.begin(), out.end(), [](const BodyHit& a, const BodyHit& b) {
-        return a.distance != b.distance ? a.distance < b.distance : a.body < b.body;
-    });
+    std::sort(out.begin(), out.end(),
+              [](const BodyHit& a, const BodyHit& b)
+              { return a.distance != b.distance ? a.distance < b.distance : a.body < b.body; });
     return out;
 }
 
@@ -166,7 +165,8 @@ struct SweepCandidates : btBroadphaseRayCallback
         const btVector3 d = ToBt(seg.direction);
         for (int i = 0; i < 3; ++i)
         {
-            m_rayDirectionInverse[i] = d[i] == btScalar(0.0) ? btScalar(BT_LARGE_FLOAT) : btScalar(1.0) / d[i];
+            m_rayDirectionInverse[i] =
+                d[i] == btScalar(0.0) ? btScalar(BT_LARGE_FLOAT) : btScalar(1.0) / d[i];
             m_signs[i] = m_rayDirectionInverse[i] < 0.0;
         }
         m_lambda_max = seg.length;
@@ -179,7 +179,7 @@ struct SweepCandidates : btBroadphaseRayCallback
 };
 
 std::unordered_set<const Body*> Overlapping(btDbvtBroadphase& broadphase, glm::vec3 center, float radius,
-                                             LayerMask mask, QueryTriggers triggers)
+                                            LayerMask mask, QueryTriggers triggers)
 {
     std::vector<const Body*> candidates;
     AabbCandidates cb;
@@ -189,14 +189,16 @@ std::unordered_set<const Body*> Overlapping(btDbvtBroadphase& broadphase, glm::v
     std::unordered_set<const Body*> found;
     for (const Body* b : candidates)
     {
-        if (b && Accepts(b->object.get(), mask, triggers) && SphereOverlaps(*b, center, std::max(radius, 0.0f)))
+        if (b && Accepts(b->object.get(), mask, triggers) &&
+            SphereOverlaps(*b, center, std::max(radius, 0.0f)))
             found.insert(b);
     }
     return found;
 }
 
 std::vector<BodyHit> Sweep(btDbvtBroadphase& broadphase, const Segment& seg, float radius, LayerMask mask,
-                           QueryTriggers triggers, const std::unordered_set<const Body*>& skip, bool firstOnly)
+                           QueryTriggers triggers, const std::unordered_set<const Body*>& skip,
+                           bool firstOnly)
 {
     std::vector<const Body*> candidates;
     SweepCandidates cb(seg, &candidates);
@@ -231,7 +233,7 @@ std::vector<BodyHit> Sweep(btDbvtBroadphase& broadphase, const Segment& seg, flo
 } // namespace
 
 std::optional<BodyHit> CollisionWorld::Raycast(const Ray& ray, float maxDistance, LayerMask mask,
-                                                  QueryTriggers triggers) const
+                                               QueryTriggers triggers) const
 {
     const Segment seg = MakeSegment(ray, maxDistance);
     if (!seg.valid)
@@ -248,7 +250,7 @@ std::optional<BodyHit> CollisionWorld::Raycast(const Ray& ray, float maxDistance
 }
 
 std::vector<BodyHit> CollisionWorld::RaycastAll(const Ray& ray, float maxDistance, LayerMask mask,
-                                                   QueryTriggers triggers) const
+                                                QueryTriggers triggers) const
 {
     const Segment seg = MakeSegment(ray, maxDistance);
     if (!seg.valid)
@@ -261,7 +263,7 @@ std::vector<BodyHit> CollisionWorld::RaycastAll(const Ray& ray, float maxDistanc
 }
 
 std::optional<BodyHit> CollisionWorld::SphereCast(const Ray& ray, float radius, float maxDistance,
-                                                     LayerMask mask, QueryTriggers triggers) const
+                                                  LayerMask mask, QueryTriggers triggers) const
 {
     const Segment seg = MakeSegment(ray, maxDistance);
     if (!seg.valid || seg.length <= 1e-6f)
@@ -279,7 +281,7 @@ std::optional<BodyHit> CollisionWorld::SphereCast(const Ray& ray, float radius, 
 }
 
 std::vector<BodyHit> CollisionWorld::SphereCastAll(const Ray& ray, float radius, float maxDistance,
-                                                      LayerMask mask, QueryTriggers triggers) const
+                                                   LayerMask mask, QueryTriggers triggers) const
 {
     const Segment seg = MakeSegment(ray, maxDistance);
     if (!seg.valid)

@@ -170,13 +170,15 @@ void Physics::Simulate()
     }
 }
 
-std::optional<RaycastHit> Physics::Raycast(const Ray& ray, float maxDistance, LayerMask mask, QueryTriggers triggers)
+std::optional<RaycastHit> Physics::Raycast(const Ray& ray, float maxDistance, LayerMask mask,
+                                           QueryTriggers triggers)
 {
     auto h = R().world->Raycast(ray, maxDistance, mask, triggers);
     return h ? std::optional<RaycastHit>(ToHit(*h)) : std::nullopt;
 }
 
-bool Physics::Raycast(const Ray& ray, RaycastHit& hit, float maxDistance, LayerMask mask, QueryTriggers triggers)
+bool Physics::Raycast(const Ray& ray, RaycastHit& hit, float maxDistance, LayerMask mask,
+                      QueryTriggers triggers)
 {
     auto h = Raycast(ray, maxDistance, mask, triggers);
     if (h)
@@ -184,7 +186,8 @@ bool Physics::Raycast(const Ray& ray, RaycastHit& hit, float maxDistance, LayerM
     return h.has_value();
 }
 
-std::vector<RaycastHit> Physics::RaycastAll(const Ray& ray, float maxDistance, LayerMask mask, QueryTriggers triggers)
+std::vector<RaycastHit> Physics::RaycastAll(const Ray& ray, float maxDistance, LayerMask mask,
+                                            QueryTriggers triggers)
 {
     return ToHits(R().world->RaycastAll(ray, maxDistance, mask, triggers));
 }
@@ -196,13 +199,14 @@ std::optional<RaycastHit> Physics::SphereCast(const Ray& ray, float radius, floa
     return h ? std::optional<RaycastHit>(ToHit(*h)) : std::nullopt;
 }
 
-std::vector<RaycastHit> Physics::SphereCastAll(const Ray& ray, float radius, float maxDistance, LayerMask mask,
-                                               QueryTriggers triggers)
+std::vector<RaycastHit> Physics::SphereCastAll(const Ray& ray, float radius, float maxDistance,
+                                               LayerMask mask, QueryTriggers triggers)
 {
     return ToHits(R().world->SphereCastAll(ray, radius, maxDistance, mask, triggers));
 }
 
-std::vector<Collider*> Physics::OverlapSphere(glm::vec3 center, float radius, LayerMask mask, QueryTriggers triggers)
+std::vector<Collider*> Physics::OverlapSphere(glm::vec3 center, float radius, LayerMask mask,
+                                              QueryTriggers triggers)
 {
     std::vector<Collider*> out;
     for (BodyId id : R().world->OverlapSphere(center, radius, mask, triggers))

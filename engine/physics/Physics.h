@@ -40,7 +40,8 @@ public:
                                              QueryTriggers triggers = QueryTriggers::Collide);
     // Unity-style form: true with `hit` filled on a hit.
     static bool Raycast(const Ray& ray, RaycastHit& hit, float maxDistance = kInfinity,
-                        LayerMask mask = kDefaultRaycastLayers, QueryTriggers triggers = QueryTriggers::Collide);
+                        LayerMask mask = kDefaultRaycastLayers,
+                        QueryTriggers triggers = QueryTriggers::Collide);
     // Every collider along the ray, nearest first.
     static std::vector<RaycastHit> RaycastAll(const Ray& ray, float maxDistance = kInfinity,
                                               LayerMask mask = kDefaultRaycastLayers,

@@ -48,15 +48,16 @@ struct ShapeDesc
 {
     ShapeType type = ShapeType::Box;
     glm::vec3 center{0.0f};
-    glm::vec3 size{1.0f};   // box: full edge lengths
-    float radius = 0.5f;    // sphere and capsule
-    float height = 2.0f;    // capsule: total height, caps included
-    int direction = 1;      // capsule axis: 0 x, 1 y, 2 z
+    glm::vec3 size{1.0f};                 // box: full edge lengths
+    float radius = 0.5f;                  // sphere and capsule
+    float height = 2.0f;                  // capsule: total height, caps included
+    int direction = 1;                    // capsule axis: 0 x, 1 y, 2 z
     std::shared_ptr<const MeshData> mesh; // mesh only
 
     static ShapeDesc Box(glm::vec3 size, glm::vec3 center = glm::vec3(0.0f));
     static ShapeDesc Sphere(float radius, glm::vec3 center = glm::vec3(0.0f));
-    static ShapeDesc Capsule(float radius, float height, int direction = 1, glm::vec3 center = glm::vec3(0.0f));
+    static ShapeDesc Capsule(float radius, float height, int direction = 1,
+                             glm::vec3 center = glm::vec3(0.0f));
     static ShapeDesc Mesh(std::shared_ptr<const MeshData> mesh);
 };
 
@@ -79,7 +80,8 @@ struct BodyHit
     BodyId body = kNoBody;
     glm::vec3 point{0.0f};  // world point on the collider's surface
     glm::vec3 normal{0.0f}; // world surface normal at the point
-    float distance = 0.0f;  // along the normalised direction from the origin (sphere casts: of the sphere's centre)
+    float distance =
+        0.0f; // along the normalised direction from the origin (sphere casts: of the sphere's centre)
     void* userData = nullptr;
 };
 

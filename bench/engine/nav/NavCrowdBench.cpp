@@ -91,7 +91,8 @@ void BM_CrowdFrame(benchmark::State& state)
     w.replans = 0;
     for (auto _ : state)
         w.Frame(1.0f / 60.0f);
-    state.counters["replans/frame"] = static_cast<double>(w.replans) / static_cast<double>(state.iterations());
+    state.counters["replans/frame"] =
+        static_cast<double>(w.replans) / static_cast<double>(state.iterations());
 }
 // Arguments: agents, avoidance of each other on (1) or off (0).
 BENCHMARK(BM_CrowdFrame)->Args({500, 1})->Args({500, 0})->Args({1000, 1})->Unit(benchmark::kMicrosecond);
@@ -132,7 +133,8 @@ void BM_FrameAgentsRaysAndSphereCasts(benchmark::State& state)
         for (AgentId id : w.agents)
         {
             const glm::vec3 p = w.crowd->GetState(id).position;
-            hits += world.Raycast(physics::Ray{p + glm::vec3(0, 1, 0), {0, -1, 0}}, 5.0f, 1u << 8).has_value();
+            hits +=
+                world.Raycast(physics::Ray{p + glm::vec3(0, 1, 0), {0, -1, 0}}, 5.0f, 1u << 8).has_value();
         }
         for (const auto& r : casts)
             hits += world.SphereCast(r, 0.5f, 8.0f).has_value();

@@ -15,8 +15,8 @@ namespace lumar::bench
 struct IslandMesh
 {
     std::vector<glm::vec3> vertices;
-    std::vector<std::uint32_t> indices;        // every triangle
-    std::vector<std::uint32_t> landIndices;    // triangles above the water only
+    std::vector<std::uint32_t> indices;     // every triangle
+    std::vector<std::uint32_t> landIndices; // triangles above the water only
 };
 
 inline float IslandHeight(float x, float z)
@@ -44,7 +44,8 @@ inline IslandMesh MakeIsland(int cells = 120, float size = 120.0f)
     {
         for (int x = 0; x < cells; ++x)
         {
-            const std::uint32_t quad[6] = {at(x, z), at(x, z + 1), at(x + 1, z + 1), at(x, z), at(x + 1, z + 1), at(x + 1, z)};
+            const std::uint32_t quad[6] = {at(x, z), at(x, z + 1),     at(x + 1, z + 1),
+                                           at(x, z), at(x + 1, z + 1), at(x + 1, z)};
             m.indices.insert(m.indices.end(), quad, quad + 6);
             bool land = true;
             for (std::uint32_t i : quad)

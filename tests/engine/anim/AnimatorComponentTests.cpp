@@ -26,8 +26,8 @@ protected:
     {
         // One folder per test process: ctest runs tests side by side.
         root = std::filesystem::temp_directory_path() /
-               ("lumar_anim_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "_" +
-                std::to_string(::getpid()));
+               ("lumar_anim_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) +
+                "_" + std::to_string(::getpid()));
         std::filesystem::create_directories(root / "Animation");
         std::ofstream(root / "Animation/tail.anim.json") << R"({"length": 1, "loop": true,
             "curves": [{"path": "Body/Tail", "property": "position",

@@ -51,9 +51,9 @@ TEST_F(IslandCrowd, AgentReachesItsDestinationAndCountsDownTheDistance)
         EXPECT_LE(s.remainingDistance, last + 1e-3f);
         last = s.remainingDistance;
     }
-    EXPECT_LT(last, 22.6f - 5.0f);        // two seconds at up to 4 units per second
+    EXPECT_LT(last, 22.6f - 5.0f); // two seconds at up to 4 units per second
     EXPECT_LE(glm::length(s.velocity), 4.0f + 1e-3f);
-    EXPECT_NEAR(s.yaw, 45.0f, 10.0f);     // facing the way it walks (+x +z)
+    EXPECT_NEAR(s.yaw, 45.0f, 10.0f); // facing the way it walks (+x +z)
 
     RunUntilStill(id);
     s = crowd.GetState(id);

@@ -69,7 +69,8 @@ TEST(NavMeshComponents, AgentWalksItsObjectToTheDestinationFacingTheWay)
     EXPECT_NEAR(agent.remainingDistance(), 8.0f - mid.x, 0.3f);
     EXPECT_GT(fish->transform().forward().x, 0.95f); // turned toward +x
 
-    ASSERT_TRUE(driver.RunUntil([&] { return agent.remainingDistance() < 0.1f && glm::length(agent.velocity()) < 0.01f; }, 400));
+    ASSERT_TRUE(driver.RunUntil(
+        [&] { return agent.remainingDistance() < 0.1f && glm::length(agent.velocity()) < 0.01f; }, 400));
     EXPECT_NEAR(fish->transform().position().x, 8.0f, 0.15f);
 
     // Teleporting the object moves the agent; a stopped agent stays put.

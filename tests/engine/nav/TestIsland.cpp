@@ -12,11 +12,13 @@ NavMeshSource Grid(float size, int cells, float y, int area)
     const float step = size / static_cast<float>(cells);
     for (int z = 0; z <= cells; ++z)
         for (int x = 0; x <= cells; ++x)
-            s.vertices.emplace_back(-size / 2 + step * static_cast<float>(x), y, -size / 2 + step * static_cast<float>(z));
+            s.vertices.emplace_back(-size / 2 + step * static_cast<float>(x), y,
+                                    -size / 2 + step * static_cast<float>(z));
     const auto at = [cells](int x, int z) { return static_cast<std::uint32_t>(z * (cells + 1) + x); };
     for (int z = 0; z < cells; ++z)
         for (int x = 0; x < cells; ++x)
-            s.indices.insert(s.indices.end(), {at(x, z), at(x + 1, z), at(x + 1, z + 1), at(x, z), at(x + 1, z + 1), at(x, z + 1)});
+            s.indices.insert(s.indices.end(), {at(x, z), at(x + 1, z), at(x + 1, z + 1), at(x, z),
+                                               at(x + 1, z + 1), at(x, z + 1)});
     return s;
 }
 

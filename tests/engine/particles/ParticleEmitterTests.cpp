@@ -123,7 +123,7 @@ TEST(ParticleEmitter, StartValuesGravityAndSpaceShapeTheBillboards)
     EXPECT_NEAR(boards[0].size, 1.5f, 1e-4f); // halfway from 2 to 2 x 0.5
     EXPECT_NEAR(boards[0].color.a, 0.5f, 1e-4f);
     EXPECT_NEAR(boards[0].color.r, 1.0f, 1e-4f);
-    EXPECT_NEAR(boards[0].center.x, 10.0f, 1e-4f);    // local space follows the emitter
+    EXPECT_NEAR(boards[0].center.x, 10.0f, 1e-4f); // local space follows the emitter
     EXPECT_NEAR(boards[0].center.y, -9.81f * 0.25f, 1e-3f);
 
     std::vector<BillboardVertex> quads;

@@ -98,7 +98,8 @@ TEST(ColliderComponents, TriggerEventsReachListenersOnBothObjectsInOrder)
 
     bird->transform().SetPosition({5, 0, 0});
     driver.Step();
-    EXPECT_EQ(log, (std::vector<std::string>{"Spot enter:Bird", "Bird enter:Spot", "Spot exit:Bird", "Bird exit:Spot"}));
+    EXPECT_EQ(log, (std::vector<std::string>{"Spot enter:Bird", "Bird enter:Spot", "Spot exit:Bird",
+                                             "Bird exit:Spot"}));
 }
 
 TEST(ColliderComponents, ACloneGetsItsOwnCollider)
@@ -123,10 +124,10 @@ TEST(ColliderComponents, ACloneGetsItsOwnCollider)
     EXPECT_EQ(Physics::OverlapSphere({0, 0, 10}, 0.1f), (std::vector<Collider*>{cloned}));
 }
 
-
 TEST(ColliderComponents, PrefabFieldsBuildTheColliders)
 {
-    const auto root = std::filesystem::temp_directory_path() / ("lumar_physics_prefab_" + std::to_string(::getpid()));
+    const auto root =
+        std::filesystem::temp_directory_path() / ("lumar_physics_prefab_" + std::to_string(::getpid()));
     std::filesystem::create_directories(root / "Prefabs");
     std::ofstream(root / "Prefabs/bubble.prefab.json") << R"({"name": "Bubble", "children": [
         {"name": "collider", "tag": "FishBubble", "layer": 5, "transform": {"position": [0, 0, 4]},

@@ -35,7 +35,7 @@ struct ShapeCase
     const char* name;
     ShapeDesc shape;
     // Ray from (0, 10, 0) straight down onto a body whose placement is (0, 0, 0):
-    float rayDistance;   // expected distance of the surface
+    float rayDistance;    // expected distance of the surface
     float sphereDistance; // of a sphere cast of radius 0.5
 };
 
@@ -76,7 +76,8 @@ INSTANTIATE_TEST_SUITE_P(
                       ShapeCase{"capsule", ShapeDesc::Capsule(0.5f, 3.0f), 8.5f, 8.0f},
                       ShapeCase{"lying capsule", ShapeDesc::Capsule(0.5f, 3.0f, 0), 9.5f, 9.0f},
                       ShapeCase{"mesh", ShapeDesc::Mesh(Floor()), 10.0f, 9.5f}),
-    [](const auto& p) {
+    [](const auto& p)
+    {
         std::string n = p.param.name;
         std::replace(n.begin(), n.end(), ' ', '_');
         return n;
@@ -109,12 +110,28 @@ TEST(CollisionWorld, SphereCastGrazesEdgesAndCornersAtTheRightDistance)
         glm::vec3 point;
     } cases[] = {
         // Passing 0.5 above the top edge of a 2-wide box: the sphere touches the edge, not a face.
-        {"box edge", ShapeDesc::Box({2, 2, 2}), Ray{{-10, 1.5f, 0}, {1, 0, 0}}, 10.0f - 1.0f - std::sqrt(0.75f), {-1, 1, 0}},
-        {"box corner", ShapeDesc::Box({2, 2, 2}), Ray{{-10, 1.5f, 1.5f}, {1, 0, 0}}, 10.0f - 1.0f - std::sqrt(0.5f), {-1, 1, 1}},
+        {"box edge",
+         ShapeDesc::Box({2, 2, 2}),
+         Ray{{-10, 1.5f, 0}, {1, 0, 0}},
+         10.0f - 1.0f - std::sqrt(0.75f),
+         {-1, 1, 0}},
+        {"box corner",
+         ShapeDesc::Box({2, 2, 2}),
+         Ray{{-10, 1.5f, 1.5f}, {1, 0, 0}},
+         10.0f - 1.0f - std::sqrt(0.5f),
+         {-1, 1, 1}},
         {"box face", ShapeDesc::Box({2, 2, 2}), Ray{{-10, 0.5f, 0}, {1, 0, 0}}, 8.0f, {-1, 0.5f, 0}},
         // Falling just beside the floor's rim touches its edge.
-        {"mesh edge", ShapeDesc::Mesh(Floor()), Ray{{5.5f, 10, 0}, {0, -1, 0}}, 10.0f - std::sqrt(0.75f), {5, 0, 0}},
-        {"capsule side", ShapeDesc::Capsule(0.5f, 3.0f), Ray{{-10, 0.8f, 0}, {1, 0, 0}}, 8.5f, {-0.5f, 0.8f, 0}},
+        {"mesh edge",
+         ShapeDesc::Mesh(Floor()),
+         Ray{{5.5f, 10, 0}, {0, -1, 0}},
+         10.0f - std::sqrt(0.75f),
+         {5, 0, 0}},
+        {"capsule side",
+         ShapeDesc::Capsule(0.5f, 3.0f),
+         Ray{{-10, 0.8f, 0}, {1, 0, 0}},
+         8.5f,
+         {-0.5f, 0.8f, 0}},
     };
     for (const Case& c : cases)
     {
@@ -125,7 +142,8 @@ TEST(CollisionWorld, SphereCastGrazesEdgesAndCornersAtTheRightDistance)
         EXPECT_NEAR(hit->distance, c.distance, 1e-3f) << c.name;
         EXPECT_NEAR(glm::distance(hit->point, c.point), 0.0f, 1e-3f) << c.name;
         const glm::vec3 centre = c.ray.origin + glm::normalize(c.ray.direction) * hit->distance;
-        EXPECT_NEAR(glm::distance(centre - hit->normal, hit->point), 0.0f, 1e-3f) << c.name; // normal points at the centre
+        EXPECT_NEAR(glm::distance(centre - hit->normal, hit->point), 0.0f, 1e-3f)
+            << c.name; // normal points at the centre
     }
 }
 
@@ -244,7 +262,8 @@ TEST(CollisionWorld, OverlapSphereFindsTouchingBodiesOnly)
     const BodyId t = world.Add(At(ShapeDesc::Sphere(0.5f), {1.5f, 1.0f, 0}, 0, true));
 
     EXPECT_EQ(world.OverlapSphere({1.5f, 0, 0}, 0.7f), (std::vector<BodyId>{a, b, t}));
-    EXPECT_EQ(world.OverlapSphere({1.5f, 0, 0}, 0.7f, kAllLayers, QueryTriggers::Ignore), (std::vector<BodyId>{a, b}));
+    EXPECT_EQ(world.OverlapSphere({1.5f, 0, 0}, 0.7f, kAllLayers, QueryTriggers::Ignore),
+              (std::vector<BodyId>{a, b}));
     EXPECT_EQ(world.OverlapSphere({1.5f, 0, 0}, 0.7f, 1u << 4), (std::vector<BodyId>{b}));
     EXPECT_TRUE(world.OverlapSphere({1.5f, -5, 0}, 0.7f).empty());
 }
@@ -263,7 +282,7 @@ TEST(CollisionWorld, DisabledAndRemovedBodiesAreNotHit)
     world.Remove(a);
     EXPECT_FALSE(world.Contains(a));
     EXPECT_EQ(world.Raycast(forward)->body, b);
-    world.Remove(a); // twice is harmless
+    world.Remove(a);                                        // twice is harmless
     EXPECT_FALSE(world.Raycast(Ray{{0, 0, 0}, {0, 0, 0}})); // no direction
 }
 
@@ -276,11 +295,13 @@ TEST(CollisionWorld, TriggerEventsComeOncePerChangeExitsBeforeEnters)
     world.Add(At(ShapeDesc::Box({1, 1, 1}), {20, 0, 0})); // never near
 
     std::vector<TriggerEvent> events;
-    auto step = [&] {
+    auto step = [&]
+    {
         events.clear();
         world.UpdateTriggers([&](const TriggerEvent& e) { events.push_back(e); });
     };
-    auto move = [&](BodyId id, glm::vec3 p) {
+    auto move = [&](BodyId id, glm::vec3 p)
+    {
         Pose pose;
         pose.position = p;
         world.SetPose(id, pose);
