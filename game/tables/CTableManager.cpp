@@ -58,11 +58,13 @@ void CTableManager::MakeCurrent()
     gCurrent = this;
 }
 
-void CTableManager::Create()
+CTableManager& CTableManager::Create()
 {
-    if (lumar::GameObject::FindObjectOfType<CTableManager>() != nullptr)
-        return;
-    CSingletonMonobehaviour<CTableManager>::Instance().LoadCommon();
+    if (CTableManager* existing = lumar::GameObject::FindObjectOfType<CTableManager>())
+        return *existing;
+    CTableManager& created = CSingletonMonobehaviour<CTableManager>::Instance();
+    created.LoadCommon();
+    return created;
 }
 
 CTableManager::CTableManager() : textLoader(DefaultTextLoader()) {}

@@ -107,8 +107,8 @@ public:
     void MakeCurrent();
 
     // When the loaded scenes hold no CTableManager: creates the singleton instance and loads the
-    // common tables. Otherwise does nothing.
-    static void Create();
+    // common tables. Otherwise loads nothing. Returns the scene's manager.
+    static CTableManager& Create();
 
     CTableManager();
     ~CTableManager() override;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "game/tables/CTableManager.h"
+#include "game/tables/TableText.h"
 
 namespace ExpansionMap
 {
@@ -96,9 +97,10 @@ std::optional<RefBalanceCache> RefBalanceCache::FromLine(std::string_view line)
     return row;
 }
 
-std::string RefBalanceCache::ToLine(const RefBalanceCache& row, std::string_view vitalityText,
-                                    std::string_view upgradeCostText)
+std::string RefBalanceCache::ToLine(const RefBalanceCache& row)
 {
+    const std::string vitalityText = TableText::UnitText(row.vitality);
+    const std::string upgradeCostText = TableText::UnitText(row.upgrade_cost);
     std::string line;
     line.reserve(96);
     line += std::to_string(row.level);
@@ -119,6 +121,17 @@ std::string RefBalanceCache::ToLine(const RefBalanceCache& row, std::string_view
     line += ',';
     line += std::to_string(row.takenBonusLevel);
     return line;
+}
+
+std::string RefBalanceCache::ToText(const std::vector<RefBalanceCache>& rows)
+{
+    std::string text;
+    for (const RefBalanceCache& row : rows)
+    {
+        text += ToLine(row);
+        text += '\n';
+    }
+    return text;
 }
 
 RefBalanceCache RefBalanceCache::Make(int level, const BigInteger& vitality, const BigInteger& upgradeCost,

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "game/economy/BigInteger.h"
 #include "game/tables/BalanceTableUtil.h"
@@ -36,10 +37,12 @@ public:
     // Reads one line; a trailing carriage return and blanks around numbers are ignored.
     // nullopt for a line with fewer than six fields or a number that does not parse.
     static std::optional<RefBalanceCache> FromLine(std::string_view line);
-    // Writes one line without its line feed. Commas and line breaks in the unit texts are
-    // replaced by blanks so the line always reads back.
-    static std::string ToLine(const RefBalanceCache& row, std::string_view vitalityText,
-                              std::string_view upgradeCostText);
+    // Writes one line without its line feed; the unit texts of fields 3 and 6 are made from the
+    // two big numbers (three decimals). The doubles are written in their shortest exact form,
+    // so FromLine gives back the same row.
+    static std::string ToLine(const RefBalanceCache& row);
+    // The whole cache text: one line per row, each ended by a line feed.
+    static std::string ToText(const std::vector<RefBalanceCache>& rows);
     // Builds a row from a level, its two values and its bonus marks.
     static RefBalanceCache Make(int level, const BigInteger& vitality, const BigInteger& upgradeCost,
                                 int nextBonusLevel, int takenBonusLevel);

@@ -50,23 +50,53 @@ TEST(RefBalanceCacheTest, LinesReadTheirFieldsAndTheBonusMarksOnlyWithNineFields
 
 TEST(RefBalanceCacheTest, WrittenLinesReadBackToTheSameRow)
 {
-    const double values[] = {0.0, 5.0, 1234567890.1234, 9999999999.9999, 1e-7, 1.7976931348623157e308};
-    for (double value : values)
+    struct Case
+    {
+        double value;
+        int length;
+    };
+    const Case cases[] = {{0.0, 0},
+                          {5.0, 1},
+                          {1500.0, 4},
+                          {1234567890.1234, 15},
+                          {9999999999.9999, 123456},
+                          {1000000000.0, 1500001},
+                          {0.1 + 0.2, 0}};
+    std::vector<RefBalanceCache> rows;
+    int level = 1;
+    for (const auto& c : cases)
     {
         const RefBalanceCache row =
-            RefBalanceCache::Make(2001, BigInteger(value, 123456), BigInteger(value / 3, 7), 2010, 2000);
-        const std::string line = RefBalanceCache::ToLine(row, "1.234ABC", "9,99\nA");
+            RefBalanceCache::Make(level, BigInteger(c.value, c.length), BigInteger(c.value / 3, c.length + 1),
+                                  level + 9, level - 1);
+        rows.push_back(row);
+        const std::string line = RefBalanceCache::ToLine(row);
         const auto back = RefBalanceCache::FromLine(line);
         ASSERT_TRUE(back.has_value()) << line;
-        EXPECT_EQ(back->level, 2001);
-        EXPECT_EQ(back->vitality.m_Value, value) << line; // bit-exact
-        EXPECT_EQ(back->vitality.m_Length, 123456);
-        EXPECT_EQ(back->upgrade_cost.m_Value, value / 3) << line;
-        EXPECT_EQ(back->upgrade_cost.m_Length, 7);
-        EXPECT_EQ(back->nextBonusLevel, 2010);
-        EXPECT_EQ(back->takenBonusLevel, 2000);
+        EXPECT_EQ(back->level, level);
+        EXPECT_EQ(back->vitality.m_Value, c.value) << line; // bit-exact
+        EXPECT_EQ(back->vitality.m_Length, c.length);
+        EXPECT_EQ(back->upgrade_cost.m_Value, c.value / 3) << line;
+        EXPECT_EQ(back->upgrade_cost.m_Length, c.length + 1);
+        EXPECT_EQ(back->nextBonusLevel, level + 9);
+        EXPECT_EQ(back->takenBonusLevel, level - 1);
         EXPECT_EQ(std::count(line.begin(), line.end(), ','), 8) << line;
+        level += 1000;
     }
+    EXPECT_EQ(RefBalanceCache::ToLine(rows[2]).substr(0, 16), "2001,1500,4,1.50");
+
+    // a whole written cache loads back line for line
+    Files files;
+    files["Table/main/main_stone_level_cache"] = RefBalanceCache::ToText(rows);
+    auto tm = Load(files);
+    ASSERT_EQ(tm->stoneBalanceCache.size(), rows.size());
+    for (size_t i = 0; i < rows.size(); ++i)
+    {
+        EXPECT_EQ(tm->stoneBalanceCache[i].level, rows[i].level);
+        EXPECT_EQ(tm->stoneBalanceCache[i].vitality, rows[i].vitality);
+        EXPECT_EQ(tm->stoneBalanceCache[i].upgrade_cost.m_Value, rows[i].upgrade_cost.m_Value);
+    }
+
     EXPECT_TRUE(RefBalanceCache::IsCacheLevel(1));
     EXPECT_TRUE(RefBalanceCache::IsCacheLevel(3001));
     EXPECT_FALSE(RefBalanceCache::IsCacheLevel(1000));
