@@ -30,6 +30,16 @@ struct Renderer::StaticBatch
     Mesh mesh;
 };
 
+struct Renderer::QuadSourceEntry
+{
+    int id = 0;
+    std::shared_ptr<Material> material;
+    int layer = 0;
+    QuadSource source;
+    std::vector<Quad> quads;
+    Mesh mesh;
+};
+
 struct Renderer::QuadBatch
 {
     std::shared_ptr<Material> material;
@@ -73,6 +83,25 @@ std::shared_ptr<Mesh> MakeSkyboxMesh()
     return mesh;
 }
 
+void BuildQuadMesh(const std::vector<Quad>& quads, Mesh& mesh)
+{
+    mesh.vertices.clear();
+    mesh.indices.clear();
+    for (const Quad& q : quads)
+    {
+        const auto base = static_cast<std::uint32_t>(mesh.vertices.size());
+        const glm::vec3 n = glm::normalize(glm::cross(q.up, q.right));
+        const glm::vec2 uv0(q.uvRect.x, q.uvRect.y);
+        const glm::vec2 uv1(q.uvRect.x + q.uvRect.z, q.uvRect.y + q.uvRect.w);
+        mesh.vertices.push_back({q.center - q.right - q.up, n, q.color, {uv0.x, uv0.y}});
+        mesh.vertices.push_back({q.center - q.right + q.up, n, q.color, {uv0.x, uv1.y}});
+        mesh.vertices.push_back({q.center + q.right + q.up, n, q.color, {uv1.x, uv1.y}});
+        mesh.vertices.push_back({q.center + q.right - q.up, n, q.color, {uv1.x, uv0.y}});
+        mesh.indices.insert(mesh.indices.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
+    }
+    mesh.MarkChanged();
+}
+
 template <class T> void Remove(std::vector<T*>& list, T* item)
 {
     list.erase(std::remove(list.begin(), list.end(), item), list.end());
@@ -113,6 +142,8 @@ void Renderer::Shutdown()
     staticBatches_.clear();
     quadBatches_.clear();
     quadBatchesUsed_ = 0;
+    for (auto& e : quadSources_)
+        e->mesh.gpu.reset();
     if (skyboxMesh_)
         skyboxMesh_->gpu.reset();
     backend_ = std::make_unique<NullBackend>();
@@ -403,6 +434,25 @@ void Renderer::RenderCamera(Camera& camera)
 
 void Renderer::DrawQuadBatches(Camera& camera, const ViewUniforms& view)
 {
+    for (std::size_t i = 0; i < quadSources_.size(); ++i)
+    {
+        QuadSourceEntry& e = *quadSources_[i];
+        if (!e.source || !e.material || !e.material->shader ||
+            !CameraMath::LayerInMask(e.layer, camera.cullingMask))
+            continue;
+        e.quads.clear();
+        e.source(camera, e.quads);
+        if (e.quads.empty())
+            continue;
+        BuildQuadMesh(e.quads, e.mesh);
+        const Shader& shader = *e.material->shader;
+        for (int p = 0; p < static_cast<int>(shader.passes.size()); ++p)
+        {
+            backend_->Draw(e.mesh, *e.material, shader, p, view, glm::mat4(1.0f));
+            ++stats_.drawCalls;
+            stats_.triangles += static_cast<int>(e.mesh.TriangleCount());
+        }
+    }
     for (std::size_t i = 0; i < quadBatchesUsed_; ++i)
     {
         QuadBatch& b = *quadBatches_[i];
@@ -410,22 +460,7 @@ void Renderer::DrawQuadBatches(Camera& camera, const ViewUniforms& view)
             continue;
         if (!b.built)
         {
-            b.mesh.vertices.clear();
-            b.mesh.indices.clear();
-            for (const Quad& q : b.quads)
-            {
-                const auto base = static_cast<std::uint32_t>(b.mesh.vertices.size());
-                const glm::vec3 n = glm::normalize(glm::cross(q.up, q.right));
-                const glm::vec2 uv0(q.uvRect.x, q.uvRect.y);
-                const glm::vec2 uv1(q.uvRect.x + q.uvRect.z, q.uvRect.y + q.uvRect.w);
-                b.mesh.vertices.push_back({q.center - q.right - q.up, n, q.color, {uv0.x, uv0.y}});
-                b.mesh.vertices.push_back({q.center - q.right + q.up, n, q.color, {uv0.x, uv1.y}});
-                b.mesh.vertices.push_back({q.center + q.right + q.up, n, q.color, {uv1.x, uv1.y}});
-                b.mesh.vertices.push_back({q.center + q.right - q.up, n, q.color, {uv1.x, uv0.y}});
-                b.mesh.indices.insert(b.mesh.indices.end(),
-                                      {base, base + 1, base + 2, base, base + 2, base + 3});
-            }
-            b.mesh.MarkChanged();
+            BuildQuadMesh(b.quads, b.mesh);
             b.built = true;
         }
         const Shader& shader = *b.material->shader;
@@ -436,6 +471,25 @@ void Renderer::DrawQuadBatches(Camera& camera, const ViewUniforms& view)
             stats_.triangles += static_cast<int>(b.mesh.TriangleCount());
         }
     }
+}
+
+int Renderer::AddQuadSource(std::shared_ptr<Material> material, int layer, QuadSource source)
+{
+    auto entry = std::make_unique<QuadSourceEntry>();
+    entry->id = nextQuadSourceId_++;
+    entry->material = std::move(material);
+    entry->layer = layer;
+    entry->source = std::move(source);
+    quadSources_.push_back(std::move(entry));
+    return quadSources_.back()->id;
+}
+
+void Renderer::RemoveQuadSource(int id)
+{
+    quadSources_.erase(std::remove_if(quadSources_.begin(), quadSources_.end(),
+                                      [id](const std::unique_ptr<QuadSourceEntry>& e)
+                                      { return e->id == id; }),
+                       quadSources_.end());
 }
 
 void Renderer::Blit(const TextureBase* src, RenderTexture* dst, const Material* material, int pass)

@@ -104,6 +104,13 @@ public:
     // Queues quads for this frame, drawn in the transparent phase of every camera whose mask has the layer.
     void DrawQuads(const std::vector<Quad>& quads, std::shared_ptr<Material> material, int layer = 0);
 
+    // Quads made for each camera (camera-facing billboards such as particles): for every camera whose mask
+    // has the layer, `source` fills the list for that camera; drawn after the transparent objects.
+    // A source must not add or remove sources while it runs.
+    using QuadSource = std::function<void(const Camera& camera, std::vector<Quad>& out)>;
+    int AddQuadSource(std::shared_ptr<Material> material, int layer, QuadSource source);
+    void RemoveQuadSource(int id);
+
     RenderSettings settings;
     const FrameStats& lastFrameStats() const { return lastStats_; }
     const FrameStats& currentStats() const { return stats_; }
@@ -144,6 +151,9 @@ private:
     std::vector<Camera*> cameraScratch_;
     int nextOverlayId_ = 1;
     std::vector<std::unique_ptr<QuadBatch>> quadBatches_;
+    struct QuadSourceEntry;
+    std::vector<std::unique_ptr<QuadSourceEntry>> quadSources_;
+    int nextQuadSourceId_ = 1;
     std::size_t quadBatchesUsed_ = 0;
     std::shared_ptr<Mesh> skyboxMesh_;
     std::map<std::pair<const Material*, unsigned>, std::unique_ptr<StaticBatch>> staticBatches_;

@@ -316,3 +316,29 @@ TEST_F(RendererLogic, StaticRenderersSharingAMaterialDrawAsOneMergedMesh)
     Renderer::Get().RenderFrame();
     EXPECT_EQ(Renderer::Get().lastFrameStats().drawCalls, 2);
 }
+
+TEST_F(RendererLogic, QuadSourcesFillQuadsForEachCameraThatSeesTheirLayer)
+{
+    Camera& a = MakeCamera("a", {0, 0, 0});
+    Camera& b = MakeCamera("b", {0, 0, 0});
+    b.depth = 1;
+    Camera& blind = MakeCamera("blind", {0, 0, 0});
+    blind.cullingMask = ~(1u << 3);
+    std::vector<const Camera*> asked;
+    auto mat = std::make_shared<Material>(PassShader(kQueueTransparent));
+    const int id = Renderer::Get().AddQuadSource(mat, 3,
+                                                 [&](const Camera& cam, std::vector<Quad>& out)
+                                                 {
+                                                     asked.push_back(&cam);
+                                                     out.resize(&cam == &a ? 2 : 5);
+                                                 });
+    Renderer::Get().RenderFrame();
+    EXPECT_EQ(asked, (std::vector<const Camera*>{&a, &b}));
+    EXPECT_EQ(Renderer::Get().lastFrameStats().drawCalls, 2);
+    EXPECT_EQ(Renderer::Get().lastFrameStats().triangles, 2 * 2 + 5 * 2);
+
+    Renderer::Get().RemoveQuadSource(id);
+    asked.clear();
+    Renderer::Get().RenderFrame();
+    EXPECT_TRUE(asked.empty());
+}
