@@ -1,0 +1,90 @@
+#include "game/economy/Coral.h"
+
+#include <algorithm>
+
+#include <nlohmann/json.hpp>
+
+#include "game/economy/GameFormula.h"
+#include "game/tables/RefCoral.h"
+#include "game/tables/RefVitalityBalance.h"
+#include "game/userdata/SaveJson.h"
+
+namespace ExpansionMap
+{
+
+Coral::Coral(int coralIdx, int coralLevel, int coralBonusCount)
+    : idx(coralIdx), level(coralLevel), bonusCount(coralBonusCount)
+{
+    CreateGrowthObject();
+}
+
+void Coral::CreateGrowthObject()
+{
+    const RefCoral* row = RefCoral::Find(idx);
+    if (row == nullptr)
+    {
+        growth = Growth();
+        return;
+    }
+    const RefVitalityBalance* balance = RefVitalityBalance::Find(BalanceTableUtil::OBJECT_TYPE::coral, row->tier, level);
+    growth = Growth(row->initialVitality, level, row->initialCost, balance ? balance->bonus_term : 0);
+}
+
+void Coral::Initialize()
+{
+    if (!growth)
+        CreateGrowthObject();
+}
+
+void Coral::IncreaseLevel(int addLevel)
+{
+    const int64_t raised = static_cast<int64_t>(level) + addLevel;
+    level = static_cast<int32_t>(std::min<int64_t>(raised, GameFormula::coral_maxLevel()));
+}
+
+BigInteger Coral::UpdateLifeValue(const BigInteger& lifeValue)
+{
+    if (!growth)
+        growth = Growth();
+    growth->vitality = lifeValue;
+    return lifeValue;
+}
+
+void Coral::UpdateCost(const BigInteger& cost)
+{
+    if (!growth)
+        growth = Growth();
+    growth->upgradeCost = cost;
+}
+
+nlohmann::ordered_json Coral::ToJson() const
+{
+    nlohmann::ordered_json json;
+    json["idx"] = idx;
+    json["level"] = level;
+    json["bonusCount"] = bonusCount;
+    json["growth"] = growth ? growth->ToJson() : nlohmann::ordered_json(nullptr);
+    return json;
+}
+
+void Coral::FromJson(const nlohmann::ordered_json& json, Coral& out)
+{
+    SaveJson::Read(json, "idx", out.idx);
+    SaveJson::Read(json, "level", out.level);
+    SaveJson::Read(json, "bonusCount", out.bonusCount);
+    auto it = json.find("growth");
+    if (it == json.end())
+        return;
+    if (it->is_null())
+    {
+        out.growth.reset();
+    }
+    else if (it->is_object())
+    {
+        Growth read;
+        Growth::FromJson(*it, read);
+        out.growth = read;
+    }
+}
+
+} // namespace ExpansionMap

@@ -1,0 +1,22 @@
+#include "game/economy/CoralDye.h"
+
+#include <nlohmann/json.hpp>
+
+#include "game/userdata/SaveJson.h"
+
+namespace ExpansionMap
+{
+
+nlohmann::ordered_json CoralDye::ToJson() const
+{
+    nlohmann::ordered_json json;
+    json["idx"] = idx;
+    return json;
+}
+
+void CoralDye::FromJson(const nlohmann::ordered_json& json, CoralDye& out)
+{
+    SaveJson::Read(json, "idx", out.idx);
+}
+
+} // namespace ExpansionMap

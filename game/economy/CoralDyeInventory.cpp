@@ -1,0 +1,36 @@
+#include "game/economy/CoralDyeInventory.h"
+
+#include <nlohmann/json.hpp>
+
+#include "game/tables/RefCoralDye.h"
+#include "game/userdata/SaveJson.h"
+
+namespace ExpansionMap
+{
+
+CoralDyeInventory::CoralDyeInventory()
+{
+    if (const RefCoralDye* row = RefCoralDye::FindDefault())
+        currentDyeRefId = row->idx;
+}
+
+const RefCoralDye* CoralDyeInventory::getCurrentCoralDye() const
+{
+    return RefCoralDye::Find(currentDyeRefId);
+}
+
+nlohmann::ordered_json CoralDyeInventory::ToJson() const
+{
+    nlohmann::ordered_json json;
+    json["currentDyeRefId"] = currentDyeRefId;
+    json["dyes"] = SaveJson::ListJson(dyes);
+    return json;
+}
+
+void CoralDyeInventory::FromJson(const nlohmann::ordered_json& json, CoralDyeInventory& out)
+{
+    SaveJson::Read(json, "currentDyeRefId", out.currentDyeRefId);
+    SaveJson::ReadList(json, "dyes", out.dyes);
+}
+
+} // namespace ExpansionMap

@@ -1,0 +1,22 @@
+#include "game/userdata/ArtifactData.h"
+
+#include "game/userdata/SaveJson.h"
+
+namespace ExpansionMap
+{
+
+nlohmann::ordered_json ArtifactData::ToJson() const
+{
+    nlohmann::ordered_json json;
+    json["idx"] = idx;
+    json["level"] = level;
+    return json;
+}
+
+void ArtifactData::FromJson(const nlohmann::ordered_json& json, ArtifactData& out)
+{
+    SaveJson::Read(json, "idx", out.idx);
+    SaveJson::Read(json, "level", out.level);
+}
+
+} // namespace ExpansionMap

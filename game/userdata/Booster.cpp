@@ -1,0 +1,105 @@
+#include "game/userdata/Booster.h"
+
+#include "game/tables/RefBooster.h"
+#include "game/userdata/CUser.h"
+#include "game/userdata/RecordTime.h"
+#include "game/userdata/SaveJson.h"
+
+namespace ExpansionMap
+{
+
+namespace
+{
+constexpr int64_t kMaxRunAhead = 21600;
+}
+
+Booster* Booster::Find(int idx)
+{
+    CUser* user = CUser::Current();
+    if (user == nullptr)
+        return nullptr;
+    for (auto& booster : user->userData().boosters)
+    {
+        if (booster.idx == idx)
+            return &booster;
+    }
+    return nullptr;
+}
+
+std::vector<Booster*> Booster::FindAll(BOOSTER_TYPE boosterType)
+{
+    std::vector<Booster*> found;
+    if (CUser* user = CUser::Current())
+    {
+        for (auto& booster : user->userData().boosters)
+        {
+            if (booster.type == boosterType)
+                found.push_back(&booster);
+        }
+    }
+    return found;
+}
+
+void Booster::FixEndTime()
+{
+    const int64_t now = RecordTime::Now();
+    if (RecordTime::ToSeconds(endDurationTime - now) > static_cast<float>(kMaxRunAhead))
+        endDurationTime = now + kMaxRunAhead * RecordTime::kTicksPerSecond;
+}
+
+void Booster::ActivateBooster(const RefBooster& refBooster, float cooltime_decrease)
+{
+    const int64_t now = RecordTime::Now();
+    type = refBooster.booster_type;
+    startDurationTime = startCooldownTime = now;
+    endDurationTime = now + RecordTime::Seconds(refBooster.duration);
+    endCooldownTime = now + RecordTime::Seconds(refBooster.cooltime * cooltime_decrease);
+}
+
+void Booster::ActivateBoosterTrial(const RefBooster& refBooster, float cooltime_decrease)
+{
+    const int64_t now = RecordTime::Now();
+    startDurationTime = startCooldownTime_Trial = now;
+    endDurationTime = now + RecordTime::Seconds(refBooster.duration_trial);
+    endCooldownTime_Trial = endDurationTime + RecordTime::Seconds(refBooster.cooltime_trial * cooltime_decrease);
+}
+
+void Booster::AddDurationBooster(const RefBooster& refBooster)
+{
+    endDurationTime += RecordTime::Seconds(refBooster.duration);
+}
+
+bool Booster::IsDuration() const { return RecordTime::Now() < endDurationTime; }
+bool Booster::IsCooldown() const { return RecordTime::Now() < endCooldownTime; }
+bool Booster::IsCooldown_Trial() const { return RecordTime::Now() < endCooldownTime_Trial; }
+float Booster::GetRemainDurationTime() const { return RecordTime::Remaining(endDurationTime); }
+
+nlohmann::ordered_json Booster::ToJson() const
+{
+    nlohmann::ordered_json json;
+    json["idx"] = idx;
+    json["type"] = SaveJson::EnumJson(type);
+    json["level"] = level;
+    json["startDurationTime"] = SaveJson::Int64Json(startDurationTime);
+    json["endDurationTime"] = SaveJson::Int64Json(endDurationTime);
+    json["startCooldownTime"] = SaveJson::Int64Json(startCooldownTime);
+    json["endCooldownTime"] = SaveJson::Int64Json(endCooldownTime);
+    json["startCooldownTime_Trial"] = SaveJson::Int64Json(startCooldownTime_Trial);
+    json["endCooldownTime_Trial"] = SaveJson::Int64Json(endCooldownTime_Trial);
+    return json;
+}
+
+void Booster::FromJson(const nlohmann::ordered_json& json, Booster& out)
+{
+    SaveJson::Read(json, "idx", out.idx);
+    SaveJson::Read(json, "type", out.type);
+    SaveJson::Read(json, "level", out.level);
+    SaveJson::Read(json, "startDurationTime", out.startDurationTime);
+    SaveJson::Read(json, "endDurationTime", out.endDurationTime);
+    SaveJson::Read(json, "startCooldownTime", out.startCooldownTime);
+    SaveJson::Read(json, "endCooldownTime", out.endCooldownTime);
+    SaveJson::Read(json, "startCooldownTime_Trial", out.startCooldownTime_Trial);
+    SaveJson::Read(json, "endCooldownTime_Trial", out.endCooldownTime_Trial);
+}
+
+} // namespace ExpansionMap

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include <nlohmann/json_fwd.hpp>
+
+#include "game/tables/BoostEnums.h"
+
+namespace ExpansionMap
+{
+
+class RefBooster;
+
+// One booster ever bought, tried or received, with its run and the two cool-downs (saved; ticks).
+// Its checks compare with the game clock whether or not it was synchronised.
+class Booster
+{
+public:
+    int32_t idx = 0;
+    BOOSTER_TYPE type = BOOSTER_TYPE::SWIPE;
+    int32_t level = 0;
+    int64_t startDurationTime = 0;
+    int64_t endDurationTime = 0;
+    int64_t startCooldownTime = 0;
+    int64_t endCooldownTime = 0;
+    int64_t startCooldownTime_Trial = 0;
+    int64_t endCooldownTime_Trial = 0;
+
+    Booster() = default;
+    Booster(int boosterIdx, BOOSTER_TYPE boosterType) : idx(boosterIdx), type(boosterType) {}
+
+    static Booster* Find(int idx);
+    static std::vector<Booster*> FindAll(BOOSTER_TYPE type);
+
+    void SetType(BOOSTER_TYPE boosterType) { type = boosterType; }
+    // Cuts a run ending more than 21,600 s from now back to 21,600 s.
+    void FixEndTime();
+    // The bought cool-down counts from the activation.
+    void ActivateBooster(const RefBooster& refBooster, float cooltime_decrease);
+    // The trial's cool-down ends after the trial run plus the trial cool-time.
+    void ActivateBoosterTrial(const RefBooster& refBooster, float cooltime_decrease);
+    void AddDurationBooster(const RefBooster& refBooster);
+    bool IsDuration() const;
+    bool IsCooldown() const;
+    bool IsCooldown_Trial() const;
+    float GetRemainDurationTime() const;
+
+    nlohmann::ordered_json ToJson() const;
+    static void FromJson(const nlohmann::ordered_json& json, Booster& out);
+};
+
+} // namespace ExpansionMap

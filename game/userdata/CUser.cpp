@@ -1,0 +1,142 @@
+#include "game/userdata/CUser.h"
+
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/prefs/PlayerPrefs.h"
+#include "game/frame/RuntimeClientOption.h"
+#include "game/frame/Utility.h"
+#include "game/userdata/CUserDataQueryManager.h"
+#include "game/userdata/RecordLog.h"
+
+namespace ExpansionMap
+{
+
+namespace
+{
+CUser* g_current = nullptr;
+constexpr int kCheatRole = 99;
+} // namespace
+
+CUser* CUser::Current()
+{
+    return g_current;
+}
+
+bool CUser::IsTesterAccount()
+{
+    return g_current != nullptr && g_current->account_.IsTester();
+}
+
+void CUser::Awake()
+{
+    if (lumar::Engine* engine = lumar::Engine::TryInstance())
+    {
+        endFrameHook_ = engine->AddFrameHook(lumar::FramePhase::EndFrame, [this] {
+            if (dirtyflagToSave_)
+                SaveToFile();
+        });
+    }
+}
+
+void CUser::OnDestroy()
+{
+    if (endFrameHook_ != 0)
+    {
+        if (lumar::Engine* engine = lumar::Engine::TryInstance())
+            engine->RemoveFrameHook(endFrameHook_);
+        endFrameHook_ = 0;
+    }
+    if (g_current == this)
+        g_current = nullptr;
+}
+
+void CUser::ApplyAccount(const Account& account)
+{
+    account_ = account;
+    RecordLog::enabled = RuntimeClientOption::Create(account.runtimeClientOption).debug_log == 1;
+}
+
+void CUser::Initialize(const Account& account)
+{
+    g_current = this;
+    ApplyAccount(account);
+    dirtyflagToSave_ = false;
+    handlers.Clear();
+}
+
+void CUser::UpdateAccount(const Account& account)
+{
+    ApplyAccount(account);
+}
+
+void CUser::CreateUser(MAP_CODE mapCode)
+{
+    g_current = this;
+    currentMapCode_ = mapCode;
+    userdataKey_ = CUserDataQueryManager::GetUserDataKey(mapCode);
+    CreateMapData(mapCode);
+    CreateSharingData();
+    optionData_ = std::make_unique<OptionData>();
+    InitializeRuntimeData();
+    SetDefaultData();
+
+    const bool cheat = account_.player_role == kCheatRole;
+    Utility::isMasterUser = cheat;
+    Utility::testMaxCurrency = cheat;
+    if (cheat)
+    {
+        userData_.unlockManagement.unlockedFishInventory.UnlockAllFishes();
+        userData_.vitality.UpdateVitality(BigInteger::GetMaxValue());
+    }
+}
+
+void CUser::CreateMapData(MAP_CODE mapCode)
+{
+    userData_ = CUserDataQueryManager::GetUserData(mapCode);
+}
+
+void CUser::CreateSharingData()
+{
+    sharingData_ = CUserDataQueryManager::GetSharingData();
+}
+
+void CUser::InitializeRuntimeData()
+{
+    userData_.InitializeRuntimeData();
+    if (optionData_)
+        optionData_->InitializeRuntimeData();
+}
+
+void CUser::SetDefaultData()
+{
+    userData_.achievementInventory.SetDefaultData();
+}
+
+void CUser::Save(bool isImmediately)
+{
+    if (isImmediately)
+        SaveToFile();
+    else
+        dirtyflagToSave_ = true;
+}
+
+void CUser::SaveToFile()
+{
+    dirtyflagToSave_ = false;
+    const std::string mapText = Serialize(userData_);
+    const std::string sharedText = Serialize(sharingData_);
+    if (RecordLog::enabled)
+        lumar::Log::Debug("save : {}", mapText);
+    if (userdataKey_.empty())
+    {
+        lumar::Log::Error("player object: no save key for map {}; nothing written", static_cast<int>(currentMapCode_));
+        return;
+    }
+    using lumar::prefs::PlayerPrefs;
+    PlayerPrefs::SetString(userdataKey_, mapText);
+    PlayerPrefs::SetString(SharingDataKey::SHARINGDATA_KEY, sharedText);
+    PlayerPrefs::Save();
+    ++writeCount_;
+}
+
+} // namespace ExpansionMap

@@ -1,0 +1,225 @@
+#include "game/userdata/CUserDataQueryManager.h"
+
+#include <array>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/Log.h"
+#include "engine/prefs/PlayerPrefs.h"
+#include "game/tables/RefMapDefine.h"
+#include "game/userdata/Base64.h"
+#include "game/userdata/LzfCodec.h"
+#include "game/userdata/RecordLog.h"
+
+namespace ExpansionMap
+{
+
+namespace
+{
+using lumar::prefs::PlayerPrefs;
+
+constexpr std::array<MAP_CODE, 2> kMapCodes{MAP_CODE::main, MAP_CODE::none};
+
+// Parses a stored text as a JSON object; nullopt when it is not one.
+std::optional<nlohmann::ordered_json> ParseObject(std::string_view text)
+{
+    auto json = nlohmann::ordered_json::parse(text, nullptr, false);
+    if (json.is_discarded() || !json.is_object())
+        return std::nullopt;
+    return json;
+}
+
+bool ParsesAsRecord(MAP_CODE mapCode, std::string_view text)
+{
+    if (text.empty())
+        return true;
+    auto json = ParseObject(text);
+    if (!json)
+        return false;
+    try
+    {
+        if (mapCode == MAP_CODE::none)
+        {
+            SharingData record;
+            SharingData::FromJson(*json, record);
+        }
+        else
+        {
+            UserData record;
+            UserData::FromJson(*json, record);
+        }
+    }
+    catch (const std::exception&)
+    {
+        return false;
+    }
+    return true;
+}
+
+template <class T> T LoadStored(const std::string& key)
+{
+    const std::string text = PlayerPrefs::GetString(key, "");
+    bool parsed = true;
+    T record = CUserDataQueryManager::LoadData<T>(text, &parsed);
+    if (!parsed)
+    {
+        const std::string backup = CUserDataQueryManager::BackupKey(key);
+        PlayerPrefs::SetString(backup, text);
+        PlayerPrefs::Save();
+        lumar::Log::Error("stored record {} does not parse; kept it under {} and started from a fresh record", key,
+                          backup);
+    }
+    return record;
+}
+} // namespace
+
+std::string CUserDataQueryManager::GetUserDataKey(MAP_CODE mapCode)
+{
+    switch (mapCode)
+    {
+    case MAP_CODE::main:
+        return UserDataKey::USERDATA_KEY_MAIN;
+    case MAP_CODE::none:
+        return SharingDataKey::SHARINGDATA_KEY;
+    }
+    lumar::Log::Error("Cannot find map code!! {}", static_cast<int>(mapCode));
+    return {};
+}
+
+template <class T> T CUserDataQueryManager::LoadData(std::string_view savedData, bool* parsed)
+{
+    if (parsed)
+        *parsed = true;
+    T record;
+    if (savedData.empty())
+        return record;
+    if (RecordLog::enabled)
+        lumar::Log::Debug("load : {}", savedData);
+    auto json = ParseObject(savedData);
+    if (!json)
+    {
+        if (parsed)
+            *parsed = false;
+        return record;
+    }
+    T::FromJson(*json, record);
+    return record;
+}
+
+template UserData CUserDataQueryManager::LoadData<UserData>(std::string_view, bool*);
+template SharingData CUserDataQueryManager::LoadData<SharingData>(std::string_view, bool*);
+
+UserData CUserDataQueryManager::GetUserData(MAP_CODE mapCode)
+{
+    UserData record = LoadStored<UserData>(GetUserDataKey(mapCode));
+    record.PostLoad();
+    return record;
+}
+
+SharingData CUserDataQueryManager::GetSharingData()
+{
+    SharingData record = LoadStored<SharingData>(GetSharingDataKey());
+    record.PostLoad();
+    return record;
+}
+
+std::string CUserDataQueryManager::BackupKey(const std::string& key)
+{
+    std::string candidate = key + ".corrupt";
+    for (int n = 2; PlayerPrefs::HasKey(candidate); ++n)
+        candidate = key + ".corrupt." + std::to_string(n);
+    return candidate;
+}
+
+std::string CUserDataQueryManager::Encode(std::string_view text)
+{
+    LzfCodec::Result packed = LzfCodec::Compress(text);
+    if (!packed.ok)
+    {
+        lumar::Log::Error("play data export: {}", packed.error);
+        return {};
+    }
+    return Base64::Encode(packed.bytes);
+}
+
+bool CUserDataQueryManager::Decode(std::string_view playdata, std::string& text, std::string& error)
+{
+    std::optional<std::string> packed = Base64::Decode(playdata);
+    if (!packed)
+    {
+        error = "not Base64";
+        return false;
+    }
+    LzfCodec::Result unpacked = LzfCodec::Decompress(*packed);
+    if (!unpacked.ok)
+    {
+        error = unpacked.error;
+        return false;
+    }
+    if (!IsValidUtf8(unpacked.bytes))
+    {
+        error = "not UTF-8";
+        return false;
+    }
+    text = std::move(unpacked.bytes);
+    return true;
+}
+
+std::vector<std::pair<int, std::string>> CUserDataQueryManager::GetCompressedUserData()
+{
+    std::vector<std::pair<int, std::string>> entries;
+    for (MAP_CODE mapCode : kMapCodes)
+    {
+        const RefMapDefine* row = RefMapDefine::FindByMapCode(mapCode);
+        if (row == nullptr)
+        {
+            lumar::Log::Error("play data export: no map_define row for map {}", EnumName(mapCode));
+            continue;
+        }
+        const std::string text = PlayerPrefs::GetString(GetUserDataKey(mapCode), "");
+        entries.emplace_back(row->server_idx, Encode(text));
+    }
+    return entries;
+}
+
+CUserDataQueryManager::ImportResult
+CUserDataQueryManager::OverwriteToLocalData(const std::vector<UserPlayData>& compressedUserData)
+{
+    ImportResult result;
+    if (compressedUserData.empty())
+    {
+        result.ok = true;
+        return result;
+    }
+    std::vector<std::pair<std::string, std::string>> writes;
+    for (size_t i = 0; i < compressedUserData.size(); ++i)
+    {
+        const UserPlayData& row = compressedUserData[i];
+        const RefMapDefine* define = RefMapDefine::FindByIdx(row.tank_id);
+        std::string error;
+        std::string text;
+        if (define == nullptr)
+            error = "no map_define row for this tank_id";
+        else if (Decode(row.playdata, text, error) && !ParsesAsRecord(define->map_code, text))
+            error = "text does not parse as its record";
+        const std::string key = define ? GetUserDataKey(define->map_code) : std::string();
+        if (error.empty() && key.empty())
+            error = "map has no save key";
+        if (!error.empty())
+        {
+            result.error = "row " + std::to_string(i) + " (tank_id " + std::to_string(row.tank_id) + "): " + error;
+            lumar::Log::Error("play data import refused, local save kept: {}", result.error);
+            return result;
+        }
+        writes.emplace_back(key, std::move(text));
+    }
+    for (MAP_CODE mapCode : kMapCodes)
+        PlayerPrefs::DeleteKey(GetUserDataKey(mapCode));
+    for (const auto& [key, text] : writes)
+        PlayerPrefs::SetString(key, text);
+    PlayerPrefs::Save();
+    result.ok = true;
+    return result;
+}
+
+} // namespace ExpansionMap

@@ -1,0 +1,92 @@
+#include "game/userdata/CharacterProduct.h"
+
+#include <algorithm>
+
+#include "game/tables/CTableManager.h"
+#include "game/tables/RefShop.h"
+#include "game/tables/RefShopPackageReward.h"
+#include "game/userdata/SaveJson.h"
+
+namespace ExpansionMap
+{
+
+CharacterProduct& CharacterProduct::operator=(const CharacterProduct& other)
+{
+    productInfos = other.productInfos;
+    RebuildIndex();
+    return *this;
+}
+
+void CharacterProduct::PostLoad()
+{
+    for (const auto& row : CTableManager::Tables().shop_package_rewards)
+    {
+        const bool known = std::any_of(productInfos.begin(), productInfos.end(),
+                                       [&](const ProductInfo& info) { return info.idx == row.shop_idx; });
+        if (!known)
+            productInfos.push_back(ProductInfo{row.shop_idx, false});
+    }
+    std::stable_sort(productInfos.begin(), productInfos.end(),
+                     [](const ProductInfo& a, const ProductInfo& b) { return a.idx < b.idx; });
+    RebuildIndex();
+}
+
+void CharacterProduct::RebuildIndex()
+{
+    idx_productInfo.clear();
+    for (size_t i = 0; i < productInfos.size(); ++i)
+        idx_productInfo[productInfos[i].idx] = i; // a later entry of the same idx wins
+}
+
+CharacterProduct::ProductInfo* CharacterProduct::Get(int idx)
+{
+    auto it = idx_productInfo.find(idx);
+    if (it == idx_productInfo.end() || it->second >= productInfos.size())
+        return nullptr;
+    return &productInfos[it->second];
+}
+
+bool CharacterProduct::IsHave(int idx)
+{
+    const ProductInfo* info = Get(idx);
+    return info != nullptr && info->isHave;
+}
+
+int CharacterProduct::GetPricePearl(int idx)
+{
+    for (const RefShop* row : RefShop::FindAllByCategory(MENU_CATEOGRY::CATEGORY_CHARACTER))
+    {
+        if (row->idx == idx)
+            return row->price_pearl;
+    }
+    return 0;
+}
+
+nlohmann::ordered_json CharacterProduct::ProductInfo::ToJson() const
+{
+    nlohmann::ordered_json json;
+    json["idx"] = idx;
+    json["isHave"] = isHave;
+    return json;
+}
+
+void CharacterProduct::ProductInfo::FromJson(const nlohmann::ordered_json& json, ProductInfo& out)
+{
+    SaveJson::Read(json, "idx", out.idx);
+    SaveJson::Read(json, "isHave", out.isHave);
+}
+
+nlohmann::ordered_json CharacterProduct::ToJson() const
+{
+    nlohmann::ordered_json json;
+    json["productInfos"] = SaveJson::ListJson(productInfos);
+    return json;
+}
+
+void CharacterProduct::FromJson(const nlohmann::ordered_json& json, CharacterProduct& out)
+{
+    SaveJson::ReadList(json, "productInfos", out.productInfos);
+    out.RebuildIndex();
+}
+
+} // namespace ExpansionMap

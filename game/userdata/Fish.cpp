@@ -1,0 +1,29 @@
+#include "game/userdata/Fish.h"
+
+#include "game/tables/RefFish.h"
+#include "game/userdata/SaveJson.h"
+
+namespace ExpansionMap
+{
+
+Fish::Fish(int refFishIdx) : idx(refFishIdx)
+{
+    if (const RefFish* row = RefFish::Find(refFishIdx))
+        currentLocation = row->GetInitialLocation();
+}
+
+nlohmann::ordered_json Fish::ToJson() const
+{
+    nlohmann::ordered_json json;
+    json["idx"] = idx;
+    json["currentLocation"] = SaveJson::EnumJson(currentLocation);
+    return json;
+}
+
+void Fish::FromJson(const nlohmann::ordered_json& json, Fish& out)
+{
+    SaveJson::Read(json, "idx", out.idx);
+    SaveJson::Read(json, "currentLocation", out.currentLocation);
+}
+
+} // namespace ExpansionMap

@@ -1,0 +1,22 @@
+#include "game/userdata/FishUnlockManagement.h"
+
+#include "game/userdata/SaveJson.h"
+
+namespace ExpansionMap
+{
+
+nlohmann::ordered_json FishUnlockManagement::ToJson() const
+{
+    nlohmann::ordered_json json;
+    json["unlockedFishInventory"] = unlockedFishInventory.ToJson();
+    json["unlockProgress"] = unlockProgress.ToJson();
+    return json;
+}
+
+void FishUnlockManagement::FromJson(const nlohmann::ordered_json& json, FishUnlockManagement& out)
+{
+    SaveJson::ReadRecord(json, "unlockedFishInventory", out.unlockedFishInventory);
+    SaveJson::ReadRecord(json, "unlockProgress", out.unlockProgress);
+}
+
+} // namespace ExpansionMap

@@ -1,0 +1,22 @@
+#include "game/userdata/HiddenFishTarget.h"
+
+#include "game/userdata/SaveJson.h"
+
+namespace ExpansionMap
+{
+
+nlohmann::ordered_json HiddenFishTarget::ToJson() const
+{
+    nlohmann::ordered_json json;
+    json["refFishIdx"] = refFishIdx;
+    json["nextTime"] = SaveJson::Int64Json(nextTime);
+    return json;
+}
+
+void HiddenFishTarget::FromJson(const nlohmann::ordered_json& json, HiddenFishTarget& out)
+{
+    SaveJson::Read(json, "refFishIdx", out.refFishIdx);
+    SaveJson::Read(json, "nextTime", out.nextTime);
+}
+
+} // namespace ExpansionMap

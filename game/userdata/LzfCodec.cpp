@@ -1,0 +1,73 @@
+#include "game/userdata/LzfCodec.h"
+
+#include <cerrno>
+
+#include <lzf.h>
+
+namespace ExpansionMap
+{
+
+LzfCodec::Result LzfCodec::Compress(std::string_view input)
+{
+    Result result;
+    if (input.empty())
+    {
+        result.ok = true;
+        return result;
+    }
+    std::size_t capacity = input.size() * 2;
+    if (capacity < 16)
+        capacity = 16;
+    while (capacity <= kMaxOutput)
+    {
+        result.bytes.resize(capacity);
+        const unsigned int written = lzf_compress(input.data(), static_cast<unsigned int>(input.size()),
+                                                  result.bytes.data(), static_cast<unsigned int>(capacity));
+        if (written != 0)
+        {
+            result.bytes.resize(written);
+            result.ok = true;
+            return result;
+        }
+        capacity *= 2;
+    }
+    result.bytes.clear();
+    result.error = "compressed data would exceed the output limit";
+    return result;
+}
+
+LzfCodec::Result LzfCodec::Decompress(std::string_view input)
+{
+    Result result;
+    if (input.empty())
+    {
+        result.ok = true;
+        return result;
+    }
+    std::size_t capacity = input.size() * 2;
+    while (capacity <= kMaxOutput)
+    {
+        result.bytes.resize(capacity);
+        errno = 0;
+        const unsigned int written = lzf_decompress(input.data(), static_cast<unsigned int>(input.size()),
+                                                    result.bytes.data(), static_cast<unsigned int>(capacity));
+        if (written != 0)
+        {
+            result.bytes.resize(written);
+            result.ok = true;
+            return result;
+        }
+        if (errno != E2BIG)
+        {
+            result.bytes.clear();
+            result.error = errno == EINVAL ? "corrupt LZF data" : "LZF decompression failed";
+            return result;
+        }
+        capacity *= 2;
+    }
+    result.bytes.clear();
+    result.error = "decompressed data would exceed the output limit";
+    return result;
+}
+
+} // namespace ExpansionMap

@@ -1,0 +1,22 @@
+#include "game/userdata/SharingData.h"
+
+#include "game/userdata/SaveJson.h"
+
+namespace ExpansionMap
+{
+
+nlohmann::ordered_json SharingData::ToJson() const
+{
+    nlohmann::ordered_json json;
+    json["midasTap"] = midasTap.ToJson();
+    json["rateUs"] = rateUs.ToJson();
+    return json;
+}
+
+void SharingData::FromJson(const nlohmann::ordered_json& json, SharingData& out)
+{
+    SaveJson::ReadRecord(json, "midasTap", out.midasTap);
+    SaveJson::ReadRecord(json, "rateUs", out.rateUs);
+}
+
+} // namespace ExpansionMap
