@@ -451,3 +451,29 @@ TEST_F(GlRender, SamplingAFreshRenderTextureLeavesTheDrawTargetAlone)
     Renderer::Get().Blit(fresh.get(), dst.get(), noAlpha.get(), 0);
     EXPECT_EQ(Renderer::Get().ReadPixels(dst.get()).GetPixel(16, 16), glm::u8vec4(0, 0, 0, 255));
 }
+
+TEST_F(GlRender, WaterSurfaceMovesWithTime)
+{
+    auto water = Material::Load("Materials/Water");
+    auto mesh = Resources::Load<Mesh>("Meshes/map_water");
+    ASSERT_NE(water, nullptr);
+    ASSERT_TRUE(mesh);
+    GameObject* surface = Thing(water, {0, 0, 0}, 1.0f);
+    surface->GetComponent<MeshFilter>()->mesh = mesh.value();
+    auto* lightObject = GameObject::Create("light");
+    lightObject->transform().SetEulerAngles({50, 30, 0});
+    lightObject->AddComponent<Light>();
+    Camera& cam = MakeCamera({0, 3, -10}, {0, 0, 10});
+    cam.clearFlags = CameraClearFlags::SolidColor;
+    cam.targetTexture = std::make_shared<RenderTexture>(96, 96);
+    cam.Render();
+    const Image before = Renderer::Get().ReadPixels(cam.targetTexture.get());
+    driver.Step(45); // three quarters of a second
+    cam.Render();
+    const Image after = Renderer::Get().ReadPixels(cam.targetTexture.get());
+    int changed = 0;
+    for (int y = 48; y < 96; ++y) // the water half of the view
+        for (int x = 0; x < 96; ++x)
+            changed += before.GetPixel(x, y) != after.GetPixel(x, y);
+    EXPECT_GT(changed, 96 * 48 / 10);
+}
