@@ -184,6 +184,12 @@ void NavMeshAgent::FollowTransform()
         crowd.SetDestination(id_, before.destination);
 }
 
+void NavMeshAgent::SetObstacleAvoidance(bool value)
+{
+    params_.avoidance = value;
+    Push();
+}
+
 void NavMeshAgent::ApplyState()
 {
     if (id_ == kNoAgent)

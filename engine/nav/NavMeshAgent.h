@@ -53,6 +53,9 @@ public:
     void SetHeight(float value);
     AreaMask areaMask() const { return params_.areaMask; }
     void SetAreaMask(AreaMask value);
+    // Steering around other agents (on by default; off is cheaper).
+    bool obstacleAvoidance() const { return params_.avoidance; }
+    void SetObstacleAvoidance(bool value);
 
     // Whether the agent writes the transform's position / rotation.
     bool updatePosition = true;
