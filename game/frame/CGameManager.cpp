@@ -8,6 +8,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "game/frame/RuntimeClientOption.h"
+#include "game/tables/CTableManager.h"
 
 namespace ExpansionMap
 {
@@ -51,6 +52,9 @@ void CGameManager::InitializeManagers()
 {
     currentMapCode = MAP_CODE::main;
     appNotiManager = &gameObject().AddComponent<standin::CAppNotificationManager>();
+    // The common tables are loaded again with the map's: the table manager is rebuilt per scene.
+    CTableManager& tables = CTableManager::Create();
+    tables.Initialize(currentMapCode);
     standin::CUIManager::Create();
     videoManager = &gameObject().AddComponent<standin::CVideoAdManager>();
     lumar::Log::Info("game root: step 0 done (map {})", EnumName(currentMapCode));
