@@ -16,7 +16,8 @@ void StepAnimator(Component* c, float dt)
 }
 } // namespace
 
-Animator::Animator(const Animator& other) : Component(other), applyRootMotion(other.applyRootMotion)
+Animator::Animator(const Animator& other)
+    : Component(other), applyRootMotion(other.applyRootMotion), proceduralMotion(other.proceduralMotion)
 {
     playback_.SetController(other.playback_.sharedController());
     playback_.SetSpeed(other.playback_.speed());
@@ -81,6 +82,8 @@ void Animator::Step(float dt)
     if (applyRootMotion)
         transform().SetPosition(transform().position() + deltaPosition());
     ApplyPose();
+    if (proceduralMotion)
+        proceduralMotion(*this, dt * playback_.speed());
 }
 
 void Animator::ApplyPose()

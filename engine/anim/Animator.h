@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -80,6 +81,10 @@ public:
     // Root motion of the last step in world space; applied to the transform when applyRootMotion.
     glm::vec3 deltaPosition() const;
     bool applyRootMotion = false;
+
+    // Procedural motion run after each step's pose (a generated fish's tail and fins): it gets the
+    // animator (state, normalised time, speed) and the step's dt. Copied with the component.
+    std::function<void(Animator&, float)> proceduralMotion;
 
     // Advances by dt and applies the pose (run by the frame hook; tests may call it).
     void Step(float dt);

@@ -89,6 +89,28 @@ TEST_F(AnimContent, AnimatorLoadsItsControllerAndMovesTheClipsBones)
     EXPECT_NEAR(copy->transform().Find("Body/Tail")->localPosition().y, 3.0f, 1e-4f);
 }
 
+TEST_F(AnimContent, ProceduralMotionFollowsTheStateAndSpeed)
+{
+    TestDriver driver(0.25f);
+    GameObject* fish = Fish();
+    auto& animator = fish->AddComponent<Animator>();
+    ASSERT_TRUE(animator.LoadController("Animation/fish"));
+    float wag = 0.0f;
+    // A tail that swings only while swimming, by the animator's scaled time.
+    animator.proceduralMotion = [&wag](Animator& a, float dt) {
+        if (a.GetCurrentAnimatorStateInfo(0).IsName("Idle"))
+            wag += dt;
+    };
+    driver.Step(2);
+    EXPECT_NEAR(wag, 0.5f, 1e-5f);
+    animator.SetSpeed(0.5f);
+    driver.Step(2);
+    EXPECT_NEAR(wag, 0.75f, 1e-5f);
+    animator.Play("Swim");
+    driver.Step(2);
+    EXPECT_NEAR(wag, 0.75f, 1e-5f);
+}
+
 TEST_F(AnimContent, LegacyAnimationPlaysAutomaticallyAndCanSampleItsLastFrame)
 {
     TestDriver driver(0.25f);
