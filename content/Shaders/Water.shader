@@ -1,6 +1,7 @@
 // Low-poly water surface: gentle waves moved in the vertex stage, faceted by screen-space normals,
-// more transparent where the viewer looks straight down.
+// more transparent where the viewer looks straight down. WATER_CLIPPING cuts it away near the camera.
 #pragma queue 3000
+#pragma keywords WATER_CLIPPING
 #pass
 #pragma blend alpha
 #pragma zwrite off
@@ -26,10 +27,15 @@ void main()
 uniform vec4 _Color;
 uniform vec4 _DeepColor;
 uniform vec4 _SpecColor;
+uniform float _ClipDistance;
 in vec3 v_World;
 in vec4 v_Color;
 void main()
 {
+#ifdef WATER_CLIPPING
+    if (length(v_World - _WorldSpaceCameraPos) < _ClipDistance)
+        discard;
+#endif
     vec3 n = normalize(cross(dFdx(v_World), dFdy(v_World)));
     if (n.y < 0.0)
         n = -n;

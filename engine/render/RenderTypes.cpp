@@ -6,6 +6,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Layers.h"
 #include "engine/render/Light.h"
+#include "engine/render/LowPolyWater.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshFile.h"
 #include "engine/render/MeshFilter.h"
@@ -149,6 +150,8 @@ void RegisterRenderTypes()
                                            c.color = Vec4(j, "color", c.color);
                                            c.intensity = j.value("intensity", c.intensity);
                                        });
+    ComponentRegistry::Register<LowPolyWater>("LowPolyWater", [](LowPolyWater& c, const Json& j)
+                                              { c.SetClipping(j.value("clipping", false)); });
     ComponentRegistry::Register<Skybox>("Skybox",
                                         [](Skybox& c, const Json& j)
                                         {

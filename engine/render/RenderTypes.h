@@ -15,6 +15,7 @@ namespace lumar::render
 //                 "rect": [x,y,w,h]}
 //   Light        {"color": [r,g,b,a], "intensity": 1}
 //   Skybox       {"material": "Materials/Sky", "ambient": [r,g,b,a]}
+//   LowPolyWater {"clipping": false}                                  (after the object's MeshRenderer)
 void RegisterRenderTypes();
 
 } // namespace lumar::render

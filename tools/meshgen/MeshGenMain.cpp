@@ -133,6 +133,7 @@ int main(int argc, char** argv)
     Json water = Node("bg_water_surface");
     water["layer"] = kLayerWater;
     AddMesh(water, SaveMesh("map_water", BuildWater(85.0f, 40)), "Materials/Water");
+    water["components"].push_back({{"type", "LowPolyWater"}});
     Child(waterGlow, water);
     Json distort = Node("bg_water_surface_underside_distort(high)");
     distort["active"] = false;

@@ -13,6 +13,7 @@
 #include "engine/render/RenderTypes.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Layers.h"
+#include "engine/render/LowPolyWater.h"
 #include "engine/render/Skybox.h"
 #include "engine/resources/Resources.h"
 
@@ -71,7 +72,10 @@ TEST(MainMap, HasTheObjectsTheGameLooksUpAndEveryMeshAndMaterialLoads)
         }
     }
 
-    EXPECT_EQ(root.Find("bg_theme/bg_water_glow/bg_water_surface")->gameObject().layer(), Layers::kWater);
+    GameObject& water = root.Find("bg_theme/bg_water_glow/bg_water_surface")->gameObject();
+    EXPECT_EQ(water.layer(), Layers::kWater);
+    ASSERT_NE(water.GetComponent<LowPolyWater>(), nullptr);
+    EXPECT_NE(water.GetComponent<LowPolyWater>()->GetMaterial(), nullptr);
     EXPECT_EQ(root.Find("bg_theme/bg_ground")->gameObject().tag(), "Ground");
     EXPECT_EQ(root.Find("bg_theme/bg_ground")->gameObject().layer(), Layers::NameToLayer("NavMesh"));
     EXPECT_NE(Renderer::Get().settings.skybox, nullptr);

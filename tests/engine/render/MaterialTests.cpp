@@ -5,6 +5,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/TestDriver.h"
+#include "engine/render/LowPolyWater.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Shader.h"
@@ -110,4 +111,32 @@ TEST(Material, LoadsFromContentAndReportsBadFiles)
     Material::ClearCache();
     Shader::ClearCache();
     std::filesystem::remove_all(dir);
+}
+
+TEST(LowPolyWater, OwnsACopyOfItsMaterialAndSwitchesClipping)
+{
+    TestDriver driver;
+    auto shared = std::make_shared<Material>();
+    auto* go = GameObject::Create("water");
+    auto& renderer = go->AddComponent<MeshRenderer>();
+    renderer.SetSharedMaterial(shared);
+    auto& water = go->AddComponent<LowPolyWater>();
+    ASSERT_NE(water.GetMaterial(), nullptr);
+    EXPECT_NE(water.GetMaterial(), shared); // its own copy, shown by the renderer
+    EXPECT_EQ(renderer.sharedMaterial(), water.GetMaterial());
+
+    water.SetClipping(true);
+    EXPECT_TRUE(water.GetMaterial()->IsKeywordEnabled("WATER_CLIPPING"));
+    EXPECT_FALSE(shared->IsKeywordEnabled("WATER_CLIPPING"));
+
+    // A tweened copy takes over the clipping state and shows once applied.
+    auto tweened = water.GetMaterial()->Clone();
+    tweened->DisableKeyword("WATER_CLIPPING");
+    water.SetMaterial(tweened);
+    EXPECT_TRUE(tweened->IsKeywordEnabled("WATER_CLIPPING"));
+    EXPECT_NE(renderer.sharedMaterial(), tweened);
+    water.Apply();
+    EXPECT_EQ(renderer.sharedMaterial(), tweened);
+    water.SetClipping(false);
+    EXPECT_FALSE(tweened->IsKeywordEnabled("WATER_CLIPPING"));
 }
