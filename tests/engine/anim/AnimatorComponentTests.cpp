@@ -97,7 +97,8 @@ TEST_F(AnimContent, ProceduralMotionFollowsTheStateAndSpeed)
     ASSERT_TRUE(animator.LoadController("Animation/fish"));
     float wag = 0.0f;
     // A tail that swings only while swimming, by the animator's scaled time.
-    animator.proceduralMotion = [&wag](Animator& a, float dt) {
+    animator.proceduralMotion = [&wag](Animator& a, float dt)
+    {
         if (a.GetCurrentAnimatorStateInfo(0).IsName("Idle"))
             wag += dt;
     };
