@@ -242,7 +242,7 @@ void GameObject::SetActive(bool value)
         return;
     const bool parentActive = !transform_->parent_ || transform_->parent_->gameObject().activeInHierarchy();
     activeSelf_ = value;
-    if (!parentActive || destroyed_)
+    if (!parentActive)
         return;
     auto& world = detail::World::Get();
     if (value)

@@ -306,7 +306,7 @@ bool Transform::SetParent(Transform* newParent, bool worldPositionStays)
     MarkChanged();
 
     const bool isActive = self.activeInHierarchy();
-    if (!self.destroyed_ && wasActive != isActive)
+    if (wasActive != isActive)
     {
         if (isActive)
             world.ActivateTree(self);

@@ -289,8 +289,8 @@ void World::DisableComponent(Component& c)
 
 void World::ActivateTree(GameObject& object)
 {
-    if (object.destroyed_)
-        return;
+    // Destroyed components stay down (EnableComponent), but live children moved under a
+    // destroyed object still follow its activation until it is torn down.
     for (std::size_t i = 0; i < object.components_.size(); ++i)
     {
         Component& c = *object.components_[i];
@@ -606,13 +606,16 @@ void World::MarkDestroyed(GameObject& object)
 {
     if (object.destroyed_)
         return;
-    destroyQueue.push_back(&object);
+    // Every object of the subtree is queued: one moved out of it before the end of the frame
+    // is still torn down on its own.
     std::vector<Transform*> stack{object.transform_};
     while (!stack.empty())
     {
         Transform* t = stack.back();
         stack.pop_back();
         GameObject& g = t->gameObject();
+        if (!g.destroyed_)
+            destroyQueue.emplace_back(&g);
         g.destroyed_ = true;
         for (auto& c : g.components_)
             c->destroyed_ = true;
@@ -687,7 +690,6 @@ void World::Free(GameObject& object)
     }
     for (auto& c : object.components_)
         Forget(*c);
-    std::erase(destroyQueue, &object);
     std::size_t index = object.worldIndex_;
     LUMAR_ASSERT(index < objects.size() && objects[index].get() == &object, "object index out of sync");
     if (index + 1 != objects.size())
@@ -738,8 +740,31 @@ void World::ProcessDestroys()
         }
     }
     // OnDestroy may destroy more; loop until settled.
-    while (!destroyQueue.empty() || !componentDestroyQueue.empty())
+    std::size_t next = 0;
+    std::vector<Weak<GameObject>> skipped;
+    std::size_t lastSkipped = static_cast<std::size_t>(-1);
+    for (;;)
     {
+        if (next >= destroyQueue.size() && componentDestroyQueue.empty())
+        {
+            // Objects skipped for a destroyed ancestor normally went with it; any left (moved out
+            // by a callback meanwhile) get their own turn.
+            std::erase_if(skipped, [](const Weak<GameObject>& w) { return !w; });
+            if (skipped.empty())
+                break;
+            const bool stuck = skipped.size() >= lastSkipped;
+            lastSkipped = skipped.size();
+            for (auto& w : skipped)
+                if (GameObject* g = w.get())
+                {
+                    if (stuck)
+                        TearDown(*g);
+                    else
+                        destroyQueue.push_back(w);
+                }
+            skipped.clear();
+            continue;
+        }
         while (!componentDestroyQueue.empty())
         {
             Component* c = componentDestroyQueue.back();
@@ -762,20 +787,23 @@ void World::ProcessDestroys()
                 }
             }
         }
-        if (!destroyQueue.empty())
+        if (next < destroyQueue.size())
         {
-            GameObject* g = destroyQueue.front();
-            destroyQueue.erase(destroyQueue.begin());
-            // a child whose root is queued too goes with the root
-            bool ancestorQueued = false;
-            for (Transform* p = g->transform_->parent_; p; p = p->parent_)
-                if (std::find(destroyQueue.begin(), destroyQueue.end(), &p->gameObject()) !=
-                    destroyQueue.end())
-                    ancestorQueued = true;
-            if (!ancestorQueued)
+            GameObject* g = destroyQueue[next++].get();
+            if (!g)
+                continue; // freed with an ancestor already
+            // Under a destroyed ancestor it goes with that ancestor, whose turn comes (every
+            // destroyed object is queued).
+            bool underDestroyed = false;
+            for (Transform* p = g->transform_->parent_; p && !underDestroyed; p = p->parent_)
+                underDestroyed = p->gameObject().destroyed_;
+            if (underDestroyed)
+                skipped.emplace_back(g);
+            else
                 TearDown(*g);
         }
     }
+    destroyQueue.clear();
 }
 
 void World::Broadcast(const std::function<void(Component&)>& call, const char* name)

@@ -153,7 +153,7 @@ public:
     bool WaitSatisfied(Routine::promise_type& p);
 
     // ---- destruction
-    std::vector<GameObject*> destroyQueue;
+    std::vector<Weak<GameObject>> destroyQueue; // every object marked destroyed, in order
     std::vector<Component*> componentDestroyQueue;
     struct Delayed
     {
