@@ -5,6 +5,7 @@
 #include <spdlog/spdlog.h>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Weak.h"
 #include "game/tables/TableJson.h"
 
 namespace ExpansionMap
@@ -13,6 +14,9 @@ namespace ExpansionMap
 namespace
 {
 CTableManager* gCurrent = nullptr;
+// The scene's manager; a plain weak reference, so lookups never search the scenes (they also
+// run on the balance tool's worker threads).
+lumar::Weak<CTableManager> gScene;
 
 const CTableManager& EmptyTables()
 {
@@ -41,8 +45,8 @@ const CTableManager& CTableManager::Tables()
 {
     if (gCurrent)
         return *gCurrent;
-    if (const CTableManager* kept = KeptInstance())
-        return *kept;
+    if (const CTableManager* scene = gScene.get(); scene && !scene->isDestroyed())
+        return *scene;
     return EmptyTables();
 }
 
@@ -50,7 +54,15 @@ CTableManager* CTableManager::Instance()
 {
     if (gCurrent)
         return gCurrent;
-    return &CSingletonMonobehaviour<CTableManager>::Instance();
+    CTableManager& scene = CSingletonMonobehaviour<CTableManager>::Instance();
+    gScene = &scene;
+    return &scene;
+}
+
+void CTableManager::Awake()
+{
+    if (!gScene.get() || gScene->isDestroyed())
+        gScene = this;
 }
 
 void CTableManager::MakeCurrent()
@@ -61,8 +73,12 @@ void CTableManager::MakeCurrent()
 CTableManager& CTableManager::Create()
 {
     if (CTableManager* existing = lumar::GameObject::FindObjectOfType<CTableManager>())
+    {
+        gScene = existing;
         return *existing;
+    }
     CTableManager& created = CSingletonMonobehaviour<CTableManager>::Instance();
+    gScene = &created;
     created.LoadCommon();
     return created;
 }

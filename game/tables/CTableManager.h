@@ -112,6 +112,7 @@ public:
 
     CTableManager();
     ~CTableManager() override;
+    void Awake() override;
     CTableManager(const CTableManager&) = delete;
     CTableManager& operator=(const CTableManager&) = delete;
 
