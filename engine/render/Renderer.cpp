@@ -531,4 +531,23 @@ bool Renderer::SaveScreenshot(const std::string& path, RenderTexture* source)
     return true;
 }
 
+bool Renderer::SaveCameraImage(Camera& camera, const std::string& path)
+{
+    std::shared_ptr<RenderTexture> target = camera.targetTexture;
+    std::shared_ptr<RenderTexture> temporary;
+    if (!target)
+    {
+        temporary = RenderTexture::GetTemporary(platform::Screen::width(), platform::Screen::height(), 24);
+        camera.targetTexture = temporary;
+    }
+    RenderCamera(camera);
+    const bool ok = SaveScreenshot(path, camera.targetTexture.get());
+    if (temporary)
+    {
+        camera.targetTexture.reset();
+        RenderTexture::ReleaseTemporary(temporary);
+    }
+    return ok;
+}
+
 } // namespace lumar::render

@@ -95,6 +95,9 @@ public:
     Image ReadPixels(RenderTexture* source, int x, int y, int w, int h, bool alpha = false);
     // Writes the screen buffer (or a render texture) to a PNG; false with a log line on failure.
     bool SaveScreenshot(const std::string& path, RenderTexture* source = nullptr);
+    // Draws one camera now and writes what it sees (its target's size, or the screen's) to a PNG,
+    // without touching the screen buffer. False with a log line on failure.
+    bool SaveCameraImage(Camera& camera, const std::string& path);
 
     // Overlay passes draw after the 3D cameras with their own GL code, into the bound screen buffer of
     // the given size. Ordered by `order`; returns an id for RemoveOverlayPass.

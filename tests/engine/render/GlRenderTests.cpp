@@ -477,3 +477,26 @@ TEST_F(GlRender, WaterSurfaceMovesWithTime)
             changed += before.GetPixel(x, y) != after.GetPixel(x, y);
     EXPECT_GT(changed, 96 * 48 / 10);
 }
+
+TEST_F(GlRender, CameraImageIsWrittenWithoutTouchingTheScreen)
+{
+    Camera& screen = MakeCamera({0, 0, 0}, {0, 0, 1});
+    screen.clearFlags = CameraClearFlags::SolidColor;
+    screen.backgroundColor = {0, 1, 0, 1};
+    Renderer::Get().RenderFrame();
+    auto* otherObject = GameObject::Create("other");
+    Camera& other = otherObject->AddComponent<Camera>();
+    other.SetEnabled(false);
+    other.clearFlags = CameraClearFlags::SolidColor;
+    other.backgroundColor = {1, 0, 1, 1};
+    const auto path = std::filesystem::temp_directory_path() / "lumar_camera_image_test.png";
+    ASSERT_TRUE(Renderer::Get().SaveCameraImage(other, path.string()));
+    EXPECT_EQ(other.targetTexture, nullptr); // its borrowed target is handed back
+    auto png = ReadPng(path.string());
+    ASSERT_TRUE(png.has_value());
+    EXPECT_EQ(png->width, platform::Screen::width());
+    EXPECT_EQ(png->height, platform::Screen::height());
+    EXPECT_EQ(png->GetPixel(3, 3), glm::u8vec4(255, 0, 255, 255));
+    EXPECT_EQ(Renderer::Get().ReadPixels().GetPixel(3, 3), glm::u8vec4(0, 255, 0, 255));
+    std::filesystem::remove(path);
+}
