@@ -21,12 +21,21 @@ public:
     int updates = 0;
 };
 
-Routine Ticker(int* ticks)
+Routine Blink(GameObject* self)
+{
+    co_await NextFrame{};
+    self->SetActive(false); // deactivating its own object ends this routine
+    co_await NextFrame{};
+}
+
+Routine Ticker(int* ticks, GameObject* self)
 {
     for (;;)
     {
         co_await WaitForSeconds{0.02f};
         ++*ticks;
+        if (*ticks % 17 == 0)
+            co_await Blink(self);
     }
 }
 
@@ -84,7 +93,7 @@ TEST(WorldStress, RandomCreateDestroyReparentAndToggleKeepTheWorldConsistent)
         {
             GameObject* a = pick();
             GameObject* b = pick();
-            int code = std::uniform_int_distribution<int>(0, 11)(random);
+            int code = std::uniform_int_distribution<int>(0, 13)(random);
             switch (code)
             {
             case 0:
@@ -110,7 +119,7 @@ TEST(WorldStress, RandomCreateDestroyReparentAndToggleKeepTheWorldConsistent)
                 break;
             case 6:
                 if (auto* busy = a ? a->GetComponent<Busy>() : nullptr; busy && busy->isActiveAndEnabled())
-                    busy->StartCoroutine(Ticker(&ticks));
+                    busy->StartCoroutine(Ticker(&ticks, a));
                 break;
             case 7:
                 if (a && !a->isDestroyed())
@@ -132,6 +141,14 @@ TEST(WorldStress, RandomCreateDestroyReparentAndToggleKeepTheWorldConsistent)
             case 11:
                 if (a)
                     a->AddComponent<Busy>();
+                break;
+            case 12:
+                if (auto* busy = a ? a->GetComponent<Busy>() : nullptr)
+                    busy->StopAllCoroutines();
+                break;
+            case 13:
+                if (frame % 75 == 0)
+                    SceneManager::UnloadSceneAsync("stress-a");
                 break;
             }
             CheckInvariants(objects);
