@@ -61,6 +61,8 @@ enum class WaitKind : std::uint8_t
 //
 // `co_await OtherRoutine(...)` runs the nested routine to completion first (it starts at once).
 // `co_await operation` waits for an AsyncOperation; `co_await handle` for another started routine.
+// Other asynchronous work (requests, loads) can hand out an AsyncOperation: AsyncOperation::Pending(),
+// then Complete() when done; or be awaited with WaitUntil{[&] { return work.done(); }}.
 // A Routine object owns its coroutine frame until StartCoroutine takes it. An exception escaping
 // the routine is logged as an exception and ends the routine (and the routines waiting on it).
 class Routine
