@@ -10,6 +10,8 @@
 namespace ExpansionMap
 {
 
+class RefFish;
+
 // One animation choice for a family, size and behaviour state (table "fish_animation", per map).
 class RefFishAnimation
 {
@@ -29,7 +31,7 @@ public:
     FindAnmationNames(FISH_FAMILY_TYPE family_type, FISH_SIZE_TYPE size, ANIMAL_AI_STATE ai_state);
     // A row of the fish's family (else of family None) for its size and the state, drawn by
     // chance; logs an error and returns nullptr when neither family has a row.
-    static const RefFishAnimation* GetRandomAnimation(const class RefFish& refFish, ANIMAL_AI_STATE ai_state);
+    static const RefFishAnimation* GetRandomAnimation(const RefFish& refFish, ANIMAL_AI_STATE ai_state);
     // The row a draw r (1..last chance) selects among rows: the first whose chance is r or more.
     static const RefFishAnimation* PickForDraw(const std::vector<const RefFishAnimation*>& rows, int r);
 

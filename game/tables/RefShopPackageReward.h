@@ -10,6 +10,8 @@
 namespace ExpansionMap
 {
 
+class RefShop;
+
 // One reward inside a package or character product (common table "shop_package_reward").
 class RefShopPackageReward
 {
@@ -34,7 +36,7 @@ public:
     // offeredProducts is the shop's offer list (visible character rows not yet owned, offered
     // on the current map), which the caller builds from the player's records.
     static const std::vector<const RefShopPackageReward*>*
-    FindPackageRewardFromRefFish(int fish_idx, const std::vector<const class RefShop*>& offeredProducts);
+    FindPackageRewardFromRefFish(int fish_idx, const std::vector<const RefShop*>& offeredProducts);
 };
 
 } // namespace ExpansionMap

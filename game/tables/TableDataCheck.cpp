@@ -180,6 +180,19 @@ void Checker::References()
     }
     if (!tm.fishes.empty() && tm.fishAIProperties.empty())
         Problem("fish_ai_property: no behaviour profile");
+    // rows the game takes as its defaults
+    if (!tm.stones.empty() && !Any(tm.stones, [](const RefStone& r) { return r.is_default == 1; }))
+        Problem("stone: no default row");
+    if (!tm.coral_dyes.empty() && !Any(tm.coral_dyes, [](const RefCoralDye& r) { return r.is_default == 1; }))
+        Problem("coral_dye: no default row");
+    if (!tm.items.empty() && !Any(tm.items, [](const RefItem& r) { return r.is_default == 1; }))
+        Problem("item: no default tank");
+    if (!tm.bubbles.empty() && !Any(tm.bubbles, [](const RefBubble& r) { return r.is_default == 1; }))
+        Problem("bubble: no default row");
+    if (!tm.giftboxs.empty() && !Any(tm.giftboxs, [](const RefGiftbox& r) { return r.is_default == 1; }))
+        Problem("giftbox: no default row");
+    if (!tm.midasTaps.empty() && !Any(tm.midasTaps, [](const RefMidasTap& r) { return r.is_default; }))
+        Problem("midas_tap: no default row");
     if (!Any(tm.mapDefines, [](const RefMapDefine& m) { return m.map_code == MAP_CODE::main; }))
         Problem("map_define: no row for map main");
 }

@@ -93,6 +93,8 @@ TEST(TableDataCheckTest, EachBrokenRuleIsReported)
         {"Table/common/midas_tap", R"([{"idx": 1, "shop_idx": 401}])", "shop 401 does not exist"},
         {"Table/common/map_define", "[]", "no row for map main"},
         {"Table/common/fish_family_type", "[]", "fish 1: family Seal has no fish_family_type row"},
+        {"Table/main/main_stone", R"([{"idx": 1}])", "stone: no default row"},
+        {"Table/common/midas_tap", R"([{"idx": 1, "shop_idx": 400}])", "midas_tap: no default row"},
     };
     for (const auto& c : cases)
     {
