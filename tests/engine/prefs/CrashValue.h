@@ -8,7 +8,7 @@ namespace lumar::testing
 // A self-checking value for write n: "n:<n>:<len>:" then len pattern characters.
 inline std::string CrashValue(long n)
 {
-    const std::size_t length = 1000 + static_cast<std::size_t>(n % 7) * 9000;
+    const std::size_t length = 1000 + static_cast<std::size_t>(n % 7) * 40000;
     std::string text = "n:" + std::to_string(n) + ":" + std::to_string(length) + ":";
     for (std::size_t i = 0; i < length; ++i)
         text += static_cast<char>('a' + (static_cast<std::size_t>(n) + i) % 26);

@@ -175,10 +175,10 @@ TEST(SqlitePrefs, KilledWriterNeverLeavesTornOrLostValues)
     lumar::testing::TempDir dir;
     const std::string file = (dir.path() / "prefs.sqlite").string();
     std::mt19937 random(12345);
-    std::uniform_int_distribution<int> delayMs(5, 60);
+    std::uniform_int_distribution<int> delayMs(2, 40);
     long lastCounter = 0;
     float lastHalf = 0.0f;
-    constexpr int kRounds = 40;
+    constexpr int kRounds = 80;
     for (int round = 0; round < kRounds; ++round)
     {
         const pid_t pid = fork();
