@@ -69,7 +69,8 @@ public:
     bool isDestroyed() const { return destroyed_; }
 
     // Starts a routine owned by this component: it runs at once up to its first wait.
-    // Returns an empty handle (and logs a warning) when the component is not active and enabled.
+    // Allowed from Awake on; returns an empty handle (and logs a warning) when the object is not
+    // active in the hierarchy or the component is destroyed.
     RoutineHandle StartCoroutine(Routine routine);
     // Stops one routine of this component; no effect on a finished or foreign handle.
     void StopCoroutine(const RoutineHandle& handle);
