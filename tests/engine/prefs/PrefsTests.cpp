@@ -4,6 +4,7 @@
 #include <fstream>
 #include <functional>
 #include <memory>
+#include <poll.h>
 #include <random>
 #include <signal.h>
 #include <sstream>
@@ -175,25 +176,35 @@ TEST(SqlitePrefs, KilledWriterNeverLeavesTornOrLostValues)
     lumar::testing::TempDir dir;
     const std::string file = (dir.path() / "prefs.sqlite").string();
     std::mt19937 random(12345);
-    std::uniform_int_distribution<int> delayMs(2, 40);
+    std::uniform_int_distribution<int> delayUs(0, 20000);
     long lastCounter = 0;
     float lastHalf = 0.0f;
     constexpr int kRounds = 80;
     for (int round = 0; round < kRounds; ++round)
     {
+        int ready[2];
+        ASSERT_EQ(pipe(ready), 0);
         const pid_t pid = fork();
         ASSERT_GE(pid, 0);
         if (pid == 0)
         {
-            execl(LUMAR_PREFS_CRASH_WRITER, LUMAR_PREFS_CRASH_WRITER, file.c_str(),
+            close(ready[0]);
+            const std::string fd = std::to_string(ready[1]);
+            execl(LUMAR_PREFS_CRASH_WRITER, LUMAR_PREFS_CRASH_WRITER, file.c_str(), fd.c_str(),
                   static_cast<char*>(nullptr));
             _exit(127);
         }
-        std::this_thread::sleep_for(std::chrono::milliseconds(delayMs(random)));
+        close(ready[1]);
+        // Kill at a random moment after the writer's first complete round, however slow its start.
+        pollfd waitReady{ready[0], POLLIN, 0};
+        const bool started = poll(&waitReady, 1, 30000) == 1;
+        close(ready[0]);
+        std::this_thread::sleep_for(std::chrono::microseconds(delayUs(random)));
         kill(pid, SIGKILL);
         int status = 0;
         waitpid(pid, &status, 0);
         ASSERT_TRUE(WIFSIGNALED(status)) << "the writer ended by itself (status " << status << ")";
+        ASSERT_TRUE(started) << "round " << round << ": the writer never finished a round";
 
         SqlitePrefsBackend store(file);
         ASSERT_TRUE(store.isOpen()) << "round " << round;
