@@ -7,6 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "engine/resources/Resources.h"
 #include "game/frame/RuntimeClientOption.h"
 #include "game/tables/CTableManager.h"
 
@@ -222,6 +223,33 @@ void CGameManager::OnRetryButtonClicked(standin::CPopupServer::POPUP popup, bool
                     again->RestartGame();
                 });
         });
+}
+
+void CGameManager::ValidateResources()
+{
+    ValidateFishes();
+}
+
+std::string CGameManager::ValidateFishes()
+{
+    std::string report;
+    const CTableManager* tables = CTableManager::Instance();
+    if (tables != nullptr)
+    {
+        for (const RefFish& fish : tables->fishes)
+        {
+            if (!lumar::Resources::Exists(fish.resource))
+            {
+                report += fmt::format("not found fish : idx [{}], path [{}], text {}\n\n", fish.idx, fish.resource,
+                                      fish.textcode_name);
+            }
+        }
+    }
+    lumar::Log::Info("------------------------");
+    lumar::Log::Info("[Validate Fish]");
+    lumar::Log::Info("{}", report);
+    lumar::Log::Info("------------------------");
+    return report;
 }
 
 void CGameManager::RestartGame()

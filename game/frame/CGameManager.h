@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "engine/core/Routine.h"
 #include "engine/core/Weak.h"
 #include "game/frame/CSingletonMonobehaviour.h"
@@ -72,6 +74,11 @@ public:
     void RestartGame();
     // Destroys the game root's object with the player object, the managers and the views.
     static void ForceDestroy();
+
+    // Developer check: logs every fish row whose object template is missing under the content root.
+    void ValidateResources();
+    // The report text of that check ("" when every template exists); also logged as four lines.
+    std::string ValidateFishes();
 
     // Properties (the views and managers of later subsystems stay empty until they are built).
     UltimateOrbitCamera* OrbitCamera() const { return orbitCamera; }

@@ -4,7 +4,14 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+
 #include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Transform.h"
+#include "engine/resources/Resources.h"
 #include "engine/core/TestDriver.h"
 #include "game/frame/CGameManager.h"
 
@@ -74,6 +81,32 @@ TEST(SingletonTests, ResourceSingletonWithoutTemplateIsMadeNamedAfterItsTypeAndI
     CMadeFromTemplate& made = CMadeFromTemplate::Instance();
     EXPECT_EQ(made.gameObject().name(), "CMadeFromTemplate");
     EXPECT_EQ(made.initializeCalls, 1);
+}
+
+TEST(SingletonTests, ResourceSingletonIsBuiltFromItsTemplateAndSurvivesSceneLoads)
+{
+    const std::filesystem::path content = std::filesystem::temp_directory_path() / "lumar_frame_singleton_content";
+    std::filesystem::create_directories(content / "SingletonLoad");
+    std::ofstream(content / "SingletonLoad/CMadeFromTemplate.prefab.json")
+        << R"({"name": "template_root", "children": [{"name": "part"}]})";
+    lumar::Resources::SetContentRoot(content);
+    {
+        lumar::TestDriver driver;
+        lumar::SceneManager::Register("singleton_a", -1, [](lumar::Scene&) {});
+        lumar::SceneManager::Register("singleton_b", -1, [](lumar::Scene&) {});
+        lumar::SceneManager::LoadScene("singleton_a");
+        driver.Step(1);
+        CMadeFromTemplate& made = CMadeFromTemplate::Instance();
+        EXPECT_EQ(made.gameObject().name(), "CMadeFromTemplate");
+        EXPECT_NE(made.transform().Find("part"), nullptr);
+        EXPECT_EQ(made.initializeCalls, 1);
+        lumar::SceneManager::LoadScene("singleton_b");
+        driver.Step(2);
+        EXPECT_EQ(&CMadeFromTemplate::Instance(), &made);
+        EXPECT_EQ(made.initializeCalls, 1);
+    }
+    lumar::Resources::SetContentRoot({});
+    std::filesystem::remove_all(content);
 }
 
 TEST(SingletonTests, PlainSingletonIsOneInstance)
