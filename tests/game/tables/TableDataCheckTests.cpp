@@ -117,7 +117,9 @@ TEST(TableDataCheckTest, TheAuthoredContentLoadsWithoutProblems)
     tm.MakeCurrent();
     tm.LoadCommon();
     tm.Initialize(MAP_CODE::main);
-    EXPECT_EQ(log.Count("Exception on load table"), 0) << (log.Lines().empty() ? "" : log.Lines()[0]);
+    for (const char* fault :
+         {"Exception on load table", "Duplicate", "Skipped", "is already exist", "failed to load"})
+        EXPECT_EQ(log.Count(fault), 0) << fault << ": " << (log.Lines().empty() ? "" : log.Lines()[0]);
     EXPECT_FALSE(tm.fishes.empty());
     EXPECT_FALSE(tm.corals.empty());
     const auto problems = TableDataCheck::Run(tm);
