@@ -3,6 +3,7 @@
 
 #include "engine/anim/AnimationSystem_local.h"
 #include "engine/core/Engine.h"
+#include "engine/core/EngineBinding.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 
@@ -21,7 +22,7 @@ struct Registry
 {
     std::vector<Tracked> items;
     std::unordered_map<Component*, std::size_t> index;
-    Engine* hookedEngine = nullptr;
+    EngineBinding binding;
     int hook = 0;
 };
 
@@ -52,10 +53,8 @@ void Track(Component* owner, void (*step)(Component*, float))
         return;
     r.index[owner] = r.items.size();
     r.items.push_back(Tracked{owner, step});
-    Engine* engine = Engine::TryInstance();
-    if (engine && engine != r.hookedEngine)
+    if (Engine* engine = r.binding.BindIfNew())
     {
-        r.hookedEngine = engine;
         r.hook = engine->AddFrameHook(FramePhase::PostUpdate, StepAll, 10);
     }
 }
@@ -74,9 +73,9 @@ void Untrack(Component* owner)
     r.index.erase(owner);
     if (r.items.empty())
     {
-        if (r.hookedEngine && Engine::TryInstance() == r.hookedEngine)
-            r.hookedEngine->RemoveFrameHook(r.hook);
-        r.hookedEngine = nullptr;
+        if (Engine* engine = r.binding.Current())
+            engine->RemoveFrameHook(r.hook);
+        r.binding.Reset();
     }
 }
 

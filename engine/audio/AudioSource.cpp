@@ -3,6 +3,7 @@
 #include <unordered_set>
 
 #include "engine/core/Engine.h"
+#include "engine/core/EngineBinding.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/resources/ComponentRegistry.h"
@@ -17,7 +18,7 @@ struct Registry
 {
     bool opened = false;
     std::unordered_set<AudioSource*> sources;
-    Engine* hookedEngine = nullptr;
+    EngineBinding binding;
     int hook = 0;
 };
 
@@ -44,10 +45,8 @@ void Track(AudioSource* s)
 {
     Registry& r = R();
     r.sources.insert(s);
-    Engine* engine = Engine::TryInstance();
-    if (engine && engine != r.hookedEngine)
+    if (Engine* engine = r.binding.BindIfNew())
     {
-        r.hookedEngine = engine;
         r.hook = engine->AddFrameHook(
             FramePhase::PostLateUpdate, [] { AudioMixer::Instance().Update(Time::unscaledDeltaTime()); }, 20);
     }
@@ -59,9 +58,9 @@ void Untrack(AudioSource* s)
     r.sources.erase(s);
     if (r.sources.empty())
     {
-        if (r.hookedEngine && Engine::TryInstance() == r.hookedEngine)
-            r.hookedEngine->RemoveFrameHook(r.hook);
-        r.hookedEngine = nullptr;
+        if (Engine* engine = r.binding.Current())
+            engine->RemoveFrameHook(r.hook);
+        r.binding.Reset();
     }
 }
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/Engine.h"
+#include "engine/core/EngineBinding.h"
 #include "engine/core/Time.h"
 #include "engine/nav/NavCrowd.h"
 #include "engine/nav/NavMesh.h"
@@ -21,7 +22,7 @@ struct Registry
     NavCrowd crowd{mesh, 256};
     std::vector<NavMeshAgent*> agents;
     std::unordered_map<NavMeshAgent*, std::size_t> index;
-    Engine* hookedEngine = nullptr;
+    EngineBinding binding;
     int hook = 0;
 };
 
@@ -69,10 +70,8 @@ void Navigation::Register(NavMeshAgent& agent)
         return;
     r.index[&agent] = r.agents.size();
     r.agents.push_back(&agent);
-    Engine* engine = Engine::TryInstance();
-    if (engine && engine != r.hookedEngine)
+    if (Engine* engine = r.binding.BindIfNew())
     {
-        r.hookedEngine = engine;
         r.hook = engine->AddFrameHook(FramePhase::PostUpdate, [] { Navigation::Step(Time::deltaTime()); });
     }
 }
@@ -91,9 +90,9 @@ void Navigation::Unregister(NavMeshAgent& agent)
     r.index.erase(&agent);
     if (r.agents.empty())
     {
-        if (r.hookedEngine && Engine::TryInstance() == r.hookedEngine)
-            r.hookedEngine->RemoveFrameHook(r.hook);
-        r.hookedEngine = nullptr;
+        if (Engine* engine = r.binding.Current())
+            engine->RemoveFrameHook(r.hook);
+        r.binding.Reset();
     }
 }
 

@@ -3,6 +3,7 @@
 #include <unordered_map>
 
 #include "engine/core/Engine.h"
+#include "engine/core/EngineBinding.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/resources/ComponentRegistry.h"
@@ -16,7 +17,7 @@ struct Registry
 {
     std::vector<ParticleSystem*> systems;
     std::unordered_map<ParticleSystem*, std::size_t> index;
-    Engine* hookedEngine = nullptr;
+    EngineBinding binding;
     int hook = 0;
 };
 
@@ -40,10 +41,8 @@ void Track(ParticleSystem* s)
         return;
     r.index[s] = r.systems.size();
     r.systems.push_back(s);
-    Engine* engine = Engine::TryInstance();
-    if (engine && engine != r.hookedEngine)
+    if (Engine* engine = r.binding.BindIfNew())
     {
-        r.hookedEngine = engine;
         r.hook = engine->AddFrameHook(FramePhase::PostUpdate, StepAll, 30);
     }
 }
@@ -62,9 +61,9 @@ void Untrack(ParticleSystem* s)
     r.index.erase(s);
     if (r.systems.empty())
     {
-        if (r.hookedEngine && Engine::TryInstance() == r.hookedEngine)
-            r.hookedEngine->RemoveFrameHook(r.hook);
-        r.hookedEngine = nullptr;
+        if (Engine* engine = r.binding.Current())
+            engine->RemoveFrameHook(r.hook);
+        r.binding.Reset();
     }
 }
 

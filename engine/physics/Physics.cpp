@@ -4,6 +4,7 @@
 #include <unordered_map>
 
 #include "engine/core/Engine.h"
+#include "engine/core/EngineBinding.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Weak.h"
@@ -20,7 +21,7 @@ struct Registry
     std::unique_ptr<CollisionWorld> world = std::make_unique<CollisionWorld>();
     std::vector<Collider*> colliders;
     std::unordered_map<Collider*, std::size_t> index;
-    Engine* hookedEngine = nullptr;
+    EngineBinding binding;
     int preHook = 0;
     int postHook = 0;
     std::vector<TriggerEvent> events;
@@ -35,10 +36,9 @@ Registry& R()
 void Hook()
 {
     Registry& r = R();
-    Engine* engine = Engine::TryInstance();
-    if (!engine || engine == r.hookedEngine)
+    Engine* engine = r.binding.BindIfNew();
+    if (!engine)
         return;
-    r.hookedEngine = engine;
     r.preHook = engine->AddFrameHook(FramePhase::PreUpdate, [] { Physics::SyncTransforms(); });
     r.postHook = engine->AddFrameHook(FramePhase::PostLateUpdate, [] { Physics::Simulate(); });
 }
@@ -46,12 +46,12 @@ void Hook()
 void Unhook()
 {
     Registry& r = R();
-    if (r.hookedEngine && Engine::TryInstance() == r.hookedEngine)
+    if (Engine* engine = r.binding.Current())
     {
-        r.hookedEngine->RemoveFrameHook(r.preHook);
-        r.hookedEngine->RemoveFrameHook(r.postHook);
+        engine->RemoveFrameHook(r.preHook);
+        engine->RemoveFrameHook(r.postHook);
     }
-    r.hookedEngine = nullptr;
+    r.binding.Reset();
 }
 
 Collider* ColliderOf(BodyId id)
