@@ -53,6 +53,26 @@ TEST_F(WidgetTest, ToggleGroupKeepsExactlyOneOn)
     EXPECT_FALSE(group.AnyTogglesOn());
 }
 
+TEST_F(WidgetTest, ButtonTintsItsTargetGraphicByState)
+{
+    GameObject* b = Box("Button", {100, 100}, {300, 300});
+    GameObject* face = Box("Face", {100, 100}, {300, 300}, b);
+    auto& button = b->AddComponent<Button>();
+    button.targetGraphicPath = "Face";
+    const auto& tint = face->GetComponent<Image>()->tint;
+    Frame({TouchAt(0, {200, 200}, TouchPhase::Began)});
+    EXPECT_EQ(tint, button.colors.pressedColor);
+    Frame({TouchAt(0, {200, 200}, TouchPhase::Ended)});
+    EXPECT_EQ(tint, button.colors.normalColor);
+    button.SetInteractable(false);
+    EXPECT_EQ(tint, button.colors.disabledColor);
+    // The tint multiplies the graphic's own colour in what is drawn.
+    face->GetComponent<Image>()->color = {1, 0, 0, 1};
+    DrawList list;
+    BuildDrawList(list);
+    EXPECT_EQ(list.Vertices().back().color, glm::vec4(1, 0, 0, 1) * button.colors.disabledColor);
+}
+
 TEST_F(WidgetTest, SliderFollowsThePointerAndRoundsWholeNumbers)
 {
     GameObject* s = Box("Slider", {100, 100}, {1100, 150});
