@@ -17,7 +17,11 @@ EventSystem& EventSystem::Current()
 
 GameObject* EventSystem::RaycastAt(glm::vec2 screen) const
 {
-    const auto order = CollectDrawOrder();
+    return RaycastIn(CollectDrawOrder(), screen);
+}
+
+GameObject* EventSystem::RaycastIn(const std::vector<DrawEntry>& order, glm::vec2 screen)
+{
     for (auto it = order.rbegin(); it != order.rend(); ++it)
     {
         if (!it->blocksRaycasts || !it->graphic->raycastTarget)
@@ -182,6 +186,8 @@ void EventSystem::Process(const std::vector<platform::Touch>& touches, glm::vec2
 {
     overUi.clear();
     std::map<int, bool> seen;
+    // One walk of the UI serves every pointer of this frame.
+    const std::vector<DrawEntry> order = CollectDrawOrder();
     for (const auto& touch : touches)
     {
         auto& state = pointers[touch.fingerId];
@@ -190,7 +196,7 @@ void EventSystem::Process(const std::vector<platform::Touch>& touches, glm::vec2
         e.pointerId = touch.fingerId;
         e.delta = touch.phase == platform::TouchPhase::Began ? glm::vec2(0.0f) : touch.position - e.position;
         e.position = touch.position;
-        e.pointerCurrentRaycast = RaycastAt(touch.position);
+        e.pointerCurrentRaycast = RaycastIn(order, touch.position);
         overUi[touch.fingerId] = e.pointerCurrentRaycast != nullptr;
         switch (touch.phase)
         {
@@ -238,7 +244,7 @@ void EventSystem::Process(const std::vector<platform::Touch>& touches, glm::vec2
     {
         mouseHover.data.pointerId = -1;
         mouseHover.data.position = mouse;
-        mouseHover.data.pointerCurrentRaycast = RaycastAt(mouse);
+        mouseHover.data.pointerCurrentRaycast = RaycastIn(order, mouse);
         UpdateHover(mouseHover, mouseHover.data.pointerCurrentRaycast);
     }
     else
@@ -251,7 +257,7 @@ void EventSystem::Process(const std::vector<platform::Touch>& touches, glm::vec2
         e.pointerId = -1;
         e.position = mouse;
         e.scrollDelta = wheel;
-        e.pointerCurrentRaycast = RaycastAt(mouse);
+        e.pointerCurrentRaycast = RaycastIn(order, mouse);
         ExecuteHierarchy<IScrollHandler>(e.pointerCurrentRaycast, [&](IScrollHandler& h) { h.OnScroll(e); });
     }
 }

@@ -17,6 +17,8 @@ class GameObject;
 namespace lumar::ui
 {
 
+struct DrawEntry;
+
 // Routes pointers to the UI. Each frame Process takes the touches (the mouse is touch 0) and:
 //  - raycasts each one: the topmost graphic with raycastTarget, inside its masks, not under a
 //    canvas group that stops raycasts;
@@ -69,6 +71,7 @@ private:
     void Release(PointerState& state, bool canceled);
     void UpdateHover(PointerState& state, GameObject* hit);
     void Refresh(PointerState& state);
+    static GameObject* RaycastIn(const std::vector<DrawEntry>& order, glm::vec2 screen);
 
     std::map<int, PointerState> pointers;
     PointerState mouseHover;
