@@ -4,11 +4,14 @@
 
 #include <cstdio>
 #include <cstring>
+#include <memory>
+#include <string>
 #include <string_view>
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Settings.h"
+#include "engine/render/DisplaySession.h"
 #include "game/frame/GameScenes.h"
 #include "game/frame/standin/Screens.h"
 
@@ -59,14 +62,19 @@ int main(int argc, char** argv)
     lumar::EngineOptions options = lumar::Engine::ParseOptions(argc, argv);
     const bool exitAtTitle = HasFlag(argc, argv, "--exit-at-title");
 
+    lumar::Engine engine;
+    std::unique_ptr<lumar::render::DisplaySession> display; // closed before the engine goes
     if (!options.headless)
     {
-        // WINDOWED RUN: the window, renderer and audio join the frame loop here once they exist.
-        std::fputs("lumar: the windowed mode is not built yet; running headless.\n", stderr);
-        options.headless = true;
+        // WINDOWED RUN: the window and the renderer join the frame loop here (audio still to come).
+        std::string error;
+        display = lumar::render::DisplaySession::Open(engine, {}, &error);
+        if (!display)
+        {
+            std::fprintf(stderr, "lumar: no window (%s); running headless.\n", error.c_str());
+            options.headless = true;
+        }
     }
-
-    lumar::Engine engine;
     engine.SetHeadless(options.headless);
     ExpansionMap::RegisterGameScenes();
 
