@@ -1,10 +1,24 @@
 #include "game/frame/EngineUtil.h"
 
 #include "engine/core/Log.h"
+#include "engine/ui/Localization.h"
+#include "engine/ui/LocalizedText.h"
+#include "engine/ui/Text.h"
 #include "game/frame/LayerUtil.h"
 
 namespace ExpansionMap
 {
+
+void EngineUtil::SetLocalizeKey(lumar::ui::Text& obj, std::string_view key)
+{
+    if (key.empty())
+    {
+        obj.SetText(std::string(EMPTY_TEXT));
+        return;
+    }
+    AddComponentOnce<lumar::ui::LocalizedText>(obj.gameObject()).SetKey(std::string(key));
+    obj.SetText(lumar::ui::Localization::Shared().Get(key));
+}
 
 lumar::Transform* EngineUtil::FindByContainsName(lumar::Transform* tr, std::string_view name)
 {

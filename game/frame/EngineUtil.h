@@ -9,6 +9,11 @@
 #include "engine/core/Transform.h"
 #include "game/tables/EnumNames.h"
 
+namespace lumar::ui
+{
+class Text;
+}
+
 namespace ExpansionMap
 {
 
@@ -23,6 +28,10 @@ public:
     EngineUtil() = delete;
 
     static constexpr std::string_view EMPTY_TEXT = "{Empty}";
+
+    // An empty key shows "{Empty}"; otherwise the text's localisation component (added when missing)
+    // gets the key and the text shows the key's localised text.
+    static void SetLocalizeKey(lumar::ui::Text& obj, std::string_view key);
 
     // The object's component T, added first when it has none.
     template <class T> static T& AddComponentOnce(lumar::GameObject& obj)

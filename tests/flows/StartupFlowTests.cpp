@@ -62,6 +62,8 @@ protected:
                     listening = true;
                     root->owner()->RegisterMessageHandler(GAME_MESSAGE::USER_LOAD_FINISHED, [this](const GameMessageArgs&) {
                         loadFinishedSeen.push_back(TitleShown() ? "after title" : "before title");
+                        optionsAppliedAtLoadFinished = standin::GlobalExceptionHandler::ignore;
+                        errorHandlerSetAtLoadFinished = standin::CApiManager::Instance().ErrorCallbackCount() > 0;
                     });
                 }
                 return TitleShown();
@@ -74,10 +76,14 @@ protected:
     std::vector<float> stepTimes;
     bool listening = false;
     std::vector<std::string> loadFinishedSeen;
+    bool optionsAppliedAtLoadFinished = false;
+    bool errorHandlerSetAtLoadFinished = true;
 };
 
 TEST_F(StartupFlowTests, BootReachesTheTitleThroughFourStepsHalfASecondApart)
 {
+    standin::UserContainer::Instance().account.runtimeClientOption = R"({"error_log": 0})";
+    standin::CApiManager::Instance().clear_error_callback();
     BootToTitle();
     ASSERT_EQ(stepTimes.size(), 4u);
     for (std::size_t i = 1; i < stepTimes.size(); ++i)
@@ -86,7 +92,10 @@ TEST_F(StartupFlowTests, BootReachesTheTitleThroughFourStepsHalfASecondApart)
         EXPECT_GE(gap, 0.5f - 1e-4f) << "between steps " << i - 1 << " and " << i;
         EXPECT_LT(gap, 0.5f + 0.05f + 1e-4f) << "between steps " << i - 1 << " and " << i;
     }
+    // USER_LOAD_FINISHED comes after the run-time options and before the error handler and the title.
     EXPECT_EQ(loadFinishedSeen, (std::vector<std::string>{"before title"}));
+    EXPECT_TRUE(optionsAppliedAtLoadFinished);
+    EXPECT_FALSE(errorHandlerSetAtLoadFinished);
     CGameManager& root = CGameManager::Instance();
     EXPECT_EQ(root.gameObject().scene()->name() == kGameplayScene, false) << "the game root survives scene loads";
     EXPECT_EQ(lumar::SceneManager::GetActiveScene()->name(), kGameplayScene);

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "engine/core/Log.h"
+#include "engine/ui/Localization.h"
 #include "game/frame/CGameManager.h"
 
 namespace ExpansionMap::standin
@@ -150,7 +151,7 @@ bool CPopupDialog::Press(DIALOG_CALLBACK button)
 
 std::string LocalizedText(const std::string& key)
 {
-    return key;
+    return lumar::ui::Localization::Shared().Get(key);
 }
 
 } // namespace ExpansionMap::standin

@@ -119,7 +119,7 @@ public:
     static bool IsPlaying(int seq, int scene) { return false; }
 };
 
-// Stand-in of the localisation lookup: the key itself until the texts are wired in.
+// The localised text of a key in the current language.
 std::string LocalizedText(const std::string& key);
 
 } // namespace ExpansionMap::standin

@@ -10,6 +10,9 @@
 #include "engine/core/TestDriver.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/Localization.h"
+#include "engine/ui/LocalizedText.h"
+#include "engine/ui/Text.h"
 #include "game/tables/MapCode.h"
 
 namespace ExpansionMap
@@ -147,6 +150,23 @@ template <> struct EnumDescriptions<DIALOG_BUTTON>
 
 namespace
 {
+
+TEST(EngineUtilLocalizeTests, EmptyKeyShowsEmptyTextAndAKeyAddsOneLocalisationComponent)
+{
+    lumar::TestDriver driver;
+    lumar::GameObject* label = lumar::GameObject::Create("Label");
+    lumar::ui::Text& text = label->AddComponent<lumar::ui::Text>();
+    EngineUtil::SetLocalizeKey(text, "");
+    EXPECT_EQ(text.text, "{Empty}");
+    EXPECT_EQ(label->GetComponent<lumar::ui::LocalizedText>(), nullptr);
+    lumar::ui::Localization::Shared().LoadCsv("Key,English\ncommon_error_title,Error\n");
+    lumar::ui::Localization::Shared().SetLanguage("en");
+    EngineUtil::SetLocalizeKey(text, "common_error_title");
+    EngineUtil::SetLocalizeKey(text, "common_error_title");
+    EXPECT_EQ(text.text, "Error");
+    EXPECT_EQ(label->GetComponents<lumar::ui::LocalizedText>().size(), 1u);
+    EXPECT_EQ(label->GetComponent<lumar::ui::LocalizedText>()->key, "common_error_title");
+}
 
 TEST(EngineUtilDescriptionTests, DescriptionOrNumberWhenNone)
 {
