@@ -32,7 +32,8 @@ constexpr int kFaceKorean = 1;
 constexpr int kFaceSimplified = 2;
 constexpr int kFaceTraditional = 3;
 
-const char* const kCjkFallbacks[] = {"NotoSansKR-Bold", "NotoSansJP-Bold", "NotoSansSC-Bold", "NotoSansTC-Bold"};
+const char* const kCjkFallbacks[] = {"NotoSansKR-Bold", "NotoSansJP-Bold", "NotoSansSC-Bold",
+                                     "NotoSansTC-Bold"};
 
 } // namespace
 

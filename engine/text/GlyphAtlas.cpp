@@ -57,7 +57,8 @@ glm::vec4 GlyphAtlas::Add(int w, int h, const std::uint8_t* src)
         std::memcpy(&pixels_[static_cast<std::size_t>((y + row) * kWidth + x)], src + row * w,
                     static_cast<std::size_t>(w));
     ++revision;
-    return {static_cast<float>(x), static_cast<float>(y), static_cast<float>(x + w), static_cast<float>(y + h)};
+    return {static_cast<float>(x), static_cast<float>(y), static_cast<float>(x + w),
+            static_cast<float>(y + h)};
 }
 
 } // namespace lumar::text

@@ -110,7 +110,8 @@ struct Measured
     float height = 0;
 };
 
-Measured Measure(const std::vector<StyledChar>& chars, Font& font, int size, float lineSpacing, float maxWidth)
+Measured Measure(const std::vector<StyledChar>& chars, Font& font, int size, float lineSpacing,
+                 float maxWidth)
 {
     Measured m;
     m.lines = BreakLines(chars, font, size, maxWidth, m.advances);
@@ -125,7 +126,8 @@ Measured Measure(const std::vector<StyledChar>& chars, Font& font, int size, flo
 
 } // namespace
 
-TextLayoutResult LayoutText(const std::vector<StyledChar>& chars, const TextSettings& settings, glm::vec2 rectSize)
+TextLayoutResult LayoutText(const std::vector<StyledChar>& chars, const TextSettings& settings,
+                            glm::vec2 rectSize)
 {
     TextLayoutResult result;
     if (!settings.font || settings.fontSize <= 0)
@@ -194,7 +196,8 @@ TextLayoutResult LayoutText(const std::vector<StyledChar>& chars, const TextSett
     return result;
 }
 
-glm::vec2 PreferredTextSize(const std::vector<StyledChar>& chars, const TextSettings& settings, float wrapWidth)
+glm::vec2 PreferredTextSize(const std::vector<StyledChar>& chars, const TextSettings& settings,
+                            float wrapWidth)
 {
     if (!settings.font || settings.fontSize <= 0)
         return glm::vec2(0.0f);

@@ -55,10 +55,12 @@ struct TextLayoutResult
 };
 
 // Lays `chars` out in a rectangle of `rectSize`.
-TextLayoutResult LayoutText(const std::vector<StyledChar>& chars, const TextSettings& settings, glm::vec2 rectSize);
+TextLayoutResult LayoutText(const std::vector<StyledChar>& chars, const TextSettings& settings,
+                            glm::vec2 rectSize);
 
 // Size the text wants: the widest line (unwrapped, or wrapped at `wrapWidth` when > 0) and the
 // height of all its lines, at settings.fontSize.
-glm::vec2 PreferredTextSize(const std::vector<StyledChar>& chars, const TextSettings& settings, float wrapWidth = 0);
+glm::vec2 PreferredTextSize(const std::vector<StyledChar>& chars, const TextSettings& settings,
+                            float wrapWidth = 0);
 
 } // namespace lumar::text

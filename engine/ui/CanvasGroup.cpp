@@ -24,30 +24,36 @@ template <class F> void ForGroups(const GameObject& object, F&& visit)
 float CanvasGroup::AlphaOf(const GameObject& object)
 {
     float a = 1.0f;
-    ForGroups(object, [&](const CanvasGroup& g) {
-        a *= g.alpha;
-        return true;
-    });
+    ForGroups(object,
+              [&](const CanvasGroup& g)
+              {
+                  a *= g.alpha;
+                  return true;
+              });
     return a;
 }
 
 bool CanvasGroup::InteractableOf(const GameObject& object)
 {
     bool result = true;
-    ForGroups(object, [&](const CanvasGroup& g) {
-        result = result && g.interactable;
-        return result;
-    });
+    ForGroups(object,
+              [&](const CanvasGroup& g)
+              {
+                  result = result && g.interactable;
+                  return result;
+              });
     return result;
 }
 
 bool CanvasGroup::BlocksRaycastsOf(const GameObject& object)
 {
     bool result = true;
-    ForGroups(object, [&](const CanvasGroup& g) {
-        result = result && g.blocksRaycasts;
-        return result;
-    });
+    ForGroups(object,
+              [&](const CanvasGroup& g)
+              {
+                  result = result && g.blocksRaycasts;
+                  return result;
+              });
     return result;
 }
 

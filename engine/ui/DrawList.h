@@ -40,7 +40,7 @@ struct UiVertex
 struct UiBatch
 {
     UiTexture texture;
-    Rect clip;        // screen pixels
+    Rect clip; // screen pixels
     bool clipped = false;
     std::uint32_t firstVertex = 0;
     std::uint32_t vertexCount = 0; // 6 per quad
@@ -53,8 +53,8 @@ class DrawList
 public:
     void Clear();
     // A quad from four corners (lower-left, lower-right, upper-right, upper-left) with its UVs.
-    void AddQuad(const glm::vec2 corners[4], const glm::vec4& uv, const glm::vec4& color, const UiTexture& texture,
-                 const Rect* clip);
+    void AddQuad(const glm::vec2 corners[4], const glm::vec4& uv, const glm::vec4& color,
+                 const UiTexture& texture, const Rect* clip);
     // The same with one UV per corner.
     void AddQuadUv(const glm::vec2 corners[4], const glm::vec2 uvs[4], const glm::vec4& color,
                    const UiTexture& texture, const Rect* clip);

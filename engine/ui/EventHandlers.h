@@ -14,13 +14,13 @@ namespace lumar::ui
 struct PointerEventData
 {
     int pointerId = 0;
-    glm::vec2 position{0.0f};      // screen pixels, y up
-    glm::vec2 delta{0.0f};         // since the last frame
-    glm::vec2 pressPosition{0.0f}; // where the press began
-    GameObject* pointerEnter = nullptr;         // object under the pointer that got an enter
-    GameObject* pointerPress = nullptr;         // object that handled the press (gets up/click)
-    GameObject* rawPointerPress = nullptr;      // object hit by the press
-    GameObject* pointerDrag = nullptr;          // object that handles drags for this press
+    glm::vec2 position{0.0f};                    // screen pixels, y up
+    glm::vec2 delta{0.0f};                       // since the last frame
+    glm::vec2 pressPosition{0.0f};               // where the press began
+    GameObject* pointerEnter = nullptr;          // object under the pointer that got an enter
+    GameObject* pointerPress = nullptr;          // object that handled the press (gets up/click)
+    GameObject* rawPointerPress = nullptr;       // object hit by the press
+    GameObject* pointerDrag = nullptr;           // object that handles drags for this press
     GameObject* pointerCurrentRaycast = nullptr; // object hit now
     GameObject* pointerPressRaycast = nullptr;   // object hit at the press
     bool dragging = false;

@@ -54,7 +54,8 @@ bool EventSystem::IsPointerOverUI(int pointerId) const
 
 void EventSystem::ProcessInput()
 {
-    Process(platform::Input::touches(), platform::Input::mousePosition(), platform::Input::mouseScrollDelta());
+    Process(platform::Input::touches(), platform::Input::mousePosition(),
+            platform::Input::mouseScrollDelta());
 }
 
 void EventSystem::UpdateHover(PointerState& state, GameObject* hit)
@@ -64,9 +65,7 @@ void EventSystem::UpdateHover(PointerState& state, GameObject* hit)
         return;
     // Exit the old chain up to the common ancestor, enter the new one.
     auto isAncestorOrSelf = [](GameObject* a, GameObject* of)
-    {
-        return a && of && of->transform().IsChildOf(a->transform());
-    };
+    { return a && of && of->transform().IsChildOf(a->transform()); };
     for (Transform* t = previous ? &previous->transform() : nullptr; t; t = t->parent())
     {
         GameObject* g = &t->gameObject();
@@ -112,7 +111,8 @@ void EventSystem::Press(PointerState& state)
     e.delta = glm::vec2(0.0f);
     UpdateHover(state, hit);
 
-    GameObject* pressed = ExecuteHierarchy<IPointerDownHandler>(hit, [&](IPointerDownHandler& h) { h.OnPointerDown(e); });
+    GameObject* pressed =
+        ExecuteHierarchy<IPointerDownHandler>(hit, [&](IPointerDownHandler& h) { h.OnPointerDown(e); });
     if (!pressed)
         pressed = GetEventHandler<IPointerClickHandler>(hit);
     if (pressed != selected.get())
@@ -166,7 +166,8 @@ void EventSystem::Release(PointerState& state, bool canceled)
     if (!canceled && pressed && e.eligibleForClick && pressed == clickHandler)
     {
         ++e.clickCount;
-        ExecuteHierarchy<IPointerClickHandler>(pressed, [&](IPointerClickHandler& h) { h.OnPointerClick(e); });
+        ExecuteHierarchy<IPointerClickHandler>(pressed,
+                                               [&](IPointerClickHandler& h) { h.OnPointerClick(e); });
     }
     if (!canceled && e.dragging && e.pointerCurrentRaycast)
         ExecuteHierarchy<IDropHandler>(e.pointerCurrentRaycast, [&](IDropHandler& h) { h.OnDrop(e); });

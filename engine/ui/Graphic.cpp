@@ -49,17 +49,18 @@ Graphic::Placement Graphic::Place(const GraphicContext& context) const
     return p;
 }
 
-void Graphic::EmitQuad(GraphicContext& context, const Rect& local, const glm::vec4& uv, const glm::vec4& quadColor,
-                       const UiTexture& texture) const
+void Graphic::EmitQuad(GraphicContext& context, const Rect& local, const glm::vec4& uv,
+                       const glm::vec4& quadColor, const UiTexture& texture) const
 {
     EmitQuad(context, Place(context), local, uv, quadColor, texture);
 }
 
-void Graphic::EmitQuad(GraphicContext& context, const Placement& placement, const Rect& local, const glm::vec4& uv,
-                       const glm::vec4& quadColor, const UiTexture& texture) const
+void Graphic::EmitQuad(GraphicContext& context, const Placement& placement, const Rect& local,
+                       const glm::vec4& uv, const glm::vec4& quadColor, const UiTexture& texture) const
 {
-    const glm::vec2 corners[4] = {placement.ToScreen(local.min), placement.ToScreen({local.max.x, local.min.y}),
-                                  placement.ToScreen(local.max), placement.ToScreen({local.min.x, local.max.y})};
+    const glm::vec2 corners[4] = {
+        placement.ToScreen(local.min), placement.ToScreen({local.max.x, local.min.y}),
+        placement.ToScreen(local.max), placement.ToScreen({local.min.x, local.max.y})};
     context.list.AddQuad(corners, uv, quadColor, texture, context.clip);
 }
 

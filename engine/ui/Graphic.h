@@ -16,8 +16,8 @@ class RectTransform;
 struct GraphicContext
 {
     DrawList& list;
-    float screenScale = 1.0f; // screen pixels per canvas unit
-    float alpha = 1.0f;       // combined canvas-group alpha
+    float screenScale = 1.0f;   // screen pixels per canvas unit
+    float alpha = 1.0f;         // combined canvas-group alpha
     const Rect* clip = nullptr; // screen pixels, from the masks above
 };
 

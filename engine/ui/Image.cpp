@@ -56,13 +56,17 @@ void Image::Populate(GraphicContext& context)
             return;
         }
         break;
-    case Type::Filled: PopulateFilled(context, r, uv, c, tex); return;
-    case Type::Simple: break;
+    case Type::Filled:
+        PopulateFilled(context, r, uv, c, tex);
+        return;
+    case Type::Simple:
+        break;
     }
     EmitQuad(context, r, uv, c, tex);
 }
 
-void Image::PopulateSliced(GraphicContext& context, const Rect& r, const glm::vec4& c, const UiTexture& tex) const
+void Image::PopulateSliced(GraphicContext& context, const Rect& r, const glm::vec4& c,
+                           const UiTexture& tex) const
 {
     const glm::vec4 b = sprite_->border; // left, bottom, right, top in sprite pixels
     const glm::vec4 uv = sprite_->uv();
@@ -83,8 +87,8 @@ void Image::PopulateSliced(GraphicContext& context, const Rect& r, const glm::ve
         {
             if (xs[x + 1] <= xs[x] || ys[y + 1] <= ys[y])
                 continue;
-            EmitQuad(context, placement, {{xs[x], ys[y]}, {xs[x + 1], ys[y + 1]}}, {us[x], vs[y], us[x + 1], vs[y + 1]},
-                     c, tex);
+            EmitQuad(context, placement, {{xs[x], ys[y]}, {xs[x + 1], ys[y + 1]}},
+                     {us[x], vs[y], us[x + 1], vs[y + 1]}, c, tex);
         }
     }
 }

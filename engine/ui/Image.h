@@ -42,7 +42,8 @@ public:
     void Populate(GraphicContext& context) override;
 
 private:
-    void PopulateSliced(GraphicContext& context, const Rect& r, const glm::vec4& c, const UiTexture& tex) const;
+    void PopulateSliced(GraphicContext& context, const Rect& r, const glm::vec4& c,
+                        const UiTexture& tex) const;
     void PopulateFilled(GraphicContext& context, const Rect& r, const glm::vec4& uv, const glm::vec4& c,
                         const UiTexture& tex) const;
 

@@ -131,7 +131,8 @@ int GridLayoutGroup::Columns() const
 {
     if (constraintCount > 0)
         return constraintCount;
-    const float width = EnsureRect(const_cast<GameObject&>(gameObject())).rect().width() - padding.x - padding.y;
+    const float width =
+        EnsureRect(const_cast<GameObject&>(gameObject())).rect().width() - padding.x - padding.y;
     return std::max(1, static_cast<int>(std::floor((width + spacing2.x) / (cellSize.x + spacing2.x))));
 }
 
@@ -153,9 +154,10 @@ void GridLayoutGroup::Arrange()
     {
         const int col = static_cast<int>(i) % columns;
         const int row = static_cast<int>(i) / columns;
-        PlaceTopLeft(*children[i],
-                     {padding.x + col * (cellSize.x + spacing2.x), padding.z + row * (cellSize.y + spacing2.y)},
-                     cellSize);
+        PlaceTopLeft(
+            *children[i],
+            {padding.x + col * (cellSize.x + spacing2.x), padding.z + row * (cellSize.y + spacing2.y)},
+            cellSize);
     }
 }
 

@@ -28,7 +28,7 @@ public:
     glm::vec4 padding{0.0f}; // left, right, top, bottom
     float spacing = 0;
     text::TextAnchor childAlignment = text::TextAnchor::UpperLeft;
-    bool childControlWidth = false;  // set the children's widths (to their preferred or the expanded size)
+    bool childControlWidth = false; // set the children's widths (to their preferred or the expanded size)
     bool childControlHeight = false;
     bool childForceExpandWidth = false; // share spare space among the children
     bool childForceExpandHeight = false;

@@ -14,10 +14,22 @@ void RectLayout::SetAnchor(AnchorPresets preset, int offsetX, int offsetY)
         glm::vec2 max;
     };
     static const Anchors kTable[] = {
-        {{0, 1}, {0, 1}},     {{0.5f, 1}, {0.5f, 1}}, {{1, 1}, {1, 1}},        {{0, 0.5f}, {0, 0.5f}},
-        {{0.5f, 0.5f}, {0.5f, 0.5f}}, {{1, 0.5f}, {1, 0.5f}}, {{0, 0}, {0, 0}}, {{0.5f, 0}, {0.5f, 0}},
-        {{1, 0}, {1, 0}},     {{0, 0}, {0, 0}},       {{0, 0}, {0, 1}},        {{1, 0}, {1, 1}},
-        {{0.5f, 0}, {0.5f, 1}}, {{0, 1}, {1, 1}},     {{0, 0.5f}, {1, 0.5f}},  {{0, 0}, {1, 0}},
+        {{0, 1}, {0, 1}},
+        {{0.5f, 1}, {0.5f, 1}},
+        {{1, 1}, {1, 1}},
+        {{0, 0.5f}, {0, 0.5f}},
+        {{0.5f, 0.5f}, {0.5f, 0.5f}},
+        {{1, 0.5f}, {1, 0.5f}},
+        {{0, 0}, {0, 0}},
+        {{0.5f, 0}, {0.5f, 0}},
+        {{1, 0}, {1, 0}},
+        {{0, 0}, {0, 0}},
+        {{0, 0}, {0, 1}},
+        {{1, 0}, {1, 1}},
+        {{0.5f, 0}, {0.5f, 1}},
+        {{0, 1}, {1, 1}},
+        {{0, 0.5f}, {1, 0.5f}},
+        {{0, 0}, {1, 0}},
         {{0, 0}, {1, 1}},
     };
     const int i = static_cast<int>(preset);
@@ -29,8 +41,8 @@ void RectLayout::SetAnchor(AnchorPresets preset, int offsetX, int offsetY)
 
 void RectLayout::SetPivot(PivotPresets preset)
 {
-    static const glm::vec2 kTable[] = {{0, 1}, {0.5f, 1}, {1, 1}, {0, 0.5f}, {0.5f, 0.5f},
-                                       {1, 0.5f}, {0, 0}, {0.5f, 0}, {1, 0}};
+    static const glm::vec2 kTable[] = {{0, 1},    {0.5f, 1}, {1, 1},    {0, 0.5f}, {0.5f, 0.5f},
+                                       {1, 0.5f}, {0, 0},    {0.5f, 0}, {1, 0}};
     const int i = static_cast<int>(preset);
     if (i < 0 || i > 8)
         return;

@@ -24,7 +24,8 @@ float ListWindow::ContentSize(int count) const
 {
     if (count <= 0)
         return paddingStart + paddingEnd;
-    return paddingStart + paddingEnd + static_cast<float>(count) * cellSize + static_cast<float>(count - 1) * spacing;
+    return paddingStart + paddingEnd + static_cast<float>(count) * cellSize +
+           static_cast<float>(count - 1) * spacing;
 }
 
 void ListWindow::VisibleRange(float scroll, float viewSize, int count, int& first, int& last) const
@@ -51,8 +52,9 @@ void RecyclingList::ResetCellIds()
 }
 
 RecyclingList::RecyclingList(const RecyclingList& other)
-    : Component(other), templatePath(other.templatePath), contentPath(other.contentPath), vertical(other.vertical),
-      cellSize(other.cellSize), spacing(other.spacing), paddingStart(other.paddingStart), paddingEnd(other.paddingEnd)
+    : Component(other), templatePath(other.templatePath), contentPath(other.contentPath),
+      vertical(other.vertical), cellSize(other.cellSize), spacing(other.spacing),
+      paddingStart(other.paddingStart), paddingEnd(other.paddingEnd)
 {
 }
 
@@ -198,7 +200,8 @@ void RecyclingList::UpdateCells()
     }
     for (int index = first; index <= last; ++index)
     {
-        const bool shown = std::any_of(cells.begin(), cells.end(), [&](const Cell& c) { return c.index == index; });
+        const bool shown =
+            std::any_of(cells.begin(), cells.end(), [&](const Cell& c) { return c.index == index; });
         if (shown)
             continue;
         Cell* target = nullptr;

@@ -27,7 +27,10 @@ struct ListWindow
     float paddingEnd = 0;
 
     // Offset of row `index` from the content's start.
-    float RowOffset(int index) const { return paddingStart + static_cast<float>(index) * (cellSize + spacing); }
+    float RowOffset(int index) const
+    {
+        return paddingStart + static_cast<float>(index) * (cellSize + spacing);
+    }
     float ContentSize(int count) const;
     // First and last visible rows (inclusive) for a view of `viewSize`; first > last when none.
     void VisibleRange(float scroll, float viewSize, int count, int& first, int& last) const;
@@ -47,7 +50,7 @@ struct IScrollCell
 class RecyclingList : public Component
 {
 public:
-    std::string templatePath;           // prefab resource of a cell
+    std::string templatePath;            // prefab resource of a cell
     std::string contentPath = "Content"; // under this object
     bool vertical = true;
     float cellSize = 0; // 0: the template's height (width for horizontal lists)

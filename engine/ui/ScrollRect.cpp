@@ -200,7 +200,8 @@ void ScrollRect::OnScroll(PointerEventData& e)
         delta.y = delta.x;
     glm::vec2 position = content()->anchoredPosition() + delta * scrollSensitivity * UnitsPerCanvas();
     if (movementType == MovementType::Clamped)
-        position += CalculateOffset((position - content()->anchoredPosition()) / UnitsPerCanvas()) * UnitsPerCanvas();
+        position +=
+            CalculateOffset((position - content()->anchoredPosition()) / UnitsPerCanvas()) * UnitsPerCanvas();
     SetContentPosition(position);
 }
 
@@ -231,8 +232,8 @@ void ScrollRect::Tick(float dt)
             if (movementType == MovementType::Elastic && offset[axis] != 0)
             {
                 float speed = velocity_[axis];
-                position[axis] = SmoothDamp(position[axis], position[axis] + offset[axis] * units[axis], speed,
-                                            elasticity, dt);
+                position[axis] = SmoothDamp(position[axis], position[axis] + offset[axis] * units[axis],
+                                            speed, elasticity, dt);
                 if (std::abs(speed) < 1)
                     speed = 0;
                 velocity_[axis] = speed;

@@ -36,7 +36,7 @@ public:
     bool horizontal = false;
     bool vertical = true;
     MovementType movementType = MovementType::Elastic;
-    float elasticity = 0.1f;     // seconds to settle back inside
+    float elasticity = 0.1f; // seconds to settle back inside
     bool inertia = true;
     float decelerationRate = 0.135f; // velocity kept per second
     float scrollSensitivity = 40.0f; // canvas units per wheel notch

@@ -8,8 +8,8 @@ namespace lumar::ui
 {
 
 Selectable::Selectable(const Selectable& other)
-    : Component(other), transition(other.transition), colors(other.colors), targetGraphicPath(other.targetGraphicPath),
-      interactable_(other.interactable_)
+    : Component(other), transition(other.transition), colors(other.colors),
+      targetGraphicPath(other.targetGraphicPath), interactable_(other.interactable_)
 {
 }
 

@@ -168,7 +168,8 @@ void Dropdown::Show()
     bg.color = {0.1f, 0.12f, 0.16f, 0.95f};
     for (std::size_t i = 0; i < options.size(); ++i)
     {
-        GameObject* item = GameObject::Create("Item " + std::to_string(i) + ": " + options[i], &list->transform());
+        GameObject* item =
+            GameObject::Create("Item " + std::to_string(i) + ": " + options[i], &list->transform());
         RectTransform& ir = EnsureRect(*item);
         ir.SetAnchorMin({0, 1});
         ir.SetAnchorMax({1, 1});
@@ -176,13 +177,16 @@ void Dropdown::Show()
         ir.SetSizeDelta({0, itemHeight});
         ir.SetAnchoredPosition({0, -itemHeight * static_cast<float>(i)});
         auto& image = item->AddComponent<Image>();
-        image.color = static_cast<int>(i) == value_ ? glm::vec4(0.25f, 0.45f, 0.6f, 1) : glm::vec4(0.16f, 0.2f, 0.26f, 1);
+        image.color = static_cast<int>(i) == value_ ? glm::vec4(0.25f, 0.45f, 0.6f, 1)
+                                                    : glm::vec4(0.16f, 0.2f, 0.26f, 1);
         auto& button = item->AddComponent<Button>();
         const int index = static_cast<int>(i);
-        button.onClick.AddListener([this, index] {
-            SetValue(index);
-            Hide();
-        });
+        button.onClick.AddListener(
+            [this, index]
+            {
+                SetValue(index);
+                Hide();
+            });
         GameObject* label = GameObject::Create("Text", &item->transform());
         RectTransform& tr = EnsureRect(*label);
         tr.SetAnchorMin({0, 0});

@@ -18,7 +18,8 @@ glm::vec4 Sprite::uv() const
         return {0, 0, 1, 1};
     const float w = static_cast<float>(atlas->Width());
     const float h = static_cast<float>(atlas->Height());
-    return {pixelRect.x / w, (pixelRect.y + pixelRect.w) / h, (pixelRect.x + pixelRect.z) / w, pixelRect.y / h};
+    return {pixelRect.x / w, (pixelRect.y + pixelRect.w) / h, (pixelRect.x + pixelRect.z) / w,
+            pixelRect.y / h};
 }
 
 std::shared_ptr<SpriteAtlas> SpriteAtlas::FromMemory(std::string atlasName, int w, int h,
@@ -83,7 +84,8 @@ std::shared_ptr<SpriteAtlas> SpriteAtlas::LoadFile(const std::string& indexPath)
             }
             list.push_back(std::move(sprite));
         }
-        return FromMemory(index.stem().string(), image->width, image->height, std::move(rgba), std::move(list));
+        return FromMemory(index.stem().string(), image->width, image->height, std::move(rgba),
+                          std::move(list));
     }
     catch (const std::exception& e)
     {

@@ -39,7 +39,8 @@ public:
     static std::shared_ptr<SpriteAtlas> LoadFile(const std::string& indexPath);
     // Builds an atlas from an index and pixels in memory (tests).
     static std::shared_ptr<SpriteAtlas> FromMemory(std::string name, int width, int height,
-                                                   std::vector<std::uint8_t> rgba, std::vector<Sprite> sprites);
+                                                   std::vector<std::uint8_t> rgba,
+                                                   std::vector<Sprite> sprites);
 
     const std::string& Name() const { return name; }
     // The sprite of that name, or null.

@@ -55,13 +55,14 @@ const text::TextLayoutResult& Text::Layout()
     const glm::vec2 size = rectTransform().rect().size();
     const text::TextSettings s = Settings();
     const std::string fontName = s.font ? s.font->Name() : std::string();
-    const std::uint64_t hash = std::hash<std::string>{}(fontName) ^ (static_cast<std::uint64_t>(fontSize) << 1) ^
-                               (static_cast<std::uint64_t>(alignment) << 12) ^
-                               (static_cast<std::uint64_t>(lineSpacing * 1000.0f) << 16) ^
-                               (static_cast<std::uint64_t>(richText) << 40) ^ (static_cast<std::uint64_t>(wrap) << 41) ^
-                               (static_cast<std::uint64_t>(resizeTextForBestFit) << 42) ^
-                               (static_cast<std::uint64_t>(resizeTextMinSize) << 44) ^
-                               (static_cast<std::uint64_t>(resizeTextMaxSize) << 52);
+    const std::uint64_t hash =
+        std::hash<std::string>{}(fontName) ^ (static_cast<std::uint64_t>(fontSize) << 1) ^
+        (static_cast<std::uint64_t>(alignment) << 12) ^
+        (static_cast<std::uint64_t>(lineSpacing * 1000.0f) << 16) ^
+        (static_cast<std::uint64_t>(richText) << 40) ^ (static_cast<std::uint64_t>(wrap) << 41) ^
+        (static_cast<std::uint64_t>(resizeTextForBestFit) << 42) ^
+        (static_cast<std::uint64_t>(resizeTextMinSize) << 44) ^
+        (static_cast<std::uint64_t>(resizeTextMaxSize) << 52);
     const std::uint32_t generation = text::FontLibrary::Shared().Atlas().Generation();
     if (text != lastText || size != lastSize || hash != lastSettingsHash || generation != lastGeneration ||
         color != lastColor)
@@ -99,8 +100,8 @@ void Text::Populate(GraphicContext& context)
         glm::vec4 c = q.color * tint;
         c.a *= context.alpha;
         const Rect quad{r.min + glm::vec2(q.rect.x, q.rect.y), r.min + glm::vec2(q.rect.z, q.rect.w)};
-        EmitQuad(context, placement, quad, {q.atlasRect.x / w, q.atlasRect.w / h, q.atlasRect.z / w, q.atlasRect.y / h},
-                 c, tex);
+        EmitQuad(context, placement, quad,
+                 {q.atlasRect.x / w, q.atlasRect.w / h, q.atlasRect.z / w, q.atlasRect.y / h}, c, tex);
     }
 }
 

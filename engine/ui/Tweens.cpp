@@ -42,46 +42,51 @@ TweenHandle Float(float from, float to, float duration, std::function<void(float
 TweenHandle AnchoredPosition(RectTransform& target, glm::vec2 to, float duration)
 {
     RectTransform* rt = &target;
-    return Make(target.gameObject(), to, duration, [rt] { return rt->anchoredPosition(); },
-                [rt](glm::vec2 v) { rt->SetAnchoredPosition(v); });
+    return Make(
+        target.gameObject(), to, duration, [rt] { return rt->anchoredPosition(); },
+        [rt](glm::vec2 v) { rt->SetAnchoredPosition(v); });
 }
 
 TweenHandle Scale(Transform& target, glm::vec3 to, float duration)
 {
     Transform* t = &target;
-    return Make(target.gameObject(), to, duration, [t] { return t->localScale(); },
-                [t](glm::vec3 v) { t->SetLocalScale(v); });
+    return Make(
+        target.gameObject(), to, duration, [t] { return t->localScale(); },
+        [t](glm::vec3 v) { t->SetLocalScale(v); });
 }
 
 TweenHandle Rotate(Transform& target, float toDegrees, float duration)
 {
     Transform* t = &target;
-    return Make(target.gameObject(), toDegrees, duration, [t] { return t->localEulerAngles().z; },
-                [t](float z)
-                {
-                    glm::vec3 e = t->localEulerAngles();
-                    e.z = z;
-                    t->SetLocalEulerAngles(e);
-                });
+    return Make(
+        target.gameObject(), toDegrees, duration, [t] { return t->localEulerAngles().z; },
+        [t](float z)
+        {
+            glm::vec3 e = t->localEulerAngles();
+            e.z = z;
+            t->SetLocalEulerAngles(e);
+        });
 }
 
 TweenHandle Fade(CanvasGroup& target, float toAlpha, float duration)
 {
     CanvasGroup* g = &target;
-    return Make(target.gameObject(), toAlpha, duration, [g] { return g->alpha; }, [g](float a) { g->alpha = a; });
+    return Make(
+        target.gameObject(), toAlpha, duration, [g] { return g->alpha; }, [g](float a) { g->alpha = a; });
 }
 
 TweenHandle Fade(Graphic& target, float toAlpha, float duration)
 {
     Graphic* g = &target;
-    return Make(target.gameObject(), toAlpha, duration, [g] { return g->color.a; },
-                [g](float a) { g->color.a = a; });
+    return Make(
+        target.gameObject(), toAlpha, duration, [g] { return g->color.a; }, [g](float a) { g->color.a = a; });
 }
 
 TweenHandle Color(Graphic& target, glm::vec4 to, float duration)
 {
     Graphic* g = &target;
-    return Make(target.gameObject(), to, duration, [g] { return g->color; }, [g](glm::vec4 c) { g->color = c; });
+    return Make(
+        target.gameObject(), to, duration, [g] { return g->color; }, [g](glm::vec4 c) { g->color = c; });
 }
 
 void Kill(const Object& target, bool complete)

@@ -51,7 +51,8 @@ void Read(const Json& j, const char* key, glm::vec4& out)
         const std::string s = it->get<std::string>();
         if ((s.size() == 7 || s.size() == 9) && s[0] == '#')
         {
-            auto channel = [&](std::size_t i) { return static_cast<float>(std::stoi(s.substr(i, 2), nullptr, 16)) / 255.0f; };
+            auto channel = [&](std::size_t i)
+            { return static_cast<float>(std::stoi(s.substr(i, 2), nullptr, 16)) / 255.0f; };
             out = {channel(1), channel(3), channel(5), s.size() == 9 ? channel(7) : 1.0f};
         }
     }
@@ -63,7 +64,8 @@ template <class T> void Read(const Json& j, const char* key, T& out)
         out = it->get<T>();
 }
 
-template <class E> void ReadEnum(const Json& j, const char* key, E& out, std::initializer_list<const char*> names)
+template <class E>
+void ReadEnum(const Json& j, const char* key, E& out, std::initializer_list<const char*> names)
 {
     auto it = j.find(key);
     if (it == j.end())
@@ -87,9 +89,9 @@ template <class E> void ReadEnum(const Json& j, const char* key, E& out, std::in
     }
 }
 
-const std::initializer_list<const char*> kAnchors = {"UpperLeft",   "UpperCenter",  "UpperRight",
-                                                     "MiddleLeft",  "MiddleCenter", "MiddleRight",
-                                                     "LowerLeft",   "LowerCenter",  "LowerRight"};
+const std::initializer_list<const char*> kAnchors = {"UpperLeft",  "UpperCenter",  "UpperRight",
+                                                     "MiddleLeft", "MiddleCenter", "MiddleRight",
+                                                     "LowerLeft",  "LowerCenter",  "LowerRight"};
 
 void ReadGraphic(Graphic& g, const Json& j)
 {
@@ -125,38 +127,37 @@ void ReadLayoutGroup(LayoutGroup& g, const Json& j)
 
 void RegisterUiComponents()
 {
-    ComponentRegistry::Register<RectTransform>("RectTransform",
-                                               [](RectTransform& rt, const Json& j)
-                                               {
-                                                   if (auto it = j.find("anchorPreset"); it != j.end())
-                                                   {
-                                                       AnchorPresets p = AnchorPresets::MiddleCenter;
-                                                       ReadEnum(j, "anchorPreset", p,
-                                                                {"TopLeft", "TopCenter", "TopRight", "MiddleLeft",
-                                                                 "MiddleCenter", "MiddleRight", "BottomLeft",
-                                                                 "BottonCenter", "BottomRight", "BottomStretch",
-                                                                 "VertStretchLeft", "VertStretchRight",
-                                                                 "VertStretchCenter", "HorStretchTop",
-                                                                 "HorStretchMiddle", "HorStretchBottom", "StretchAll"});
-                                                       rt.layout.SetAnchor(p);
-                                                   }
-                                                   Read(j, "anchorMin", rt.layout.anchorMin);
-                                                   Read(j, "anchorMax", rt.layout.anchorMax);
-                                                   Read(j, "pivot", rt.layout.pivot);
-                                                   Read(j, "sizeDelta", rt.layout.sizeDelta);
-                                                   Read(j, "anchoredPosition", rt.layout.anchoredPosition);
-                                                   glm::vec2 v;
-                                                   if (j.contains("offsetMin"))
-                                                   {
-                                                       Read(j, "offsetMin", v);
-                                                       rt.layout.SetOffsetMin(v);
-                                                   }
-                                                   if (j.contains("offsetMax"))
-                                                   {
-                                                       Read(j, "offsetMax", v);
-                                                       rt.layout.SetOffsetMax(v);
-                                                   }
-                                               });
+    ComponentRegistry::Register<RectTransform>(
+        "RectTransform",
+        [](RectTransform& rt, const Json& j)
+        {
+            if (auto it = j.find("anchorPreset"); it != j.end())
+            {
+                AnchorPresets p = AnchorPresets::MiddleCenter;
+                ReadEnum(j, "anchorPreset", p,
+                         {"TopLeft", "TopCenter", "TopRight", "MiddleLeft", "MiddleCenter", "MiddleRight",
+                          "BottomLeft", "BottonCenter", "BottomRight", "BottomStretch", "VertStretchLeft",
+                          "VertStretchRight", "VertStretchCenter", "HorStretchTop", "HorStretchMiddle",
+                          "HorStretchBottom", "StretchAll"});
+                rt.layout.SetAnchor(p);
+            }
+            Read(j, "anchorMin", rt.layout.anchorMin);
+            Read(j, "anchorMax", rt.layout.anchorMax);
+            Read(j, "pivot", rt.layout.pivot);
+            Read(j, "sizeDelta", rt.layout.sizeDelta);
+            Read(j, "anchoredPosition", rt.layout.anchoredPosition);
+            glm::vec2 v;
+            if (j.contains("offsetMin"))
+            {
+                Read(j, "offsetMin", v);
+                rt.layout.SetOffsetMin(v);
+            }
+            if (j.contains("offsetMax"))
+            {
+                Read(j, "offsetMax", v);
+                rt.layout.SetOffsetMax(v);
+            }
+        });
     ComponentRegistry::Register<Canvas>("Canvas",
                                         [](Canvas& c, const Json& j)
                                         {
@@ -172,19 +173,20 @@ void RegisterUiComponents()
                                                  Read(j, "blocksRaycasts", g.blocksRaycasts);
                                                  Read(j, "ignoreParentGroups", g.ignoreParentGroups);
                                              });
-    ComponentRegistry::Register<Image>("Image",
-                                       [](Image& img, const Json& j)
-                                       {
-                                           ReadGraphic(img, j);
-                                           if (auto it = j.find("sprite"); it != j.end() && it->is_string())
-                                               img.SetSpriteName(it->get<std::string>());
-                                           ReadEnum(j, "imageType", img.type, {"Simple", "Sliced", "Filled"});
-                                           ReadEnum(j, "fillMethod", img.fillMethod, {"Horizontal", "Vertical", "Radial360"});
-                                           Read(j, "fillOrigin", img.fillOrigin);
-                                           Read(j, "fillAmount", img.fillAmount);
-                                           Read(j, "fillClockwise", img.fillClockwise);
-                                           Read(j, "preserveAspect", img.preserveAspect);
-                                       });
+    ComponentRegistry::Register<Image>(
+        "Image",
+        [](Image& img, const Json& j)
+        {
+            ReadGraphic(img, j);
+            if (auto it = j.find("sprite"); it != j.end() && it->is_string())
+                img.SetSpriteName(it->get<std::string>());
+            ReadEnum(j, "imageType", img.type, {"Simple", "Sliced", "Filled"});
+            ReadEnum(j, "fillMethod", img.fillMethod, {"Horizontal", "Vertical", "Radial360"});
+            Read(j, "fillOrigin", img.fillOrigin);
+            Read(j, "fillAmount", img.fillAmount);
+            Read(j, "fillClockwise", img.fillClockwise);
+            Read(j, "preserveAspect", img.preserveAspect);
+        });
     ComponentRegistry::Register<RawImage>("RawImage",
                                           [](RawImage& img, const Json& j)
                                           {
@@ -253,25 +255,25 @@ void RegisterUiComponents()
                                               Read(j, "value", v);
                                               d.SetValueWithoutNotify(v);
                                           });
-    ComponentRegistry::Register<ScrollRect>("ScrollRect",
-                                            [](ScrollRect& s, const Json& j)
-                                            {
-                                                Read(j, "content", s.contentPath);
-                                                Read(j, "viewport", s.viewportPath);
-                                                Read(j, "horizontal", s.horizontal);
-                                                Read(j, "vertical", s.vertical);
-                                                ReadEnum(j, "movementType", s.movementType,
-                                                         {"Unrestricted", "Elastic", "Clamped"});
-                                                Read(j, "elasticity", s.elasticity);
-                                                Read(j, "inertia", s.inertia);
-                                                Read(j, "decelerationRate", s.decelerationRate);
-                                                Read(j, "scrollSensitivity", s.scrollSensitivity);
-                                            });
+    ComponentRegistry::Register<ScrollRect>(
+        "ScrollRect",
+        [](ScrollRect& s, const Json& j)
+        {
+            Read(j, "content", s.contentPath);
+            Read(j, "viewport", s.viewportPath);
+            Read(j, "horizontal", s.horizontal);
+            Read(j, "vertical", s.vertical);
+            ReadEnum(j, "movementType", s.movementType, {"Unrestricted", "Elastic", "Clamped"});
+            Read(j, "elasticity", s.elasticity);
+            Read(j, "inertia", s.inertia);
+            Read(j, "decelerationRate", s.decelerationRate);
+            Read(j, "scrollSensitivity", s.scrollSensitivity);
+        });
     ComponentRegistry::Register<RectMask>("RectMask");
-    ComponentRegistry::Register<HorizontalLayoutGroup>("HorizontalLayoutGroup",
-                                                       [](HorizontalLayoutGroup& g, const Json& j) { ReadLayoutGroup(g, j); });
-    ComponentRegistry::Register<VerticalLayoutGroup>("VerticalLayoutGroup",
-                                                     [](VerticalLayoutGroup& g, const Json& j) { ReadLayoutGroup(g, j); });
+    ComponentRegistry::Register<HorizontalLayoutGroup>(
+        "HorizontalLayoutGroup", [](HorizontalLayoutGroup& g, const Json& j) { ReadLayoutGroup(g, j); });
+    ComponentRegistry::Register<VerticalLayoutGroup>(
+        "VerticalLayoutGroup", [](VerticalLayoutGroup& g, const Json& j) { ReadLayoutGroup(g, j); });
     ComponentRegistry::Register<GridLayoutGroup>("GridLayoutGroup",
                                                  [](GridLayoutGroup& g, const Json& j)
                                                  {

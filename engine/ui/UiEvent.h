@@ -25,7 +25,10 @@ public:
         listeners.emplace_back(nextId, std::move(listener));
         return nextId++;
     }
-    void RemoveListener(int id) { std::erase_if(listeners, [id](const auto& l) { return l.first == id; }); }
+    void RemoveListener(int id)
+    {
+        std::erase_if(listeners, [id](const auto& l) { return l.first == id; });
+    }
     void RemoveAllListeners() { listeners.clear(); }
     bool Empty() const { return listeners.empty(); }
     std::size_t Count() const { return listeners.size(); }

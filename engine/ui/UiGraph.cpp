@@ -20,7 +20,8 @@ struct Walk
     Canvas* root;
 };
 
-void Visit(Walk& walk, GameObject& object, const Canvas* layer, float alpha, bool blocks, bool clipped, Rect clip)
+void Visit(Walk& walk, GameObject& object, const Canvas* layer, float alpha, bool blocks, bool clipped,
+           Rect clip)
 {
     if (!object.activeSelf())
         return;

@@ -14,8 +14,8 @@ class Graphic;
 struct DrawEntry
 {
     Graphic* graphic = nullptr;
-    Canvas* canvas = nullptr;  // the root canvas it is drawn by
-    float alpha = 1.0f;        // combined canvas-group alpha
+    Canvas* canvas = nullptr;   // the root canvas it is drawn by
+    float alpha = 1.0f;         // combined canvas-group alpha
     bool blocksRaycasts = true; // combined canvas-group flag
     bool clipped = false;       // a mask above it
     Rect clip;                  // canvas space

@@ -84,7 +84,8 @@ GLuint MakeTexture(int w, int h, GLenum format, const void* pixels)
     glGenTextures(1, &t);
     glBindTexture(GL_TEXTURE_2D, t);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexImage2D(GL_TEXTURE_2D, 0, format == GL_RED ? GL_R8 : GL_RGBA8, w, h, 0, format, GL_UNSIGNED_BYTE, pixels);
+    glTexImage2D(GL_TEXTURE_2D, 0, format == GL_RED ? GL_R8 : GL_RGBA8, w, h, 0, format, GL_UNSIGNED_BYTE,
+                 pixels);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
@@ -126,7 +127,8 @@ GlUiRenderer::GlUiRenderer()
     glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(UiVertex),
                           reinterpret_cast<void*>(offsetof(UiVertex, position)));
     glEnableVertexAttribArray(1);
-    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(UiVertex), reinterpret_cast<void*>(offsetof(UiVertex, uv)));
+    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(UiVertex),
+                          reinterpret_cast<void*>(offsetof(UiVertex, uv)));
     glEnableVertexAttribArray(2);
     glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, sizeof(UiVertex),
                           reinterpret_cast<void*>(offsetof(UiVertex, color)));
@@ -154,8 +156,10 @@ std::uint32_t GlUiRenderer::TextureFor(const UiTexture& texture, bool& coverage)
     coverage = false;
     switch (texture.kind)
     {
-    case UiTexture::Kind::White: return white;
-    case UiTexture::Kind::Raw: return texture.rawId ? texture.rawId : white;
+    case UiTexture::Kind::White:
+        return white;
+    case UiTexture::Kind::Raw:
+        return texture.rawId ? texture.rawId : white;
     case UiTexture::Kind::Atlas:
     {
         if (!texture.atlas)
@@ -222,7 +226,8 @@ void GlUiRenderer::Draw(const DrawList& list, int width, int height)
             glEnable(GL_SCISSOR_TEST);
             const int x = static_cast<int>(std::floor(b.clip.min.x));
             const int y = static_cast<int>(std::floor(b.clip.min.y));
-            glScissor(x, y, static_cast<int>(std::ceil(b.clip.max.x)) - x, static_cast<int>(std::ceil(b.clip.max.y)) - y);
+            glScissor(x, y, static_cast<int>(std::ceil(b.clip.max.x)) - x,
+                      static_cast<int>(std::ceil(b.clip.max.y)) - y);
         }
         else
         {

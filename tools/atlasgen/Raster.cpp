@@ -6,14 +6,17 @@
 namespace atlasgen
 {
 
-Raster::Raster(int w, int h) : width(w), height(h), pixels(static_cast<std::size_t>(w * h), Rgba{0, 0, 0, 0}) {}
+Raster::Raster(int w, int h) : width(w), height(h), pixels(static_cast<std::size_t>(w * h), Rgba{0, 0, 0, 0})
+{
+}
 
 void Raster::Fill(const std::function<float(float, float)>& sdf, Rgba color)
 {
     Fill(sdf, [color](float, float) { return color; });
 }
 
-void Raster::Fill(const std::function<float(float, float)>& sdf, const std::function<Rgba(float, float)>& color)
+void Raster::Fill(const std::function<float(float, float)>& sdf,
+                  const std::function<Rgba(float, float)>& color)
 {
     constexpr int kSamples = 4;
     for (int y = 0; y < height; ++y)
@@ -30,8 +33,9 @@ void Raster::Fill(const std::function<float(float, float)>& sdf, const std::func
                 int inside = 0;
                 for (int sy = 0; sy < kSamples; ++sy)
                     for (int sx = 0; sx < kSamples; ++sx)
-                        inside += sdf(static_cast<float>(x) + (static_cast<float>(sx) + 0.5f) / kSamples,
-                                      static_cast<float>(y) + (static_cast<float>(sy) + 0.5f) / kSamples) <= 0;
+                        inside +=
+                            sdf(static_cast<float>(x) + (static_cast<float>(sx) + 0.5f) / kSamples,
+                                static_cast<float>(y) + (static_cast<float>(sy) + 0.5f) / kSamples) <= 0;
                 coverage = static_cast<float>(inside) / (kSamples * kSamples);
             }
             if (coverage <= 0)
@@ -55,7 +59,8 @@ std::vector<std::uint8_t> Raster::ToBytes() const
 {
     std::vector<std::uint8_t> out;
     out.reserve(pixels.size() * 4);
-    auto q = [](float v) { return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); };
+    auto q = [](float v)
+    { return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); };
     for (const Rgba& p : pixels)
     {
         // Fully transparent pixels keep white so bilinear filtering at edges does not darken tints.

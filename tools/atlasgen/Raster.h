@@ -23,7 +23,8 @@ public:
 
     // Paints where `sdf` (signed distance in pixels, negative inside; x right, y down) is inside,
     // with 4x4 supersampling; `color` may vary by position.
-    void Fill(const std::function<float(float x, float y)>& sdf, const std::function<Rgba(float x, float y)>& color);
+    void Fill(const std::function<float(float x, float y)>& sdf,
+              const std::function<Rgba(float x, float y)>& color);
     void Fill(const std::function<float(float x, float y)>& sdf, Rgba color);
 
     // 8-bit RGBA rows from the top.

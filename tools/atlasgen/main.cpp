@@ -65,7 +65,8 @@ int main(int argc, char** argv)
     std::vector<Placed> placed;
     for (const auto& s : sprites)
         placed.push_back({&s});
-    std::stable_sort(placed.begin(), placed.end(), [](const Placed& a, const Placed& b) { return a.def->height > b.def->height; });
+    std::stable_sort(placed.begin(), placed.end(),
+                     [](const Placed& a, const Placed& b) { return a.def->height > b.def->height; });
     int x = kGap, y = kGap, shelf = 0;
     for (auto& p : placed)
     {
@@ -96,14 +97,18 @@ int main(int argc, char** argv)
     // The index keeps the definition order.
     for (const auto& s : sprites)
     {
-        const auto it = std::find_if(placed.begin(), placed.end(), [&](const Placed& p) { return p.def == &s; });
+        const auto it =
+            std::find_if(placed.begin(), placed.end(), [&](const Placed& p) { return p.def == &s; });
         atlasgen::Raster raster(s.width, s.height);
         s.paint(raster);
         const auto bytes = raster.ToBytes();
         for (int row = 0; row < s.height; ++row)
             std::copy_n(bytes.begin() + row * s.width * 4, s.width * 4,
                         page.begin() + ((it->y + row) * kWidth + it->x) * 4);
-        list[s.name] = {{"x", it->x}, {"y", it->y}, {"w", s.width}, {"h", s.height},
+        list[s.name] = {{"x", it->x},
+                        {"y", it->y},
+                        {"w", s.width},
+                        {"h", s.height},
                         {"border", {s.border[0], s.border[1], s.border[2], s.border[3]}}};
     }
     if (!WritePng(out / "ui_atlas.png", kWidth, height, page))
@@ -112,7 +117,7 @@ int main(int argc, char** argv)
         return 1;
     }
     std::ofstream(out / "ui_atlas.json") << index.dump(2) << "\n";
-    std::cout << "wrote " << sprites.size() << " sprites into " << (out / "ui_atlas.png") << " (" << kWidth << "x"
-              << height << ")\n";
+    std::cout << "wrote " << sprites.size() << " sprites into " << (out / "ui_atlas.png") << " (" << kWidth
+              << "x" << height << ")\n";
     return 0;
 }

@@ -51,8 +51,11 @@ TEST(RichText, WithoutRichFlagTagsAreLiteral)
 
 TEST(Utf8, DecodesMultiByteAndReplacesMalformedBytes)
 {
-    EXPECT_EQ(ToUtf32("a\xC3\xA9\xED\x95\x9C\xF0\x9F\x90\x9F"), (std::u32string{U'a', 0xE9, 0xD55C, 0x1F41F}));
-    EXPECT_EQ(ToUtf32("\xFF" "a"), (std::u32string{0xFFFD, U'a'}));
+    EXPECT_EQ(ToUtf32("a\xC3\xA9\xED\x95\x9C\xF0\x9F\x90\x9F"),
+              (std::u32string{U'a', 0xE9, 0xD55C, 0x1F41F}));
+    EXPECT_EQ(ToUtf32("\xFF"
+                      "a"),
+              (std::u32string{0xFFFD, U'a'}));
     EXPECT_EQ(ToUtf32("\xE0\x80"), (std::u32string{0xFFFD, 0xFFFD})); // truncated sequence
     std::string back;
     AppendUtf8(U"\u00e9\ud55c", back);

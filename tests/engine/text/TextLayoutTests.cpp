@@ -26,7 +26,8 @@ protected:
     {
         glm::vec4 b(1e9f, 1e9f, -1e9f, -1e9f);
         for (const auto& q : r.quads)
-            b = {std::min(b.x, q.rect.x), std::min(b.y, q.rect.y), std::max(b.z, q.rect.z), std::max(b.w, q.rect.w)};
+            b = {std::min(b.x, q.rect.x), std::min(b.y, q.rect.y), std::max(b.z, q.rect.z),
+                 std::max(b.w, q.rect.w)};
         return b;
     }
 
@@ -45,9 +46,9 @@ TEST_F(TextLayoutTest, AlignmentPlacesTheBlockInsideTheRectangle)
         int column; // 0 left, 1 centre, 2 right
         int row;    // 0 top, 1 middle, 2 bottom
     };
-    const Case cases[] = {{TextAnchor::UpperLeft, 0, 0},    {TextAnchor::MiddleCenter, 1, 1},
-                          {TextAnchor::LowerRight, 2, 2},   {TextAnchor::UpperRight, 2, 0},
-                          {TextAnchor::LowerLeft, 0, 2},    {TextAnchor::MiddleLeft, 0, 1}};
+    const Case cases[] = {{TextAnchor::UpperLeft, 0, 0},  {TextAnchor::MiddleCenter, 1, 1},
+                          {TextAnchor::LowerRight, 2, 2}, {TextAnchor::UpperRight, 2, 0},
+                          {TextAnchor::LowerLeft, 0, 2},  {TextAnchor::MiddleLeft, 0, 1}};
     for (const auto& c : cases)
     {
         settings.alignment = c.anchor;
@@ -60,15 +61,27 @@ TEST_F(TextLayoutTest, AlignmentPlacesTheBlockInsideTheRectangle)
         EXPECT_LE(b.z, rect.x + 2.0f);
         switch (c.column)
         {
-        case 0: EXPECT_LT(b.x, 6.0f); break;
-        case 1: EXPECT_NEAR(cx, rect.x * 0.5f, 4.0f); break;
-        default: EXPECT_GT(b.z, rect.x - 6.0f); break;
+        case 0:
+            EXPECT_LT(b.x, 6.0f);
+            break;
+        case 1:
+            EXPECT_NEAR(cx, rect.x * 0.5f, 4.0f);
+            break;
+        default:
+            EXPECT_GT(b.z, rect.x - 6.0f);
+            break;
         }
         switch (c.row)
         {
-        case 0: EXPECT_GT(b.w, rect.y - 40.0f); break;
-        case 1: EXPECT_NEAR(cy, rect.y * 0.5f, 12.0f); break;
-        default: EXPECT_LT(b.y, 20.0f); break;
+        case 0:
+            EXPECT_GT(b.w, rect.y - 40.0f);
+            break;
+        case 1:
+            EXPECT_NEAR(cy, rect.y * 0.5f, 12.0f);
+            break;
+        default:
+            EXPECT_LT(b.y, 20.0f);
+            break;
         }
     }
 }
@@ -90,9 +103,10 @@ TEST_F(TextLayoutTest, WrapsAtSpacesAndKeepsLinesInsideTheWidth)
 
 TEST_F(TextLayoutTest, CjkWrapsBetweenCharactersAndUsesTheFallbackFont)
 {
-    const auto chars = ParseRichText("\xED\x95\x9C\xEA\xB5\xAD\xEC\x96\xB4\xED\x95\x9C\xEA\xB5\xAD\xEC\x96\xB4"
-                                     "\xE6\x97\xA5\xE6\x9C\xAC\xE8\xAA\x9E",
-                                     glm::vec4(1));
+    const auto chars =
+        ParseRichText("\xED\x95\x9C\xEA\xB5\xAD\xEC\x96\xB4\xED\x95\x9C\xEA\xB5\xAD\xEC\x96\xB4"
+                      "\xE6\x97\xA5\xE6\x9C\xAC\xE8\xAA\x9E",
+                      glm::vec4(1));
     EXPECT_FALSE(font->HasCodePoint(0xD55C));
     EXPECT_TRUE(font->GetGlyph(0xD55C, 32).found);
     const auto r = LayoutText(chars, settings, {100, 1000});

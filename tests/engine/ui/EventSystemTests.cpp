@@ -119,9 +119,11 @@ TEST_F(EventSystemTest, DragEventsReachEveryHandlerOnTheDraggedObjectAndDropsRea
     GameObject* target = Box("Target", {950, 100}, {1050, 200});
     auto& drop = target->AddComponent<EventTrigger>();
     trigger.onBeginDrag.AddListener([&](PointerEventData&) { log.push_back("begin"); });
-    trigger.onDrag.AddListener([&](PointerEventData& e) { log.push_back("drag " + std::to_string(static_cast<int>(e.delta.x))); });
+    trigger.onDrag.AddListener([&](PointerEventData& e)
+                               { log.push_back("drag " + std::to_string(static_cast<int>(e.delta.x))); });
     trigger.onEndDrag.AddListener([&](PointerEventData&) { log.push_back("end"); });
-    drop.onDrop.AddListener([&](PointerEventData& e) { log.push_back(std::string("drop on ") + e.pointerCurrentRaycast->name()); });
+    drop.onDrop.AddListener([&](PointerEventData& e)
+                            { log.push_back(std::string("drop on ") + e.pointerCurrentRaycast->name()); });
 
     Frame({TouchAt(0, {500, 500}, TouchPhase::Began)});
     Frame({TouchAt(0, {505, 500}, TouchPhase::Moved)}); // under the threshold: no drag yet
@@ -214,8 +216,8 @@ TEST_F(EventSystemTest, TwoFingersPressTwoButtonsIndependently)
     EXPECT_FALSE(EventSystem::Current().IsPointerOverUI(3));
     Frame({TouchAt(1, {200, 200}, TouchPhase::Ended), TouchAt(2, {700, 200}, TouchPhase::Stationary)});
     Frame({TouchAt(2, {700, 200}, TouchPhase::Ended)});
-    EXPECT_EQ(log, (std::vector<std::string>{"A:enter", "A:down", "B:enter", "B:down", "A:up", "A:click", "A:exit",
-                                             "B:up", "B:click", "B:exit"}));
+    EXPECT_EQ(log, (std::vector<std::string>{"A:enter", "A:down", "B:enter", "B:down", "A:up", "A:click",
+                                             "A:exit", "B:up", "B:click", "B:exit"}));
 }
 
 TEST_F(EventSystemTest, PointerOverUiIsFalseOverEmptyScreen)

@@ -78,8 +78,14 @@ TEST(Localization, RejectsATableWithoutAKeyColumn)
 TEST(Localization, HeadersMapToLanguageCodes)
 {
     const std::pair<const char*, const char*> cases[] = {
-        {"English", "en"},   {"Korean", "ko"},  {"Japanese", "ja"},  {"Chinese (Simplified)", "zh-Hans"},
-        {"ChineseTraditional", "zh-Hant"}, {"German", "de"}, {"Portuguese (Brazil)", "pt-BR"}, {"Klingon", ""},
+        {"English", "en"},
+        {"Korean", "ko"},
+        {"Japanese", "ja"},
+        {"Chinese (Simplified)", "zh-Hans"},
+        {"ChineseTraditional", "zh-Hant"},
+        {"German", "de"},
+        {"Portuguese (Brazil)", "pt-BR"},
+        {"Klingon", ""},
     };
     for (const auto& [header, code] : cases)
         EXPECT_EQ(Localization::CodeForHeader(header), code) << header;

@@ -25,11 +25,23 @@ TEST(RectLayout, AnchorsPivotAndPositionPlaceTheRectangle)
         glm::vec2 min, max;
     };
     const Case cases[] = {
-        {"centred fixed size", {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {200, 100}, {0, 0}}, {400, 950}, {600, 1050}},
-        {"top-left pivot at the top-left anchor", {{0, 1}, {0, 1}, {0, 1}, {200, 100}, {10, -20}}, {10, 1880}, {210, 1980}},
+        {"centred fixed size",
+         {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {200, 100}, {0, 0}},
+         {400, 950},
+         {600, 1050}},
+        {"top-left pivot at the top-left anchor",
+         {{0, 1}, {0, 1}, {0, 1}, {200, 100}, {10, -20}},
+         {10, 1880},
+         {210, 1980}},
         {"stretch with insets", {{0, 0}, {1, 1}, {0.5f, 0.5f}, {-40, -60}, {0, 0}}, {20, 30}, {980, 1970}},
-        {"horizontal stretch at the bottom", {{0, 0}, {1, 0}, {0.5f, 0}, {0, 120}, {0, 50}}, {0, 50}, {1000, 170}},
-        {"pivot bottom-right moves the box left and up", {{1, 0}, {1, 0}, {1, 0}, {100, 100}, {-5, 5}}, {895, 5}, {995, 105}},
+        {"horizontal stretch at the bottom",
+         {{0, 0}, {1, 0}, {0.5f, 0}, {0, 120}, {0, 50}},
+         {0, 50},
+         {1000, 170}},
+        {"pivot bottom-right moves the box left and up",
+         {{1, 0}, {1, 0}, {1, 0}, {100, 100}, {-5, 5}},
+         {895, 5},
+         {995, 105}},
     };
     for (const auto& c : cases)
         ExpectRect(c.layout.Compute(parent), c.min, c.max, c.what);
@@ -77,9 +89,12 @@ TEST(RectLayout, AnchorPresetsSetPositionThenAnchors)
         glm::vec2 min, max;
     };
     const Case cases[] = {
-        {AnchorPresets::TopLeft, {0, 1}, {0, 1}},           {AnchorPresets::BottonCenter, {0.5f, 0}, {0.5f, 0}},
-        {AnchorPresets::VertStretchRight, {1, 0}, {1, 1}},  {AnchorPresets::HorStretchMiddle, {0, 0.5f}, {1, 0.5f}},
-        {AnchorPresets::StretchAll, {0, 0}, {1, 1}},        {AnchorPresets::MiddleRight, {1, 0.5f}, {1, 0.5f}},
+        {AnchorPresets::TopLeft, {0, 1}, {0, 1}},
+        {AnchorPresets::BottonCenter, {0.5f, 0}, {0.5f, 0}},
+        {AnchorPresets::VertStretchRight, {1, 0}, {1, 1}},
+        {AnchorPresets::HorStretchMiddle, {0, 0.5f}, {1, 0.5f}},
+        {AnchorPresets::StretchAll, {0, 0}, {1, 1}},
+        {AnchorPresets::MiddleRight, {1, 0.5f}, {1, 0.5f}},
     };
     for (const auto& c : cases)
     {

@@ -31,12 +31,11 @@ TEST(ListWindow, VisibleRowsForAScrollPosition)
         int first, last;
     };
     const Case cases[] = {
-        {0, 500, 100, 0, 4},     // rows at 20, 130, 240, 350, 460
-        {250, 500, 100, 2, 6},   // 250..750: rows 2 (240) to 6 (680)
-        {0, 500, 3, 0, 2},       // fewer rows than fit
-        {20000, 500, 100, 99, 98}, // scrolled past the end: none
-        {0, 500, 0, 0, -1},
-        {0, 130, 100, 0, 0},     // row 1 starts exactly at the view's end
+        {0, 500, 100, 0, 4},                            // rows at 20, 130, 240, 350, 460
+        {250, 500, 100, 2, 6},                          // 250..750: rows 2 (240) to 6 (680)
+        {0, 500, 3, 0, 2},                              // fewer rows than fit
+        {20000, 500, 100, 99, 98},                      // scrolled past the end: none
+        {0, 500, 0, 0, -1},        {0, 130, 100, 0, 0}, // row 1 starts exactly at the view's end
     };
     for (const auto& c : cases)
     {
@@ -83,7 +82,8 @@ protected:
             EXPECT_TRUE(cell->activeSelf());
             EXPECT_EQ(cell->GetComponent<CellProbe>()->index, index);
             const float top = EnsureRect(*cell).CanvasRect().max.y;
-            EXPECT_NEAR(top, viewTop + content.anchoredPosition().y - 100.0f * static_cast<float>(index), 1e-3f)
+            EXPECT_NEAR(top, viewTop + content.anchoredPosition().y - 100.0f * static_cast<float>(index),
+                        1e-3f)
                 << "row " << index;
         }
     }

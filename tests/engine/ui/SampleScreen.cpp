@@ -18,10 +18,11 @@ namespace lumar::ui::sample
 namespace
 {
 const std::vector<std::string> kRows = {
-    "coral_name_brain_coral",   "coral_name_bubble_coral",  "coral_name_crown_coral", "coral_name_elkhorn_coral",
-    "coral_name_glass_sponge",  "coral_name_lantern_coral", "coral_name_lettuce_coral", "coral_name_moon_coral",
-    "coral_name_mushroom_coral", "coral_name_pillar_coral", "coral_name_plate_coral", "coral_name_sea_fan",
-    "coral_name_staghorn",      "coral_name_star_coral",    "coral_name_tube_coral",
+    "coral_name_brain_coral",   "coral_name_bubble_coral", "coral_name_crown_coral",
+    "coral_name_elkhorn_coral", "coral_name_glass_sponge", "coral_name_lantern_coral",
+    "coral_name_lettuce_coral", "coral_name_moon_coral",   "coral_name_mushroom_coral",
+    "coral_name_pillar_coral",  "coral_name_plate_coral",  "coral_name_sea_fan",
+    "coral_name_staghorn",      "coral_name_star_coral",   "coral_name_tube_coral",
 };
 
 template <class T> T* At(GameObject& root, const char* path)
@@ -72,7 +73,8 @@ GameObject* CreateSampleScreen(SampleState& state)
     {
         list->onNewCell = [](GameObject& cell)
         {
-            if (Transform* t = cell.transform().Find("Name"); t && !t->gameObject().GetComponent<LocalizedText>())
+            if (Transform* t = cell.transform().Find("Name");
+                t && !t->gameObject().GetComponent<LocalizedText>())
                 t->gameObject().AddComponent<LocalizedText>();
         };
         list->Init(SampleRowCount());

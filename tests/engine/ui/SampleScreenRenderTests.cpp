@@ -169,7 +169,8 @@ TEST_F(SampleScreenRender, AnswersTheMouseAndSwitchesLanguage)
         int differing = 0;
         for (int dy = -20; dy < 20; ++dy)
             for (int dx = -200; dx < 200; ++dx)
-                differing += At(english, title + glm::vec2(dx, dy)) != At(shot, title + glm::vec2(dx, dy)) ? 1 : 0;
+                differing +=
+                    At(english, title + glm::vec2(dx, dy)) != At(shot, title + glm::vec2(dx, dy)) ? 1 : 0;
         EXPECT_GT(differing, 400) << code;
         EXPECT_GT(DarkPixels(shot, title, {200, 20}), 150) << code;
     }

@@ -16,7 +16,10 @@ TEST(TweenRunner, DelayDurationAndCompletionFollowTheSteppedTime)
     TweenRunner runner;
     float value = -1;
     int completed = 0;
-    runner.Create(1.0f, [&](float t) { value = t; })->SetEase(Ease::Linear).SetDelay(0.5f).OnComplete([&] { ++completed; });
+    runner.Create(1.0f, [&](float t) { value = t; })
+        ->SetEase(Ease::Linear)
+        .SetDelay(0.5f)
+        .OnComplete([&] { ++completed; });
     runner.Update(0.25f, 0.25f);
     EXPECT_EQ(value, -1); // still in its delay
     runner.Update(0.5f, 0.5f);
@@ -51,7 +54,8 @@ TEST(TweenRunner, YoyoLoopsRunBackAndEndWhereTheLastLoopEnds)
         float atMiddleOfSecondLoop;
         float end;
     };
-    const Case cases[] = {{2, LoopType::Yoyo, 0.5f, 0.0f}, {3, LoopType::Yoyo, 0.5f, 1.0f}, {2, LoopType::Restart, 0.5f, 1.0f}};
+    const Case cases[] = {
+        {2, LoopType::Yoyo, 0.5f, 0.0f}, {3, LoopType::Yoyo, 0.5f, 1.0f}, {2, LoopType::Restart, 0.5f, 1.0f}};
     for (const auto& c : cases)
     {
         TweenRunner runner;

@@ -74,12 +74,15 @@ int main(int argc, char** argv)
     ui::sample::SampleState state;
     if (!ui::sample::CreateSampleScreen(state))
         return 1;
-    ui::DebugGui::AddPanel("UI", [&state] {
-        ImGui::Text("frame %d, %.1f ms", Time::frameCount(), Time::unscaledDeltaTime() * 1000.0f);
-        ImGui::Text("language %s", ui::Localization::Shared().CurrentLanguage().c_str());
-        ImGui::Text("clicks: left %d, right %d", state.leftClicks, state.rightClicks);
-        ImGui::Text("pointer over UI: %s", ui::EventSystem::Current().IsPointerOverUI() ? "yes" : "no");
-    });
+    ui::DebugGui::AddPanel(
+        "UI",
+        [&state]
+        {
+            ImGui::Text("frame %d, %.1f ms", Time::frameCount(), Time::unscaledDeltaTime() * 1000.0f);
+            ImGui::Text("language %s", ui::Localization::Shared().CurrentLanguage().c_str());
+            ImGui::Text("clicks: left %d, right %d", state.leftClicks, state.rightClicks);
+            ImGui::Text("pointer over UI: %s", ui::EventSystem::Current().IsPointerOverUI() ? "yes" : "no");
+        });
 
     EngineOptions eo;
     eo.frames = frames;

@@ -55,7 +55,8 @@ TEST_F(UiPrefabTest, ComponentFieldsAreReadFromTheTree)
     EXPECT_EQ(title->alignment, text::TextAnchor::MiddleCenter);
     EXPECT_TRUE(title->resizeTextForBestFit);
     EXPECT_EQ(title->color, glm::vec4(1, 0, 0, 0.5f));
-    EXPECT_EQ(popup->transform().Find("Title")->gameObject().GetComponent<LocalizedText>()->key, "popup_exit_title");
+    EXPECT_EQ(popup->transform().Find("Title")->gameObject().GetComponent<LocalizedText>()->key,
+              "popup_exit_title");
 
     EXPECT_FALSE(popup->transform().Find("Btn")->gameObject().GetComponent<Button>()->interactable());
     GameObject& viewport = popup->transform().Find("Viewport")->gameObject();

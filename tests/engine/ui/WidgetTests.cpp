@@ -30,11 +30,13 @@ TEST_F(WidgetTest, ToggleGroupKeepsExactlyOneOn)
     std::vector<std::string> changes;
     for (int i = 0; i < 3; ++i)
     {
-        GameObject* t = Box("T" + std::to_string(i), {100.0f + 200 * i, 100}, {250.0f + 200 * i, 200}, groupObject);
+        GameObject* t =
+            Box("T" + std::to_string(i), {100.0f + 200 * i, 100}, {250.0f + 200 * i, 200}, groupObject);
         GameObject* check = Box("Check", {100.0f + 200 * i, 100}, {150.0f + 200 * i, 150}, t);
         auto& toggle = t->AddComponent<Toggle>();
         toggle.graphicPath = "Check";
-        toggle.onValueChanged.AddListener([&changes, i](bool on) { changes.push_back(std::to_string(i) + (on ? "+" : "-")); });
+        toggle.onValueChanged.AddListener([&changes, i](bool on)
+                                          { changes.push_back(std::to_string(i) + (on ? "+" : "-")); });
         toggle.SetGroup(&group);
         toggles.push_back(&toggle);
         (void)check;
@@ -148,7 +150,8 @@ TEST_F(WidgetTest, VerticalLayoutStacksChildrenAndTheFitterSizesTheGroup)
     float expected = top - 20;
     for (int i = 0; i < 3; ++i)
     {
-        const Rect r = EnsureRect(column->transform().Find("Row" + std::to_string(i))->gameObject()).CanvasRect();
+        const Rect r =
+            EnsureRect(column->transform().Find("Row" + std::to_string(i))->gameObject()).CanvasRect();
         EXPECT_FLOAT_EQ(r.max.y, expected) << i;
         EXPECT_FLOAT_EQ(r.min.x, rt.CanvasRect().min.x + 10) << i;
         expected -= heights[i] + 5;
@@ -236,7 +239,8 @@ TEST_F(WidgetTest, ElasticScrollReturnsInsideAndInertiaSlowsDown)
         scroll.Tick(1.0f / 60.0f);
     EXPECT_EQ(scroll.velocity(), glm::vec2(0.0f));
     EXPECT_LE(c.anchoredPosition().y, home.y + 2000 + 1.0f);
-    EXPECT_NEAR(scroll.verticalNormalizedPosition(), 1.0f - (c.anchoredPosition().y - home.y) / 2000.0f, 1e-3f);
+    EXPECT_NEAR(scroll.verticalNormalizedPosition(), 1.0f - (c.anchoredPosition().y - home.y) / 2000.0f,
+                1e-3f);
 }
 
 TEST_F(WidgetTest, WheelScrollsTheScrollRectUnderTheMouse)
