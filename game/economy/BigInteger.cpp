@@ -8,39 +8,20 @@
 #include <spdlog/spdlog.h>
 
 #include "engine/compat/NetNumber.h"
+#include "engine/compat/Pow10.h"
 #include "game/economy/AlphabetUnit.h"
 
 namespace ExpansionMap
 {
 namespace
 {
-constexpr uint64_t kPow10[] = {1ULL,
-                               10ULL,
-                               100ULL,
-                               1000ULL,
-                               10000ULL,
-                               100000ULL,
-                               1000000ULL,
-                               10000000ULL,
-                               100000000ULL,
-                               1000000000ULL,
-                               10000000000ULL,
-                               100000000000ULL,
-                               1000000000000ULL,
-                               10000000000000ULL,
-                               100000000000000ULL,
-                               1000000000000000ULL,
-                               10000000000000000ULL,
-                               100000000000000000ULL,
-                               1000000000000000000ULL,
-                               10000000000000000000ULL};
 
 constexpr double kPow10Double[] = {1e0, 1e1, 1e2, 1e3, 1e4};
 
 int DecimalDigitCount(uint64_t value)
 {
     int count = 1;
-    while (count < 20 && value >= kPow10[count])
+    while (count < 20 && value >= lumar::compat::kPow10[count])
         ++count;
     return count;
 }
@@ -145,7 +126,7 @@ BigInteger BigInteger::DoubleToBigInteger(double number)
     const int64_t length = headDigits + static_cast<int64_t>(whole.trailingZeros);
     const int keep = static_cast<int>(length < 14 ? length : 14);
     const uint64_t leading =
-        headDigits >= keep ? whole.head / kPow10[headDigits - keep] : whole.head * kPow10[keep - headDigits];
+        headDigits >= keep ? whole.head / lumar::compat::kPow10[headDigits - keep] : whole.head * lumar::compat::kPow10[keep - headDigits];
     return FromLeadingDigits(leading, length);
 }
 
