@@ -46,7 +46,7 @@ bool EventSystem::IsPointerOverUI(int pointerId) const
             if (over)
                 return true;
         }
-        return mouseHover.enter.get() != nullptr;
+        return false;
     }
     auto it = overUi.find(pointerId);
     return it != overUi.end() && it->second;
@@ -178,14 +178,16 @@ void EventSystem::Release(PointerState& state, bool canceled)
     state.press.reset();
     state.drag.reset();
     state.down = false;
-    // A lifted finger leaves whatever it was over.
-    UpdateHover(state, nullptr);
+    // A lifted finger leaves whatever it was over; the mouse stays where it is.
+    if (!(e.pointerId == 0 && mouseActive))
+        UpdateHover(state, nullptr);
     Refresh(state);
 }
 
 void EventSystem::Process(const std::vector<platform::Touch>& touches, glm::vec2 mouse, glm::vec2 wheel)
 {
     overUi.clear();
+    mouseActive = mouse.x >= 0 && mouse.y >= 0;
     std::map<int, bool> seen;
     // One walk of the UI serves every pointer of this frame.
     const std::vector<DrawEntry> order = CollectDrawOrder();
@@ -226,13 +228,19 @@ void EventSystem::Process(const std::vector<platform::Touch>& touches, glm::vec2
             break;
         }
     }
-    // Pointers that vanished without an end are cancelled.
+    // Pointers that vanished without an end are cancelled; the mouse (pointer 0) stays to hover.
     for (auto it = pointers.begin(); it != pointers.end();)
     {
         if (!seen.count(it->first))
         {
             if (it->second.down)
                 Release(it->second, true);
+            if (it->first == 0 && mouseActive)
+            {
+                ++it;
+                continue;
+            }
+            UpdateHover(it->second, nullptr);
             it = pointers.erase(it);
         }
         else
@@ -240,17 +248,15 @@ void EventSystem::Process(const std::vector<platform::Touch>& touches, glm::vec2
             ++it;
         }
     }
-    // Mouse hover while no button is held.
-    if (mouse.x >= 0 && mouse.y >= 0 && !seen.count(0))
+    // The mouse hovers as pointer 0 while no button is held (a press continues the same pointer).
+    if (mouseActive && !seen.count(0))
     {
-        mouseHover.data.pointerId = -1;
-        mouseHover.data.position = mouse;
-        mouseHover.data.pointerCurrentRaycast = RaycastIn(order, mouse);
-        UpdateHover(mouseHover, mouseHover.data.pointerCurrentRaycast);
-    }
-    else
-    {
-        UpdateHover(mouseHover, nullptr);
+        auto& state = pointers[0];
+        state.data.pointerId = 0;
+        state.data.position = mouse;
+        state.data.pointerCurrentRaycast = RaycastIn(order, mouse);
+        overUi[0] = state.data.pointerCurrentRaycast != nullptr;
+        UpdateHover(state, state.data.pointerCurrentRaycast);
     }
     if (wheel != glm::vec2(0.0f) && mouse.x >= 0 && mouse.y >= 0)
     {
@@ -270,8 +276,9 @@ void EventSystem::CancelAll()
         if (state.down)
             Release(state, true);
     }
+    for (auto& [id, state] : pointers)
+        UpdateHover(state, nullptr);
     pointers.clear();
-    UpdateHover(mouseHover, nullptr);
 }
 
 } // namespace lumar::ui

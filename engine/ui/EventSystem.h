@@ -27,8 +27,8 @@ struct DrawEntry;
 //    press is no longer a click (pointer up goes to the pressed object at once);
 //  - on a release: pointer up to the pressed object, a click when the release hits the same click
 //    handler and the press was not turned into a drag, then drop and end drag;
-//  - pointer enter / exit as the hit object changes while a pointer is down (and for the mouse
-//    position while no button is held).
+//  - pointer enter / exit as the hit object changes under a finger, and under the mouse (pointer 0,
+//    hovering while no button is held).
 class EventSystem
 {
 public:
@@ -74,7 +74,7 @@ private:
     static GameObject* RaycastIn(const std::vector<DrawEntry>& order, glm::vec2 screen);
 
     std::map<int, PointerState> pointers;
-    PointerState mouseHover;
+    bool mouseActive = false;
     Weak<GameObject> selected;
     std::map<int, bool> overUi;
 };

@@ -48,6 +48,21 @@ TEST_F(EventSystemTest, PressAndReleaseOnOneObjectGiveDownUpClickInOrder)
     EXPECT_EQ(log, (std::vector<std::string>{"A:enter", "A:down", "A:up", "A:click", "A:exit"}));
 }
 
+TEST_F(EventSystemTest, TheMouseHoversPressesAndLeavesAsOnePointer)
+{
+    GameObject* a = Box("A", {100, 100}, {300, 300});
+    a->AddComponent<Recorder>(&log);
+    auto& events = EventSystem::Current();
+    events.Process({}, {200, 200});
+    EXPECT_TRUE(events.IsPointerOverUI());
+    events.Process({TouchAt(0, {200, 200}, TouchPhase::Began)}, {200, 200});
+    events.Process({TouchAt(0, {200, 200}, TouchPhase::Ended)}, {200, 200});
+    events.Process({}, {200, 200});
+    events.Process({}, {600, 600});
+    EXPECT_FALSE(events.IsPointerOverUI());
+    EXPECT_EQ(log, (std::vector<std::string>{"A:enter", "A:down", "A:up", "A:click", "A:exit"}));
+}
+
 TEST_F(EventSystemTest, TheTopmostGraphicTakesThePressAndEventsBubbleToItsHandler)
 {
     GameObject* back = Box("Back", {0, 0}, {1080, 1920});
