@@ -1,0 +1,211 @@
+// Loading, saving, the server form and the checked import.
+#include <gtest/gtest.h>
+
+#include <cerrno>
+
+#include <lzf.h>
+
+#include "engine/prefs/PlayerPrefs.h"
+#include "game/userdata/Base64.h"
+#include "game/userdata/CUser.h"
+#include "game/userdata/CUserDataQueryManager.h"
+#include "game/userdata/LzfCodec.h"
+#include "game/userdata/RecordLog.h"
+#include "tests/game/userdata/UserDataFixture.h"
+
+namespace ExpansionMap::UserDataTest
+{
+namespace
+{
+using lumar::prefs::PlayerPrefs;
+using Query = CUserDataQueryManager;
+
+class PersistenceTests : public RecordTest
+{
+protected:
+    // Stores a changed map record and a shared record as the player object would.
+    void StoreRecords()
+    {
+        UserData u = Query::GetUserData(MAP_CODE::main);
+        u.stone.level = 77;
+        u.vitality.UpdateVitality(BigInteger(123456));
+        PlayerPrefs::SetString("userdata_main", CUser::Serialize(u));
+        SharingData s = Query::GetSharingData();
+        s.midasTap.Bought();
+        PlayerPrefs::SetString("sharingdata", CUser::Serialize(s));
+    }
+    static std::vector<UserPlayData> Rows(const std::vector<std::pair<int, std::string>>& exported)
+    {
+        std::vector<UserPlayData> rows;
+        for (const auto& [idx, data] : exported)
+            rows.push_back(UserPlayData{idx, data, 0});
+        return rows;
+    }
+};
+
+TEST_F(PersistenceTests, KeysByMapCode)
+{
+    EXPECT_EQ(Query::GetUserDataKey(MAP_CODE::main), "userdata_main");
+    EXPECT_EQ(Query::GetUserDataKey(MAP_CODE::none), "sharingdata");
+    lumar::testing::LogCapture log;
+    EXPECT_EQ(Query::GetUserDataKey(static_cast<MAP_CODE>(5)), "");
+    EXPECT_TRUE(log.Contains("Cannot find map code!! 5"));
+}
+
+TEST_F(PersistenceTests, EmptyStoreGivesAFreshRecordWithDefaultTanks)
+{
+    UserData u = Query::GetUserData(MAP_CODE::main);
+    EXPECT_EQ(u.stone.level, 1);
+    EXPECT_EQ(u.vitality.currentVitality, BigInteger());
+    EXPECT_FALSE(u.fishManagement.tankInventory.tanks.empty());
+    EXPECT_GT(u.fishManagement.tankInventory.refCurrentTankIdx, 0);
+    EXPECT_FALSE(u.artifactManagement.datas.empty());
+}
+
+TEST_F(PersistenceTests, CorruptStoredRecordIsKeptAsBackupAndNeverOverwritten)
+{
+    const std::string broken = R"({"vitality": {"currentVitality": )"; // cut off mid-write
+    PlayerPrefs::SetString("userdata_main", broken);
+    lumar::testing::LogCapture log;
+    UserData first = Query::GetUserData(MAP_CODE::main);
+    EXPECT_EQ(first.stone.level, 1);
+    EXPECT_EQ(PlayerPrefs::GetString("userdata_main.corrupt"), broken);
+    EXPECT_EQ(log.Count(lumar::LogLevel::Error, "userdata_main.corrupt"), 1);
+
+    PlayerPrefs::SetString("userdata_main", "[1, 2]"); // valid JSON, but no record
+    Query::GetUserData(MAP_CODE::main);
+    EXPECT_EQ(PlayerPrefs::GetString("userdata_main.corrupt"), broken);
+    EXPECT_EQ(PlayerPrefs::GetString("userdata_main.corrupt.2"), "[1, 2]");
+}
+
+TEST_F(PersistenceTests, ExportThenImportRestoresBothTextsByteForByte)
+{
+    StoreRecords();
+    const std::string mapText = PlayerPrefs::GetString("userdata_main");
+    const std::string sharedText = PlayerPrefs::GetString("sharingdata");
+    const auto exported = Query::GetCompressedUserData();
+    ASSERT_EQ(exported.size(), 2u);
+    EXPECT_EQ(exported[0].first, 1); // main's server_idx
+    EXPECT_EQ(exported[1].first, 2);
+
+    PlayerPrefs::SetString("userdata_main", "{}");
+    PlayerPrefs::DeleteKey("sharingdata");
+    ASSERT_TRUE(Query::OverwriteToLocalData(Rows(exported)).ok);
+    EXPECT_EQ(PlayerPrefs::GetString("userdata_main"), mapText);
+    EXPECT_EQ(PlayerPrefs::GetString("sharingdata"), sharedText);
+    EXPECT_EQ(Query::GetUserData(MAP_CODE::main).stone.level, 77);
+}
+
+TEST_F(PersistenceTests, ServerFormIsRawLzfInBase64)
+{
+    const std::string text = "{\"k\": \"\xed\x95\x9c\xea\xb8\x80 text text text text\"}";
+    const std::string encoded = Query::Encode(text);
+    auto packed = Base64::Decode(encoded);
+    ASSERT_TRUE(packed.has_value());
+    std::string raw(text.size(), '\0');
+    const unsigned n = lzf_decompress(packed->data(), static_cast<unsigned>(packed->size()), raw.data(),
+                                      static_cast<unsigned>(raw.size()));
+    EXPECT_EQ(n, text.size());
+    EXPECT_EQ(raw, text);
+}
+
+TEST_F(PersistenceTests, EmptyImportKeepsTheStoreAndAMainOnlyListDropsTheSharedRecord)
+{
+    StoreRecords();
+    const std::string sharedText = PlayerPrefs::GetString("sharingdata");
+    EXPECT_TRUE(Query::OverwriteToLocalData({}).ok);
+    EXPECT_EQ(PlayerPrefs::GetString("sharingdata"), sharedText);
+
+    auto exported = Query::GetCompressedUserData();
+    exported.pop_back();
+    ASSERT_TRUE(Query::OverwriteToLocalData(Rows(exported)).ok);
+    EXPECT_FALSE(PlayerPrefs::HasKey("sharingdata"));
+    EXPECT_FALSE(Query::GetSharingData().midasTap.is_bought);
+}
+
+TEST_F(PersistenceTests, AnyBadRowLeavesTheLocalSaveUntouched)
+{
+    StoreRecords();
+    const std::string mapText = PlayerPrefs::GetString("userdata_main");
+    const std::string sharedText = PlayerPrefs::GetString("sharingdata");
+    const auto good = Rows(Query::GetCompressedUserData());
+    struct Case
+    {
+        const char* name;
+        UserPlayData row;
+    };
+    const Case cases[] = {
+        {"not Base64", {2, "@@@@", 0}},
+        {"Base64 of a broken LZF stream", {2, Base64::Encode("\x1f" "ab"), 0}},
+        {"not UTF-8", {2, Query::Encode("{\"a\": \"\xc3\x28\"}"), 0}},
+        {"not JSON", {2, Query::Encode("{\"midasTap\": "), 0}},
+        {"JSON but no record", {2, Query::Encode("[\"midasTap\"]"), 0}},
+        {"unknown tank_id", {99, good[1].playdata, 0}},
+    };
+    for (const Case& c : cases)
+    {
+        lumar::testing::LogCapture log;
+        std::vector<UserPlayData> rows{good[0], c.row};
+        const auto result = Query::OverwriteToLocalData(rows);
+        EXPECT_FALSE(result.ok) << c.name;
+        EXPECT_EQ(log.Count(lumar::LogLevel::Error, "local save kept"), 1) << c.name;
+        EXPECT_EQ(PlayerPrefs::GetString("userdata_main"), mapText) << c.name;
+        EXPECT_EQ(PlayerPrefs::GetString("sharingdata"), sharedText) << c.name;
+    }
+}
+
+TEST_F(PersistenceTests, LzfDecompressionGrowsOnlyForTooSmallBuffersAndFailsOnCorruptData)
+{
+    EXPECT_TRUE(LzfCodec::Decompress("").ok);
+    EXPECT_TRUE(LzfCodec::Compress("").bytes.empty());
+
+    const std::string repetitive(200'000, 'a'); // compresses far below half its size
+    const auto packed = LzfCodec::Compress(repetitive);
+    ASSERT_TRUE(packed.ok);
+    ASSERT_LT(packed.bytes.size() * 8, repetitive.size());
+    const auto unpacked = LzfCodec::Decompress(packed.bytes);
+    ASSERT_TRUE(unpacked.ok);
+    EXPECT_EQ(unpacked.bytes, repetitive);
+
+    const auto corrupt = LzfCodec::Decompress(std::string("\x05" "ab", 3)); // literal run past the end
+    EXPECT_FALSE(corrupt.ok);
+    EXPECT_EQ(corrupt.error, "corrupt LZF data");
+
+    const std::string incompressible = Base64::Encode(std::string(300, '\x91')) + "\x01\x02\x7f";
+    const auto roundTrip = LzfCodec::Decompress(LzfCodec::Compress(incompressible).bytes);
+    ASSERT_TRUE(roundTrip.ok);
+    EXPECT_EQ(roundTrip.bytes, incompressible);
+}
+
+TEST_F(PersistenceTests, Base64AndUtf8Checks)
+{
+    for (const std::string bytes : {std::string(), std::string("f"), std::string("fo"), std::string("foo"),
+                                    std::string("\0\xff\x10", 3)})
+        EXPECT_EQ(Base64::Decode(Base64::Encode(bytes)), bytes);
+    EXPECT_EQ(Base64::Encode("foob"), "Zm9vYg==");
+    for (const char* bad : {"Zm9", "Zm=v", "Z===", "Zm9v!A==", "Zg==Zg=="})
+        EXPECT_FALSE(Base64::Decode(bad).has_value()) << bad;
+    EXPECT_TRUE(IsValidUtf8("plain \xea\xb0\x80 \xf0\x9f\x90\x9f"));
+    for (const char* bad : {"\xc0\xaf", "\xed\xa0\x80", "\xf4\x90\x80\x80", "\xe2\x82", "\x80"})
+        EXPECT_FALSE(IsValidUtf8(bad)) << bad;
+}
+
+TEST_F(PersistenceTests, WholeRecordsReachTheLogOnlyWithDebugLogOn)
+{
+    StoreRecords();
+    const lumar::LogLevel previous = lumar::Log::level();
+    lumar::Log::SetLevel(lumar::LogLevel::Debug);
+    {
+        lumar::testing::LogCapture log;
+        Query::GetUserData(MAP_CODE::main);
+        EXPECT_FALSE(log.Contains("load : "));
+    }
+    RecordLog::enabled = true;
+    lumar::testing::LogCapture log;
+    Query::GetUserData(MAP_CODE::main);
+    EXPECT_TRUE(log.Contains("load : {"));
+    lumar::Log::SetLevel(previous);
+}
+
+} // namespace
+} // namespace ExpansionMap::UserDataTest
