@@ -123,6 +123,7 @@ public:
     void InitializeCommon() { LoadCommon(); }
     // Loads everything of the map; a second call rebuilds every list and index from scratch.
     void Initialize(MAP_CODE mapCode) { LoadAll(mapCode); }
+    // Loads the 14 common tables; the indexes into them stay empty until the next PostLoad.
     void LoadCommon();
     void LoadAll(MAP_CODE mapCode);
 
