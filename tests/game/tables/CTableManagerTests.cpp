@@ -2,6 +2,8 @@
 #include <filesystem>
 #include <fstream>
 
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
 #include "engine/core/GameObject.h"
@@ -292,7 +294,8 @@ TEST(CTableManagerTest, LookupsReadTheCurrentManagerOnly)
 
 TEST(CTableManagerSceneTest, CreateMakesOneSceneSingletonThatLoadsTheCommonTablesOnce)
 {
-    const auto root = std::filesystem::temp_directory_path() / "lumar_tables_scene_test";
+    const auto root =
+        std::filesystem::temp_directory_path() / ("lumar_tables_scene_test_" + std::to_string(::getpid()));
     std::filesystem::create_directories(root / "Table" / "common");
     auto writeMapDefine = [&](int serverIdx)
     {
