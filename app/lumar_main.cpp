@@ -8,10 +8,16 @@
 #include <string>
 #include <string_view>
 
+#include "engine/anim/Animation.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Settings.h"
+#include "engine/particles/ParticleSystem.h"
+#include "engine/physics/Collider.h"
 #include "engine/render/DisplaySession.h"
+#include "engine/ui/UiComponents.h"
+#include "engine/ui/UiSystem.h"
 #include "game/frame/GameScenes.h"
 #include "game/frame/standin/Screens.h"
 
@@ -49,6 +55,16 @@ bool TitleReached()
     return CUIManager::Exists() && CUIManager::Instance().IsShowing(UI_STATE::TITLE_UI);
 }
 
+// Component types of the engine's modules that prefabs and scene files name.
+void RegisterEngineComponents()
+{
+    lumar::physics::RegisterPhysicsComponents();
+    lumar::anim::RegisterAnimationComponents();
+    lumar::audio::RegisterAudioComponents();
+    lumar::particles::RegisterParticleComponents();
+    lumar::ui::RegisterUiComponents();
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -75,7 +91,13 @@ int main(int argc, char** argv)
             options.headless = true;
         }
     }
+    if (!display)
+    {
+        display = lumar::render::DisplaySession::OpenHeadless(engine);
+    }
     engine.SetHeadless(options.headless);
+    RegisterEngineComponents();
+    lumar::ui::UiSystem::Install(engine);
     ExpansionMap::RegisterGameScenes();
 
     bool reachedTitle = false;
@@ -93,6 +115,7 @@ int main(int argc, char** argv)
 
     options.startScene = ExpansionMap::kBootSceneIndex;
     const int status = engine.Run(options);
+    lumar::ui::UiSystem::Uninstall();
     if (exitAtTitle && !reachedTitle)
     {
         std::fputs("lumar: the run ended before the title screen was reached.\n", stderr);

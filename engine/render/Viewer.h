@@ -7,7 +7,7 @@ namespace lumar::render
 
 struct ViewerOptions
 {
-    std::string map = "Maps/main_map";
+    std::string map = "Prefabs/tankobjects/main/MainEnv";
     int width = 540; // window points
     int height = 960;
     bool hidden = false;

@@ -56,6 +56,8 @@ void CGameManager::InitializeManagers()
     // The common tables are loaded again with the map's: the table manager is rebuilt per scene.
     CTableManager& tables = CTableManager::Create();
     tables.Initialize(currentMapCode);
+    mapManager = &gameObject().AddComponent<CMapManager>();
+    mapManager->LoadMap();
     standin::CUIManager::Create();
     videoManager = &gameObject().AddComponent<standin::CVideoAdManager>();
     lumar::Log::Info("game root: step 0 done (map {})", EnumName(currentMapCode));

@@ -7,6 +7,7 @@
 #include "game/frame/CSingletonMonobehaviour.h"
 #include "game/frame/GAME_MESSAGE.h"
 #include "game/frame/GameMessageArgs.h"
+#include "game/frame/standin/MapView.h"
 #include "game/frame/standin/PlayerObject.h"
 #include "game/frame/standin/SceneServices.h"
 #include "game/frame/standin/ServerClient.h"
@@ -17,7 +18,7 @@ namespace ExpansionMap
 {
 
 class UltimateOrbitCamera;
-class CMapManager;
+using CMapManager = standin::CMapManager;
 class CFishResourceManager;
 class CStoneView;
 class CCoralView;

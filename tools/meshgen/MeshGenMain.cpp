@@ -1,4 +1,4 @@
-// Regenerates the low-poly content: meshes under Meshes/, the main map under Maps/, and their materials'
+// Regenerates the low-poly content: meshes under Meshes/, the main map under Prefabs/tankobjects/main/, and their materials'
 // mesh references. Usage: lumar-meshgen <content dir>
 #include <cmath>
 #include <cstdio>
@@ -88,10 +88,10 @@ int main(int argc, char** argv)
 {
     gRoot = argc > 1 ? fs::path(argv[1]) : fs::path(LUMAR_CONTENT_DIR);
     fs::create_directories(gRoot / "Meshes");
-    fs::create_directories(gRoot / "Maps");
+    fs::create_directories(gRoot / "Prefabs" / "tankobjects" / "main");
 
     const Terrain terrain;
-    Json map = Node("main_map");
+    Json map = Node("MainEnv");
     Json& theme = Child(map, Node("bg_theme"));
 
     Json sky = Node("bg_sky");
@@ -253,7 +253,7 @@ int main(int argc, char** argv)
 
     SaveMesh("fish_basic", BuildFish({1.0f, 0.58f, 0.25f, 1}, {1.0f, 0.82f, 0.45f, 1}, 5));
 
-    std::ofstream out(gRoot / "Maps" / "main_map.prefab.json");
+    std::ofstream out(gRoot / "Prefabs" / "tankobjects" / "main" / "MainEnv.prefab.json");
     out << map.dump(1) << "\n";
     if (!out)
     {

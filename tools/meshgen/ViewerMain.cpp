@@ -1,4 +1,4 @@
-// Shows a map in a window: lumar-viewer [--map Maps/main_map] [--size 540x960] [--hidden]
+// Shows a map in a window: lumar-viewer [--map Prefabs/tankobjects/main/MainEnv] [--size 540x960] [--hidden]
 //                                       [--frames N] [--screenshot out.png]
 #include <cstdio>
 #include <cstdlib>

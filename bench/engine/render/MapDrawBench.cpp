@@ -46,7 +46,7 @@ void DrawMainMap(benchmark::State& state)
     Renderer& renderer = Renderer::Get();
     renderer.Initialize(Renderer::Mode::OpenGL);
     RegisterRenderTypes();
-    if (!Resources::Instantiate("Maps/main_map"))
+    if (!Resources::Instantiate("Prefabs/tankobjects/main/MainEnv"))
     {
         state.SkipWithError("main map missing");
         return;

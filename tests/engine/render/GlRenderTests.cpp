@@ -156,7 +156,7 @@ protected:
 
 TEST_F(GlRender, MainMapShowsSkyAboveLandAndWaterBelow)
 {
-    GameObject* map = Resources::Instantiate("Maps/main_map");
+    GameObject* map = Resources::Instantiate("Prefabs/tankobjects/main/MainEnv");
     ASSERT_NE(map, nullptr);
     // From above the water south-west of the island, looking at it level with the horizon.
     Camera& cam = MakeCamera({2.0f, 2.5f, -22.0f}, {20.0f, 2.5f, 26.0f});

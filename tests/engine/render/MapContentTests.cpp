@@ -25,7 +25,7 @@ TEST(MainMap, HasTheObjectsTheGameLooksUpAndEveryMeshAndMaterialLoads)
     TestDriver driver;
     RegisterRenderTypes();
     physics::RegisterPhysicsComponents();
-    GameObject* map = Resources::Instantiate("Maps/main_map");
+    GameObject* map = Resources::Instantiate("Prefabs/tankobjects/main/MainEnv");
     ASSERT_NE(map, nullptr);
     Transform& root = map->transform();
     for (const char* path : {"bg_theme/effect/ef_underside_caustics", "bg_theme/bg_cloud/ef_weather/ef_rain",

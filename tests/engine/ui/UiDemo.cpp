@@ -58,7 +58,7 @@ int main(int argc, char** argv)
     ui::DebugGui::SetVisible(overlay);
     ui::Localization::Shared().LoadDefault();
 
-    if (!Resources::Instantiate("Maps/main_map"))
+    if (!Resources::Instantiate("Prefabs/tankobjects/main/MainEnv"))
         Log::Warning("ui demo: no map, drawing the UI alone");
     auto* camObject = GameObject::Create("Main Camera");
     camObject->SetTag("MainCamera");
