@@ -43,9 +43,9 @@ void main()
     vec3 l = normalize(_LightDirection.xyz);
     float facing = clamp(dot(n, toEye), 0.0, 1.0);
     float diffuse = max(dot(n, l), 0.0);
-    float spec = pow(max(dot(reflect(-l, n), toEye), 0.0), 24.0);
+    float specular = pow(max(dot(reflect(-l, n), toEye), 0.0), 24.0);
     vec3 col = mix(_Color.rgb, _DeepColor.rgb, pow(1.0 - facing, 2.0)) * (_AmbientColor.rgb + _LightColor.rgb * diffuse);
-    col += _SpecColor.rgb * spec * _LightColor.rgb;
+    col += _SpecColor.rgb * specular * _LightColor.rgb;
     float fresnel = pow(1.0 - facing, 3.0);
     float alpha = mix(_Color.a, _DeepColor.a, fresnel);
     fragColor = vec4(col * v_Color.rgb, alpha * v_Color.a);

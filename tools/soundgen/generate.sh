@@ -30,8 +30,8 @@ enc "$tmp/button_click.wav" button_click
 
 # Bubbles: rising sine chirps of different pitch and length.
 i=1
-for spec in "300-900 0.12" "420-1200 0.09" "250-700 0.15"; do
-  set -- $spec
+for band in "300-900 0.12" "420-1200 0.09" "250-700 0.15"; do
+  set -- $band
   sx -n -r $rate -c 1 "$tmp/b$i.wav" synth "$2" sine "$1" fade q 0.004 "$2" "$(echo "$2*0.7" | bc -l)" vol 0.8
   enc "$tmp/b$i.wav" "bubble_$i"
   i=$((i + 1))
