@@ -59,11 +59,11 @@ void Coral::UpdateCost(const BigInteger& cost)
 
 nlohmann::ordered_json Coral::ToJson() const
 {
-    nlohmann::ordered_json json;
-    json["idx"] = idx;
-    json["level"] = level;
-    json["bonusCount"] = bonusCount;
-    json["growth"] = growth ? growth->ToJson() : nlohmann::ordered_json(nullptr);
+    auto json = SaveJson::Object(4);
+    SaveJson::Put(json, "idx", idx);
+    SaveJson::Put(json, "level", level);
+    SaveJson::Put(json, "bonusCount", bonusCount);
+    SaveJson::Put(json, "growth", growth ? growth->ToJson() : nlohmann::ordered_json(nullptr));
     return json;
 }
 

@@ -9,8 +9,8 @@ namespace ExpansionMap
 
 nlohmann::ordered_json CoralDye::ToJson() const
 {
-    nlohmann::ordered_json json;
-    json["idx"] = idx;
+    auto json = SaveJson::Object(1);
+    SaveJson::Put(json, "idx", idx);
     return json;
 }
 

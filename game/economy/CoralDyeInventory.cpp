@@ -21,9 +21,9 @@ const RefCoralDye* CoralDyeInventory::getCurrentCoralDye() const
 
 nlohmann::ordered_json CoralDyeInventory::ToJson() const
 {
-    nlohmann::ordered_json json;
-    json["currentDyeRefId"] = currentDyeRefId;
-    json["dyes"] = SaveJson::ListJson(dyes);
+    auto json = SaveJson::Object(2);
+    SaveJson::Put(json, "currentDyeRefId", currentDyeRefId);
+    SaveJson::Put(json, "dyes", SaveJson::ListJson(dyes));
     return json;
 }
 

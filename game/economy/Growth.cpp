@@ -43,12 +43,12 @@ float Growth::ProgressToBonusLevel(int level) const
 
 nlohmann::ordered_json Growth::ToJson() const
 {
-    nlohmann::ordered_json json;
-    json["currentBalanceVersion"] = currentBalanceVersion;
-    json["vitality"] = vitality;
-    json["upgradeCost"] = upgradeCost;
-    json["nextBonusLevel"] = nextBonusLevel;
-    json["takenBonusLevel"] = takenBonusLevel;
+    auto json = SaveJson::Object(5);
+    SaveJson::Put(json, "currentBalanceVersion", currentBalanceVersion);
+    SaveJson::Put(json, "vitality", vitality);
+    SaveJson::Put(json, "upgradeCost", upgradeCost);
+    SaveJson::Put(json, "nextBonusLevel", nextBonusLevel);
+    SaveJson::Put(json, "takenBonusLevel", takenBonusLevel);
     return json;
 }
 

@@ -42,11 +42,11 @@ void Stone::Test_ResetLevel()
 
 nlohmann::ordered_json Stone::ToJson() const
 {
-    nlohmann::ordered_json json;
-    json["idx"] = idx;
-    json["level"] = level;
-    json["evolutionLevel"] = evolutionLevel;
-    json["growth"] = growth.ToJson();
+    auto json = SaveJson::Object(4);
+    SaveJson::Put(json, "idx", idx);
+    SaveJson::Put(json, "level", level);
+    SaveJson::Put(json, "evolutionLevel", evolutionLevel);
+    SaveJson::Put(json, "growth", growth.ToJson());
     return json;
 }
 

@@ -27,8 +27,8 @@ void Vitality::UseVitiality(const BigInteger& vitality)
 
 nlohmann::ordered_json Vitality::ToJson() const
 {
-    nlohmann::ordered_json json;
-    json["currentVitality"] = currentVitality;
+    auto json = SaveJson::Object(1);
+    SaveJson::Put(json, "currentVitality", currentVitality);
     return json;
 }
 

@@ -54,10 +54,10 @@ float ADFree::GetRemainCooldownTime() const
 
 nlohmann::ordered_json ADFree::ToJson() const
 {
-    nlohmann::ordered_json json;
-    json["idx"] = idx;
-    json["startCoolTime"] = SaveJson::Int64Json(startCoolTime);
-    json["endCoolTime"] = SaveJson::Int64Json(endCoolTime);
+    auto json = SaveJson::Object(3);
+    SaveJson::Put(json, "idx", idx);
+    SaveJson::Put(json, "startCoolTime", SaveJson::Int64Json(startCoolTime));
+    SaveJson::Put(json, "endCoolTime", SaveJson::Int64Json(endCoolTime));
     return json;
 }
 

@@ -41,8 +41,8 @@ float AbsenceReward::GetRewardProcess(const DateTime& current) const
 
 nlohmann::ordered_json AbsenceReward::ToJson() const
 {
-    nlohmann::ordered_json json;
-    json["last_time"] = SaveJson::DateTimeJson(last_time);
+    auto json = SaveJson::Object(1);
+    SaveJson::Put(json, "last_time", SaveJson::DateTimeJson(last_time));
     return json;
 }
 

@@ -106,9 +106,9 @@ int AchievementInventory::FindCompletedCount() const
 
 nlohmann::ordered_json AchievementInventory::ToJson() const
 {
-    nlohmann::ordered_json json;
-    json["tierAchievements"] = SaveJson::ListJson(tierAchievements);
-    json["fishIdxList"] = fishIdxList;
+    auto json = SaveJson::Object(2);
+    SaveJson::Put(json, "tierAchievements", SaveJson::ListJson(tierAchievements));
+    SaveJson::Put(json, "fishIdxList", fishIdxList);
     return json;
 }
 

@@ -7,8 +7,8 @@ namespace ExpansionMap
 
 nlohmann::ordered_json AppLaunchData::ToJson() const
 {
-    nlohmann::ordered_json json;
-    json["launchCountByLocalNoti"] = launchCountByLocalNoti;
+    auto json = SaveJson::Object(1);
+    SaveJson::Put(json, "launchCountByLocalNoti", launchCountByLocalNoti);
     return json;
 }
 

@@ -7,9 +7,9 @@ namespace ExpansionMap
 
 nlohmann::ordered_json ArtifactData::ToJson() const
 {
-    nlohmann::ordered_json json;
-    json["idx"] = idx;
-    json["level"] = level;
+    auto json = SaveJson::Object(2);
+    SaveJson::Put(json, "idx", idx);
+    SaveJson::Put(json, "level", level);
     return json;
 }
 

@@ -59,8 +59,8 @@ ArtifactData* ArtifactManagement::Find(int idx)
 
 nlohmann::ordered_json ArtifactManagement::ToJson() const
 {
-    nlohmann::ordered_json json;
-    json["datas"] = SaveJson::ListJson(datas);
+    auto json = SaveJson::Object(1);
+    SaveJson::Put(json, "datas", SaveJson::ListJson(datas));
     return json;
 }
 

@@ -70,12 +70,12 @@ void AttendanceContinuity::ResetDay()
 
 nlohmann::ordered_json AttendanceContinuity::ToJson() const
 {
-    nlohmann::ordered_json json;
-    json["cur_day"] = cur_day;
-    json["list_reward"] = list_reward;
-    json["start_time"] = SaveJson::Int64Json(start_time);
-    json["reward_target_time"] = SaveJson::Int64Json(reward_target_time);
-    json["limit_target_time"] = SaveJson::Int64Json(limit_target_time);
+    auto json = SaveJson::Object(5);
+    SaveJson::Put(json, "cur_day", cur_day);
+    SaveJson::Put(json, "list_reward", list_reward);
+    SaveJson::Put(json, "start_time", SaveJson::Int64Json(start_time));
+    SaveJson::Put(json, "reward_target_time", SaveJson::Int64Json(reward_target_time));
+    SaveJson::Put(json, "limit_target_time", SaveJson::Int64Json(limit_target_time));
     return json;
 }
 

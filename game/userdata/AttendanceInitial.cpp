@@ -58,10 +58,10 @@ void AttendanceInitial::GetReward(int idx)
 
 nlohmann::ordered_json AttendanceInitial::ToJson() const
 {
-    nlohmann::ordered_json json;
-    json["cur_day"] = cur_day;
-    json["list_reward"] = list_reward;
-    json["target_time"] = SaveJson::Int64Json(target_time);
+    auto json = SaveJson::Object(3);
+    SaveJson::Put(json, "cur_day", cur_day);
+    SaveJson::Put(json, "list_reward", list_reward);
+    SaveJson::Put(json, "target_time", SaveJson::Int64Json(target_time));
     return json;
 }
 

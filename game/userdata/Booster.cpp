@@ -76,16 +76,16 @@ float Booster::GetRemainDurationTime() const { return RecordTime::Remaining(endD
 
 nlohmann::ordered_json Booster::ToJson() const
 {
-    nlohmann::ordered_json json;
-    json["idx"] = idx;
-    json["type"] = SaveJson::EnumJson(type);
-    json["level"] = level;
-    json["startDurationTime"] = SaveJson::Int64Json(startDurationTime);
-    json["endDurationTime"] = SaveJson::Int64Json(endDurationTime);
-    json["startCooldownTime"] = SaveJson::Int64Json(startCooldownTime);
-    json["endCooldownTime"] = SaveJson::Int64Json(endCooldownTime);
-    json["startCooldownTime_Trial"] = SaveJson::Int64Json(startCooldownTime_Trial);
-    json["endCooldownTime_Trial"] = SaveJson::Int64Json(endCooldownTime_Trial);
+    auto json = SaveJson::Object(9);
+    SaveJson::Put(json, "idx", idx);
+    SaveJson::Put(json, "type", SaveJson::EnumJson(type));
+    SaveJson::Put(json, "level", level);
+    SaveJson::Put(json, "startDurationTime", SaveJson::Int64Json(startDurationTime));
+    SaveJson::Put(json, "endDurationTime", SaveJson::Int64Json(endDurationTime));
+    SaveJson::Put(json, "startCooldownTime", SaveJson::Int64Json(startCooldownTime));
+    SaveJson::Put(json, "endCooldownTime", SaveJson::Int64Json(endCooldownTime));
+    SaveJson::Put(json, "startCooldownTime_Trial", SaveJson::Int64Json(startCooldownTime_Trial));
+    SaveJson::Put(json, "endCooldownTime_Trial", SaveJson::Int64Json(endCooldownTime_Trial));
     return json;
 }
 

@@ -64,9 +64,9 @@ int CharacterProduct::GetPricePearl(int idx)
 
 nlohmann::ordered_json CharacterProduct::ProductInfo::ToJson() const
 {
-    nlohmann::ordered_json json;
-    json["idx"] = idx;
-    json["isHave"] = isHave;
+    auto json = SaveJson::Object(2);
+    SaveJson::Put(json, "idx", idx);
+    SaveJson::Put(json, "isHave", isHave);
     return json;
 }
 
@@ -78,8 +78,8 @@ void CharacterProduct::ProductInfo::FromJson(const nlohmann::ordered_json& json,
 
 nlohmann::ordered_json CharacterProduct::ToJson() const
 {
-    nlohmann::ordered_json json;
-    json["productInfos"] = SaveJson::ListJson(productInfos);
+    auto json = SaveJson::Object(1);
+    SaveJson::Put(json, "productInfos", SaveJson::ListJson(productInfos));
     return json;
 }
 

@@ -7,9 +7,9 @@ namespace ExpansionMap
 
 nlohmann::ordered_json DuoFish::ToJson() const
 {
-    nlohmann::ordered_json json;
-    json["fish_id1"] = fish_id1;
-    json["fish_id2"] = fish_id2;
+    auto json = SaveJson::Object(2);
+    SaveJson::Put(json, "fish_id1", fish_id1);
+    SaveJson::Put(json, "fish_id2", fish_id2);
     return json;
 }
 

@@ -14,9 +14,9 @@ Fish::Fish(int refFishIdx) : idx(refFishIdx)
 
 nlohmann::ordered_json Fish::ToJson() const
 {
-    nlohmann::ordered_json json;
-    json["idx"] = idx;
-    json["currentLocation"] = SaveJson::EnumJson(currentLocation);
+    auto json = SaveJson::Object(2);
+    SaveJson::Put(json, "idx", idx);
+    SaveJson::Put(json, "currentLocation", SaveJson::EnumJson(currentLocation));
     return json;
 }
 

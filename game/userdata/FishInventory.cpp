@@ -113,8 +113,8 @@ int FishInventory::GetTotalFishCount(const std::vector<int>* excludes, const std
 
 nlohmann::ordered_json FishInventory::ToJson() const
 {
-    nlohmann::ordered_json json;
-    json["fishes"] = SaveJson::ListJson(fishes);
+    auto json = SaveJson::Object(1);
+    SaveJson::Put(json, "fishes", SaveJson::ListJson(fishes));
     return json;
 }
 

@@ -67,9 +67,9 @@ int FishManagement::GetVitalityBonusDelta() const
 
 nlohmann::ordered_json FishManagement::ToJson() const
 {
-    nlohmann::ordered_json json;
-    json["fishInventory"] = fishInventory.ToJson();
-    json["tankInventory"] = tankInventory.ToJson();
+    auto json = SaveJson::Object(2);
+    SaveJson::Put(json, "fishInventory", fishInventory.ToJson());
+    SaveJson::Put(json, "tankInventory", tankInventory.ToJson());
     return json;
 }
 

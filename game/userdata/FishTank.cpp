@@ -68,10 +68,10 @@ FishResult FishTank::Remove(const RefFish& refFish, int quantity)
 
 nlohmann::ordered_json FishTank::ToJson() const
 {
-    nlohmann::ordered_json json;
-    json["refTankId"] = refTankId;
-    json["capacity"] = capacity;
-    json["fishes"] = SaveJson::ListJson(fishes);
+    auto json = SaveJson::Object(3);
+    SaveJson::Put(json, "refTankId", refTankId);
+    SaveJson::Put(json, "capacity", capacity);
+    SaveJson::Put(json, "fishes", SaveJson::ListJson(fishes));
     return json;
 }
 

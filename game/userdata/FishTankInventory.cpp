@@ -73,9 +73,9 @@ void FishTankInventory::AddFishToCurrentActivatedTank(const RefFish& refFish, in
 
 nlohmann::ordered_json FishTankInventory::ToJson() const
 {
-    nlohmann::ordered_json json;
-    json["refCurrentTankIdx"] = refCurrentTankIdx;
-    json["tanks"] = SaveJson::ListJson(tanks);
+    auto json = SaveJson::Object(2);
+    SaveJson::Put(json, "refCurrentTankIdx", refCurrentTankIdx);
+    SaveJson::Put(json, "tanks", SaveJson::ListJson(tanks));
     return json;
 }
 

@@ -44,9 +44,9 @@ std::vector<FishTankSlot*> FishTankSlot::SortByIdx(const std::vector<FishTankSlo
 
 nlohmann::ordered_json FishTankSlot::ToJson() const
 {
-    nlohmann::ordered_json json;
-    json["refFishIdx"] = refFishIdx;
-    json["fishes"] = SaveJson::ListJson(fishes);
+    auto json = SaveJson::Object(2);
+    SaveJson::Put(json, "refFishIdx", refFishIdx);
+    SaveJson::Put(json, "fishes", SaveJson::ListJson(fishes));
     return json;
 }
 

@@ -7,9 +7,9 @@ namespace ExpansionMap
 
 nlohmann::ordered_json FishUnlockManagement::ToJson() const
 {
-    nlohmann::ordered_json json;
-    json["unlockedFishInventory"] = unlockedFishInventory.ToJson();
-    json["unlockProgress"] = unlockProgress.ToJson();
+    auto json = SaveJson::Object(2);
+    SaveJson::Put(json, "unlockedFishInventory", unlockedFishInventory.ToJson());
+    SaveJson::Put(json, "unlockProgress", unlockProgress.ToJson());
     return json;
 }
 

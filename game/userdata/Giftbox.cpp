@@ -23,8 +23,8 @@ bool Giftbox::IsTarget() const
 
 nlohmann::ordered_json Giftbox::ToJson() const
 {
-    nlohmann::ordered_json json;
-    json["target_time"] = SaveJson::Int64Json(target_time);
+    auto json = SaveJson::Object(1);
+    SaveJson::Put(json, "target_time", SaveJson::Int64Json(target_time));
     return json;
 }
 

@@ -7,9 +7,9 @@ namespace ExpansionMap
 
 nlohmann::ordered_json HiddenFishTarget::ToJson() const
 {
-    nlohmann::ordered_json json;
-    json["refFishIdx"] = refFishIdx;
-    json["nextTime"] = SaveJson::Int64Json(nextTime);
+    auto json = SaveJson::Object(2);
+    SaveJson::Put(json, "refFishIdx", refFishIdx);
+    SaveJson::Put(json, "nextTime", SaveJson::Int64Json(nextTime));
     return json;
 }
 

@@ -37,13 +37,13 @@ float MidasTap::GetRemainCooldownTime_Trial() const { return RecordTime::Remaini
 
 nlohmann::ordered_json MidasTap::ToJson() const
 {
-    nlohmann::ordered_json json;
-    json["idx"] = idx;
-    json["is_bought"] = is_bought;
-    json["startDurationTime_Trial"] = SaveJson::Int64Json(startDurationTime_Trial);
-    json["endDurationTime_Trial"] = SaveJson::Int64Json(endDurationTime_Trial);
-    json["startCooldownTime_Trial"] = SaveJson::Int64Json(startCooldownTime_Trial);
-    json["endCooldownTime_Trial"] = SaveJson::Int64Json(endCooldownTime_Trial);
+    auto json = SaveJson::Object(6);
+    SaveJson::Put(json, "idx", idx);
+    SaveJson::Put(json, "is_bought", is_bought);
+    SaveJson::Put(json, "startDurationTime_Trial", SaveJson::Int64Json(startDurationTime_Trial));
+    SaveJson::Put(json, "endDurationTime_Trial", SaveJson::Int64Json(endDurationTime_Trial));
+    SaveJson::Put(json, "startCooldownTime_Trial", SaveJson::Int64Json(startCooldownTime_Trial));
+    SaveJson::Put(json, "endCooldownTime_Trial", SaveJson::Int64Json(endCooldownTime_Trial));
     return json;
 }
 

@@ -31,10 +31,10 @@ void RateUs::SetTargetTime()
 
 nlohmann::ordered_json RateUs::ToJson() const
 {
-    nlohmann::ordered_json json;
-    json["is_checked"] = is_checked;
-    json["start_time"] = SaveJson::Int64Json(start_time);
-    json["target_time"] = SaveJson::Int64Json(target_time);
+    auto json = SaveJson::Object(3);
+    SaveJson::Put(json, "is_checked", is_checked);
+    SaveJson::Put(json, "start_time", SaveJson::Int64Json(start_time));
+    SaveJson::Put(json, "target_time", SaveJson::Int64Json(target_time));
     return json;
 }
 

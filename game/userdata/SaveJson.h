@@ -195,9 +195,26 @@ template <class T> void ReadList(const Json& json, const char* key, std::vector<
 template <class T> Json ListJson(const std::vector<T>& list)
 {
     Json array = Json::array();
+    auto& items = array.get_ref<Json::array_t&>();
+    items.reserve(list.size());
     for (const auto& item : list)
-        array.push_back(item.ToJson());
+        items.push_back(item.ToJson());
     return array;
+}
+
+// An empty object with room for a record's members.
+inline Json Object(std::size_t members)
+{
+    Json object = Json::object();
+    object.get_ref<Json::object_t&>().reserve(members);
+    return object;
+}
+
+// Appends a member; each record writes each of its keys once, in declaration order, so no lookup is
+// needed.
+template <class V> void Put(Json& object, const char* key, V&& value)
+{
+    object.get_ref<Json::object_t&>().emplace_back(key, std::forward<V>(value));
 }
 
 // A nested record read in place; a missing or non-object value keeps the default record.

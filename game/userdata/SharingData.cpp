@@ -7,9 +7,9 @@ namespace ExpansionMap
 
 nlohmann::ordered_json SharingData::ToJson() const
 {
-    nlohmann::ordered_json json;
-    json["midasTap"] = midasTap.ToJson();
-    json["rateUs"] = rateUs.ToJson();
+    auto json = SaveJson::Object(2);
+    SaveJson::Put(json, "midasTap", midasTap.ToJson());
+    SaveJson::Put(json, "rateUs", rateUs.ToJson());
     return json;
 }
 

@@ -106,14 +106,14 @@ float Skill::GetElapseCooldownPercent() const { return Ratio(GetElapseCooldownTi
 
 nlohmann::ordered_json Skill::ToJson() const
 {
-    nlohmann::ordered_json json;
-    json["idx"] = idx;
-    json["type"] = SaveJson::EnumJson(type);
-    json["level"] = level;
-    json["startDurationTime"] = SaveJson::Int64Json(startDurationTime);
-    json["startCooldownTime"] = SaveJson::Int64Json(startCooldownTime);
-    json["endDurationTime"] = SaveJson::Int64Json(endDurationTime);
-    json["endCooldownTime"] = SaveJson::Int64Json(endCooldownTime);
+    auto json = SaveJson::Object(7);
+    SaveJson::Put(json, "idx", idx);
+    SaveJson::Put(json, "type", SaveJson::EnumJson(type));
+    SaveJson::Put(json, "level", level);
+    SaveJson::Put(json, "startDurationTime", SaveJson::Int64Json(startDurationTime));
+    SaveJson::Put(json, "startCooldownTime", SaveJson::Int64Json(startCooldownTime));
+    SaveJson::Put(json, "endDurationTime", SaveJson::Int64Json(endDurationTime));
+    SaveJson::Put(json, "endCooldownTime", SaveJson::Int64Json(endCooldownTime));
     return json;
 }
 

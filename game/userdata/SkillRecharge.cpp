@@ -63,10 +63,10 @@ float SkillRecharge::GetElapseCooldownPercent() const
 
 nlohmann::ordered_json SkillRecharge::ToJson() const
 {
-    nlohmann::ordered_json json;
-    json["idx"] = idx;
-    json["startCooldownTime"] = SaveJson::Int64Json(startCooldownTime);
-    json["endCooldownTime"] = SaveJson::Int64Json(endCooldownTime);
+    auto json = SaveJson::Object(3);
+    SaveJson::Put(json, "idx", idx);
+    SaveJson::Put(json, "startCooldownTime", SaveJson::Int64Json(startCooldownTime));
+    SaveJson::Put(json, "endCooldownTime", SaveJson::Int64Json(endCooldownTime));
     return json;
 }
 

@@ -38,8 +38,8 @@ nlohmann::ordered_json TermsAgreement::ToJson() const
     nlohmann::ordered_json list = nlohmann::ordered_json::array();
     for (Type type : list_agreed)
         list.push_back(SaveJson::EnumJson(type));
-    nlohmann::ordered_json json;
-    json["list_agreed"] = std::move(list);
+    auto json = SaveJson::Object(1);
+    SaveJson::Put(json, "list_agreed", std::move(list));
     return json;
 }
 

@@ -34,10 +34,10 @@ void TierAchievement::Received()
 
 nlohmann::ordered_json TierAchievement::ToJson() const
 {
-    nlohmann::ordered_json json;
-    json["missionType"] = SaveJson::EnumJson(missionType);
-    json["progressBigInt"] = progressBigInt;
-    json["rewardedTier"] = rewardedTier;
+    auto json = SaveJson::Object(3);
+    SaveJson::Put(json, "missionType", SaveJson::EnumJson(missionType));
+    SaveJson::Put(json, "progressBigInt", progressBigInt);
+    SaveJson::Put(json, "rewardedTier", rewardedTier);
     return json;
 }
 

@@ -37,9 +37,9 @@ TutorialManagement::Progress* TutorialManagement::GetProgressOrNull(TutorialDefi
 
 nlohmann::ordered_json TutorialManagement::Progress::ToJson() const
 {
-    nlohmann::ordered_json json;
-    json["seq"] = seq;
-    json["scene"] = scene;
+    auto json = SaveJson::Object(2);
+    SaveJson::Put(json, "seq", seq);
+    SaveJson::Put(json, "scene", scene);
     return json;
 }
 
@@ -51,8 +51,8 @@ void TutorialManagement::Progress::FromJson(const nlohmann::ordered_json& json, 
 
 nlohmann::ordered_json TutorialManagement::ToJson() const
 {
-    nlohmann::ordered_json json;
-    json["tutorialProgress"] = SaveJson::ListJson(tutorialProgress);
+    auto json = SaveJson::Object(1);
+    SaveJson::Put(json, "tutorialProgress", SaveJson::ListJson(tutorialProgress));
     return json;
 }
 

@@ -236,18 +236,18 @@ void UnlockAction::SetShareObjectVideoOnBooster(const RefBooster& b, int objectI
 
 nlohmann::ordered_json UnlockAction::ToJson() const
 {
-    nlohmann::ordered_json json;
-    json["progress"] = progress;
-    json["condition_type"] = SaveJson::EnumJson(condition_type);
-    json["booster_id"] = booster_id;
-    json["skill_id"] = skill_id;
-    json["object_id"] = object_id;
-    json["coral_id"] = coral_id;
-    json["fish_id"] = fish_id;
-    json["fish_class"] = SaveJson::EnumJson(fish_class);
-    json["fish_family"] = SaveJson::EnumJson(fish_family);
-    json["fish_movetype"] = SaveJson::EnumJson(fish_movetype);
-    json["duoFish"] = duoFish.ToJson();
+    auto json = SaveJson::Object(11);
+    SaveJson::Put(json, "progress", progress);
+    SaveJson::Put(json, "condition_type", SaveJson::EnumJson(condition_type));
+    SaveJson::Put(json, "booster_id", booster_id);
+    SaveJson::Put(json, "skill_id", skill_id);
+    SaveJson::Put(json, "object_id", object_id);
+    SaveJson::Put(json, "coral_id", coral_id);
+    SaveJson::Put(json, "fish_id", fish_id);
+    SaveJson::Put(json, "fish_class", SaveJson::EnumJson(fish_class));
+    SaveJson::Put(json, "fish_family", SaveJson::EnumJson(fish_family));
+    SaveJson::Put(json, "fish_movetype", SaveJson::EnumJson(fish_movetype));
+    SaveJson::Put(json, "duoFish", duoFish.ToJson());
     return json;
 }
 

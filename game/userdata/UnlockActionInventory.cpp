@@ -54,8 +54,8 @@ void UnlockActionInventory::RecordActionOverwrite(const UnlockAction& content)
 
 nlohmann::ordered_json UnlockActionInventory::ToJson() const
 {
-    nlohmann::ordered_json json;
-    json["actions"] = SaveJson::ListJson(actions);
+    auto json = SaveJson::Object(1);
+    SaveJson::Put(json, "actions", SaveJson::ListJson(actions));
     return json;
 }
 

@@ -76,9 +76,9 @@ void UnlockedFishInventory::UnlockAllFishes()
 
 nlohmann::ordered_json UnlockedFishInventory::ToJson() const
 {
-    nlohmann::ordered_json json;
-    json["fishes"] = fishes;
-    json["previewFishes"] = previewFishes;
+    auto json = SaveJson::Object(2);
+    SaveJson::Put(json, "fishes", fishes);
+    SaveJson::Put(json, "previewFishes", previewFishes);
     return json;
 }
 

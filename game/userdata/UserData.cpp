@@ -54,27 +54,27 @@ void UserData::ApplyTempDataToOriginal()
 
 nlohmann::ordered_json UserData::ToJson() const
 {
-    nlohmann::ordered_json json;
-    json["vitality"] = vitality.ToJson();
-    json["stone"] = stone.ToJson();
-    json["corals"] = SaveJson::ListJson(corals);
-    json["skills"] = SaveJson::ListJson(skills);
-    json["skillRecharge"] = skillRecharge.ToJson();
-    json["boosters"] = SaveJson::ListJson(boosters);
-    json["ad_frees"] = SaveJson::ListJson(ad_frees);
-    json["attendance_initial"] = attendance_initial.ToJson();
-    json["attendance_continuity"] = attendance_continuity.ToJson();
-    json["absenceReward"] = absenceReward.ToJson();
-    json["fishManagement"] = fishManagement.ToJson();
-    json["unlockManagement"] = unlockManagement.ToJson();
-    json["achievementInventory"] = achievementInventory.ToJson();
-    json["coralDyeInventory"] = coralDyeInventory.ToJson();
-    json["giftbox"] = giftbox.ToJson();
-    json["hiddenFish"] = hiddenFish.ToJson();
-    json["tutorialManagement"] = tutorialManagement.ToJson();
-    json["artifactManagement"] = artifactManagement.ToJson();
-    json["appLaunchData"] = appLaunchData.ToJson();
-    json["characterProduct"] = characterProduct.ToJson();
+    auto json = SaveJson::Object(20);
+    SaveJson::Put(json, "vitality", vitality.ToJson());
+    SaveJson::Put(json, "stone", stone.ToJson());
+    SaveJson::Put(json, "corals", SaveJson::ListJson(corals));
+    SaveJson::Put(json, "skills", SaveJson::ListJson(skills));
+    SaveJson::Put(json, "skillRecharge", skillRecharge.ToJson());
+    SaveJson::Put(json, "boosters", SaveJson::ListJson(boosters));
+    SaveJson::Put(json, "ad_frees", SaveJson::ListJson(ad_frees));
+    SaveJson::Put(json, "attendance_initial", attendance_initial.ToJson());
+    SaveJson::Put(json, "attendance_continuity", attendance_continuity.ToJson());
+    SaveJson::Put(json, "absenceReward", absenceReward.ToJson());
+    SaveJson::Put(json, "fishManagement", fishManagement.ToJson());
+    SaveJson::Put(json, "unlockManagement", unlockManagement.ToJson());
+    SaveJson::Put(json, "achievementInventory", achievementInventory.ToJson());
+    SaveJson::Put(json, "coralDyeInventory", coralDyeInventory.ToJson());
+    SaveJson::Put(json, "giftbox", giftbox.ToJson());
+    SaveJson::Put(json, "hiddenFish", hiddenFish.ToJson());
+    SaveJson::Put(json, "tutorialManagement", tutorialManagement.ToJson());
+    SaveJson::Put(json, "artifactManagement", artifactManagement.ToJson());
+    SaveJson::Put(json, "appLaunchData", appLaunchData.ToJson());
+    SaveJson::Put(json, "characterProduct", characterProduct.ToJson());
     return json;
 }
 
