@@ -9,6 +9,7 @@
 #include "game/frame/standin/PlayerObject.h"
 #include "game/tables/MapCode.h"
 #include "game/userdata/OptionData.h"
+#include "game/userdata/SaveText.h"
 #include "game/userdata/SharingData.h"
 #include "game/userdata/UserData.h"
 
@@ -43,7 +44,7 @@ public:
     // Writes both records to the preferences store and flushes it; clears the pending save.
     void SaveToFile();
     // Pretty-printed JSON with a four-space indent.
-    template <class T> static std::string Serialize(const T& data) { return data.ToJson().dump(4); }
+    template <class T> static std::string Serialize(const T& data) { return PrettySaveText(data.ToJson()); }
 
     MessageHandlerRegistry::HandlerId RegisterMessageHandler(GAME_MESSAGE message, GameMessageHandler callback)
     {

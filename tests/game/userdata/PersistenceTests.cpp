@@ -179,7 +179,7 @@ TEST_F(PersistenceTests, LzfDecompressionGrowsOnlyForTooSmallBuffersAndFailsOnCo
 
 TEST_F(PersistenceTests, Base64AndUtf8Checks)
 {
-    for (const std::string bytes : {std::string(), std::string("f"), std::string("fo"), std::string("foo"),
+    for (const std::string& bytes : {std::string(), std::string("f"), std::string("fo"), std::string("foo"),
                                     std::string("\0\xff\x10", 3)})
         EXPECT_EQ(Base64::Decode(Base64::Encode(bytes)), bytes);
     EXPECT_EQ(Base64::Encode("foob"), "Zm9vYg==");

@@ -250,3 +250,23 @@ TEST_F(SaveJsonTests, SerializeIsPrettyPrintedWithFourSpaces)
 
 } // namespace
 } // namespace ExpansionMap::UserDataTest
+
+namespace ExpansionMap::UserDataTest
+{
+namespace
+{
+TEST_F(SaveJsonTests, SaveTextIsTheLibrarysPrettyPrintCharacterForCharacter)
+{
+    const char* specials = R"({"a": "tab\there \"quoted\" back\\slash \u0001 \u001f del\u007f",
+        "b": "\u00e9\u3042\ud83d\udc1f", "c": {}, "d": [], "e": [[], {}, [1]], "f": -0.0, "g": 1.5e300,
+        "h": 0.1, "i": -9223372036854775808, "j": 18446744073709551615, "k": null, "l": false,
+        "m": {"n": [true, {"o": 3.0}]}})";
+    const nlohmann::ordered_json cases[] = {nlohmann::ordered_json::parse(specials), PopulatedRecord().ToJson(),
+                                            SharingData().ToJson(), nlohmann::ordered_json::object(),
+                                            nlohmann::ordered_json("x")};
+    for (const auto& json : cases)
+        EXPECT_EQ(PrettySaveText(json), json.dump(4));
+    EXPECT_THROW(PrettySaveText(nlohmann::ordered_json(std::string("\xff"))), nlohmann::json::type_error);
+}
+} // namespace
+} // namespace ExpansionMap::UserDataTest
