@@ -9,7 +9,9 @@
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/resources/Resources.h"
 #include "game/frame/RuntimeClientOption.h"
+#include "game/economy/GameFormula.h"
 #include "game/tables/CTableManager.h"
+#include "game/userdata/CExpansionMapUserFactory.h"
 
 namespace ExpansionMap
 {
@@ -56,6 +58,7 @@ void CGameManager::InitializeManagers()
     // The common tables are loaded again with the map's: the table manager is rebuilt per scene.
     CTableManager& tables = CTableManager::Create();
     tables.Initialize(currentMapCode);
+    GameFormula::Initialize();
     mapManager = &gameObject().AddComponent<CMapManager>();
     mapManager->LoadMap();
     standin::CUIManager::Create();
@@ -68,6 +71,8 @@ void CGameManager::CreateUser()
     PlayerObject& user = gameObject().AddComponent<PlayerObject>();
     owner_ = &user;
     user.Initialize(standin::UserContainer::Instance().account);
+    user.CreateUser(currentMapCode);
+    CUserFactory::Create(user, currentMapCode);
     user.Save(false);
     ApplyGDPRToVideoAds();
     standin::CUIManager& ui = standin::CUIManager::Instance();
@@ -104,7 +109,7 @@ void CGameManager::SetEnvironmentState()
 void CGameManager::SetRuntimeOption()
 {
     const PlayerObject* user = owner();
-    const RuntimeClientOption option = RuntimeClientOption::Create(user ? user->account.runtimeClientOption : "");
+    const RuntimeClientOption option = RuntimeClientOption::Create(user ? user->account().runtimeClientOption : "");
     // The logger stays on for warnings and errors, which the exception handler listens to.
     lumar::Log::SetLevel(option.debug_log == 1 ? lumar::LogLevel::Debug : lumar::LogLevel::Warning);
     standin::GlobalExceptionHandler::ignore = option.error_log == 0;
@@ -207,7 +212,7 @@ void CGameManager::OnRetryButtonClicked(standin::CPopupServer::POPUP popup, bool
             }
             if (PlayerObject* user = root->owner())
             {
-                user->account = ack.user;
+                user->UpdateAccount(ack.user);
             }
             standin::CPopupDialog::Show_CONFIRM(
                 false, "cloud_dialog_title_and_load", "cloud_load_success_desc",

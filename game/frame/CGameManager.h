@@ -12,6 +12,7 @@
 #include "game/frame/standin/SceneServices.h"
 #include "game/frame/standin/ServerClient.h"
 #include "game/frame/standin/Screens.h"
+#include "game/userdata/CUser.h"
 #include "game/tables/MapCode.h"
 
 namespace ExpansionMap
@@ -26,8 +27,8 @@ class CSocialView;
 class CFishView;
 class CShopView;
 
-// The player object type the game root creates and dispatches to (a stand-in until the real one).
-using PlayerObject = standin::CUser;
+// The player object type the game root creates and dispatches to.
+using PlayerObject = CUser;
 
 // The game root of the gameplay scene: it loads the game in four steps separated by 0.5 s of game
 // time, holds the views and managers that other parts reach through it, is the entry of the

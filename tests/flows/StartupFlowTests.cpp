@@ -105,8 +105,8 @@ TEST_F(StartupFlowTests, BootReachesTheTitleThroughFourStepsHalfASecondApart)
     EXPECT_TRUE(ui.IsShowing(UI_STATE::MAIN_TOP));
     EXPECT_TRUE(ui.gatewayLoadingFinished);
     EXPECT_TRUE(ui.ignoreInput);
-    EXPECT_EQ(root.owner()->saveRequests, 1);
-    EXPECT_EQ(root.owner()->immediateSaves, 0);
+    EXPECT_EQ(root.owner()->writeCount(), 1) << "the save of step 1 is written once, at the end of its frame";
+    EXPECT_FALSE(root.owner()->dirtyflagToSave());
     EXPECT_EQ(standin::CApiManager::Instance().ErrorCallbackCount(), 1u);
 }
 
@@ -244,7 +244,8 @@ TEST_F(StartupFlowTests, RetryAfterAConnectionLossSavesAtOnceThenRestartsIntoANe
 {
     BootToTitle();
     CGameManager* first = &CGameManager::Instance();
-    standin::CUser* firstOwner = first->owner();
+    PlayerObject* firstOwner = first->owner();
+    const int firstWrites = firstOwner->writeCount();
     const int firstGeneration = CUIManager::Instance().generation;
     standin::CApiManager::Instance().ReportError(standin::Result{9010},
                                                  standin::CApiRequest{standin::CApiRequest::REQUEST_OWNER::USER});
@@ -258,11 +259,11 @@ TEST_F(StartupFlowTests, RetryAfterAConnectionLossSavesAtOnceThenRestartsIntoANe
     standin::Account account;
     account.player_role = 1;
     ASSERT_TRUE(standin::GameServerUtil::CompletePendingLogin({account}));
-    EXPECT_EQ(firstOwner->account.player_role, 1);
+    EXPECT_EQ(firstOwner->account().player_role, 1);
     ASSERT_TRUE(standin::CPopupDialog::shown);
     EXPECT_EQ(standin::CPopupDialog::bodyKey, "cloud_load_success_desc");
     ASSERT_TRUE(standin::CPopupDialog::Press());
-    EXPECT_EQ(firstOwner->immediateSaves, 1) << "unsaved progress is written before the restart";
+    EXPECT_EQ(firstOwner->writeCount(), firstWrites + 1) << "unsaved progress is written before the restart";
 
     lumar::Weak<CGameManager> old(first);
     listening = false;
@@ -274,17 +275,17 @@ TEST_F(StartupFlowTests, RetryAfterAConnectionLossSavesAtOnceThenRestartsIntoANe
         2000));
     EXPECT_NE(CUIManager::Instance().generation, firstGeneration);
     EXPECT_NE(CGameManager::Instance().owner(), nullptr);
-    EXPECT_EQ(CGameManager::Instance().owner()->immediateSaves, 0);
+    EXPECT_EQ(CGameManager::Instance().owner()->writeCount(), 1);
 }
 
 TEST_F(StartupFlowTests, RestartGameItselfWritesNothing)
 {
     BootToTitle();
-    standin::CUser* owner = CGameManager::Instance().owner();
-    lumar::Weak<standin::CUser> watched(owner);
-    int immediateBefore = owner->immediateSaves;
+    PlayerObject* owner = CGameManager::Instance().owner();
+    lumar::Weak<PlayerObject> watched(owner);
+    int writesBefore = owner->writeCount();
     CGameManager::Instance().RestartGame();
-    EXPECT_EQ(owner->immediateSaves, immediateBefore);
+    EXPECT_EQ(owner->writeCount(), writesBefore);
     ASSERT_TRUE(driver.RunUntil([&] { return !watched && CGameManager::KeptInstance() != nullptr && TitleShown(); }, 2000));
 }
 
