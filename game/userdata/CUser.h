@@ -8,6 +8,7 @@
 #include "game/frame/MessageHandlerRegistry.h"
 #include "game/frame/standin/PlayerObject.h"
 #include "game/tables/MapCode.h"
+#include "game/tables/SharedEnums.h"
 #include "game/userdata/OptionData.h"
 #include "game/userdata/SaveText.h"
 #include "game/userdata/SharingData.h"
@@ -60,7 +61,8 @@ public:
     }
     const MessageHandlerRegistry& registry() const { return handlers; }
 
-    void TakeReward(int /*rewardType*/, int /*rewardValue*/) {}
+    // Rewards are granted by their own features; the player object takes none itself.
+    void TakeReward(REWARD_TYPE /*rewardType*/, int /*rewardValue*/) {}
 
     MAP_CODE currentMapCode() const { return currentMapCode_; }
     const Account& account() const { return account_; }
