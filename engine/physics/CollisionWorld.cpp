@@ -93,12 +93,14 @@ std::shared_ptr<MeshEntry> CollisionWorld::Impl::MeshFor(const std::shared_ptr<c
     entry->triangles->addIndexedMesh(part, PHY_INTEGER);
     entry->shape = std::make_unique<btBvhTriangleMeshShape>(entry->triangles.get(), true);
     entry->shape->setMargin(0.0f);
+    entry->grid = std::make_unique<MeshGrid>(*data);
     meshes[data.get()] = entry;
     return entry;
 }
 
 void CollisionWorld::Impl::BuildShape(Body& body)
 {
+    TouchLayers();
     const ShapeDesc& s = body.desc.shape;
     const glm::vec3 scale = glm::abs(body.desc.pose.scale);
     body.shape.reset();
@@ -167,6 +169,7 @@ void CollisionWorld::Impl::Link(Body& body)
     // Mesh colliders (the ground) never pair with triggers: they would overlap every one.
     const bool trigger = body.desc.isTrigger;
     const bool mesh = body.desc.shape.type == ShapeType::Mesh;
+    TouchLayers();
     world.addCollisionObject(body.object.get(), trigger ? kTriggerGroup : (mesh ? kMeshGroup : kSolidGroup),
                              trigger ? (kTriggerGroup | kSolidGroup) : (mesh ? 0 : kTriggerGroup));
     body.inWorld = true;
@@ -178,9 +181,31 @@ void CollisionWorld::Impl::Unlink(Body& body)
     {
         return;
     }
+    TouchLayers();
     world.removeCollisionObject(body.object.get());
     body.inWorld = false;
     ForgetPairs(body.id);
+}
+
+void CollisionWorld::Impl::RefreshLayers() const
+{
+    if (!layersDirty)
+    {
+        return;
+    }
+    layersDirty = false;
+    otherLayers = 0;
+    gridBodies.clear();
+    for (const auto& [id, body] : bodies)
+    {
+        if (!body->inWorld)
+            continue;
+        if (GridOf(*body))
+            gridBodies.push_back(body.get());
+        else
+            otherLayers |= 1u << body->desc.layer;
+    }
+    std::sort(gridBodies.begin(), gridBodies.end(), [](const Body* a, const Body* b) { return a->id < b->id; });
 }
 
 void CollisionWorld::Impl::ForgetPairs(BodyId id)
@@ -277,6 +302,7 @@ void CollisionWorld::SetLayer(BodyId id, int layer)
     if (Body* body = impl->Find(id))
     {
         body->desc.layer = std::clamp(layer, 0, 31);
+        impl->TouchLayers();
     }
 }
 

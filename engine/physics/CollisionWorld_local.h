@@ -7,10 +7,12 @@
 #include <memory>
 #include <set>
 #include <unordered_map>
+#include <vector>
 
 #include <btBulletCollisionCommon.h>
 
 #include "engine/physics/CollisionWorld.h"
+#include "engine/physics/MeshGrid.h"
 
 namespace lumar::physics
 {
@@ -21,6 +23,7 @@ struct MeshEntry
     std::shared_ptr<const MeshData> data;
     std::unique_ptr<btTriangleIndexVertexArray> triangles;
     std::unique_ptr<btBvhTriangleMeshShape> shape;
+    std::unique_ptr<MeshGrid> grid; // for vertical rays; null or unbuilt for meshes it does not suit
 };
 
 struct Body
@@ -40,6 +43,14 @@ inline btCollisionShape* Shape(const Body& body)
     if (body.shape)
         return body.shape.get();
     return body.mesh ? body.mesh->shape.get() : nullptr;
+}
+
+// The grid of an unscaled mesh body, when it has one.
+inline const MeshGrid* GridOf(const Body& body)
+{
+    if (body.shape || !body.mesh || !body.mesh->grid || !body.mesh->grid->IsBuilt())
+        return nullptr;
+    return body.mesh->grid.get();
 }
 
 inline btVector3 ToBt(const glm::vec3& v)
@@ -71,6 +82,14 @@ struct CollisionWorld::Impl
     std::unordered_map<BodyId, std::unique_ptr<Body>> bodies;
     std::map<const MeshData*, std::weak_ptr<MeshEntry>> meshes;
     std::set<std::pair<BodyId, BodyId>> triggerPairs; // (trigger, other)
+
+    // Which layers hold bodies other than gridded meshes, so that a vertical ray on the other
+    // layers can skip Bullet. Rebuilt on the first query after bodies change.
+    mutable bool layersDirty = true;
+    mutable LayerMask otherLayers = 0;
+    mutable std::vector<const Body*> gridBodies; // in the world, in id order
+    void TouchLayers() { layersDirty = true; }
+    void RefreshLayers() const;
 
     Body* Find(BodyId id) const;
     void BuildShape(Body& body);

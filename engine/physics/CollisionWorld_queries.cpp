@@ -55,19 +55,85 @@ BodyHit MakeHit(const Body* body, const Segment& seg, const btVector3& point, co
     return hit;
 }
 
+// Whether the ray runs along the local y axis of the body's mesh, so its grid can answer.
+bool VerticalIn(const btCollisionObject& object, const Segment& seg)
+{
+    const btVector3 d = object.getWorldTransform().getBasis().transpose() * ToBt(seg.direction);
+    return std::abs(d.x()) <= 1e-7f && std::abs(d.z()) <= 1e-7f;
+}
+
+// Bullet's nearest hit, except that meshes with a grid are set aside for a vertical ray and
+// cast against afterwards.
 struct ClosestRay : btCollisionWorld::ClosestRayResultCallback
 {
+    static constexpr int kMaxGridBodies = 8;
     LayerMask mask;
     QueryTriggers triggers;
+    const Segment& seg;
+    bool vertical;
+    mutable const Body* gridBodies[kMaxGridBodies];
+    mutable int gridCount = 0;
     ClosestRay(const Segment& s, LayerMask m, QueryTriggers t)
-        : ClosestRayResultCallback(s.from, s.to), mask(m), triggers(t)
+        : ClosestRayResultCallback(s.from, s.to), mask(m), triggers(t), seg(s),
+          vertical(s.direction.x == 0.0f && s.direction.z == 0.0f)
     {
     }
     bool needsCollision(btBroadphaseProxy* proxy) const override
     {
-        return Accepts(static_cast<const btCollisionObject*>(proxy->m_clientObject), mask, triggers);
+        const auto* object = static_cast<const btCollisionObject*>(proxy->m_clientObject);
+        if (!Accepts(object, mask, triggers))
+            return false;
+        if (vertical && gridCount < kMaxGridBodies)
+        {
+            const Body* body = BodyOf(object);
+            if (GridOf(*body) && VerticalIn(*object, seg))
+            {
+                gridBodies[gridCount++] = body;
+                return false;
+            }
+        }
+        return true;
     }
 };
+
+// Sets aside every accepted gridded mesh for the ray; false when one needs Bullet (turned
+// off the vertical, or more than the callback holds).
+bool GridOnly(const std::vector<const Body*>& bodies, ClosestRay& cb)
+{
+    for (const Body* body : bodies)
+    {
+        if (!Accepts(body->object.get(), cb.mask, cb.triggers))
+            continue;
+        if (cb.gridCount == ClosestRay::kMaxGridBodies || !VerticalIn(*body->object, cb.seg))
+        {
+            cb.gridCount = 0;
+            return false;
+        }
+        cb.gridBodies[cb.gridCount++] = body;
+    }
+    return true;
+}
+
+// The nearest grid hit of the bodies set aside, when nearer than Bullet's.
+std::optional<BodyHit> NearestGridHit(const ClosestRay& cb, const Segment& seg)
+{
+    std::optional<BodyHit> best;
+    float bestDistance = cb.hasHit() ? cb.m_closestHitFraction * seg.length : seg.length;
+    for (int i = 0; i < cb.gridCount; ++i)
+    {
+        const Body* body = cb.gridBodies[i];
+        const btTransform& world = body->object->getWorldTransform();
+        const btVector3 origin = world.invXform(seg.from);
+        const float dirY = (world.getBasis().transpose() * ToBt(seg.direction)).y() > 0.0f ? 1.0f : -1.0f;
+        auto hit = GridOf(*body)->CastVertical(ToGlm(origin), dirY, bestDistance);
+        if (!hit)
+            continue;
+        bestDistance = hit->t;
+        const btVector3 point = seg.from + ToBt(seg.direction) * hit->t;
+        best = MakeHit(body, seg, point, world.getBasis() * ToBt(hit->normal));
+    }
+    return best;
+}
 
 // Keeps the nearest hit of every body the ray crosses.
 struct AllRay : btCollisionWorld::RayResultCallback
@@ -241,7 +307,16 @@ std::optional<BodyHit> CollisionWorld::Raycast(const Ray& ray, float maxDistance
         return std::nullopt;
     }
     ClosestRay cb(seg, mask, triggers);
+    impl->RefreshLayers();
+    if (cb.vertical && (mask & impl->otherLayers) == 0 && GridOnly(impl->gridBodies, cb))
+    {
+        return NearestGridHit(cb, seg);
+    }
     impl->world.rayTest(seg.from, seg.to, cb);
+    if (auto gridHit = NearestGridHit(cb, seg))
+    {
+        return gridHit;
+    }
     if (!cb.hasHit())
     {
         return std::nullopt;
