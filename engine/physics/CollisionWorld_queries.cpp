@@ -1,7 +1,6 @@
 #include <algorithm>
 #include <cmath>
 #include <unordered_map>
-#include <unordered_set>
 
 #include "engine/physics/CollisionWorld.h"
 #include "engine/physics/CollisionWorld_local.h"
@@ -244,29 +243,31 @@ struct SweepCandidates : btBroadphaseRayCallback
     }
 };
 
-std::unordered_set<const Body*> Overlapping(btDbvtBroadphase& broadphase, glm::vec3 center, float radius,
-                                            LayerMask mask, QueryTriggers triggers)
+// Bodies the sphere touches, each once (the broadphase reports every proxy once).
+std::vector<const Body*> Overlapping(btDbvtBroadphase& broadphase, glm::vec3 center, float radius,
+                                     LayerMask mask, QueryTriggers triggers)
 {
-    std::vector<const Body*> candidates;
+    thread_local std::vector<const Body*> candidates;
+    candidates.clear();
     AabbCandidates cb;
     cb.out = &candidates;
     const glm::vec3 r(std::max(radius, 0.0f));
     broadphase.aabbTest(ToBt(center - r), ToBt(center + r), cb);
-    std::unordered_set<const Body*> found;
+    std::vector<const Body*> found;
     for (const Body* b : candidates)
     {
         if (b && Accepts(b->object.get(), mask, triggers) &&
             SphereOverlaps(*b, center, std::max(radius, 0.0f)))
-            found.insert(b);
+            found.push_back(b);
     }
     return found;
 }
 
 std::vector<BodyHit> Sweep(btDbvtBroadphase& broadphase, const Segment& seg, float radius, LayerMask mask,
-                           QueryTriggers triggers, const std::unordered_set<const Body*>& skip,
-                           bool firstOnly)
+                           QueryTriggers triggers, const std::vector<const Body*>& skip, bool firstOnly)
 {
-    std::vector<const Body*> candidates;
+    thread_local std::vector<const Body*> candidates;
+    candidates.clear();
     SweepCandidates cb(seg, &candidates);
     const btVector3 r(radius, radius, radius);
     broadphase.rayTest(seg.from, seg.to, cb, -r, r);
@@ -274,7 +275,8 @@ std::vector<BodyHit> Sweep(btDbvtBroadphase& broadphase, const Segment& seg, flo
     float best = seg.length;
     for (const Body* b : candidates)
     {
-        if (!b || skip.contains(b) || !Accepts(b->object.get(), mask, triggers))
+        if (!b || !Accepts(b->object.get(), mask, triggers) ||
+            std::find(skip.begin(), skip.end(), b) != skip.end())
             continue;
         auto hit = SweepSphere(*b, seg.origin, seg.direction, firstOnly ? best : seg.length, radius);
         if (!hit)
