@@ -53,6 +53,8 @@ MeshGrid::MeshGrid(const MeshData& mesh) : mesh_(mesh)
         const glm::vec3& a = mesh.vertices[mesh.indices[tri * 3]];
         const glm::vec3& b = mesh.vertices[mesh.indices[tri * 3 + 1]];
         const glm::vec3& c = mesh.vertices[mesh.indices[tri * 3 + 2]];
+        if (!std::isfinite(a.x + b.x + c.x + a.z + b.z + c.z))
+            return; // never hit
         const int x0 = CellX(std::min({a.x, b.x, c.x})), x1 = CellX(std::max({a.x, b.x, c.x}));
         const int z0 = CellZ(std::min({a.z, b.z, c.z})), z1 = CellZ(std::max({a.z, b.z, c.z}));
         for (int z = z0; z <= z1; ++z)
