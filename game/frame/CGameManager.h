@@ -8,7 +8,7 @@
 #include "game/frame/GAME_MESSAGE.h"
 #include "game/frame/GameMessageArgs.h"
 #include "game/frame/standin/MapView.h"
-#include "game/frame/standin/PlayerObject.h"
+#include "game/frame/standin/UserContainer.h"
 #include "game/frame/standin/SceneServices.h"
 #include "game/frame/standin/ServerClient.h"
 #include "game/frame/standin/Screens.h"

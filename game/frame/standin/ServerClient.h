@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "game/frame/standin/PlayerObject.h"
+#include "game/frame/standin/Account.h"
 
 namespace ExpansionMap::standin
 {
