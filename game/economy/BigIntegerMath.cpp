@@ -123,25 +123,63 @@ double ScaleSmaller(double value, int64_t bigLength, int64_t smallLength)
     return value < smallest ? smallest : value;
 }
 
-// DoubleToBigInteger(1e12 f): callers repeat the same factor (a growth rate over many levels), so the
-// last conversion is kept per thread.
-const BigInteger& ScaledFactor(double f)
+// DoubleToBigInteger(1e12 f) and the digit count of its value: callers repeat the same factor (a growth
+// rate over many levels), so the last conversion is kept per thread.
+struct ScaledValue
+{
+    BigInteger number;
+    int digits = 0;
+};
+
+const ScaledValue& ScaledFactor(double f)
 {
     thread_local double lastFactor = 0.0;
-    thread_local BigInteger lastScaled;
-    if (std::bit_cast<uint64_t>(f) != std::bit_cast<uint64_t>(lastFactor))
+    thread_local ScaledValue lastScaled;
+    if (std::bit_cast<uint64_t>(f) != std::bit_cast<uint64_t>(lastFactor)) [[unlikely]]
     {
-        lastScaled = BigInteger::DoubleToBigInteger(BigInteger::MAX_DIGIT_DOUBLE * f);
+        lastScaled.number = BigInteger::DoubleToBigInteger(BigInteger::MAX_DIGIT_DOUBLE * f);
+        lastScaled.digits = BigInteger::rtnDigits(lastScaled.number.m_Value);
         lastFactor = f;
     }
     return lastScaled;
 }
 
-// The big number of 10^12.
-const BigInteger& DigitScale()
+// The big number of 10^12 (the integer rule gives length 13 and exactly 1e9) and its value's digit count.
+constexpr int32_t kScaleLength = 13;
+constexpr double kScaleValue = 1e9;
+constexpr int kScaleDigits = 10;
+
+// The digit count, inlined into the arithmetic.
+inline int Digits(double x)
 {
-    static const BigInteger scale(BigInteger::MAX_DIGIT_LONG);
-    return scale;
+    if (!(x >= 1.0))
+        return 0;
+    const auto e = static_cast<size_t>((std::bit_cast<uint64_t>(x) >> 52) - 1023);
+    return kBinades.base[e] + (x >= kBinades.next[e] ? 1 : 0);
+}
+
+// The product of two positive values with their lengths and digit counts.
+inline BigInteger MultiplyPositive(double av, int32_t al, int ad, double bv, int32_t bl, int bd)
+{
+    double p = av * bv;
+    int64_t length = static_cast<int64_t>(al) + bl;
+    if (Digits(p) < ad + bd)
+        --length;
+    // Ten leading digits: a product of exactly 10^10 must be scaled as well.
+    while (p >= 1e10)
+        p *= 0.1;
+    if (length <= 10)
+        p = lumar::compat::DecimalFloor(p);
+    else if (length <= 13)
+    {
+        p = lumar::compat::RoundHalfEven(p, static_cast<int>(length - 10));
+        if (p >= 1e10)
+        {
+            p *= 0.1; // the rounding carried into an eleventh digit
+            ++length;
+        }
+    }
+    return Make(length, p);
 }
 
 enum class Rounding
@@ -150,16 +188,14 @@ enum class Rounding
     Up
 };
 
-BigInteger Divide(const BigInteger& a, const BigInteger& b, Rounding rounding)
+// a / b for a and b above zero with a not below b, given both values' digit counts.
+inline BigInteger DividePositive(double av, int32_t al, int ad, double bv, int32_t bl, int bd,
+                                 Rounding rounding)
 {
-    if (!(b.m_Value > 0) || !(a.m_Value > 0))
-        return BigInteger();
-    if (a.m_Length < b.m_Length || (a.m_Length == b.m_Length && b.m_Value > a.m_Value))
-        return BigInteger();
-    double q = a.m_Value / b.m_Value;
-    int64_t length = static_cast<int64_t>(a.m_Length) - b.m_Length;
-    const int quotientDigits = BigInteger::rtnDigits(q);
-    if (quotientDigits > BigInteger::rtnDigits(a.m_Value) - BigInteger::rtnDigits(b.m_Value))
+    double q = av / bv;
+    int64_t length = static_cast<int64_t>(al) - bl;
+    const int quotientDigits = Digits(q);
+    if (quotientDigits > ad - bd)
         ++length;
     // Scale up until ten digits: digits(q) >= 10 exactly when q reaches the tenth threshold.
     const int64_t steps = length - quotientDigits;
@@ -173,7 +209,7 @@ BigInteger Divide(const BigInteger& a, const BigInteger& b, Rounding rounding)
         else
         {
             q = lumar::compat::DecimalCeiling(q);
-            length = BigInteger::rtnDigits(q);
+            length = Digits(q);
             if (length >= 11)
                 q *= 0.1; // rounded up to 10^10: keep the stored form
         }
@@ -189,14 +225,38 @@ BigInteger Divide(const BigInteger& a, const BigInteger& b, Rounding rounding)
     }
     return Make(length, q);
 }
+
+BigInteger Divide(const BigInteger& a, const BigInteger& b, Rounding rounding)
+{
+    if (!(b.m_Value > 0) || !(a.m_Value > 0))
+        return BigInteger();
+    if (a.m_Length < b.m_Length || (a.m_Length == b.m_Length && b.m_Value > a.m_Value))
+        return BigInteger();
+    return DividePositive(a.m_Value, a.m_Length, Digits(a.m_Value), b.m_Value, b.m_Length, Digits(b.m_Value),
+                          rounding);
+}
+
+// (a * DoubleToBigInteger(1e12 f)) / 10^12 with the given rounding of the quotient.
+BigInteger MultiplyScaled(const BigInteger& a, double f, Rounding rounding)
+{
+    const ScaledValue& scaled = ScaledFactor(f);
+    if (!(a.m_Value > 0) || !(scaled.number.m_Value > 0))
+        return BigInteger();
+    const BigInteger product = MultiplyPositive(a.m_Value, a.m_Length, Digits(a.m_Value),
+                                                scaled.number.m_Value, scaled.number.m_Length, scaled.digits);
+    if (!(product.m_Value > 0))
+        return BigInteger();
+    if (product.m_Length < kScaleLength ||
+        (product.m_Length == kScaleLength && kScaleValue > product.m_Value))
+        return BigInteger();
+    return DividePositive(product.m_Value, product.m_Length, Digits(product.m_Value), kScaleValue,
+                          kScaleLength, kScaleDigits, rounding);
+}
 } // namespace
 
 int BigInteger::rtnDigits(double x)
 {
-    if (!(x >= 1.0))
-        return 0;
-    const auto e = static_cast<size_t>((std::bit_cast<uint64_t>(x) >> 52) - 1023);
-    return kBinades.base[e] + (x >= kBinades.next[e] ? 1 : 0);
+    return Digits(x);
 }
 
 BigInteger operator+(const BigInteger& leftSide, const BigInteger& rightSide)
@@ -245,31 +305,13 @@ BigInteger operator*(const BigInteger& leftSide, const BigInteger& rightSide)
 {
     if (!(leftSide.m_Value > 0) || !(rightSide.m_Value > 0))
         return BigInteger();
-    double p = leftSide.m_Value * rightSide.m_Value;
-    int64_t length = static_cast<int64_t>(leftSide.m_Length) + rightSide.m_Length;
-    if (BigInteger::rtnDigits(p) <
-        BigInteger::rtnDigits(leftSide.m_Value) + BigInteger::rtnDigits(rightSide.m_Value))
-        --length;
-    // Ten leading digits: a product of exactly 10^10 must be scaled as well.
-    while (p >= 1e10)
-        p *= 0.1;
-    if (length <= 10)
-        p = lumar::compat::DecimalFloor(p);
-    else if (length <= 13)
-    {
-        p = lumar::compat::RoundHalfEven(p, static_cast<int>(length - 10));
-        if (p >= 1e10)
-        {
-            p *= 0.1; // the rounding carried into an eleventh digit
-            ++length;
-        }
-    }
-    return Make(length, p);
+    return MultiplyPositive(leftSide.m_Value, leftSide.m_Length, Digits(leftSide.m_Value), rightSide.m_Value,
+                            rightSide.m_Length, Digits(rightSide.m_Value));
 }
 
 BigInteger operator*(const BigInteger& leftSide, double rightSide)
 {
-    return (leftSide * ScaledFactor(rightSide)) / DigitScale();
+    return MultiplyScaled(leftSide, rightSide, Rounding::Down);
 }
 
 BigInteger operator*(const BigInteger& leftSide, float rightSide)
@@ -284,7 +326,7 @@ BigInteger operator/(const BigInteger& leftSide, const BigInteger& rightSide)
 
 BigInteger BigInteger::MultiplyCeil(const BigInteger& a, double f)
 {
-    return DivideCeil(a * ScaledFactor(f), DigitScale());
+    return MultiplyScaled(a, f, Rounding::Up);
 }
 
 BigInteger BigInteger::DivideCeil(const BigInteger& a, const BigInteger& b)
