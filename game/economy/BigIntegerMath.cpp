@@ -51,6 +51,8 @@ struct DigitThresholds
 };
 
 constexpr DigitThresholds kDigits;
+static_assert(kDigits.threshold[11] <= 1e10 && kDigits.threshold[12] > 1e10,
+              "only 11-digit values lie on either side of 1e10");
 
 // Per binade [2^e, 2^(e+1)) of doubles >= 1 (e = 0..1023; 1024 is infinity): the digit count of 2^e
 // and the one threshold that may lie inside the binade (powers of ten are over three binades apart).
@@ -163,11 +165,28 @@ inline BigInteger MultiplyPositive(double av, int32_t al, int ad, double bv, int
 {
     double p = av * bv;
     int64_t length = static_cast<int64_t>(al) + bl;
-    if (Digits(p) < ad + bd)
+    const int productDigits = Digits(p);
+    if (productDigits < ad + bd)
         --length;
-    // Ten leading digits: a product of exactly 10^10 must be scaled as well.
-    while (p >= 1e10)
-        p *= 0.1;
+    // Ten leading digits (a product of exactly 10^10 is scaled as well). Each step by 0.1 takes exactly
+    // one digit, values of 12 or more digits are above 1e10 and values of 10 or fewer below it, so all
+    // steps but the one from 11 digits are known before the first: the chain of products has no
+    // comparison in it but the last, and a factor of 1 is exact.
+    if (productDigits >= 11)
+    {
+        int steps = productDigits - 11;
+        if (steps >= 8)
+        {
+            for (int i = 0; i < 8; ++i)
+                p *= 0.1;
+            steps -= 8;
+            p *= steps > 0 ? 0.1 : 1.0;
+            steps = steps > 0 ? steps - 1 : 0;
+        }
+        for (; steps > 0; --steps)
+            p *= 0.1;
+        p *= p >= 1e10 ? 0.1 : 1.0;
+    }
     if (length <= 10)
         p = lumar::compat::DecimalFloor(p);
     else if (length <= 13)
