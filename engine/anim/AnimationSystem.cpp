@@ -3,7 +3,7 @@
 
 #include "engine/anim/AnimationSystem_local.h"
 #include "engine/core/Engine.h"
-#include "engine/core/EngineBinding.h"
+#include "engine/core/HookedSet.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 
@@ -18,28 +18,22 @@ struct Tracked
     void (*step)(Component*, float);
 };
 
-struct Registry
-{
-    std::vector<Tracked> items;
-    std::unordered_map<Component*, std::size_t> index;
-    EngineBinding binding;
-    int hook = 0;
-};
+void StepAll();
 
-Registry& R()
+HookedSet<Component*, Tracked>& R()
 {
-    static Registry registry;
-    return registry;
+    static HookedSet<Component*, Tracked> tracked{FramePhase::PostUpdate, 10, StepAll};
+    return tracked;
 }
 
 void StepAll()
 {
     const float dt = Time::deltaTime();
     // Copy: a step may enable or disable other animated objects.
-    const std::vector<Tracked> items = R().items;
+    const std::vector<Tracked> items = R().values();
     for (const Tracked& t : items)
     {
-        if (R().index.contains(t.owner))
+        if (R().Contains(t.owner))
             t.step(t.owner, dt);
     }
 }
@@ -48,35 +42,12 @@ void StepAll()
 
 void Track(Component* owner, void (*step)(Component*, float))
 {
-    Registry& r = R();
-    if (r.index.contains(owner))
-        return;
-    r.index[owner] = r.items.size();
-    r.items.push_back(Tracked{owner, step});
-    if (Engine* engine = r.binding.BindIfNew())
-    {
-        r.hook = engine->AddFrameHook(FramePhase::PostUpdate, StepAll, 10);
-    }
+    R().Add(owner, Tracked{owner, step});
 }
 
 void Untrack(Component* owner)
 {
-    Registry& r = R();
-    auto it = r.index.find(owner);
-    if (it == r.index.end())
-        return;
-    const std::size_t i = it->second;
-    const Tracked last = r.items.back();
-    r.items[i] = last;
-    r.index[last.owner] = i;
-    r.items.pop_back();
-    r.index.erase(owner);
-    if (r.items.empty())
-    {
-        if (Engine* engine = r.binding.Current())
-            engine->RemoveFrameHook(r.hook);
-        r.binding.Reset();
-    }
+    R().Remove(owner);
 }
 
 void ApplyPose(Transform& root, const std::vector<PoseValue>& pose,

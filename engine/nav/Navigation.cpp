@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/core/Engine.h"
-#include "engine/core/EngineBinding.h"
+#include "engine/core/HookedSet.h"
 #include "engine/core/Time.h"
 #include "engine/nav/NavCrowd.h"
 #include "engine/nav/NavMesh.h"
@@ -20,10 +20,7 @@ struct Registry
 {
     NavMesh mesh;
     NavCrowd crowd{mesh, 256};
-    std::vector<NavMeshAgent*> agents;
-    std::unordered_map<NavMeshAgent*, std::size_t> index;
-    EngineBinding binding;
-    int hook = 0;
+    HookedSet<NavMeshAgent*> agents{FramePhase::PostUpdate, 0, [] { Navigation::Step(Time::deltaTime()); }};
 };
 
 Registry& R()
@@ -59,41 +56,18 @@ void Navigation::Step(float dt)
 {
     Registry& r = R();
     r.crowd.Update(dt);
-    for (NavMeshAgent* a : r.agents)
+    for (NavMeshAgent* a : r.agents.values())
         a->ApplyState();
 }
 
 void Navigation::Register(NavMeshAgent& agent)
 {
-    Registry& r = R();
-    if (r.index.contains(&agent))
-        return;
-    r.index[&agent] = r.agents.size();
-    r.agents.push_back(&agent);
-    if (Engine* engine = r.binding.BindIfNew())
-    {
-        r.hook = engine->AddFrameHook(FramePhase::PostUpdate, [] { Navigation::Step(Time::deltaTime()); });
-    }
+    R().agents.Add(&agent);
 }
 
 void Navigation::Unregister(NavMeshAgent& agent)
 {
-    Registry& r = R();
-    auto it = r.index.find(&agent);
-    if (it == r.index.end())
-        return;
-    const std::size_t i = it->second;
-    NavMeshAgent* last = r.agents.back();
-    r.agents[i] = last;
-    r.index[last] = i;
-    r.agents.pop_back();
-    r.index.erase(&agent);
-    if (r.agents.empty())
-    {
-        if (Engine* engine = r.binding.Current())
-            engine->RemoveFrameHook(r.hook);
-        r.binding.Reset();
-    }
+    R().agents.Remove(&agent);
 }
 
 } // namespace lumar::nav

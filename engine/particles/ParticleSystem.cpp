@@ -3,7 +3,7 @@
 #include <unordered_map>
 
 #include "engine/core/Engine.h"
-#include "engine/core/EngineBinding.h"
+#include "engine/core/HookedSet.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/resources/ComponentRegistry.h"
@@ -13,58 +13,29 @@ namespace lumar::particles
 namespace
 {
 
-struct Registry
-{
-    std::vector<ParticleSystem*> systems;
-    std::unordered_map<ParticleSystem*, std::size_t> index;
-    EngineBinding binding;
-    int hook = 0;
-};
+void StepAll();
 
-Registry& R()
+HookedSet<ParticleSystem*>& R()
 {
-    static Registry registry;
-    return registry;
+    static HookedSet<ParticleSystem*> systems{FramePhase::PostUpdate, 30, StepAll};
+    return systems;
 }
 
 void StepAll()
 {
     const float dt = Time::deltaTime();
-    for (ParticleSystem* s : R().systems)
+    for (ParticleSystem* s : R().values())
         s->Step(dt);
 }
 
 void Track(ParticleSystem* s)
 {
-    Registry& r = R();
-    if (r.index.contains(s))
-        return;
-    r.index[s] = r.systems.size();
-    r.systems.push_back(s);
-    if (Engine* engine = r.binding.BindIfNew())
-    {
-        r.hook = engine->AddFrameHook(FramePhase::PostUpdate, StepAll, 30);
-    }
+    R().Add(s);
 }
 
 void Untrack(ParticleSystem* s)
 {
-    Registry& r = R();
-    auto it = r.index.find(s);
-    if (it == r.index.end())
-        return;
-    const std::size_t i = it->second;
-    ParticleSystem* last = r.systems.back();
-    r.systems[i] = last;
-    r.index[last] = i;
-    r.systems.pop_back();
-    r.index.erase(s);
-    if (r.systems.empty())
-    {
-        if (Engine* engine = r.binding.Current())
-            engine->RemoveFrameHook(r.hook);
-        r.binding.Reset();
-    }
+    R().Remove(s);
 }
 
 } // namespace
@@ -97,7 +68,7 @@ void ParticleSystem::Step(float dt)
 
 void ParticleSystem::CollectBillboards(std::vector<Billboard>& out)
 {
-    for (ParticleSystem* s : R().systems)
+    for (ParticleSystem* s : R().values())
     {
         if (s->emitter_.IsAlive())
             s->emitter_.AppendBillboards(out);
