@@ -18,8 +18,8 @@
 #include "engine/render/DisplaySession.h"
 #include "engine/ui/UiComponents.h"
 #include "engine/ui/UiSystem.h"
-#include "game/frame/GameScenes.h"
-#include "game/frame/standin/Screens.h"
+#include "game/root/GameScenes.h"
+#include "game/root/standin/Screens.h"
 
 namespace
 {

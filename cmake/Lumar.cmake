@@ -6,7 +6,7 @@
 
 find_package(PkgConfig REQUIRED)
 
-set(LUMAR_CONTENT_DIR "${CMAKE_SOURCE_DIR}/content" CACHE PATH "Default resources root")
+set(LUMAR_CONTENT_DIR "${PROJECT_SOURCE_DIR}/content" CACHE PATH "Default resources root")
 
 function(lumar_apply_warnings target)
   target_compile_options(${target} PRIVATE -Wall -Wextra -Wshadow -Wno-unused-parameter)
@@ -14,7 +14,7 @@ endfunction()
 
 function(lumar_apply_common target)
   lumar_apply_warnings(${target})
-  target_include_directories(${target} PUBLIC ${CMAKE_SOURCE_DIR})
+  target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR})
   if(LUMAR_SANITIZE)
     target_compile_options(${target} PUBLIC -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
     target_link_options(${target} PUBLIC -fsanitize=address,undefined)
@@ -51,7 +51,7 @@ function(lumar_test)
     list(APPEND props ENVIRONMENT "${T_ENVIRONMENT}")
   endif()
   gtest_discover_tests(${T_NAME}
-    WORKING_DIRECTORY ${CMAKE_SOURCE_DIR}
+    WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
     DISCOVERY_TIMEOUT 60
     ${props})
 endfunction()

@@ -7,7 +7,7 @@
 #include "game/economy/GameFormula.h"
 #include "game/tables/RefCoral.h"
 #include "game/tables/RefVitalityBalance.h"
-#include "game/userdata/SaveJson.h"
+#include "game/frame/SaveJson.h"
 
 namespace ExpansionMap
 {

@@ -2,7 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "game/userdata/SaveJson.h"
+#include "game/frame/SaveJson.h"
 
 namespace ExpansionMap
 {

@@ -3,7 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "game/tables/RefCoralDye.h"
-#include "game/userdata/SaveJson.h"
+#include "game/frame/SaveJson.h"
 
 namespace ExpansionMap
 {

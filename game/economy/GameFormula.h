@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "game/economy/BigInteger.h"
+#include "game/base/BigInteger.h"
 #include "game/tables/BalanceTableUtil.h"
 #include "game/tables/SharedEnums.h"
 

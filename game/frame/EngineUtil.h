@@ -7,7 +7,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
-#include "game/tables/EnumNames.h"
+#include "game/base/EnumNames.h"
 
 namespace lumar::ui
 {

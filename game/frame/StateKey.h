@@ -5,7 +5,7 @@
 #include <type_traits>
 #include <typeinfo>
 
-#include "game/tables/EnumNames.h"
+#include "game/base/EnumNames.h"
 
 namespace ExpansionMap
 {

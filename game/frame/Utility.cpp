@@ -17,8 +17,8 @@
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/core/Settings.h"
-#include "game/economy/BigInteger.h"
-#include "game/economy/NumberUtil.h"
+#include "game/base/BigInteger.h"
+#include "game/base/NumberUtil.h"
 #include "game/frame/PlatformUtil.h"
 
 namespace ExpansionMap

@@ -72,7 +72,7 @@
 #include "game/tables/RefStoneUpgradeCost.h"
 #include "game/tables/RefTutorial.h"
 #include "game/tables/RefVitalityBalance.h"
-#include "game/frame/CSingletonMonobehaviour.h"
+#include "game/base/CSingletonMonobehaviour.h"
 #include "game/tables/BalanceTableUtil.h"
 #include "game/tables/FishEnums.h"
 #include "game/tables/MapCode.h"

@@ -5,7 +5,7 @@
 #include <string_view>
 #include <utility>
 
-#include "game/tables/EnumNames.h"
+#include "game/base/EnumNames.h"
 
 namespace ExpansionMap
 {

@@ -6,7 +6,7 @@
 
 #include "game/tables/TableJson.h"
 #include "game/tables/SharedEnums.h"
-#include "game/economy/BigInteger.h"
+#include "game/base/BigInteger.h"
 
 namespace ExpansionMap
 {

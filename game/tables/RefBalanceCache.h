@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "game/economy/BigInteger.h"
+#include "game/base/BigInteger.h"
 #include "game/tables/BalanceTableUtil.h"
 
 namespace ExpansionMap

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "game/tables/TableJson.h"
-#include "game/economy/BigInteger.h"
+#include "game/base/BigInteger.h"
 
 namespace ExpansionMap
 {

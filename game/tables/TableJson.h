@@ -8,7 +8,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "game/tables/EnumNames.h"
+#include "game/base/EnumNames.h"
 
 namespace ExpansionMap::TableJson
 {

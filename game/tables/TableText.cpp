@@ -2,7 +2,7 @@
 
 #include <cctype>
 
-#include "game/economy/NumberUtil.h"
+#include "game/base/NumberUtil.h"
 
 namespace ExpansionMap::TableText
 {

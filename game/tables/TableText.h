@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "game/economy/BigInteger.h"
+#include "game/base/BigInteger.h"
 
 namespace ExpansionMap::TableText
 {

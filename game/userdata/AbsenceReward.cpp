@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "game/userdata/SaveJson.h"
+#include "game/frame/SaveJson.h"
 
 namespace ExpansionMap
 {

@@ -4,7 +4,7 @@
 
 #include "engine/compat/DateTime.h"
 #include "engine/compat/TimeSpan.h"
-#include "game/economy/BigInteger.h"
+#include "game/base/BigInteger.h"
 
 namespace ExpansionMap
 {

@@ -5,7 +5,7 @@
 #include "engine/core/Log.h"
 #include "game/tables/CTableManager.h"
 #include "game/tables/RefArtifact.h"
-#include "game/userdata/SaveJson.h"
+#include "game/frame/SaveJson.h"
 
 namespace ExpansionMap
 {

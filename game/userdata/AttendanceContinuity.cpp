@@ -4,7 +4,7 @@
 
 #include "game/tables/RefAttendanceContinuity.h"
 #include "game/userdata/RecordTime.h"
-#include "game/userdata/SaveJson.h"
+#include "game/frame/SaveJson.h"
 
 namespace ExpansionMap
 {

@@ -5,7 +5,7 @@
 #include "game/tables/CTableManager.h"
 #include "game/tables/RefShop.h"
 #include "game/tables/RefShopPackageReward.h"
-#include "game/userdata/SaveJson.h"
+#include "game/frame/SaveJson.h"
 
 namespace ExpansionMap
 {

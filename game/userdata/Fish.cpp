@@ -1,7 +1,7 @@
 #include "game/userdata/Fish.h"
 
 #include "game/tables/RefFish.h"
-#include "game/userdata/SaveJson.h"
+#include "game/frame/SaveJson.h"
 
 namespace ExpansionMap
 {

@@ -6,7 +6,7 @@
 
 #include "engine/core/Log.h"
 #include "game/tables/RefFish.h"
-#include "game/userdata/SaveJson.h"
+#include "game/frame/SaveJson.h"
 
 namespace ExpansionMap
 {

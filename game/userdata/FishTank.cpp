@@ -5,7 +5,7 @@
 #include "engine/core/Log.h"
 #include "game/tables/RefFish.h"
 #include "game/tables/RefItem.h"
-#include "game/userdata/SaveJson.h"
+#include "game/frame/SaveJson.h"
 
 namespace ExpansionMap
 {

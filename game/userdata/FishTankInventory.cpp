@@ -2,7 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "game/tables/RefItem.h"
-#include "game/userdata/SaveJson.h"
+#include "game/frame/SaveJson.h"
 
 namespace ExpansionMap
 {

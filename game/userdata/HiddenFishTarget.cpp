@@ -1,6 +1,6 @@
 #include "game/userdata/HiddenFishTarget.h"
 
-#include "game/userdata/SaveJson.h"
+#include "game/frame/SaveJson.h"
 
 namespace ExpansionMap
 {

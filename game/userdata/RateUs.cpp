@@ -2,7 +2,7 @@
 
 #include "game/userdata/CUser.h"
 #include "game/userdata/RecordTime.h"
-#include "game/userdata/SaveJson.h"
+#include "game/frame/SaveJson.h"
 
 namespace ExpansionMap
 {

@@ -1,6 +1,6 @@
 #include "game/userdata/SharingData.h"
 
-#include "game/userdata/SaveJson.h"
+#include "game/frame/SaveJson.h"
 
 namespace ExpansionMap
 {

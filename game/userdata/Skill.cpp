@@ -4,7 +4,7 @@
 #include "game/tables/RefSkillLevel.h"
 #include "game/userdata/CUser.h"
 #include "game/userdata/RecordTime.h"
-#include "game/userdata/SaveJson.h"
+#include "game/frame/SaveJson.h"
 
 namespace ExpansionMap
 {

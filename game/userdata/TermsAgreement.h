@@ -9,7 +9,7 @@
 
 #include <nlohmann/json_fwd.hpp>
 
-#include "game/tables/EnumNames.h"
+#include "game/base/EnumNames.h"
 
 namespace ExpansionMap
 {

@@ -1,7 +1,7 @@
 #include "game/userdata/TierAchievement.h"
 
 #include "game/tables/RefAchievement.h"
-#include "game/userdata/SaveJson.h"
+#include "game/frame/SaveJson.h"
 
 namespace ExpansionMap
 {

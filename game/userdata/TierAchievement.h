@@ -4,7 +4,7 @@
 
 #include <nlohmann/json_fwd.hpp>
 
-#include "game/economy/BigInteger.h"
+#include "game/base/BigInteger.h"
 #include "game/tables/SharedEnums.h"
 
 namespace ExpansionMap

@@ -1,7 +1,7 @@
 #include "game/userdata/TutorialManagement.h"
 
 #include "game/tables/RefTutorial.h"
-#include "game/userdata/SaveJson.h"
+#include "game/frame/SaveJson.h"
 
 namespace ExpansionMap
 {

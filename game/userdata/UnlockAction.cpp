@@ -4,7 +4,7 @@
 #include "game/tables/RefFish.h"
 #include "game/tables/RefFishUnlockCondition.h"
 #include "game/tables/RefSkill.h"
-#include "game/userdata/SaveJson.h"
+#include "game/frame/SaveJson.h"
 
 namespace ExpansionMap
 {

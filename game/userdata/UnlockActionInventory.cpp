@@ -1,6 +1,6 @@
 #include "game/userdata/UnlockActionInventory.h"
 
-#include "game/userdata/SaveJson.h"
+#include "game/frame/SaveJson.h"
 
 namespace ExpansionMap
 {

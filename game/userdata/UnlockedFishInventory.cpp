@@ -4,7 +4,7 @@
 
 #include "game/tables/CTableManager.h"
 #include "game/tables/RefFish.h"
-#include "game/userdata/SaveJson.h"
+#include "game/frame/SaveJson.h"
 
 namespace ExpansionMap
 {

@@ -14,8 +14,11 @@
 #include "engine/core/Time.h"
 #include "engine/prefs/MemoryPrefsBackend.h"
 #include "engine/prefs/PlayerPrefs.h"
-#include "game/frame/CGameManager.h"
-#include "game/frame/GameScenes.h"
+#include "game/economy/IncomeEffect.h"
+#include "game/root/CGameManager.h"
+#include "game/tables/CTableManager.h"
+#include "game/userdata/FishManagement.h"
+#include "game/root/GameScenes.h"
 #include "game/frame/PlatformUtil.h"
 
 namespace ExpansionMap
@@ -289,8 +292,20 @@ TEST_F(StartupFlowTests, RestartGameItselfWritesNothing)
     ASSERT_TRUE(driver.RunUntil([&] { return !watched && CGameManager::KeptInstance() != nullptr && TitleShown(); }, 2000));
 }
 
-TEST_F(StartupFlowTests, AllEffectIsOneWithNothingThatRaisesIncome)
+TEST_F(StartupFlowTests, AllEffectFollowsThePlayersFishAndIsOneWithNothingThatRaisesIncome)
 {
+    BootToTitle();
+    EXPECT_EQ(CGameManager::AllEffect(), 1.0f);
+    FishManagement* fish = CGameManager::Instance().owner()->userData().GetFishManagement(USERDATA_TYPE::ORIGINAL);
+    ASSERT_NE(fish, nullptr);
+    const RefFish& first = CTableManager::Instance()->fishes.front();
+    ASSERT_TRUE(fish->fishInventory.Add(first, 10).ok());
+    EXPECT_FLOAT_EQ(CGameManager::AllEffect(), 1.55f);
+    EXPECT_EQ(IncomeEffect::AllEffect(), CGameManager::AllEffect());
+
+    // Once the player object is gone its fish no longer count.
+    CGameManager::ForceDestroy();
+    driver.Step(1);
     EXPECT_EQ(CGameManager::AllEffect(), 1.0f);
 }
 

@@ -1,5 +1,5 @@
-// The player object: save batching, creation, the save and vitality managers, the composition root,
-// and records that survive a restart or a killed process.
+// The player object: save batching, creation, the save and vitality managers, and records that
+// survive a restart or a killed process.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -17,7 +17,6 @@
 #include "engine/prefs/SqlitePrefsBackend.h"
 #include "game/frame/Utility.h"
 #include "game/tables/CTableManager.h"
-#include "game/userdata/CExpansionMapUserFactory.h"
 #include "game/userdata/CUser.h"
 #include "game/userdata/CUserDataQueryManager.h"
 #include "game/userdata/CUserSaveManager.h"
@@ -192,9 +191,8 @@ TEST_F(CUserTests, MasterUserGainsTheMaximumAndSpendsNothing)
 TEST_F(CUserTests, PauseSavesOnlyAfterLoadingFinished)
 {
     CUser& user = MakeUser();
-    CUserFactory::Create(user, MAP_CODE::main);
-    CUserSaveManager* saver = user.gameObject().GetComponent<CUserSaveManager>();
-    ASSERT_NE(saver, nullptr);
+    CUserSaveManager* saver = &user.gameObject().AddComponent<CUserSaveManager>();
+    saver->Initialize(user);
     saver->OnApplicationPause(true);
     saver->OnApplicationQuit();
     EXPECT_EQ(flushes, 0);
@@ -210,7 +208,7 @@ TEST_F(CUserTests, PauseSavesOnlyAfterLoadingFinished)
 TEST_F(CUserTests, VitalityIsReportedAfterCreationAndEverySixtySeconds)
 {
     CUser& user = MakeUser();
-    CUserFactory::Create(user, MAP_CODE::main);
+    user.gameObject().AddComponent<CVitalityManager>().Initialize(user);
     user.userData().vitality.UpdateVitality(BigInteger(4321));
     std::vector<BigInteger> reports;
     user.RegisterMessageHandler(GAME_MESSAGE::OVERWRITE_ACHIEVEMENT_ACTION, [&](const GameMessageArgs& args) {
@@ -229,36 +227,6 @@ TEST_F(CUserTests, VitalityIsReportedAfterCreationAndEverySixtySeconds)
     EXPECT_EQ(reports.size(), 2u);
     driver.Step(2, 1.0f);
     EXPECT_EQ(reports.size(), 3u);
-}
-
-TEST_F(CUserTests, CompositionRootAttachesTheBuiltManagersInTableOrder)
-{
-    CUser& user = MakeUser();
-    std::vector<std::string> order;
-    user.RegisterMessageHandler(GAME_MESSAGE::POST_CREATE_USER, [&](const GameMessageArgs&) { order.push_back("user"); });
-    CUserFactory::Create(user, MAP_CODE::main);
-    EXPECT_NE(user.gameObject().GetComponent<CUserSaveManager>(), nullptr);
-    EXPECT_NE(user.gameObject().GetComponent<CVitalityManager>(), nullptr);
-    int reports = 0;
-    user.RegisterMessageHandler(GAME_MESSAGE::OVERWRITE_ACHIEVEMENT_ACTION, [&](const GameMessageArgs&) {
-        ++reports;
-        order.push_back("vitality");
-    });
-    user.HandleMessage(GAME_MESSAGE::POST_CREATE_USER);
-    EXPECT_EQ(order, (std::vector<std::string>{"user", "vitality"}));
-
-    const auto& table = CExpansionMapUserFactory::kManagers;
-    EXPECT_EQ(table[3].name, "CUserSaveManager");
-    EXPECT_EQ(table[18].name, "CVitalityManager");
-}
-
-TEST_F(CUserTests, OtherMapsAttachNothing)
-{
-    CUser& user = MakeUser();
-    lumar::testing::LogCapture log;
-    CUserFactory::Create(user, MAP_CODE::none);
-    EXPECT_TRUE(log.Contains("Need to create UserFactory!! mapCode none"));
-    EXPECT_EQ(user.gameObject().GetComponent<CUserSaveManager>(), nullptr);
 }
 
 // A child process writes through the player object; the parent reads the file after it ended.

@@ -8,7 +8,7 @@
 #include "game/tables/RefFish.h"
 #include "game/userdata/CUser.h"
 #include "game/userdata/CUserDataQueryManager.h"
-#include "game/userdata/SaveJson.h"
+#include "game/frame/SaveJson.h"
 #include "tests/game/userdata/UserDataFixture.h"
 
 namespace ExpansionMap::UserDataTest

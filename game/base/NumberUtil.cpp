@@ -1,0 +1,142 @@
+#include "game/base/NumberUtil.h"
+
+#include <charconv>
+#include <cstdint>
+
+#include "engine/compat/NetNumber.h"
+#include "game/base/AlphabetUnit.h"
+#include "game/base/BigInteger.h"
+
+namespace ExpansionMap
+{
+namespace
+{
+// A digit text seen through its first characters: `head` then `zeros` further "0"s.
+struct DigitView
+{
+    char head[24];
+    int headLength = 0;
+    int64_t zeros = 0;
+
+    int64_t Size() const { return headLength + zeros; }
+    char At(int64_t i) const { return i < headLength ? head[i] : '0'; }
+};
+
+// lead characters, ".", up to floatDigitCount more, then the unit name; cut where the text ends.
+std::string Compose(const DigitView& s, int64_t length, int floatDigitCount)
+{
+    const int64_t r = length % 3;
+    const int64_t lead = r == 0 ? 3 : r;
+    const int64_t unit = r == 0 ? length / 3 - 2 : length / 3 - 1;
+    const int64_t size = s.Size();
+    std::string text;
+    text.reserve(static_cast<size_t>(lead + 1 + (floatDigitCount > 0 ? floatDigitCount : 0)) +
+                 AlphabetUnit::MAX_NAME_LENGTH);
+    for (int64_t i = 0; i < lead && i < size; ++i)
+        text.push_back(s.At(i));
+    text.push_back('.');
+    for (int64_t i = lead; i < lead + floatDigitCount && i < size; ++i)
+        text.push_back(s.At(i));
+    char name[AlphabetUnit::MAX_NAME_LENGTH];
+    const int nameLength =
+        AlphabetUnit::WriteUnitName(unit > INT32_MAX ? INT32_MAX : static_cast<int>(unit), name);
+    text.append(name, static_cast<size_t>(nameLength));
+    return text;
+}
+
+void SetDigits(DigitView& view, uint64_t value)
+{
+    view.headLength =
+        static_cast<int>(std::to_chars(view.head, view.head + sizeof view.head, value).ptr - view.head);
+}
+} // namespace
+
+std::string NumberUtil::StringTrans(const BigInteger& Tinput, int floatDigitCount)
+{
+    const int64_t length = Tinput.m_Length;
+    if (length < 4)
+        return Tinput.ToString();
+    DigitView s;
+    const lumar::compat::ZeroFormatInteger rounded = lumar::compat::ToZeroFormatInteger(Tinput.m_Value);
+    SetDigits(s, rounded.head);
+    s.zeros = rounded.head == 0 ? 0 : rounded.trailingZeros;
+    // Rounding may add a digit (9,999,999,999.6 gives 11): the shown digits then come from the
+    // truncated value, or the unit would be one factor of ten off.
+    const int64_t expected = length < 10 ? length : 10;
+    if (s.Size() > expected)
+    {
+        const int64_t truncated = lumar::compat::TruncateToInt64(Tinput.m_Value);
+        SetDigits(s, truncated > 0 ? static_cast<uint64_t>(truncated) : 0);
+        s.zeros = 0;
+    }
+    return Compose(s, length, floatDigitCount);
+}
+
+std::string NumberUtil::GetStringValue(std::string_view value, int floatDigitCount)
+{
+    const auto length = static_cast<int64_t>(value.size());
+    if (length < 4)
+        return std::string(value);
+    const int64_t r = length % 3;
+    const int64_t lead = r == 0 ? 3 : r;
+    const int64_t unit = r == 0 ? length / 3 - 2 : length / 3 - 1;
+    std::string text(value.substr(0, static_cast<size_t>(lead)));
+    text.push_back('.');
+    if (floatDigitCount > 0)
+        text.append(value.substr(static_cast<size_t>(lead), static_cast<size_t>(floatDigitCount)));
+    text += AlphabetUnit::GetUnitName(unit > INT32_MAX ? INT32_MAX : static_cast<int>(unit));
+    return text;
+}
+
+std::string NumberUtil::GetStringValue_Double(double value)
+{
+    const std::string text = lumar::compat::FormatCustom(value, 1, 2);
+    const size_t dot = text.find('.');
+    if (dot == std::string::npos)
+        return GetStringValue(text, 3);
+    // A fraction would be counted as digits and shift the unit: below 1000 it shows as written,
+    // from 1000 on the whole part alone carries the unit text.
+    if (dot < 4)
+        return text;
+    return GetStringValue(std::string_view(text).substr(0, dot), 3);
+}
+
+float NumberUtil::GetFillAmount(const BigInteger& val, const BigInteger& goal)
+{
+    if (!(val.m_Value > 0))
+        return 0.0f;
+    const BigInteger q = (goal * 1000) / val;
+    float fill = 1000.0f / 2147483647.0f;
+    // From 11 digits on the text never fits a 32-bit integer (and may be very long).
+    const std::string text = q.m_Length <= 10 ? q.ToString() : std::string();
+    int32_t a = 0;
+    const auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), a);
+    if (!text.empty() && ec == std::errc() && ptr == text.data() + text.size() && a >= 0)
+        fill = a == 0 ? 1.0f : 1000.0f / static_cast<float>(a);
+    return fill > 1.0f ? 1.0f : (fill > 0.0f ? fill : 0.0f);
+}
+
+float NumberUtil::GetFillAmount(int val, int goal)
+{
+    if (val <= 0)
+        return 0.0f;
+    if (goal <= 0)
+        return 1.0f;
+    const float fill = static_cast<float>(val) / static_cast<float>(goal);
+    return fill > 1.0f ? 1.0f : fill;
+}
+
+std::optional<std::string> NumberUtil::GetRomanString(int value)
+{
+    static const char* const kNumerals[] = {"\u2160",       "\u2161",       "\u2162",
+                                            "\u2163",       "\u2164",       "\u2165",
+                                            "\u2166",       "\u2167",       "\u2168",
+                                            "\u2169",       "\u2169\u2160", "\u2169\u2161",
+                                            "\u2169\u2162", "\u2169\u2163", "\u2169\u2164",
+                                            "\u2169\u2165", "\u2169\u2166", "\u2169\u2167",
+                                            "\u2169\u2168", "\u2169\u2169", "\u2169\u2169\u2160"};
+    if (value < 1 || value > 21)
+        return std::nullopt;
+    return std::string(kNumerals[value - 1]);
+}
+} // namespace ExpansionMap

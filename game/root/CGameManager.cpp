@@ -1,0 +1,293 @@
+#include "game/root/CGameManager.h"
+
+#include <string>
+
+#include "engine/core/Application.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/SceneManager.h"
+#include "engine/prefs/PlayerPrefs.h"
+#include "engine/resources/Resources.h"
+#include "game/frame/RuntimeClientOption.h"
+#include "game/economy/GameFormula.h"
+#include "game/economy/IncomeEffect.h"
+#include "game/tables/CTableManager.h"
+#include "game/root/CExpansionMapUserFactory.h"
+#include "game/userdata/FishManagement.h"
+#include "game/userdata/UserData.h"
+
+namespace ExpansionMap
+{
+
+void CGameManager::Start()
+{
+    SetupSystemValue();
+    StopAllCoroutines();
+    StartCoroutine(LoadingWithRendering());
+}
+
+void CGameManager::SetupSystemValue()
+{
+    // A phone would be told never to dim the screen; a desktop window keeps its session's setting.
+}
+
+lumar::Routine CGameManager::LoadingWithRendering()
+{
+    InitializeManagers();
+    stepsDone = 0;
+    co_await lumar::WaitForSeconds{kLoadingStepWait};
+
+    CreateUser();
+    stepsDone = 1;
+    co_await lumar::WaitForSeconds{kLoadingStepWait};
+
+    MakeUICache();
+    SetSoundState();
+    stepsDone = 2;
+    co_await lumar::WaitForSeconds{kLoadingStepWait};
+
+    // Step 3: render and run-time options, then the end of loading.
+    SetEnvironmentState();
+    SetRuntimeOption();
+    SendGameMessage(GAME_MESSAGE::USER_LOAD_FINISHED);
+    LoadingFinished();
+    stepsDone = 3;
+}
+
+void CGameManager::InitializeManagers()
+{
+    currentMapCode = MAP_CODE::main;
+    appNotiManager = &gameObject().AddComponent<standin::CAppNotificationManager>();
+    // The common tables are loaded again with the map's: the table manager is rebuilt per scene.
+    CTableManager& tables = CTableManager::Create();
+    tables.Initialize(currentMapCode);
+    GameFormula::Initialize();
+    mapManager = &gameObject().AddComponent<CMapManager>();
+    mapManager->LoadMap();
+    standin::CUIManager::Create();
+    videoManager = &gameObject().AddComponent<standin::CVideoAdManager>();
+    lumar::Log::Info("game root: step 0 done (map {})", EnumName(currentMapCode));
+}
+
+void CGameManager::CreateUser()
+{
+    PlayerObject& user = gameObject().AddComponent<PlayerObject>();
+    owner_ = &user;
+    user.Initialize(standin::UserContainer::Instance().account);
+    user.CreateUser(currentMapCode);
+    CUserFactory::Create(user, currentMapCode);
+    FillIncomeEffect(user);
+    user.Save(false);
+    ApplyGDPRToVideoAds();
+    standin::CUIManager& ui = standin::CUIManager::Instance();
+    ui.show(standin::UI_STATE::MAIN_DEFAULT);
+    ui.show(standin::UI_STATE::MAIN_UI);
+    ui.show(standin::UI_STATE::MAIN_TOP);
+    lumar::Log::Info("game root: step 1 done (player object created)");
+}
+
+void CGameManager::ApplyGDPRToVideoAds()
+{
+    const int adsOut = lumar::prefs::PlayerPrefs::GetInt("AdsOut", 0);
+    if (videoManager != nullptr)
+    {
+        videoManager->Initialize(adsOut == 0);
+    }
+}
+
+void CGameManager::MakeUICache()
+{
+    // The fish-management popup is shown and hidden here once its screen exists.
+}
+
+void CGameManager::SetSoundState()
+{
+    // The effect, environment and music speakers follow the options once the audio manager exists.
+}
+
+void CGameManager::SetEnvironmentState()
+{
+    // The map manager applies the power-save quality level once it exists.
+}
+
+void CGameManager::SetRuntimeOption()
+{
+    const PlayerObject* user = owner();
+    const RuntimeClientOption option =
+        RuntimeClientOption::Create(user ? user->account().runtimeClientOption : "");
+    // The logger stays on for warnings and errors, which the exception handler listens to.
+    lumar::Log::SetLevel(option.debug_log == 1 ? lumar::LogLevel::Debug : lumar::LogLevel::Warning);
+    standin::GlobalExceptionHandler::ignore = option.error_log == 0;
+    standin::GlobalExceptionHandler::is_send_error = option.send_error == 1;
+    standin::GlobalExceptionHandler::send_error_interval = option.send_error_interval;
+    if (videoManager != nullptr)
+    {
+        videoManager->SetTestFlag(option.test_ad == 1);
+    }
+}
+
+void CGameManager::LoadingFinished()
+{
+    standin::CApiManager& api = standin::CApiManager::Instance();
+    api.clear_error_callback();
+    api.add_error_callback([this](const standin::Result& result, const standin::CApiRequest& request)
+                           { OnApiError(result, request); });
+    standin::CUIManager::Instance().GatewayLoadingFinished();
+    standin::CTitlePage::Show();
+}
+
+void CGameManager::StartPlay()
+{
+    standin::CUIManager& ui = standin::CUIManager::Instance();
+    ui.hide_all();
+    ui.HideSplashLogo();
+    using Tutorial = standin::CTutorialManager;
+    const bool longIntro =
+        Tutorial::IsNeedToPlayTutorial(Tutorial::START_CONDITION::FORCE) && Tutorial::IsPlaying(1, 1);
+    SendGameMessage(longIntro ? GAME_MESSAGE::START_INTRO_MOVIE : GAME_MESSAGE::START_INTRO);
+}
+
+void CGameManager::SendGameMessage(GAME_MESSAGE message, const GameMessageArgs& args)
+{
+    PlayerObject* user = owner();
+    if (user == nullptr || user->isDestroyed())
+    {
+        return;
+    }
+    user->HandleMessage(message, args);
+}
+
+float CGameManager::AllEffect()
+{
+    return IncomeEffect::AllEffect();
+}
+
+void CGameManager::FillIncomeEffect(PlayerObject& user)
+{
+    // The skill, booster, artifact and package factors join once their managers exist; until then
+    // their slots count as 1. A factor of a player object that is gone is 1 as well.
+    lumar::Weak<PlayerObject> player(&user);
+    IncomeEffect::Set(IncomeEffect::Factor::FishBonus,
+                      [player]()
+                      {
+                          PlayerObject* live = player.get();
+                          if (live == nullptr)
+                              return 1.0f;
+                          const FishManagement* fish =
+                              live->userData().GetFishManagement(USERDATA_TYPE::ORIGINAL);
+                          return fish != nullptr ? fish->GetVitalityBonus() : 1.0f;
+                      });
+}
+
+void CGameManager::OnApiError(const standin::Result& result, const standin::CApiRequest& request)
+{
+    standin::CPopupNetworkLoading::Hide();
+    const auto code = static_cast<standin::ErrorCode>(result.errorCode);
+    if (code == standin::ErrorCode::NetworkError || code == standin::ErrorCode::SystemError ||
+        code == standin::ErrorCode::KeepOfflinePlay)
+    {
+        SendGameMessage(GAME_MESSAGE::CLEAR_WAITING_INAPP_LIST);
+        if (request.request_owner == standin::CApiRequest::REQUEST_OWNER::USER)
+        {
+            standin::CPopupServer::Show(standin::CPopupServer::POPUP::CONNECTION_LOST, true,
+                                        [this](standin::CPopupServer::POPUP popup, bool isOK)
+                                        { OnRetryButtonClicked(popup, isOK); });
+        }
+        return;
+    }
+    SendGameMessage(GAME_MESSAGE::CLEAR_WAITING_INAPP_LIST);
+    standin::CPopupDialog::Show_CONFIRM(false, "common_error_title", "common_error_text",
+                                        [](standin::CPopupDialog::DIALOG_CALLBACK)
+                                        { lumar::Application::Quit(0); });
+    std::string codeName = standin::ErrorCodeName(result.errorCode);
+    if (codeName.empty())
+    {
+        codeName = std::to_string(result.errorCode);
+    }
+    standin::CPopupDialog::SetCustomText(standin::LocalizedText("common_error_title"),
+                                         standin::LocalizedText("common_error_text") +
+                                             "\nErrorCode : " + codeName);
+}
+
+void CGameManager::OnRetryButtonClicked(standin::CPopupServer::POPUP popup, bool isOK)
+{
+    if (popup != standin::CPopupServer::POPUP::CONNECTION_LOST || !isOK)
+    {
+        return;
+    }
+    standin::CApiManager::Instance().EnableConnectionChecking();
+    lumar::Weak<CGameManager> self(this);
+    standin::GameServerUtil::LoginToGameServer(standin::CApiRequest::REQUEST_OWNER::USER,
+                                               [self](const standin::GameServerUtil::LoginAck& ack)
+                                               {
+                                                   CGameManager* root = self.get();
+                                                   if (root == nullptr)
+                                                   {
+                                                       return;
+                                                   }
+                                                   if (PlayerObject* user = root->owner())
+                                                   {
+                                                       user->UpdateAccount(ack.user);
+                                                   }
+                                                   standin::CPopupDialog::Show_CONFIRM(
+                                                       false, "cloud_dialog_title_and_load",
+                                                       "cloud_load_success_desc",
+                                                       [self](standin::CPopupDialog::DIALOG_CALLBACK)
+                                                       {
+                                                           CGameManager* again = self.get();
+                                                           if (again == nullptr)
+                                                           {
+                                                               return;
+                                                           }
+                                                           // The restart rebuilds the player from the store:
+                                                           // write what is not saved yet.
+                                                           if (PlayerObject* user = again->owner())
+                                                           {
+                                                               user->Save(true);
+                                                           }
+                                                           again->RestartGame();
+                                                       });
+                                               });
+}
+
+void CGameManager::ValidateResources()
+{
+    ValidateFishes();
+}
+
+std::string CGameManager::ValidateFishes()
+{
+    std::string report;
+    const CTableManager* tables = CTableManager::Instance();
+    if (tables != nullptr)
+    {
+        for (const RefFish& fish : tables->fishes)
+        {
+            if (!lumar::Resources::Exists(fish.resource))
+            {
+                report += fmt::format("not found fish : idx [{}], path [{}], text {}\n\n", fish.idx,
+                                      fish.resource, fish.textcode_name);
+            }
+        }
+    }
+    lumar::Log::Info("------------------------");
+    lumar::Log::Info("[Validate Fish]");
+    lumar::Log::Info("{}", report);
+    lumar::Log::Info("------------------------");
+    return report;
+}
+
+void CGameManager::RestartGame()
+{
+    lumar::SceneManager::LoadScene("lumar_reload", lumar::LoadSceneMode::Additive);
+}
+
+void CGameManager::ForceDestroy()
+{
+    if (CGameManager* root = KeptInstance())
+    {
+        lumar::GameObject::Destroy(&root->gameObject());
+    }
+}
+
+} // namespace ExpansionMap

@@ -1,0 +1,94 @@
+#!/usr/bin/env python3
+"""Fails on any include that goes up a floor of game/, or from engine/ into game/.
+
+Floors, lowest first; two folders on one line share a floor, and the first is the lower one.
+Tests and benchmarks under tests/<side>/<folder>/ and bench/<side>/<folder>/ sit on their
+folder's floor; tests/flows/ sits on root/.
+Prints each offending file and line and exits 1.
+"""
+import pathlib
+import re
+import sys
+
+FLOORS = [
+    ["base"],
+    ["tables"],
+    ["frame"],
+    ["economy"],
+    ["userdata"],
+    ["progression"],
+    ["fish/ai", "fish"],
+    ["scene", "photo"],
+    ["ui", "tutorial"],
+    ["screens"],
+    ["net", "services"],
+    ["devtools"],
+    ["root"],
+]
+
+RANK = {}
+for floor, folders in enumerate(FLOORS):
+    for order, folder in enumerate(folders):
+        RANK[folder] = (floor, order)
+
+INCLUDE = re.compile(r'^\s*#\s*include\s+"game/([^"]+)"')
+SOURCES = (".h", ".hpp", ".cpp", ".cc", ".inl")
+
+
+def folder_of(game_path):
+    """The floor folder of a path below game/ ("fish/ai/X.h" -> "fish/ai")."""
+    parts = game_path.split("/")
+    if len(parts) >= 3 and "/".join(parts[:2]) in RANK:
+        return "/".join(parts[:2])
+    return parts[0] if parts[0] in RANK else None
+
+
+def owner_of(rel):
+    """The floor folder a repository file sits on, "engine" for the platform layer, or None."""
+    parts = rel.parts
+    if parts[0] == "engine":
+        return "engine"
+    if parts[0] == "game":
+        return folder_of("/".join(parts[1:]))
+    if parts[0] in ("tests", "bench") and len(parts) > 2:
+        if parts[1] == "flows":
+            return "root"
+        if parts[1] == "engine":
+            return "engine"
+        if parts[1] == "game":
+            return folder_of("/".join(parts[2:]))
+    return None
+
+
+def main():
+    root = pathlib.Path(sys.argv[1] if len(sys.argv) > 1 else pathlib.Path(__file__).resolve().parent.parent)
+    faults = []
+    for top in ("engine", "game", "tests", "bench"):
+        for path in sorted((root / top).rglob("*")):
+            if path.suffix not in SOURCES or not path.is_file():
+                continue
+            rel = path.relative_to(root)
+            owner = owner_of(rel)
+            if owner is None:
+                continue
+            for number, line in enumerate(path.read_text(encoding="utf-8", errors="replace").splitlines(), 1):
+                match = INCLUDE.match(line)
+                if not match:
+                    continue
+                target = folder_of(match.group(1))
+                if owner == "engine":
+                    faults.append(f"{rel}:{number}: the platform layer includes game/{match.group(1)}")
+                elif target is None:
+                    faults.append(f"{rel}:{number}: game/{match.group(1)} is in no floor")
+                elif RANK[target] > RANK[owner]:
+                    faults.append(f"{rel}:{number}: {owner}/ includes the higher floor game/{match.group(1)}")
+    for fault in faults:
+        print(fault)
+    if faults:
+        print(f"{len(faults)} include(s) go up a floor", file=sys.stderr)
+        return 1
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
