@@ -46,16 +46,17 @@ std::string TemplateName(std::string_view path, const lumar::resources::Prefab* 
 
 CGameObjectPool::CGameObjectPool(int count_, std::string_view resource_path, lumar::Transform* parent,
                                  const lumar::GameObject* basePrefab_)
-    : count(static_cast<short>(count_)), parentTransform(parent),
-      sourcePrefab(LoadTemplate(resource_path, true)), sourceName(TemplateName(resource_path, sourcePrefab.get())),
-      basePrefab(basePrefab_)
+    : count(static_cast<short>(count_)), parentTransform(parent), hasParent(parent != nullptr),
+      sourcePrefab(LoadTemplate(resource_path, true)),
+      sourceName(TemplateName(resource_path, sourcePrefab.get())), basePrefab(basePrefab_)
 {
     objects.reserve(static_cast<std::size_t>(count > 0 ? count : 0));
     allocate();
 }
 
 CGameObjectPool::CGameObjectPool(int count_, std::string_view resource_path, lumar::Transform* parent)
-    : count(static_cast<short>(count_)), parentTransform(parent), sourcePrefab(LoadTemplate(resource_path, false)),
+    : count(static_cast<short>(count_)), parentTransform(parent), hasParent(parent != nullptr),
+      sourcePrefab(LoadTemplate(resource_path, false)),
       sourceName(TemplateName(resource_path, sourcePrefab.get()))
 {
     objects.reserve(static_cast<std::size_t>(count > 0 ? count : 0));
@@ -63,7 +64,8 @@ CGameObjectPool::CGameObjectPool(int count_, std::string_view resource_path, lum
 }
 
 CGameObjectPool::CGameObjectPool(int count_, const lumar::GameObject& source, lumar::Transform* parent)
-    : count(static_cast<short>(count_)), parentTransform(parent), sourceObject(&source), sourceName(source.name())
+    : count(static_cast<short>(count_)), parentTransform(parent), hasParent(parent != nullptr),
+      sourceObject(&source), sourceName(source.name())
 {
     objects.reserve(static_cast<std::size_t>(count > 0 ? count : 0));
     allocate();
@@ -71,7 +73,8 @@ CGameObjectPool::CGameObjectPool(int count_, const lumar::GameObject& source, lu
 
 lumar::GameObject* CGameObjectPool::MakeCopy()
 {
-    auto copyTemplate = [this](lumar::Transform* parent) -> lumar::GameObject* {
+    auto copyTemplate = [this](lumar::Transform* parent) -> lumar::GameObject*
+    {
         if (const lumar::GameObject* source = sourceObject.get())
         {
             return lumar::GameObject::Instantiate(*source, parent);
@@ -85,7 +88,7 @@ lumar::GameObject* CGameObjectPool::MakeCopy()
 
     if (const lumar::GameObject* wrapper = basePrefab.get())
     {
-        lumar::GameObject* base = lumar::GameObject::Instantiate(*wrapper, parentTransform);
+        lumar::GameObject* base = lumar::GameObject::Instantiate(*wrapper, parentTransform.get());
         base->SetName(sourceName + "_base");
         if (lumar::GameObject* inner = copyTemplate(&base->transform()))
         {
@@ -93,11 +96,16 @@ lumar::GameObject* CGameObjectPool::MakeCopy()
         }
         return base;
     }
-    return copyTemplate(parentTransform);
+    return copyTemplate(parentTransform.get());
 }
 
 void CGameObjectPool::allocate()
 {
+    if (!ParentAlive())
+    {
+        lumar::Log::Error("object pool of {}: its parent is destroyed, nothing allocated", sourceName);
+        return;
+    }
     for (short i = 0; i < count; ++i)
     {
         lumar::GameObject* object = MakeCopy();
@@ -133,10 +141,12 @@ lumar::GameObject* CGameObjectPool::TakeTop()
 
 lumar::GameObject* CGameObjectPool::pop()
 {
-    if (objects.empty())
+    // Copies destroyed from outside (with their parent, say) count as gone.
+    if (lumar::GameObject* top = TakeTop())
     {
-        allocate();
+        return top;
     }
+    allocate();
     return TakeTop();
 }
 
@@ -157,7 +167,8 @@ void CGameObjectPool::push(lumar::GameObject* obj)
         {
             if (entry.get() == obj)
             {
-                lumar::Log::Debug("object pool of {}: {} is in the pool already, push ignored", sourceName, obj->name());
+                lumar::Log::Debug("object pool of {}: {} is in the pool already, push ignored", sourceName,
+                                  obj->name());
                 return;
             }
         }

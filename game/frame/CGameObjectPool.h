@@ -24,6 +24,8 @@ namespace ExpansionMap
 // A stack of inactive copies of one object template, made in batches of `count` under
 // `parentTransform` and handed out last in, first out. Callers activate what they pop and
 // deactivate what they push; objects in use are tracked by the callers. The pool never destroys.
+// Once its parent is destroyed (and the pooled copies with it) the pool refuses to make more: pop()
+// gives nullptr and logs.
 class CGameObjectPool
 {
 public:
@@ -59,10 +61,13 @@ public:
 
 private:
     lumar::GameObject* MakeCopy();
+    // The parent to make copies under (nullptr for the scene root), or false when it is gone.
+    bool ParentAlive() const { return !hasParent || parentTransform.get() != nullptr; }
     lumar::GameObject* TakeTop();
 
     short count = 0;
-    lumar::Transform* parentTransform = nullptr;
+    lumar::Weak<lumar::Transform> parentTransform;
+    bool hasParent = false;
     lumar::Weak<const lumar::GameObject> sourceObject;
     std::shared_ptr<lumar::resources::Prefab> sourcePrefab;
     std::string sourceName;

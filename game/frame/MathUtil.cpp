@@ -1,49 +1,37 @@
 #include "game/frame/MathUtil.h"
 
-#include <algorithm>
-#include <cmath>
-
 namespace ExpansionMap
 {
-namespace
-{
-
-// -1, 0 or 1 (0 for a zero difference).
-float Sign(float value)
-{
-    return static_cast<float>((value > 0.0f) - (value < 0.0f));
-}
-
-} // namespace
-
+// Each is 1 exactly when its comparison holds and 0 otherwise; a NaN operand compares unequal to
+// everything, so only when_neq gives 1 for it.
 float MathUtil::when_eq(float x, float y)
 {
-    return 1.0f - std::fabs(Sign(x - y));
+    return x == y ? 1.0f : 0.0f;
 }
 
 float MathUtil::when_neq(float x, float y)
 {
-    return std::fabs(Sign(x - y));
+    return x == y ? 0.0f : 1.0f;
 }
 
 float MathUtil::when_gt(float x, float y)
 {
-    return std::max(Sign(x - y), 0.0f);
+    return x > y ? 1.0f : 0.0f;
 }
 
 float MathUtil::when_lt(float x, float y)
 {
-    return std::max(Sign(y - x), 0.0f);
+    return x < y ? 1.0f : 0.0f;
 }
 
 float MathUtil::when_ge(float x, float y)
 {
-    return 1.0f - when_lt(x, y);
+    return x >= y ? 1.0f : 0.0f;
 }
 
 float MathUtil::when_le(float x, float y)
 {
-    return 1.0f - when_gt(x, y);
+    return x <= y ? 1.0f : 0.0f;
 }
 
 } // namespace ExpansionMap

@@ -14,6 +14,7 @@
 #include "game/tables/CTableManager.h"
 #include "game/root/CExpansionMapUserFactory.h"
 #include "game/userdata/FishManagement.h"
+#include "game/userdata/GlobalDataContainer.h"
 #include "game/userdata/UserData.h"
 
 namespace ExpansionMap
@@ -56,7 +57,7 @@ lumar::Routine CGameManager::LoadingWithRendering()
 
 void CGameManager::InitializeManagers()
 {
-    currentMapCode = MAP_CODE::main;
+    currentMapCode = GlobalDataContainer::mapCode;
     appNotiManager = &gameObject().AddComponent<standin::CAppNotificationManager>();
     // The common tables are loaded again with the map's: the table manager is rebuilt per scene.
     CTableManager& tables = CTableManager::Create();

@@ -18,6 +18,7 @@
 #include "game/root/CGameManager.h"
 #include "game/tables/CTableManager.h"
 #include "game/userdata/FishManagement.h"
+#include "game/userdata/GlobalDataContainer.h"
 #include "game/root/GameScenes.h"
 #include "game/frame/PlatformUtil.h"
 
@@ -290,6 +291,23 @@ TEST_F(StartupFlowTests, RestartGameItselfWritesNothing)
     CGameManager::Instance().RestartGame();
     EXPECT_EQ(owner->writeCount(), writesBefore);
     ASSERT_TRUE(driver.RunUntil([&] { return !watched && CGameManager::KeptInstance() != nullptr && TitleShown(); }, 2000));
+}
+
+TEST_F(StartupFlowTests, GameRootPlaysTheMapTheGlobalDataNames)
+{
+    struct Restore
+    {
+        ~Restore() { GlobalDataContainer::mapCode = MAP_CODE::main; }
+    } restore;
+    GlobalDataContainer::mapCode = MAP_CODE::none;
+    lumar::SceneManager::LoadScene(kBootSceneIndex);
+    ASSERT_TRUE(driver.RunUntil(
+        [] {
+            const CGameManager* root = CGameManager::KeptInstance();
+            return root != nullptr && root->loadingStepsDone() >= 0;
+        },
+        2000));
+    EXPECT_EQ(CGameManager::Instance().currentMapCode, MAP_CODE::none);
 }
 
 TEST_F(StartupFlowTests, AllEffectFollowsThePlayersFishAndIsOneWithNothingThatRaisesIncome)

@@ -11,6 +11,7 @@
 #include "engine/core/TestDriver.h"
 #include "engine/core/Transform.h"
 #include "engine/resources/Resources.h"
+#include "tests/support/LogCapture.h"
 
 namespace ExpansionMap
 {
@@ -121,6 +122,29 @@ TEST_F(CGameObjectPoolTests, MissingResourceWithTheCheckingConstructorThrows)
     {
         EXPECT_STREQ(error.what(), "Invalid reousrce path : Prefabs/does/not/exist");
     }
+}
+
+TEST_F(CGameObjectPoolTests, PoolWhoseParentIsDestroyedRefusesToMakeMore)
+{
+    CGameObjectPool pool(2, *source, &root->transform());
+    lumar::GameObject* kept = pool.pop();
+    ASSERT_NE(kept, nullptr);
+    lumar::GameObject::Destroy(root);
+    driver.Step(1);
+
+    lumar::testing::LogCapture log;
+    EXPECT_EQ(pool.pop(), nullptr); // the remaining copy went with the parent
+    EXPECT_EQ(pool.pop(), nullptr); // and no new one is made under the freed parent
+    EXPECT_EQ(pool.pop_limited(), nullptr);
+    EXPECT_TRUE(log.Contains("its parent is destroyed"));
+    EXPECT_EQ(pool.size(), 0u);
+}
+
+TEST_F(CGameObjectPoolTests, PoolAtTheSceneRootKeepsMakingCopies)
+{
+    CGameObjectPool pool(1, *source, nullptr);
+    EXPECT_NE(pool.pop(), nullptr);
+    EXPECT_NE(pool.pop(), nullptr);
 }
 
 } // namespace

@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <filesystem>
+#include <limits>
 #include <sys/stat.h>
 #include <vector>
 
@@ -172,6 +173,8 @@ TEST(UtilityTests, TestIdFileIsOwnerOnlyAndReadBack)
 
 TEST(MathUtilTests, ComparisonsGiveZeroOrOne)
 {
+    constexpr float kInf = std::numeric_limits<float>::infinity();
+    constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
     struct Case
     {
         float x, y;
@@ -182,6 +185,13 @@ TEST(MathUtilTests, ComparisonsGiveZeroOrOne)
         {2.0f, 1.0f, 0, 1, 1, 0, 1, 0},
         {-3.0f, 1.0f, 0, 1, 0, 1, 0, 1},
         {0.0f, -0.0f, 1, 0, 0, 0, 1, 1},
+        {kInf, kInf, 1, 0, 0, 0, 1, 1},
+        {kInf, 1.0f, 0, 1, 1, 0, 1, 0},
+        {-kInf, kInf, 0, 1, 0, 1, 0, 1},
+        // A NaN compares unequal to everything, itself included.
+        {kNaN, 0.0f, 0, 1, 0, 0, 0, 0},
+        {0.0f, kNaN, 0, 1, 0, 0, 0, 0},
+        {kNaN, kNaN, 0, 1, 0, 0, 0, 0},
     };
     for (const Case& c : cases)
     {
