@@ -2,12 +2,12 @@
 
 namespace lumar::prefs
 {
-std::optional<PrefValue> MemoryPrefsBackend::Read(std::string_view key)
+PrefRead MemoryPrefsBackend::Lookup(std::string_view key)
 {
     auto it = values_.find(key);
     if (it == values_.end())
-        return std::nullopt;
-    return it->second;
+        return {};
+    return {ReadStatus::Found, it->second};
 }
 
 bool MemoryPrefsBackend::Write(std::string_view key, const PrefValue& value)
@@ -27,5 +27,26 @@ bool MemoryPrefsBackend::DeleteAll()
 {
     values_.clear();
     return true;
+}
+
+bool MemoryPrefsBackend::WriteMany(std::span<const PrefChange> changes)
+{
+    for (const PrefChange& change : changes)
+    {
+        if (change.value)
+            Write(change.key, *change.value);
+        else
+            Delete(change.key);
+    }
+    return true;
+}
+
+bool MemoryPrefsBackend::Copy(std::string_view from, std::string_view to)
+{
+    auto it = values_.find(from);
+    if (it == values_.end())
+        return false;
+    PrefValue value = it->second;
+    return Write(to, value);
 }
 } // namespace lumar::prefs

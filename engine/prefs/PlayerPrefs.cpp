@@ -32,9 +32,9 @@ template <class T> T Get(std::string_view key, T fallback)
 }
 } // namespace
 
-void PlayerPrefs::SetInt(std::string_view key, int value)
+bool PlayerPrefs::SetInt(std::string_view key, int value)
 {
-    Store().Write(key, value);
+    return Store().Write(key, value);
 }
 
 int PlayerPrefs::GetInt(std::string_view key, int fallback)
@@ -42,9 +42,9 @@ int PlayerPrefs::GetInt(std::string_view key, int fallback)
     return Get<int>(key, fallback);
 }
 
-void PlayerPrefs::SetFloat(std::string_view key, float value)
+bool PlayerPrefs::SetFloat(std::string_view key, float value)
 {
-    Store().Write(key, value);
+    return Store().Write(key, value);
 }
 
 float PlayerPrefs::GetFloat(std::string_view key, float fallback)
@@ -52,9 +52,9 @@ float PlayerPrefs::GetFloat(std::string_view key, float fallback)
     return Get<float>(key, fallback);
 }
 
-void PlayerPrefs::SetString(std::string_view key, std::string_view value)
+bool PlayerPrefs::SetString(std::string_view key, std::string_view value)
 {
-    Store().Write(key, std::string(value));
+    return Store().Write(key, std::string(value));
 }
 
 std::string PlayerPrefs::GetString(std::string_view key, std::string_view fallback)
@@ -67,19 +67,44 @@ bool PlayerPrefs::HasKey(std::string_view key)
     return Store().Read(key).has_value();
 }
 
-void PlayerPrefs::DeleteKey(std::string_view key)
+bool PlayerPrefs::DeleteKey(std::string_view key)
 {
-    Store().Delete(key);
+    return Store().Delete(key);
 }
 
-void PlayerPrefs::DeleteAll()
+bool PlayerPrefs::DeleteAll()
 {
-    Store().DeleteAll();
+    return Store().DeleteAll();
 }
 
-void PlayerPrefs::Save()
+bool PlayerPrefs::Save()
 {
-    Store().Flush();
+    return Store().Flush();
+}
+
+PrefRead PlayerPrefs::Lookup(std::string_view key)
+{
+    return Store().Lookup(key);
+}
+
+bool PlayerPrefs::WriteMany(std::span<const PrefChange> changes)
+{
+    return Store().WriteMany(changes);
+}
+
+bool PlayerPrefs::Copy(std::string_view from, std::string_view to)
+{
+    return Store().Copy(from, to);
+}
+
+std::string PlayerPrefs::Location()
+{
+    return Store().location();
+}
+
+std::string PlayerPrefs::LastError()
+{
+    return Store().lastError();
 }
 
 void PlayerPrefs::SetBackend(std::unique_ptr<PrefsBackend> backend)

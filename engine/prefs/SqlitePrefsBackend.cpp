@@ -29,6 +29,11 @@ public:
 private:
     sqlite3_stmt* stmt_;
 };
+
+void BindKey(sqlite3_stmt* stmt, int index, std::string_view key)
+{
+    sqlite3_bind_text64(stmt, index, key.data(), key.size(), SQLITE_TRANSIENT, SQLITE_UTF8);
+}
 } // namespace
 
 SqlitePrefsBackend::SqlitePrefsBackend(std::filesystem::path file) : file_(std::move(file))
@@ -43,11 +48,17 @@ SqlitePrefsBackend::SqlitePrefsBackend(std::filesystem::path file) : file_(std::
         return;
     }
     sqlite3_busy_timeout(db_, 2000);
+    // Every page of a file we are about to write must read back: a damaged store is left as it is.
+    if (std::string damage = QuickCheck(); !damage.empty())
+    {
+        Fail("read", damage);
+        return;
+    }
     if (!Exec("PRAGMA journal_mode=WAL") || !Exec("PRAGMA synchronous=FULL") ||
         !Exec(
             "CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value)"))
     {
-        Fail("prepare");
+        Fail("open");
         return;
     }
     const bool prepared =
@@ -71,10 +82,31 @@ SqlitePrefsBackend::~SqlitePrefsBackend()
         sqlite3_close(db_);
 }
 
-void SqlitePrefsBackend::Fail(const char* what)
+std::string SqlitePrefsBackend::QuickCheck()
 {
-    Log::Error("preferences: cannot {} {}: {}", what, file_.string(),
-               db_ ? sqlite3_errmsg(db_) : "out of memory");
+    sqlite3_stmt* check = nullptr;
+    std::string damage;
+    if (sqlite3_prepare_v2(db_, "PRAGMA quick_check", -1, &check, nullptr) != SQLITE_OK)
+        damage = sqlite3_errmsg(db_);
+    else
+    {
+        const int rc = sqlite3_step(check);
+        if (rc != SQLITE_ROW)
+            damage = sqlite3_errmsg(db_);
+        else if (const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(check, 0));
+                 text == nullptr || std::string_view(text) != "ok")
+            damage = std::string("damaged: ") + (text ? text : "no check result");
+    }
+    sqlite3_finalize(check);
+    return damage;
+}
+
+void SqlitePrefsBackend::Fail(const char* what, std::string reason)
+{
+    openError_ = !reason.empty() ? std::move(reason) : db_ ? sqlite3_errmsg(db_) : "out of memory";
+    lastError_ = "store not open: " + openError_;
+    Log::Error("preferences: cannot {} {}: {}; nothing will be saved in this file", what, file_.string(),
+               openError_);
     sqlite3_finalize(read_);
     sqlite3_finalize(write_);
     sqlite3_finalize(delete_);
@@ -84,48 +116,62 @@ void SqlitePrefsBackend::Fail(const char* what)
     db_ = nullptr;
 }
 
-bool SqlitePrefsBackend::Exec(const char* sql)
+bool SqlitePrefsBackend::NotOpen(const char* what, std::string_view key)
 {
-    return sqlite3_exec(db_, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
+    lastError_ = "store not open: " + openError_;
+    Log::Error("preferences: cannot {} {}: the store is not open ({})", what, key, openError_);
+    return false;
 }
 
-std::optional<PrefValue> SqlitePrefsBackend::Read(std::string_view key)
+bool SqlitePrefsBackend::Exec(const char* sql)
+{
+    if (sqlite3_exec(db_, sql, nullptr, nullptr, nullptr) == SQLITE_OK)
+        return true;
+    lastError_ = sqlite3_errmsg(db_);
+    return false;
+}
+
+PrefRead SqlitePrefsBackend::Lookup(std::string_view key)
 {
     if (!db_)
-        return std::nullopt;
+    {
+        lastError_ = "store not open: " + openError_;
+        return {ReadStatus::Failed, std::nullopt};
+    }
     Reset reset(read_);
-    sqlite3_bind_text(read_, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
+    BindKey(read_, 1, key);
     const int rc = sqlite3_step(read_);
     if (rc == SQLITE_DONE)
-        return std::nullopt;
+        return {};
     if (rc != SQLITE_ROW)
     {
-        Log::Error("preferences: cannot read {}: {}", key, sqlite3_errmsg(db_));
-        return std::nullopt;
+        lastError_ = sqlite3_errmsg(db_);
+        Log::Error("preferences: cannot read {}: {}", key, lastError_);
+        return {ReadStatus::Failed, std::nullopt};
     }
-    switch (sqlite3_column_int(read_, 0))
+    switch (const int type = sqlite3_column_int(read_, 0))
     {
     case kInt:
-        return PrefValue(static_cast<int>(sqlite3_column_int64(read_, 1)));
+        return {ReadStatus::Found, PrefValue(static_cast<int>(sqlite3_column_int64(read_, 1)))};
     case kFloat:
-        return PrefValue(static_cast<float>(sqlite3_column_double(read_, 1)));
+        return {ReadStatus::Found, PrefValue(static_cast<float>(sqlite3_column_double(read_, 1)))};
     case kString:
     {
         const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(read_, 1));
         const int size = sqlite3_column_bytes(read_, 1);
-        return PrefValue(std::string(text ? text : "", static_cast<std::size_t>(size)));
+        return {ReadStatus::Found, PrefValue(std::string(text ? text : "", static_cast<std::size_t>(size)))};
     }
     default:
-        return std::nullopt;
+        lastError_ = "unknown stored type " + std::to_string(type);
+        Log::Error("preferences: cannot read {}: {}", key, lastError_);
+        return {ReadStatus::Failed, std::nullopt};
     }
 }
 
-bool SqlitePrefsBackend::Write(std::string_view key, const PrefValue& value)
+bool SqlitePrefsBackend::StepWrite(std::string_view key, const PrefValue& value)
 {
-    if (!db_)
-        return false;
     Reset reset(write_);
-    sqlite3_bind_text(write_, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
+    BindKey(write_, 1, key);
     if (const int* i = std::get_if<int>(&value))
     {
         sqlite3_bind_int(write_, 2, kInt);
@@ -144,7 +190,31 @@ bool SqlitePrefsBackend::Write(std::string_view key, const PrefValue& value)
     }
     if (sqlite3_step(write_) != SQLITE_DONE)
     {
-        Log::Error("preferences: cannot write {}: {}", key, sqlite3_errmsg(db_));
+        lastError_ = sqlite3_errmsg(db_);
+        return false;
+    }
+    return true;
+}
+
+bool SqlitePrefsBackend::StepDelete(std::string_view key)
+{
+    Reset reset(delete_);
+    BindKey(delete_, 1, key);
+    if (sqlite3_step(delete_) != SQLITE_DONE)
+    {
+        lastError_ = sqlite3_errmsg(db_);
+        return false;
+    }
+    return true;
+}
+
+bool SqlitePrefsBackend::Write(std::string_view key, const PrefValue& value)
+{
+    if (!db_)
+        return NotOpen("write", key);
+    if (!StepWrite(key, value))
+    {
+        Log::Error("preferences: cannot write {} in {}: {}", key, file_.string(), lastError_);
         return false;
     }
     return true;
@@ -153,12 +223,10 @@ bool SqlitePrefsBackend::Write(std::string_view key, const PrefValue& value)
 bool SqlitePrefsBackend::Delete(std::string_view key)
 {
     if (!db_)
-        return false;
-    Reset reset(delete_);
-    sqlite3_bind_text(delete_, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
-    if (sqlite3_step(delete_) != SQLITE_DONE)
+        return NotOpen("delete", key);
+    if (!StepDelete(key))
     {
-        Log::Error("preferences: cannot delete {}: {}", key, sqlite3_errmsg(db_));
+        Log::Error("preferences: cannot delete {} in {}: {}", key, file_.string(), lastError_);
         return false;
     }
     return true;
@@ -167,10 +235,77 @@ bool SqlitePrefsBackend::Delete(std::string_view key)
 bool SqlitePrefsBackend::DeleteAll()
 {
     if (!db_)
-        return false;
+        return NotOpen("delete", "every key");
     if (!Exec("DELETE FROM prefs"))
     {
-        Log::Error("preferences: cannot delete all: {}", sqlite3_errmsg(db_));
+        Log::Error("preferences: cannot delete all in {}: {}", file_.string(), lastError_);
+        return false;
+    }
+    return true;
+}
+
+bool SqlitePrefsBackend::WriteMany(std::span<const PrefChange> changes)
+{
+    if (changes.empty())
+        return true;
+    if (!db_)
+        return NotOpen("write", changes.front().key + (changes.size() > 1 ? " and the rest of its batch" : ""));
+    if (!Exec("BEGIN IMMEDIATE"))
+    {
+        Log::Error("preferences: cannot start a batch in {}: {}", file_.string(), lastError_);
+        return false;
+    }
+    for (const PrefChange& change : changes)
+    {
+        const bool ok = change.value ? StepWrite(change.key, *change.value) : StepDelete(change.key);
+        if (!ok)
+        {
+            const std::string reason = lastError_;
+            Exec("ROLLBACK");
+            lastError_ = reason;
+            Log::Error("preferences: cannot write {} in {}: {}; the batch was not applied", change.key,
+                       file_.string(), reason);
+            return false;
+        }
+    }
+    if (!Exec("COMMIT"))
+    {
+        const std::string reason = lastError_;
+        Exec("ROLLBACK");
+        lastError_ = reason;
+        Log::Error("preferences: cannot commit a batch in {}: {}", file_.string(), reason);
+        return false;
+    }
+    return true;
+}
+
+bool SqlitePrefsBackend::Copy(std::string_view from, std::string_view to)
+{
+    if (!db_)
+        return NotOpen("copy", from);
+    sqlite3_stmt* copy = nullptr;
+    if (sqlite3_prepare_v2(db_,
+                           "INSERT INTO prefs (key, type, value) SELECT ?2, type, value FROM prefs WHERE key = ?1 "
+                           "ON CONFLICT(key) DO UPDATE SET type = excluded.type, value = excluded.value",
+                           -1, &copy, nullptr) != SQLITE_OK)
+    {
+        lastError_ = sqlite3_errmsg(db_);
+        Log::Error("preferences: cannot copy {} in {}: {}", from, file_.string(), lastError_);
+        return false;
+    }
+    BindKey(copy, 1, from);
+    BindKey(copy, 2, to);
+    const int rc = sqlite3_step(copy);
+    sqlite3_finalize(copy);
+    if (rc != SQLITE_DONE)
+    {
+        lastError_ = sqlite3_errmsg(db_);
+        Log::Error("preferences: cannot copy {} to {} in {}: {}", from, to, file_.string(), lastError_);
+        return false;
+    }
+    if (sqlite3_changes(db_) == 0)
+    {
+        lastError_ = "no value under " + std::string(from);
         return false;
     }
     return true;

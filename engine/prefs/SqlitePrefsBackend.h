@@ -10,9 +10,10 @@ struct sqlite3_stmt;
 
 namespace lumar::prefs
 {
-// Preferences in one SQLite file (WAL journal, synchronous=FULL, one transaction per write,
-// parameterised statements only). A file that cannot be opened or is not a database is logged;
-// the store then fails every call instead of touching the file.
+// Preferences in one SQLite file (WAL journal, synchronous=FULL, one transaction per write or batch,
+// parameterised statements only). A file that cannot be opened, is not a database or does not pass
+// SQLite's quick check is logged; the store then fails every call, logging each failed write, instead
+// of touching the file.
 class SqlitePrefsBackend final : public PrefsBackend
 {
 public:
@@ -24,17 +25,29 @@ public:
     bool isOpen() const { return db_ != nullptr; }
     const std::filesystem::path& file() const { return file_; }
 
-    std::optional<PrefValue> Read(std::string_view key) override;
+    PrefRead Lookup(std::string_view key) override;
     bool Write(std::string_view key, const PrefValue& value) override;
     bool Delete(std::string_view key) override;
     bool DeleteAll() override;
+    bool WriteMany(std::span<const PrefChange> changes) override;
+    bool Copy(std::string_view from, std::string_view to) override;
     bool Flush() override;
+    std::string location() const override { return file_.string(); }
 
 private:
     bool Exec(const char* sql);
-    void Fail(const char* what);
+    // Logs why the store cannot be used (`reason`, else SQLite's last error) and closes it.
+    void Fail(const char* what, std::string reason = {});
+    // Empty when every page of the file reads back; otherwise what is wrong.
+    std::string QuickCheck();
+    // Logs a write, delete or copy refused because the store is not open.
+    bool NotOpen(const char* what, std::string_view key);
+    // One statement each, without logging; false with lastError_ set.
+    bool StepWrite(std::string_view key, const PrefValue& value);
+    bool StepDelete(std::string_view key);
 
     std::filesystem::path file_;
+    std::string openError_; // why the store is not open
     sqlite3* db_ = nullptr;
     sqlite3_stmt* read_ = nullptr;
     sqlite3_stmt* write_ = nullptr;

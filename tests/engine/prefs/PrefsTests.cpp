@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <fstream>
 #include <functional>
@@ -19,6 +20,7 @@
 #include "tests/engine/prefs/CrashValue.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/ScopedPrefs.h"
+#include "tests/support/SqliteFile.h"
 #include "tests/support/TempDir.h"
 
 using namespace lumar;
@@ -235,3 +237,120 @@ TEST(SqlitePrefs, KilledWriterNeverLeavesTornOrLostValues)
     }
     EXPECT_GT(lastCounter, 0) << "the writer never got to write";
 }
+
+TEST_P(EachBackend, WriteManySetsAndDeletesInOrderAndCopyKeepsTheType)
+{
+    PlayerPrefs::SetString("old", "gone soon");
+    PlayerPrefs::SetInt("level", 37);
+    const PrefChange changes[] = {{"old", std::nullopt}, {"a", PrefValue(std::string("A"))}, {"a", PrefValue(2)}};
+    EXPECT_TRUE(PlayerPrefs::WriteMany(changes));
+    EXPECT_FALSE(PlayerPrefs::HasKey("old"));
+    EXPECT_EQ(PlayerPrefs::GetInt("a"), 2);
+
+    EXPECT_TRUE(PlayerPrefs::Copy("level", "level.corrupt"));
+    EXPECT_EQ(PlayerPrefs::Lookup("level.corrupt").value, PrefValue(37));
+    EXPECT_FALSE(PlayerPrefs::Copy("missing", "x"));
+    EXPECT_FALSE(PlayerPrefs::HasKey("x"));
+    EXPECT_EQ(PlayerPrefs::Lookup("missing").status, ReadStatus::Missing);
+}
+
+TEST(SqlitePrefs, FailedChangeOfABatchLeavesEveryKeyAsItWas)
+{
+    lumar::testing::TempDir dir;
+    const auto file = dir.path() / "prefs.sqlite";
+    SqlitePrefsBackend store(file);
+    store.Write("userdata_main", std::string("old main"));
+    store.Write("sharingdata", std::string("old shared"));
+    lumar::testing::RefuseWrites(file, "sharingdata", "disk full");
+    lumar::testing::LogCapture log;
+    const PrefChange changes[] = {{"userdata_main", std::nullopt},
+                                  {"sharingdata", std::nullopt},
+                                  {"userdata_main", PrefValue(std::string("new main"))},
+                                  {"sharingdata", PrefValue(std::string("new shared"))}};
+    EXPECT_FALSE(store.WriteMany(changes));
+    EXPECT_NE(store.lastError().find("disk full"), std::string::npos) << store.lastError();
+    EXPECT_EQ(log.Count(LogLevel::Error, "sharingdata"), 1);
+    EXPECT_EQ(store.Read("userdata_main"), PrefValue(std::string("old main")));
+    EXPECT_EQ(store.Read("sharingdata"), PrefValue(std::string("old shared")));
+
+    lumar::testing::AllowWrites(file);
+    EXPECT_TRUE(store.WriteMany(changes)) << "a failed batch leaves no transaction open";
+    SqlitePrefsBackend again(file);
+    EXPECT_EQ(again.Read("userdata_main"), PrefValue(std::string("new main")));
+    EXPECT_EQ(again.Read("sharingdata"), PrefValue(std::string("new shared")));
+}
+
+TEST(SqlitePrefs, ValueOfAnUnknownStoredTypeIsAFailedReadAndCopiesUnchanged)
+{
+    lumar::testing::TempDir dir;
+    const auto file = dir.path() / "prefs.sqlite";
+    SqlitePrefsBackend store(file);
+    ASSERT_EQ(lumar::testing::ExecSql(file, "INSERT INTO prefs VALUES ('userdata_main', 7, 'level 37')"), "");
+    lumar::testing::LogCapture log;
+    const PrefRead read = store.Lookup("userdata_main");
+    EXPECT_EQ(read.status, ReadStatus::Failed);
+    EXPECT_FALSE(read.value);
+    EXPECT_EQ(log.Count(LogLevel::Error, "userdata_main"), 1);
+    EXPECT_NE(store.lastError().find("type 7"), std::string::npos) << store.lastError();
+
+    EXPECT_TRUE(store.Copy("userdata_main", "userdata_main.corrupt"));
+    EXPECT_EQ(store.Lookup("userdata_main.corrupt").status, ReadStatus::Failed) << "the copy keeps the type";
+    ASSERT_EQ(lumar::testing::ExecSql(file, "UPDATE prefs SET type = 2 WHERE key = 'userdata_main.corrupt'"), "");
+    EXPECT_EQ(store.Read("userdata_main.corrupt"), PrefValue(std::string("level 37")));
+}
+
+namespace
+{
+std::string FileBytes(const std::filesystem::path& file)
+{
+    std::ifstream in(file, std::ios::binary);
+    std::stringstream content;
+    content << in.rdbuf();
+    return content.str();
+}
+} // namespace
+
+TEST(SqlitePrefs, StoreThatCannotBeOpenedReportsEveryFailedWriteAndKeepsTheFile)
+{
+    lumar::testing::TempDir dir;
+    const std::string junk(4096, 'z');
+    const auto file = dir.Write("prefs.sqlite", junk);
+    lumar::testing::LogCapture log;
+    SqlitePrefsBackend store(file);
+    EXPECT_EQ(log.Count(LogLevel::Error, file.string()), 1);
+    const PrefChange batch[] = {{"userdata_main", PrefValue(std::string("{}"))}};
+    EXPECT_FALSE(store.Write("k", 1));
+    EXPECT_FALSE(store.WriteMany(batch));
+    EXPECT_FALSE(store.Delete("k"));
+    EXPECT_FALSE(store.Copy("k", "k.corrupt"));
+    EXPECT_EQ(log.Count(LogLevel::Error, "not open"), 4);
+    EXPECT_EQ(log.Count(LogLevel::Error, "userdata_main"), 1);
+    EXPECT_EQ(store.Lookup("k").status, ReadStatus::Failed);
+    EXPECT_NE(store.lastError().find("not a database"), std::string::npos) << store.lastError();
+    EXPECT_EQ(FileBytes(file), junk);
+}
+
+TEST(SqlitePrefs, DatabaseWhoseTableCannotBeReadIsNotOpenedNorOverwritten)
+{
+    lumar::testing::TempDir dir;
+    const auto file = dir.path() / "prefs.sqlite";
+    {
+        SqlitePrefsBackend store(file);
+        ASSERT_TRUE(store.Write("userdata_main", std::string(20000, 's')));
+    }
+    // Page 2 is the root of the prefs table; garbage there breaks every read of the table.
+    std::string bytes = FileBytes(file);
+    ASSERT_GT(bytes.size(), 8192u);
+    std::fill(bytes.begin() + 4096, bytes.begin() + 8192, '\xff');
+    {
+        std::ofstream out(file, std::ios::binary | std::ios::trunc);
+        out << bytes;
+    }
+    lumar::testing::LogCapture log;
+    SqlitePrefsBackend store(file);
+    EXPECT_FALSE(store.isOpen());
+    EXPECT_EQ(log.Count(LogLevel::Error, file.string()), 1);
+    EXPECT_FALSE(store.Write("userdata_main", std::string("{}")));
+    EXPECT_EQ(FileBytes(file), bytes);
+}
+

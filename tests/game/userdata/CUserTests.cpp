@@ -32,22 +32,17 @@ namespace
 using lumar::prefs::PlayerPrefs;
 
 // Counts the flushes (one per save) of an in-memory store.
-class CountingBackend final : public lumar::prefs::PrefsBackend
+class CountingBackend final : public lumar::prefs::MemoryPrefsBackend
 {
 public:
     explicit CountingBackend(int* flushes) : flushes_(flushes) {}
-    std::optional<lumar::prefs::PrefValue> Read(std::string_view key) override { return inner.Read(key); }
-    bool Write(std::string_view key, const lumar::prefs::PrefValue& value) override { return inner.Write(key, value); }
-    bool Delete(std::string_view key) override { return inner.Delete(key); }
-    bool DeleteAll() override { return inner.DeleteAll(); }
     bool Flush() override
     {
         ++*flushes_;
-        return inner.Flush();
+        return MemoryPrefsBackend::Flush();
     }
 
 private:
-    lumar::prefs::MemoryPrefsBackend inner;
     int* flushes_;
 };
 
