@@ -4,6 +4,7 @@
 
 #include "game/tables/RefCoralDye.h"
 #include "game/frame/SaveJson.h"
+#include "game/tables/CTableManager.h"
 
 namespace ExpansionMap
 {
@@ -30,7 +31,8 @@ nlohmann::ordered_json CoralDyeInventory::ToJson() const
 void CoralDyeInventory::FromJson(const nlohmann::ordered_json& json, CoralDyeInventory& out)
 {
     SaveJson::Read(json, "currentDyeRefId", out.currentDyeRefId);
-    SaveJson::ReadList(json, "dyes", out.dyes);
+    SaveJson::ReadKeyedList(json, "dyes", out.dyes, [](const CoralDye& d) { return d.idx; },
+                            SaveJson::TableCap(CTableManager::Tables().coral_dyes.size()));
 }
 
 } // namespace ExpansionMap

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <limits>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -12,6 +13,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/compat/DateTime.h"
+#include "engine/core/Log.h"
 #include "game/base/BigInteger.h"
 #include "game/base/EnumNames.h"
 
@@ -21,6 +23,105 @@ namespace ExpansionMap::SaveJson
 // the key is missing or its value has the wrong type, so a record keeps its creation defaults; keys
 // that no record member reads are ignored.
 using Json = nlohmann::ordered_json;
+
+// Deepest nesting of arrays and objects a stored or imported record may have; real records stay far
+// below it, and a deeper text is treated as corrupt before it is parsed.
+inline constexpr int kMaxRecordDepth = 64;
+
+// Whether the JSON text nests arrays and objects deeper than maxDepth (brackets in strings do not count).
+inline bool NestsDeeperThan(std::string_view text, int maxDepth)
+{
+    int depth = 0;
+    bool inString = false;
+    for (std::size_t i = 0; i < text.size(); ++i)
+    {
+        const char c = text[i];
+        if (inString)
+        {
+            if (c == '\\')
+                ++i;
+            else if (c == '"')
+                inString = false;
+        }
+        else if (c == '"')
+            inString = true;
+        else if (c == '[' || c == '{')
+        {
+            if (++depth > maxDepth)
+                return true;
+        }
+        else if (c == ']' || c == '}')
+            --depth;
+    }
+    return false;
+}
+
+// A stored or imported record's text as a JSON object; nullopt, with the reason in `why`, when it nests
+// deeper than kMaxRecordDepth, does not parse or is no object.
+inline std::optional<Json> ParseRecord(std::string_view text, std::string* why = nullptr)
+{
+    const auto refuse = [why](const char* reason) {
+        if (why)
+            *why = reason;
+        return std::nullopt;
+    };
+    if (NestsDeeperThan(text, kMaxRecordDepth))
+        return refuse("nested too deep");
+    Json json = Json::parse(text, nullptr, false);
+    if (json.is_discarded())
+        return refuse("not JSON");
+    if (!json.is_object())
+        return refuse("no JSON object");
+    return json;
+}
+
+// Counts, while alive on this thread, the entries that list readers dropped (repeats of a keyed entry,
+// entries past a list's cap); the import refuses a record that had any.
+class DroppedEntries
+{
+public:
+    DroppedEntries() : previous_(current_) { current_ = this; }
+    ~DroppedEntries() { current_ = previous_; }
+    DroppedEntries(const DroppedEntries&) = delete;
+    DroppedEntries& operator=(const DroppedEntries&) = delete;
+
+    std::size_t count() const { return count_; }
+    const std::string& firstList() const { return firstList_; } // the first list that lost entries
+
+    static void Note(const char* list, std::size_t dropped)
+    {
+        for (DroppedEntries* scope = current_; scope != nullptr; scope = scope->previous_)
+        {
+            if (scope->count_ == 0)
+                scope->firstList_ = list;
+            scope->count_ += dropped;
+        }
+    }
+
+private:
+    static inline thread_local DroppedEntries* current_ = nullptr;
+    DroppedEntries* previous_;
+    std::size_t count_ = 0;
+    std::string firstList_;
+};
+
+// No cap on a list's length.
+inline constexpr std::size_t kNoCap = std::numeric_limits<std::size_t>::max();
+
+// The cap of a list with at most one entry per table row; no cap while the table is not loaded.
+inline std::size_t TableCap(std::size_t rows)
+{
+    return rows == 0 ? kNoCap : rows;
+}
+
+inline void ReportDropped(const char* key, std::size_t repeats, std::size_t surplus, std::size_t maxCount)
+{
+    if (repeats == 0 && surplus == 0)
+        return;
+    lumar::Log::Warning("saved list {}: dropped {} repeated and {} entries past its cap of {}", key, repeats, surplus,
+                        maxCount);
+    DroppedEntries::Note(key, repeats + surplus);
+}
 
 // Largest integer a double holds exactly; 64-bit values beyond it are written as quoted text.
 inline constexpr int64_t kExactDoubleLimit = int64_t{1} << 53;
@@ -190,6 +291,70 @@ template <class T> void ReadList(const Json& json, const char* key, std::vector<
         T::FromJson(item, record);
         field.push_back(std::move(record));
     }
+}
+
+// A list of records with a key each (keyOf(record)): the first entry of each key is kept, repeats are
+// dropped, and at most maxCount entries are read; dropped entries are logged and noted.
+template <class T, class KeyOf>
+void ReadKeyedList(const Json& json, const char* key, std::vector<T>& field, KeyOf keyOf, std::size_t maxCount)
+{
+    auto it = json.find(key);
+    if (it == json.end() || !it->is_array())
+        return;
+    field.clear();
+    std::set<std::decay_t<decltype(keyOf(std::declval<const T&>()))>> seen;
+    std::size_t repeats = 0;
+    std::size_t surplus = 0;
+    for (std::size_t i = 0; i < it->size(); ++i)
+    {
+        const Json& item = (*it)[i];
+        if (!item.is_object())
+            continue;
+        if (field.size() >= maxCount)
+        {
+            surplus = it->size() - i;
+            break;
+        }
+        T record;
+        T::FromJson(item, record);
+        if (!seen.insert(keyOf(record)).second)
+        {
+            ++repeats;
+            continue;
+        }
+        field.push_back(std::move(record));
+    }
+    ReportDropped(key, repeats, surplus, maxCount);
+}
+
+// A list of distinct ints: repeats are dropped and at most maxCount are read, as in ReadKeyedList.
+inline void ReadDistinct(const Json& json, const char* key, std::vector<int32_t>& field, std::size_t maxCount)
+{
+    auto it = json.find(key);
+    if (it == json.end() || !it->is_array())
+        return;
+    field.clear();
+    std::set<int32_t> seen;
+    std::size_t repeats = 0;
+    std::size_t surplus = 0;
+    for (std::size_t i = 0; i < it->size(); ++i)
+    {
+        auto v = AsInt64((*it)[i]);
+        if (!v || *v < INT32_MIN || *v > INT32_MAX)
+            continue;
+        if (field.size() >= maxCount)
+        {
+            surplus = it->size() - i;
+            break;
+        }
+        if (!seen.insert(static_cast<int32_t>(*v)).second)
+        {
+            ++repeats;
+            continue;
+        }
+        field.push_back(static_cast<int32_t>(*v));
+    }
+    ReportDropped(key, repeats, surplus, maxCount);
 }
 
 template <class T> Json ListJson(const std::vector<T>& list)

@@ -66,7 +66,7 @@ nlohmann::ordered_json ArtifactManagement::ToJson() const
 
 void ArtifactManagement::FromJson(const nlohmann::ordered_json& json, ArtifactManagement& out)
 {
-    SaveJson::ReadList(json, "datas", out.datas);
+    SaveJson::ReadKeyedList(json, "datas", out.datas, [](const ArtifactData& d) { return d.idx; }, SaveJson::TableCap(CTableManager::Tables().artifacts.size()));
     out.PostDictionary();
 }
 

@@ -7,6 +7,7 @@
 #include "game/userdata/CUser.h"
 #include "game/userdata/RecordTime.h"
 #include "game/frame/SaveJson.h"
+#include "game/tables/CTableManager.h"
 
 namespace ExpansionMap
 {
@@ -68,7 +69,7 @@ nlohmann::ordered_json AttendanceInitial::ToJson() const
 void AttendanceInitial::FromJson(const nlohmann::ordered_json& json, AttendanceInitial& out)
 {
     SaveJson::Read(json, "cur_day", out.cur_day);
-    SaveJson::Read(json, "list_reward", out.list_reward);
+    SaveJson::ReadDistinct(json, "list_reward", out.list_reward, SaveJson::TableCap(CTableManager::Tables().attendanceInitial.size()));
     SaveJson::Read(json, "target_time", out.target_time);
 }
 

@@ -1,5 +1,7 @@
 #include "game/userdata/CUser.h"
 
+#include <array>
+
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/prefs/PlayerPrefs.h"
@@ -133,10 +135,16 @@ void CUser::SaveToFile()
         return;
     }
     using lumar::prefs::PlayerPrefs;
-    PlayerPrefs::SetString(userdataKey_, mapText);
-    PlayerPrefs::SetString(SharingDataKey::SHARINGDATA_KEY, sharedText);
-    PlayerPrefs::Save();
+    const std::array<lumar::prefs::PrefChange, 2> changes{{{userdataKey_, mapText},
+                                                           {SharingDataKey::SHARINGDATA_KEY, sharedText}}};
     ++writeCount_;
+    if (!PlayerPrefs::WriteMany(changes))
+    {
+        lumar::Log::Error("player object: cannot save the records to {}: {}; the next save tries again",
+                          PlayerPrefs::Location(), PlayerPrefs::LastError());
+        return;
+    }
+    PlayerPrefs::Save();
 }
 
 } // namespace ExpansionMap

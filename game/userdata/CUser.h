@@ -42,7 +42,9 @@ public:
     void SetDefaultData();
 
     void Save(bool isImmediately);
-    // Writes both records to the preferences store and flushes it; clears the pending save.
+    // Writes both records to the preferences store in one transaction and flushes it; clears the
+    // pending save. A failed write is logged with the store and the reason; the records stay in memory
+    // and the next save writes them again.
     void SaveToFile();
     // Pretty-printed JSON with a four-space indent.
     template <class T> static std::string Serialize(const T& data) { return PrettySaveText(data.ToJson()); }

@@ -6,6 +6,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "game/frame/SaveJson.h"
 #include "game/tables/RefMapDefine.h"
 #include "game/userdata/Base64.h"
 #include "game/userdata/LzfCodec.h"
@@ -20,22 +21,20 @@ using lumar::prefs::PlayerPrefs;
 
 constexpr std::array<MAP_CODE, 2> kMapCodes{MAP_CODE::main, MAP_CODE::none};
 
-// Parses a stored text as a JSON object; nullopt when it is not one.
-std::optional<nlohmann::ordered_json> ParseObject(std::string_view text)
-{
-    auto json = nlohmann::ordered_json::parse(text, nullptr, false);
-    if (json.is_discarded() || !json.is_object())
-        return std::nullopt;
-    return json;
-}
-
-bool ParsesAsRecord(MAP_CODE mapCode, std::string_view text)
+// Whether an imported text reads as the record of its map; `error` says why not. A record whose lists
+// repeat keyed entries or run past their caps is refused too.
+bool ParsesAsRecord(MAP_CODE mapCode, std::string_view text, std::string& error)
 {
     if (text.empty())
         return true;
-    auto json = ParseObject(text);
+    std::string why;
+    auto json = SaveJson::ParseRecord(text, &why);
     if (!json)
+    {
+        error = "text does not parse as its record (" + why + ")";
         return false;
+    }
+    SaveJson::DroppedEntries dropped;
     try
     {
         if (mapCode == MAP_CODE::none)
@@ -51,25 +50,56 @@ bool ParsesAsRecord(MAP_CODE mapCode, std::string_view text)
     }
     catch (const std::exception&)
     {
+        error = "text does not parse as its record";
+        return false;
+    }
+    if (dropped.count() > 0)
+    {
+        error = "list " + dropped.firstList() + " repeats entries or has more than the tables allow (" +
+                std::to_string(dropped.count()) + " entries too many)";
         return false;
     }
     return true;
 }
 
+// The record stored under the key. A stored value that cannot be read, is no text or does not parse is
+// kept under a backup key and logged; the record is then fresh.
 template <class T> T LoadStored(const std::string& key)
 {
-    const std::string text = PlayerPrefs::GetString(key, "");
-    bool parsed = true;
-    T record = CUserDataQueryManager::LoadData<T>(text, &parsed);
-    if (!parsed)
+    using lumar::prefs::ReadStatus;
+    const lumar::prefs::PrefRead stored = PlayerPrefs::Lookup(key);
+    std::string problem;
+    if (stored.status == ReadStatus::Failed)
+        problem = "cannot be read (" + PlayerPrefs::LastError() + ")";
+    else if (stored.status == ReadStatus::Found)
     {
-        const std::string backup = CUserDataQueryManager::BackupKey(key);
-        PlayerPrefs::SetString(backup, text);
+        const std::string* text = std::get_if<std::string>(&*stored.value);
+        if (text == nullptr)
+            problem = "holds a number where its text belongs";
+        else
+        {
+            bool parsed = true;
+            T record = CUserDataQueryManager::LoadData<T>(*text, &parsed);
+            if (parsed)
+                return record;
+            problem = "does not parse";
+        }
+    }
+    if (problem.empty())
+        return T();
+    const std::string backup = CUserDataQueryManager::BackupKey(key);
+    if (PlayerPrefs::Copy(key, backup))
+    {
         PlayerPrefs::Save();
-        lumar::Log::Error("stored record {} does not parse; kept it under {} and started from a fresh record", key,
+        lumar::Log::Error("stored record {} {}; kept it under {} and started from a fresh record", key, problem,
                           backup);
     }
-    return record;
+    else
+    {
+        lumar::Log::Error("stored record {} {}; could not keep it under {} ({}); started from a fresh record", key,
+                          problem, backup, PlayerPrefs::LastError());
+    }
+    return T();
 }
 } // namespace
 
@@ -95,9 +125,11 @@ template <class T> T CUserDataQueryManager::LoadData(std::string_view savedData,
         return record;
     if (RecordLog::enabled)
         lumar::Log::Debug("load : {}", savedData);
-    auto json = ParseObject(savedData);
+    std::string why;
+    auto json = SaveJson::ParseRecord(savedData, &why);
     if (!json)
     {
+        lumar::Log::Warning("saved record: {}", why);
         if (parsed)
             *parsed = false;
         return record;
@@ -125,8 +157,11 @@ SharingData CUserDataQueryManager::GetSharingData()
 
 std::string CUserDataQueryManager::BackupKey(const std::string& key)
 {
+    // A backup that cannot be read is taken too; a store that fails every read ends the search.
+    constexpr int kMaxBackups = 1000;
     std::string candidate = key + ".corrupt";
-    for (int n = 2; PlayerPrefs::HasKey(candidate); ++n)
+    for (int n = 2; n <= kMaxBackups && PlayerPrefs::Lookup(candidate).status != lumar::prefs::ReadStatus::Missing;
+         ++n)
         candidate = key + ".corrupt." + std::to_string(n);
     return candidate;
 }
@@ -191,7 +226,7 @@ CUserDataQueryManager::OverwriteToLocalData(const std::vector<UserPlayData>& com
         result.ok = true;
         return result;
     }
-    std::vector<std::pair<std::string, std::string>> writes;
+    std::vector<lumar::prefs::PrefChange> writes;
     for (size_t i = 0; i < compressedUserData.size(); ++i)
     {
         const UserPlayData& row = compressedUserData[i];
@@ -200,8 +235,8 @@ CUserDataQueryManager::OverwriteToLocalData(const std::vector<UserPlayData>& com
         std::string text;
         if (define == nullptr)
             error = "no map_define row for this tank_id";
-        else if (Decode(row.playdata, text, error) && !ParsesAsRecord(define->map_code, text))
-            error = "text does not parse as its record";
+        else if (Decode(row.playdata, text, error))
+            ParsesAsRecord(define->map_code, text, error);
         const std::string key = define ? GetUserDataKey(define->map_code) : std::string();
         if (error.empty() && key.empty())
             error = "map has no save key";
@@ -211,12 +246,16 @@ CUserDataQueryManager::OverwriteToLocalData(const std::vector<UserPlayData>& com
             lumar::Log::Error("play data import refused, local save kept: {}", result.error);
             return result;
         }
-        writes.emplace_back(key, std::move(text));
+        writes.push_back({key, lumar::prefs::PrefValue(std::move(text))});
     }
-    for (MAP_CODE mapCode : kMapCodes)
-        PlayerPrefs::DeleteKey(GetUserDataKey(mapCode));
-    for (const auto& [key, text] : writes)
-        PlayerPrefs::SetString(key, text);
+    for (auto mapCode = kMapCodes.rbegin(); mapCode != kMapCodes.rend(); ++mapCode)
+        writes.insert(writes.begin(), {GetUserDataKey(*mapCode), std::nullopt});
+    if (!PlayerPrefs::WriteMany(writes))
+    {
+        result.error = "cannot write the store " + PlayerPrefs::Location() + ": " + PlayerPrefs::LastError();
+        lumar::Log::Error("play data import not stored, local save kept: {}", result.error);
+        return result;
+    }
     PlayerPrefs::Save();
     result.ok = true;
     return result;

@@ -34,8 +34,9 @@ public:
     static std::string GetUserDataKey(MAP_CODE mapCode);
     static std::string GetSharingDataKey() { return SharingDataKey::SHARINGDATA_KEY; }
 
-    // The stored record (fresh when absent), repaired by its PostLoad. A stored text that does not
-    // parse is kept under a backup key (see BackupKey), logged, and a fresh record is returned.
+    // The stored record (fresh when absent), repaired by its PostLoad. A stored value that cannot be
+    // read, is no text, or does not parse (nested deeper than SaveJson::kMaxRecordDepth included) is
+    // kept under a backup key (see BackupKey), logged, and a fresh record is returned.
     static UserData GetUserData(MAP_CODE mapCode);
     static SharingData GetSharingData();
 
@@ -53,10 +54,11 @@ public:
         std::string error; // the first row that failed and why
     };
     // Replaces the stored records with the server's rows. Every row is decoded and checked first
-    // (Base64, LZF, UTF-8, the text parses as the record of its map, a tank_id with a map-define row);
-    // any failure leaves the store untouched and is logged. An empty list changes nothing. Otherwise
-    // both keys are deleted, each row's text is stored under its map's key and the store is flushed,
-    // so a list without the shared row leaves no shared record.
+    // (Base64, LZF, UTF-8, the text parses as the record of its map with no repeated keyed entries and
+    // no list longer than the tables allow, a tank_id with a map-define row); any failure leaves the
+    // store untouched and is logged. An empty list changes nothing. Otherwise, in one transaction, both
+    // keys are deleted and each row's text is stored under its map's key, then the store is flushed;
+    // a list without the shared row leaves no shared record.
     static ImportResult OverwriteToLocalData(const std::vector<UserPlayData>& compressedUserData);
 
     // The first unused backup key of a key: "{key}.corrupt", then "{key}.corrupt.2", ...

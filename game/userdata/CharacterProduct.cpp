@@ -85,7 +85,7 @@ nlohmann::ordered_json CharacterProduct::ToJson() const
 
 void CharacterProduct::FromJson(const nlohmann::ordered_json& json, CharacterProduct& out)
 {
-    SaveJson::ReadList(json, "productInfos", out.productInfos);
+    SaveJson::ReadKeyedList(json, "productInfos", out.productInfos, [](const ProductInfo& p) { return p.idx; }, SaveJson::TableCap(CTableManager::Tables().shops.size()));
     out.RebuildIndex();
 }
 

@@ -7,6 +7,7 @@
 #include "engine/core/Log.h"
 #include "game/tables/RefFish.h"
 #include "game/frame/SaveJson.h"
+#include "game/tables/CTableManager.h"
 
 namespace ExpansionMap
 {
@@ -120,7 +121,7 @@ nlohmann::ordered_json FishInventory::ToJson() const
 
 void FishInventory::FromJson(const nlohmann::ordered_json& json, FishInventory& out)
 {
-    SaveJson::ReadList(json, "fishes", out.fishes);
+    SaveJson::ReadKeyedList(json, "fishes", out.fishes, [](const FishTankSlot& s) { return s.refFishIdx; }, SaveJson::TableCap(CTableManager::Tables().fishes.size()));
 }
 
 } // namespace ExpansionMap

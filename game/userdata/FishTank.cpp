@@ -6,6 +6,7 @@
 #include "game/tables/RefFish.h"
 #include "game/tables/RefItem.h"
 #include "game/frame/SaveJson.h"
+#include "game/tables/CTableManager.h"
 
 namespace ExpansionMap
 {
@@ -79,7 +80,7 @@ void FishTank::FromJson(const nlohmann::ordered_json& json, FishTank& out)
 {
     SaveJson::Read(json, "refTankId", out.refTankId);
     SaveJson::Read(json, "capacity", out.capacity);
-    SaveJson::ReadList(json, "fishes", out.fishes);
+    SaveJson::ReadKeyedList(json, "fishes", out.fishes, [](const FishTankSlot& s) { return s.refFishIdx; }, SaveJson::TableCap(CTableManager::Tables().fishes.size()));
 }
 
 } // namespace ExpansionMap

@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "game/tables/RefItem.h"
 #include "game/frame/SaveJson.h"
+#include "game/tables/CTableManager.h"
 
 namespace ExpansionMap
 {
@@ -82,7 +83,7 @@ nlohmann::ordered_json FishTankInventory::ToJson() const
 void FishTankInventory::FromJson(const nlohmann::ordered_json& json, FishTankInventory& out)
 {
     SaveJson::Read(json, "refCurrentTankIdx", out.refCurrentTankIdx);
-    SaveJson::ReadList(json, "tanks", out.tanks);
+    SaveJson::ReadKeyedList(json, "tanks", out.tanks, [](const FishTank& t) { return t.refTankId; }, SaveJson::TableCap(CTableManager::Tables().items.size()));
 }
 
 } // namespace ExpansionMap

@@ -81,13 +81,13 @@ TermsAgreement TermsAgreement::FromText(std::string_view text)
     TermsAgreement record;
     if (text.empty())
         return record;
-    auto json = nlohmann::ordered_json::parse(text, nullptr, false);
-    if (json.is_discarded() || !json.is_object())
+    auto json = SaveJson::ParseRecord(text);
+    if (!json)
     {
         lumar::Log::Warning("terms agreement: stored text does not parse; starting without consents");
         return record;
     }
-    FromJson(json, record);
+    FromJson(*json, record);
     return record;
 }
 

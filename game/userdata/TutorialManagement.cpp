@@ -2,6 +2,7 @@
 
 #include "game/tables/RefTutorial.h"
 #include "game/frame/SaveJson.h"
+#include "game/tables/CTableManager.h"
 
 namespace ExpansionMap
 {
@@ -58,7 +59,7 @@ nlohmann::ordered_json TutorialManagement::ToJson() const
 
 void TutorialManagement::FromJson(const nlohmann::ordered_json& json, TutorialManagement& out)
 {
-    SaveJson::ReadList(json, "tutorialProgress", out.tutorialProgress);
+    SaveJson::ReadKeyedList(json, "tutorialProgress", out.tutorialProgress, [](const Progress& p) { return p.seq; }, SaveJson::kNoCap);
 }
 
 } // namespace ExpansionMap

@@ -23,6 +23,7 @@
 #include "game/userdata/CStoneVitalityPool.h"
 #include "game/userdata/CVitalityManager.h"
 #include "tests/game/userdata/UserDataFixture.h"
+#include "tests/support/SqliteFile.h"
 #include "tests/support/TempDir.h"
 
 namespace ExpansionMap::UserDataTest
@@ -222,6 +223,37 @@ TEST_F(CUserTests, VitalityIsReportedAfterCreationAndEverySixtySeconds)
     EXPECT_EQ(reports.size(), 2u);
     driver.Step(2, 1.0f);
     EXPECT_EQ(reports.size(), 3u);
+}
+
+TEST_F(CUserTests, SaveThatCannotBeWrittenIsLoggedWithItsReasonAndWrittenAtTheNextSave)
+{
+    lumar::testing::TempDir dir;
+    const auto file = dir.path() / "prefs.sqlite";
+    PlayerPrefs::SetBackend(std::make_unique<lumar::prefs::SqlitePrefsBackend>(file));
+    CUser& user = MakeUser();
+    user.Save(true);
+    user.userData().stone.level = 37;
+    lumar::testing::RefuseWrites(file, "sharingdata", "disk full");
+    {
+        lumar::testing::LogCapture log;
+        user.Save(true);
+        ASSERT_EQ(log.Count(lumar::LogLevel::Error, "cannot save"), 1);
+        for (const auto& entry : log.entries())
+        {
+            if (entry.text.find("cannot save") != std::string::npos)
+            {
+                EXPECT_NE(entry.text.find(file.string()), std::string::npos) << entry.text;
+                EXPECT_NE(entry.text.find("disk full"), std::string::npos) << entry.text;
+            }
+        }
+    }
+    EXPECT_EQ(CUserDataQueryManager::LoadData<UserData>(PlayerPrefs::GetString("userdata_main")).stone.level, 1)
+        << "both records change together or not at all";
+
+    lumar::testing::AllowWrites(file);
+    user.Save(false);
+    driver.Step(1);
+    EXPECT_EQ(CUserDataQueryManager::LoadData<UserData>(PlayerPrefs::GetString("userdata_main")).stone.level, 37);
 }
 
 // A child process writes through the player object; the parent reads the file after it ended.

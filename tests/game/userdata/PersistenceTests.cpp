@@ -6,12 +6,15 @@
 #include <lzf.h>
 
 #include "engine/prefs/PlayerPrefs.h"
+#include "engine/prefs/SqlitePrefsBackend.h"
 #include "game/userdata/Base64.h"
 #include "game/userdata/CUser.h"
 #include "game/userdata/CUserDataQueryManager.h"
 #include "game/userdata/LzfCodec.h"
 #include "game/userdata/RecordLog.h"
 #include "tests/game/userdata/UserDataFixture.h"
+#include "tests/support/SqliteFile.h"
+#include "tests/support/TempDir.h"
 
 namespace ExpansionMap::UserDataTest
 {
@@ -205,6 +208,138 @@ TEST_F(PersistenceTests, WholeRecordsReachTheLogOnlyWithDebugLogOn)
     Query::GetUserData(MAP_CODE::main);
     EXPECT_TRUE(log.Contains("load : {"));
     lumar::Log::SetLevel(previous);
+}
+
+// A map record whose big number hides `depth` nested arrays.
+std::string DeeplyNestedRecord(int depth)
+{
+    return R"({"stone": {"level": 37}, "vitality": {"currentVitality": {"m_Length": )" + std::string(depth, '[') +
+           std::string(depth, ']') + R"(, "m_Value": 1.0}}})";
+}
+
+TEST_F(PersistenceTests, DeeplyNestedStoredRecordIsKeptAsBackupAndNeverDumpedIntoTheLog)
+{
+    const std::string deep = DeeplyNestedRecord(20000);
+    PlayerPrefs::SetString("userdata_main", deep);
+    lumar::testing::LogCapture log;
+    UserData u = Query::GetUserData(MAP_CODE::main);
+    EXPECT_EQ(u.stone.level, 1);
+    EXPECT_EQ(PlayerPrefs::GetString("userdata_main.corrupt"), deep);
+    EXPECT_EQ(log.Count(lumar::LogLevel::Error, "userdata_main.corrupt"), 1);
+    for (const auto& entry : log.entries())
+        EXPECT_LT(entry.text.size(), 500u) << entry.text.substr(0, 200);
+}
+
+TEST_F(PersistenceTests, BigNumberWarningNamesTheTypesNotTheValue)
+{
+    // The big-number reader logs below the engine's log, straight to the console.
+    ::testing::internal::CaptureStdout();
+    ::testing::internal::CaptureStderr();
+    bool parsed = false;
+    UserData u = Query::LoadData<UserData>(DeeplyNestedRecord(40), &parsed);
+    const std::string console = ::testing::internal::GetCapturedStdout() + ::testing::internal::GetCapturedStderr();
+    EXPECT_TRUE(parsed) << "within the depth limit the record reads";
+    EXPECT_EQ(u.stone.level, 37);
+    EXPECT_EQ(u.vitality.currentVitality, BigInteger());
+    EXPECT_NE(console.find("m_Length array, m_Value number"), std::string::npos) << console;
+    EXPECT_EQ(console.find("[["), std::string::npos) << console;
+}
+
+TEST_F(PersistenceTests, StoredValueOfAnotherTypeIsKeptAsBackupAndLogged)
+{
+    struct Case
+    {
+        const char* name;
+        lumar::prefs::PrefValue stored;
+    };
+    const Case cases[] = {{"an int", 37}, {"a float", 3.7f}};
+    for (const Case& c : cases)
+    {
+        lumar::testing::ScopedMemoryPrefs fresh;
+        ASSERT_TRUE(PlayerPrefs::WriteMany(std::vector<lumar::prefs::PrefChange>{{"userdata_main", c.stored}}));
+        lumar::testing::LogCapture log;
+        EXPECT_EQ(Query::GetUserData(MAP_CODE::main).stone.level, 1) << c.name;
+        EXPECT_EQ(PlayerPrefs::Lookup("userdata_main.corrupt").value, c.stored) << c.name;
+        EXPECT_EQ(log.Count(lumar::LogLevel::Error, "userdata_main.corrupt"), 1) << c.name;
+    }
+}
+
+class SqliteStoreTests : public PersistenceTests
+{
+protected:
+    void SetUp() override
+    {
+        PersistenceTests::SetUp();
+        PlayerPrefs::SetBackend(std::make_unique<lumar::prefs::SqlitePrefsBackend>(file));
+    }
+    lumar::testing::TempDir dir;
+    std::filesystem::path file = dir.path() / "prefs.sqlite";
+};
+
+TEST_F(SqliteStoreTests, UnreadableStoredRecordIsKeptAsBackupAndSurvivesTheNextSave)
+{
+    const std::string text = R"({"stone": {"level": 37}})";
+    ASSERT_EQ(lumar::testing::ExecSql(file, "INSERT INTO prefs VALUES ('userdata_main', 9, '" + text + "')"), "");
+    lumar::testing::LogCapture log;
+    EXPECT_EQ(Query::GetUserData(MAP_CODE::main).stone.level, 1);
+    EXPECT_EQ(log.Count(lumar::LogLevel::Error, "kept it under userdata_main.corrupt"), 1);
+    StoreRecords();
+    ASSERT_EQ(lumar::testing::ExecSql(file, "UPDATE prefs SET type = 2 WHERE key = 'userdata_main.corrupt'"), "");
+    EXPECT_EQ(PlayerPrefs::GetString("userdata_main.corrupt"), text);
+}
+
+TEST_F(SqliteStoreTests, ImportThatFailsHalfwayLeavesBothStoredRecords)
+{
+    StoreRecords();
+    const auto rows = Rows(Query::GetCompressedUserData());
+    PlayerPrefs::SetString("userdata_main", R"({"stone": {"level": 12}})");
+    PlayerPrefs::SetString("sharingdata", "{}");
+    lumar::testing::RefuseWrites(file, "sharingdata", "disk full");
+    lumar::testing::LogCapture log;
+    const auto result = Query::OverwriteToLocalData(rows);
+    EXPECT_FALSE(result.ok);
+    EXPECT_NE(result.error.find("disk full"), std::string::npos) << result.error;
+    EXPECT_EQ(log.Count(lumar::LogLevel::Error, "local save kept"), 1);
+    EXPECT_EQ(PlayerPrefs::GetString("userdata_main"), R"({"stone": {"level": 12}})");
+    EXPECT_EQ(PlayerPrefs::GetString("sharingdata"), "{}");
+
+    lumar::testing::AllowWrites(file);
+    EXPECT_TRUE(Query::OverwriteToLocalData(rows).ok);
+    EXPECT_EQ(Query::GetUserData(MAP_CODE::main).stone.level, 77);
+}
+
+TEST_F(PersistenceTests, ImportRowWithRepeatedOrTooManyEntriesIsRefusedWhole)
+{
+    StoreRecords();
+    const std::string mapText = PlayerPrefs::GetString("userdata_main");
+    const auto good = Rows(Query::GetCompressedUserData());
+    std::string corals;
+    for (int i = 0; i < 10000; ++i)
+        corals += std::string(i ? ", " : "") + R"({"idx": 101, "level": 1})";
+    std::string fishes;
+    for (std::size_t i = 0; i <= tables->fishes.size(); ++i)
+        fishes += (i ? ", " : "") + std::to_string(1000 + i);
+    struct Case
+    {
+        const char* name;
+        std::string text;
+        const char* list;
+    };
+    const Case cases[] = {
+        {"ten thousand copies of one coral", R"({"corals": [)" + corals + "]}", "corals"},
+        {"more unlocked fish than the table has",
+         R"({"unlockManagement": {"unlockedFishInventory": {"fishes": [)" + fishes + "]}}}", "fishes"},
+        {"nested too deep", DeeplyNestedRecord(20000), "nested too deep"},
+    };
+    for (const Case& c : cases)
+    {
+        lumar::testing::LogCapture log;
+        const auto result = Query::OverwriteToLocalData({{1, Query::Encode(c.text), 0}, good[1]});
+        EXPECT_FALSE(result.ok) << c.name;
+        EXPECT_NE(result.error.find(c.list), std::string::npos) << c.name << ": " << result.error;
+        EXPECT_EQ(log.Count(lumar::LogLevel::Error, "local save kept"), 1) << c.name;
+        EXPECT_EQ(PlayerPrefs::GetString("userdata_main"), mapText) << c.name;
+    }
 }
 
 } // namespace

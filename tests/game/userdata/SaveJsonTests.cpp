@@ -268,5 +268,62 @@ TEST_F(SaveJsonTests, SaveTextIsTheLibrarysPrettyPrintCharacterForCharacter)
         EXPECT_EQ(PrettySaveText(json), json.dump(4));
     EXPECT_THROW(PrettySaveText(nlohmann::ordered_json(std::string("\xff"))), nlohmann::json::type_error);
 }
+TEST_F(SaveJsonTests, NestingDeeperThanTheLimitIsRefusedBeforeParsing)
+{
+    const auto nested = [](int depth) { return "{\"a\": " + std::string(depth - 1, '[') + std::string(depth - 1, ']') + "}"; };
+    struct Case
+    {
+        const char* name;
+        std::string text;
+        bool accepted;
+    };
+    const Case cases[] = {
+        {"at the limit", nested(SaveJson::kMaxRecordDepth), true},
+        {"one past the limit", nested(SaveJson::kMaxRecordDepth + 1), false},
+        {"twenty thousand levels", nested(20000), false},
+        {"brackets inside a text", "{\"a\": \"" + std::string(500, '[') + "\\\"" + std::string(500, '{') + "\"}", true},
+    };
+    for (const Case& c : cases)
+    {
+        std::string why;
+        const auto json = SaveJson::ParseRecord(c.text, &why);
+        if (c.accepted)
+            EXPECT_TRUE(json.has_value()) << c.name << ": " << why;
+        else
+        {
+            EXPECT_FALSE(json.has_value()) << c.name;
+            EXPECT_EQ(why, "nested too deep") << c.name;
+        }
+    }
+}
+
+TEST_F(SaveJsonTests, KeyedListsKeepTheFirstEntryOfEachKeyAndAtMostOnePerTableRow)
+{
+    const std::size_t coralRows = tables->corals.size();
+    ASSERT_GT(coralRows, 0u);
+    Json corals = Json::array();
+    corals.push_back({{"idx", 101}, {"level", 40}});
+    for (int i = 0; i < 3; ++i)
+        corals.push_back({{"idx", 101}, {"level", 1}});
+    corals.push_back({{"idx", 102}, {"level", 7}});
+    Json json = {{"corals", corals},
+                 {"unlockManagement", {{"unlockedFishInventory", {{"fishes", {5, 5, 6, 5}}}}}}};
+    lumar::testing::LogCapture log;
+    UserData u;
+    UserData::FromJson(json, u);
+    ASSERT_EQ(u.corals.size(), 2u);
+    EXPECT_EQ(u.corals[0].idx, 101);
+    EXPECT_EQ(u.corals[0].level, 40);
+    EXPECT_EQ(u.corals[1].idx, 102);
+    EXPECT_EQ(u.unlockManagement.unlockedFishInventory.fishes, (std::vector<int32_t>{5, 6}));
+    EXPECT_EQ(log.Count(lumar::LogLevel::Warning, "corals"), 1);
+
+    Json many = Json::array();
+    for (std::size_t i = 0; i < coralRows + 5; ++i)
+        many.push_back({{"idx", static_cast<int>(1000 + i)}});
+    UserData capped;
+    UserData::FromJson(Json{{"corals", many}}, capped);
+    EXPECT_EQ(capped.corals.size(), coralRows);
+}
 } // namespace
 } // namespace ExpansionMap::UserDataTest
