@@ -1,5 +1,6 @@
 #include "game/userdata/LzfCodec.h"
 
+#include <algorithm>
 #include <cerrno>
 
 #include <lzf.h>
@@ -15,10 +16,8 @@ LzfCodec::Result LzfCodec::Compress(std::string_view input)
         result.ok = true;
         return result;
     }
-    std::size_t capacity = input.size() * 2;
-    if (capacity < 16)
-        capacity = 16;
-    while (capacity <= kMaxOutput)
+    std::size_t capacity = std::min(std::max<std::size_t>(input.size() * 2, 16), kMaxOutput);
+    for (;;)
     {
         result.bytes.resize(capacity);
         const unsigned int written = lzf_compress(input.data(), static_cast<unsigned int>(input.size()),
@@ -29,7 +28,9 @@ LzfCodec::Result LzfCodec::Compress(std::string_view input)
             result.ok = true;
             return result;
         }
-        capacity *= 2;
+        if (capacity == kMaxOutput)
+            break;
+        capacity = std::min(capacity * 2, kMaxOutput);
     }
     result.bytes.clear();
     result.error = "compressed data would exceed the output limit";
@@ -44,8 +45,8 @@ LzfCodec::Result LzfCodec::Decompress(std::string_view input)
         result.ok = true;
         return result;
     }
-    std::size_t capacity = input.size() * 2;
-    while (capacity <= kMaxOutput)
+    std::size_t capacity = std::min(input.size() * 2, kMaxOutput);
+    for (;;)
     {
         result.bytes.resize(capacity);
         errno = 0;
@@ -63,7 +64,9 @@ LzfCodec::Result LzfCodec::Decompress(std::string_view input)
             result.error = errno == EINVAL ? "corrupt LZF data" : "LZF decompression failed";
             return result;
         }
-        capacity *= 2;
+        if (capacity == kMaxOutput)
+            break;
+        capacity = std::min(capacity * 2, kMaxOutput);
     }
     result.bytes.clear();
     result.error = "decompressed data would exceed the output limit";

@@ -342,5 +342,22 @@ TEST_F(PersistenceTests, ImportRowWithRepeatedOrTooManyEntriesIsRefusedWhole)
     }
 }
 
+TEST_F(PersistenceTests, LzfOutputUpToSixtyFourMebibytesIsAllowed)
+{
+    constexpr std::size_t kCap = 64u * 1024u * 1024u;
+    std::string text(kCap, 'a');
+    const auto packed = LzfCodec::Compress(text);
+    ASSERT_TRUE(packed.ok) << packed.error;
+    const auto unpacked = LzfCodec::Decompress(packed.bytes);
+    ASSERT_TRUE(unpacked.ok) << unpacked.error;
+    EXPECT_EQ(unpacked.bytes.size(), kCap);
+
+    text.push_back('a');
+    const auto over = LzfCodec::Compress(text);
+    ASSERT_TRUE(over.ok) << over.error;
+    const auto refused = LzfCodec::Decompress(over.bytes);
+    EXPECT_FALSE(refused.ok);
+    EXPECT_EQ(refused.error, "decompressed data would exceed the output limit");
+}
 } // namespace
 } // namespace ExpansionMap::UserDataTest
