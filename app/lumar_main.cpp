@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -15,6 +16,8 @@
 #include "engine/core/Settings.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/physics/Collider.h"
+#include "engine/prefs/PlayerPrefs.h"
+#include "engine/prefs/StoreLock.h"
 #include "engine/render/DisplaySession.h"
 #include "engine/ui/UiComponents.h"
 #include "engine/ui/UiSystem.h"
@@ -75,6 +78,20 @@ int main(int argc, char** argv)
         return 0;
     }
     lumar::Settings::Load(argc, argv);
+    // One game per save: held until the process ends.
+    std::unique_ptr<lumar::prefs::StoreLock> saveLock;
+    {
+        const std::filesystem::path store = lumar::PlayerPrefs::DefaultFile();
+        std::string lockError;
+        const auto lock = lumar::prefs::StoreLock::TryAcquire(store, saveLock, lockError);
+        if (lock == lumar::prefs::StoreLock::Status::HeldElsewhere)
+        {
+            std::fprintf(stderr, "lumar: Lumar is already running with this save (%s).\n", store.c_str());
+            return 3;
+        }
+        if (lock == lumar::prefs::StoreLock::Status::Failed)
+            lumar::Log::Warning("cannot lock the save {}: {}; playing without the lock", store.string(), lockError);
+    }
     lumar::EngineOptions options = lumar::Engine::ParseOptions(argc, argv);
     const bool exitAtTitle = HasFlag(argc, argv, "--exit-at-title");
 

@@ -17,6 +17,7 @@
 #include "engine/prefs/MemoryPrefsBackend.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/prefs/SqlitePrefsBackend.h"
+#include "engine/prefs/StoreLock.h"
 #include "tests/engine/prefs/CrashValue.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/ScopedPrefs.h"
@@ -354,3 +355,32 @@ TEST(SqlitePrefs, DatabaseWhoseTableCannotBeReadIsNotOpenedNorOverwritten)
     EXPECT_EQ(FileBytes(file), bytes);
 }
 
+TEST(StoreLock, OneHolderAtATimeUntilItLetsGo)
+{
+    lumar::testing::TempDir dir;
+    const auto store = dir.path() / "data" / "prefs.sqlite";
+    std::unique_ptr<StoreLock> first;
+    std::string error;
+    ASSERT_EQ(StoreLock::TryAcquire(store, first, error), StoreLock::Status::Acquired) << error;
+    EXPECT_TRUE(std::filesystem::exists(dir.path() / "data" / "prefs.sqlite.lock"));
+
+    std::unique_ptr<StoreLock> second;
+    EXPECT_EQ(StoreLock::TryAcquire(store, second, error), StoreLock::Status::HeldElsewhere);
+    EXPECT_FALSE(second);
+    const pid_t pid = fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0)
+    {
+        std::unique_ptr<StoreLock> child;
+        std::string childError;
+        _exit(StoreLock::TryAcquire(store, child, childError) == StoreLock::Status::HeldElsewhere ? 0 : 1);
+    }
+    int status = 0;
+    waitpid(pid, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "another process sees the lock held";
+
+    std::unique_ptr<StoreLock> other;
+    EXPECT_EQ(StoreLock::TryAcquire(dir.path() / "other.sqlite", other, error), StoreLock::Status::Acquired);
+    first.reset();
+    EXPECT_EQ(StoreLock::TryAcquire(store, second, error), StoreLock::Status::Acquired) << error;
+}
