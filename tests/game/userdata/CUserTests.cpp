@@ -7,6 +7,7 @@
 #include <random>
 #include <thread>
 
+#include <poll.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -257,7 +258,7 @@ TEST_F(CUserTests, SaveThatCannotBeWrittenIsLoggedWithItsReasonAndWrittenAtTheNe
 }
 
 // A child process writes through the player object; the parent reads the file after it ended.
-int RunWriter(const std::string& file, const std::vector<std::string>& args, int killAfterMs = -1)
+pid_t StartWriter(const std::string& file, const std::vector<std::string>& args)
 {
     const pid_t pid = fork();
     if (pid == 0)
@@ -269,14 +270,37 @@ int RunWriter(const std::string& file, const std::vector<std::string>& args, int
         execv(LUMAR_USERDATA_SAVE_WRITER, argv.data());
         _exit(127);
     }
-    if (killAfterMs >= 0)
-    {
-        std::this_thread::sleep_for(std::chrono::milliseconds(killAfterMs));
-        kill(pid, SIGKILL);
-    }
+    return pid;
+}
+
+int WaitFor(pid_t pid)
+{
     int status = 0;
     waitpid(pid, &status, 0);
     return status;
+}
+
+int RunWriter(const std::string& file, const std::vector<std::string>& args)
+{
+    return WaitFor(StartWriter(file, args));
+}
+
+// Starts the saving loop and kills it `killAfterMs` after its first complete save, however slow its
+// start; `saved` tells whether that save happened (within 30 s).
+int KillSavingWriter(const std::string& file, int killAfterMs, bool& saved)
+{
+    int ready[2];
+    if (pipe(ready) != 0)
+        return -1;
+    const pid_t pid = StartWriter(file, {"loop", std::to_string(ready[1])});
+    close(ready[1]);
+    pollfd waitReady{ready[0], POLLIN, 0};
+    char byte = 0;
+    saved = poll(&waitReady, 1, 30000) == 1 && read(ready[0], &byte, 1) == 1;
+    close(ready[0]);
+    std::this_thread::sleep_for(std::chrono::milliseconds(killAfterMs));
+    kill(pid, SIGKILL);
+    return WaitFor(pid);
 }
 
 TEST_F(CUserTests, RecordWrittenByAnotherProcessReadsBackAfterItEnded)
@@ -295,13 +319,15 @@ TEST_F(CUserTests, KilledSavingProcessAlwaysLeavesACompleteRecord)
     lumar::testing::TempDir dir;
     const std::string file = (dir.path() / "prefs.sqlite").string();
     std::mt19937 random(2026);
-    std::uniform_int_distribution<int> delayMs(150, 400);
+    std::uniform_int_distribution<int> delayMs(0, 250);
     int lastLevel = 0;
     int newer = 0;
     for (int round = 0; round < 25; ++round)
     {
-        const int status = RunWriter(file, {"loop"}, delayMs(random));
+        bool saved = false;
+        const int status = KillSavingWriter(file, delayMs(random), saved);
         ASSERT_TRUE(WIFSIGNALED(status)) << "round " << round << ": the writer ended by itself (" << status << ")";
+        ASSERT_TRUE(saved) << "round " << round << ": the writer never finished a save";
         lumar::prefs::SqlitePrefsBackend store(file);
         ASSERT_TRUE(store.isOpen()) << "round " << round;
         auto text = store.Read("userdata_main");
