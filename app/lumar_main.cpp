@@ -90,7 +90,8 @@ int main(int argc, char** argv)
             return 3;
         }
         if (lock == lumar::prefs::StoreLock::Status::Failed)
-            lumar::Log::Warning("cannot lock the save {}: {}; playing without the lock", store.string(), lockError);
+            lumar::Log::Warning("cannot lock the save {}: {}; playing without the lock", store.string(),
+                                lockError);
     }
     lumar::EngineOptions options = lumar::Engine::ParseOptions(argc, argv);
     const bool exitAtTitle = HasFlag(argc, argv, "--exit-at-title");

@@ -249,7 +249,8 @@ bool SqlitePrefsBackend::WriteMany(std::span<const PrefChange> changes)
     if (changes.empty())
         return true;
     if (!db_)
-        return NotOpen("write", changes.front().key + (changes.size() > 1 ? " and the rest of its batch" : ""));
+        return NotOpen("write",
+                       changes.front().key + (changes.size() > 1 ? " and the rest of its batch" : ""));
     if (!Exec("BEGIN IMMEDIATE"))
     {
         Log::Error("preferences: cannot start a batch in {}: {}", file_.string(), lastError_);
@@ -284,10 +285,11 @@ bool SqlitePrefsBackend::Copy(std::string_view from, std::string_view to)
     if (!db_)
         return NotOpen("copy", from);
     sqlite3_stmt* copy = nullptr;
-    if (sqlite3_prepare_v2(db_,
-                           "INSERT INTO prefs (key, type, value) SELECT ?2, type, value FROM prefs WHERE key = ?1 "
-                           "ON CONFLICT(key) DO UPDATE SET type = excluded.type, value = excluded.value",
-                           -1, &copy, nullptr) != SQLITE_OK)
+    if (sqlite3_prepare_v2(
+            db_,
+            "INSERT INTO prefs (key, type, value) SELECT ?2, type, value FROM prefs WHERE key = ?1 "
+            "ON CONFLICT(key) DO UPDATE SET type = excluded.type, value = excluded.value",
+            -1, &copy, nullptr) != SQLITE_OK)
     {
         lastError_ = sqlite3_errmsg(db_);
         Log::Error("preferences: cannot copy {} in {}: {}", from, file_.string(), lastError_);

@@ -291,12 +291,13 @@ void from_json(const nlohmann::ordered_json& json, BigInteger& value)
     if (!typesOk)
     {
         // Only the members' types: a dump of a hostile value could be huge or nested without end.
-        const auto typeOf = [&json](const char* member) {
+        const auto typeOf = [&json](const char* member)
+        {
             const auto it = json.find(member);
             return it == json.end() ? "missing" : it->type_name();
         };
-        spdlog::warn("invalid big number in saved data: m_Length {}, m_Value {}; read as zero", typeOf("m_Length"),
-                     typeOf("m_Value"));
+        spdlog::warn("invalid big number in saved data: m_Length {}, m_Value {}; read as zero",
+                     typeOf("m_Length"), typeOf("m_Value"));
         return;
     }
     value = BigInteger::FromStored(mantissa, length, "saved data");

@@ -31,8 +31,9 @@ nlohmann::ordered_json CoralDyeInventory::ToJson() const
 void CoralDyeInventory::FromJson(const nlohmann::ordered_json& json, CoralDyeInventory& out)
 {
     SaveJson::Read(json, "currentDyeRefId", out.currentDyeRefId);
-    SaveJson::ReadKeyedList(json, "dyes", out.dyes, [](const CoralDye& d) { return d.idx; },
-                            SaveJson::TableCap(CTableManager::Tables().coral_dyes.size()));
+    SaveJson::ReadKeyedList(
+        json, "dyes", out.dyes, [](const CoralDye& d) { return d.idx; },
+        SaveJson::TableCap(CTableManager::Tables().coral_dyes.size()));
 }
 
 } // namespace ExpansionMap

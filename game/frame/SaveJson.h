@@ -60,7 +60,8 @@ inline bool NestsDeeperThan(std::string_view text, int maxDepth)
 // deeper than kMaxRecordDepth, does not parse or is no object.
 inline std::optional<Json> ParseRecord(std::string_view text, std::string* why = nullptr)
 {
-    const auto refuse = [why](const char* reason) {
+    const auto refuse = [why](const char* reason)
+    {
         if (why)
             *why = reason;
         return std::nullopt;
@@ -118,8 +119,8 @@ inline void ReportDropped(const char* key, std::size_t repeats, std::size_t surp
 {
     if (repeats == 0 && surplus == 0)
         return;
-    lumar::Log::Warning("saved list {}: dropped {} repeated and {} entries past its cap of {}", key, repeats, surplus,
-                        maxCount);
+    lumar::Log::Warning("saved list {}: dropped {} repeated and {} entries past its cap of {}", key, repeats,
+                        surplus, maxCount);
     DroppedEntries::Note(key, repeats + surplus);
 }
 
@@ -296,7 +297,8 @@ template <class T> void ReadList(const Json& json, const char* key, std::vector<
 // A list of records with a key each (keyOf(record)): the first entry of each key is kept, repeats are
 // dropped, and at most maxCount entries are read; dropped entries are logged and noted.
 template <class T, class KeyOf>
-void ReadKeyedList(const Json& json, const char* key, std::vector<T>& field, KeyOf keyOf, std::size_t maxCount)
+void ReadKeyedList(const Json& json, const char* key, std::vector<T>& field, KeyOf keyOf,
+                   std::size_t maxCount)
 {
     auto it = json.find(key);
     if (it == json.end() || !it->is_array())

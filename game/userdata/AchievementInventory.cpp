@@ -114,8 +114,12 @@ nlohmann::ordered_json AchievementInventory::ToJson() const
 
 void AchievementInventory::FromJson(const nlohmann::ordered_json& json, AchievementInventory& out)
 {
-    SaveJson::ReadKeyedList(json, "tierAchievements", out.tierAchievements, [](const TierAchievement& a) { return a.missionType; }, SaveJson::TableCap(CTableManager::Tables().achievements.size()));
-    SaveJson::ReadDistinct(json, "fishIdxList", out.fishIdxList, SaveJson::TableCap(CTableManager::Tables().fishes.size()));
+    SaveJson::ReadKeyedList(
+        json, "tierAchievements", out.tierAchievements,
+        [](const TierAchievement& a) { return a.missionType; },
+        SaveJson::TableCap(CTableManager::Tables().achievements.size()));
+    SaveJson::ReadDistinct(json, "fishIdxList", out.fishIdxList,
+                           SaveJson::TableCap(CTableManager::Tables().fishes.size()));
     out.viewIndex.clear();
 }
 

@@ -66,7 +66,9 @@ nlohmann::ordered_json ArtifactManagement::ToJson() const
 
 void ArtifactManagement::FromJson(const nlohmann::ordered_json& json, ArtifactManagement& out)
 {
-    SaveJson::ReadKeyedList(json, "datas", out.datas, [](const ArtifactData& d) { return d.idx; }, SaveJson::TableCap(CTableManager::Tables().artifacts.size()));
+    SaveJson::ReadKeyedList(
+        json, "datas", out.datas, [](const ArtifactData& d) { return d.idx; },
+        SaveJson::TableCap(CTableManager::Tables().artifacts.size()));
     out.PostDictionary();
 }
 

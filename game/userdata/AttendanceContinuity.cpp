@@ -83,7 +83,8 @@ nlohmann::ordered_json AttendanceContinuity::ToJson() const
 void AttendanceContinuity::FromJson(const nlohmann::ordered_json& json, AttendanceContinuity& out)
 {
     SaveJson::Read(json, "cur_day", out.cur_day);
-    SaveJson::ReadDistinct(json, "list_reward", out.list_reward, SaveJson::TableCap(CTableManager::Tables().attendanceContinuity.size()));
+    SaveJson::ReadDistinct(json, "list_reward", out.list_reward,
+                           SaveJson::TableCap(CTableManager::Tables().attendanceContinuity.size()));
     SaveJson::Read(json, "start_time", out.start_time);
     SaveJson::Read(json, "reward_target_time", out.reward_target_time);
     SaveJson::Read(json, "limit_target_time", out.limit_target_time);

@@ -69,7 +69,8 @@ nlohmann::ordered_json AttendanceInitial::ToJson() const
 void AttendanceInitial::FromJson(const nlohmann::ordered_json& json, AttendanceInitial& out)
 {
     SaveJson::Read(json, "cur_day", out.cur_day);
-    SaveJson::ReadDistinct(json, "list_reward", out.list_reward, SaveJson::TableCap(CTableManager::Tables().attendanceInitial.size()));
+    SaveJson::ReadDistinct(json, "list_reward", out.list_reward,
+                           SaveJson::TableCap(CTableManager::Tables().attendanceInitial.size()));
     SaveJson::Read(json, "target_time", out.target_time);
 }
 

@@ -135,8 +135,8 @@ void CUser::SaveToFile()
         return;
     }
     using lumar::prefs::PlayerPrefs;
-    const std::array<lumar::prefs::PrefChange, 2> changes{{{userdataKey_, mapText},
-                                                           {SharingDataKey::SHARINGDATA_KEY, sharedText}}};
+    const std::array<lumar::prefs::PrefChange, 2> changes{
+        {{userdataKey_, mapText}, {SharingDataKey::SHARINGDATA_KEY, sharedText}}};
     ++writeCount_;
     if (!PlayerPrefs::WriteMany(changes))
     {

@@ -91,13 +91,13 @@ template <class T> T LoadStored(const std::string& key)
     if (PlayerPrefs::Copy(key, backup))
     {
         PlayerPrefs::Save();
-        lumar::Log::Error("stored record {} {}; kept it under {} and started from a fresh record", key, problem,
-                          backup);
+        lumar::Log::Error("stored record {} {}; kept it under {} and started from a fresh record", key,
+                          problem, backup);
     }
     else
     {
-        lumar::Log::Error("stored record {} {}; could not keep it under {} ({}); started from a fresh record", key,
-                          problem, backup, PlayerPrefs::LastError());
+        lumar::Log::Error("stored record {} {}; could not keep it under {} ({}); started from a fresh record",
+                          key, problem, backup, PlayerPrefs::LastError());
     }
     return T();
 }
@@ -160,8 +160,8 @@ std::string CUserDataQueryManager::BackupKey(const std::string& key)
     // A backup that cannot be read is taken too; a store that fails every read ends the search.
     constexpr int kMaxBackups = 1000;
     std::string candidate = key + ".corrupt";
-    for (int n = 2; n <= kMaxBackups && PlayerPrefs::Lookup(candidate).status != lumar::prefs::ReadStatus::Missing;
-         ++n)
+    for (int n = 2;
+         n <= kMaxBackups && PlayerPrefs::Lookup(candidate).status != lumar::prefs::ReadStatus::Missing; ++n)
         candidate = key + ".corrupt." + std::to_string(n);
     return candidate;
 }

@@ -85,7 +85,9 @@ nlohmann::ordered_json CharacterProduct::ToJson() const
 
 void CharacterProduct::FromJson(const nlohmann::ordered_json& json, CharacterProduct& out)
 {
-    SaveJson::ReadKeyedList(json, "productInfos", out.productInfos, [](const ProductInfo& p) { return p.idx; }, SaveJson::TableCap(CTableManager::Tables().shops.size()));
+    SaveJson::ReadKeyedList(
+        json, "productInfos", out.productInfos, [](const ProductInfo& p) { return p.idx; },
+        SaveJson::TableCap(CTableManager::Tables().shops.size()));
     out.RebuildIndex();
 }
 

@@ -121,7 +121,9 @@ nlohmann::ordered_json FishInventory::ToJson() const
 
 void FishInventory::FromJson(const nlohmann::ordered_json& json, FishInventory& out)
 {
-    SaveJson::ReadKeyedList(json, "fishes", out.fishes, [](const FishTankSlot& s) { return s.refFishIdx; }, SaveJson::TableCap(CTableManager::Tables().fishes.size()));
+    SaveJson::ReadKeyedList(
+        json, "fishes", out.fishes, [](const FishTankSlot& s) { return s.refFishIdx; },
+        SaveJson::TableCap(CTableManager::Tables().fishes.size()));
 }
 
 } // namespace ExpansionMap

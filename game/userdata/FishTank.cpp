@@ -80,7 +80,9 @@ void FishTank::FromJson(const nlohmann::ordered_json& json, FishTank& out)
 {
     SaveJson::Read(json, "refTankId", out.refTankId);
     SaveJson::Read(json, "capacity", out.capacity);
-    SaveJson::ReadKeyedList(json, "fishes", out.fishes, [](const FishTankSlot& s) { return s.refFishIdx; }, SaveJson::TableCap(CTableManager::Tables().fishes.size()));
+    SaveJson::ReadKeyedList(
+        json, "fishes", out.fishes, [](const FishTankSlot& s) { return s.refFishIdx; },
+        SaveJson::TableCap(CTableManager::Tables().fishes.size()));
 }
 
 } // namespace ExpansionMap

@@ -83,7 +83,9 @@ nlohmann::ordered_json FishTankInventory::ToJson() const
 void FishTankInventory::FromJson(const nlohmann::ordered_json& json, FishTankInventory& out)
 {
     SaveJson::Read(json, "refCurrentTankIdx", out.refCurrentTankIdx);
-    SaveJson::ReadKeyedList(json, "tanks", out.tanks, [](const FishTank& t) { return t.refTankId; }, SaveJson::TableCap(CTableManager::Tables().items.size()));
+    SaveJson::ReadKeyedList(
+        json, "tanks", out.tanks, [](const FishTank& t) { return t.refTankId; },
+        SaveJson::TableCap(CTableManager::Tables().items.size()));
 }
 
 } // namespace ExpansionMap

@@ -59,7 +59,9 @@ nlohmann::ordered_json TutorialManagement::ToJson() const
 
 void TutorialManagement::FromJson(const nlohmann::ordered_json& json, TutorialManagement& out)
 {
-    SaveJson::ReadKeyedList(json, "tutorialProgress", out.tutorialProgress, [](const Progress& p) { return p.seq; }, SaveJson::kNoCap);
+    SaveJson::ReadKeyedList(
+        json, "tutorialProgress", out.tutorialProgress, [](const Progress& p) { return p.seq; },
+        SaveJson::kNoCap);
 }
 
 } // namespace ExpansionMap

@@ -84,8 +84,10 @@ nlohmann::ordered_json UnlockedFishInventory::ToJson() const
 
 void UnlockedFishInventory::FromJson(const nlohmann::ordered_json& json, UnlockedFishInventory& out)
 {
-    SaveJson::ReadDistinct(json, "fishes", out.fishes, SaveJson::TableCap(CTableManager::Tables().fishes.size()));
-    SaveJson::ReadDistinct(json, "previewFishes", out.previewFishes, SaveJson::TableCap(CTableManager::Tables().fishes.size()));
+    SaveJson::ReadDistinct(json, "fishes", out.fishes,
+                           SaveJson::TableCap(CTableManager::Tables().fishes.size()));
+    SaveJson::ReadDistinct(json, "previewFishes", out.previewFishes,
+                           SaveJson::TableCap(CTableManager::Tables().fishes.size()));
 }
 
 } // namespace ExpansionMap

@@ -84,11 +84,19 @@ void UserData::FromJson(const nlohmann::ordered_json& json, UserData& out)
     const CTableManager& tables = CTableManager::Tables();
     SaveJson::ReadRecord(json, "vitality", out.vitality);
     SaveJson::ReadRecord(json, "stone", out.stone);
-    SaveJson::ReadKeyedList(json, "corals", out.corals, [](const Coral& c) { return c.idx; }, SaveJson::TableCap(tables.corals.size()));
-    SaveJson::ReadKeyedList(json, "skills", out.skills, [](const Skill& s) { return s.idx; }, SaveJson::TableCap(tables.skills.size()));
+    SaveJson::ReadKeyedList(
+        json, "corals", out.corals, [](const Coral& c) { return c.idx; },
+        SaveJson::TableCap(tables.corals.size()));
+    SaveJson::ReadKeyedList(
+        json, "skills", out.skills, [](const Skill& s) { return s.idx; },
+        SaveJson::TableCap(tables.skills.size()));
     SaveJson::ReadRecord(json, "skillRecharge", out.skillRecharge);
-    SaveJson::ReadKeyedList(json, "boosters", out.boosters, [](const Booster& b) { return b.idx; }, SaveJson::TableCap(tables.boosters.size()));
-    SaveJson::ReadKeyedList(json, "ad_frees", out.ad_frees, [](const ADFree& a) { return a.idx; }, SaveJson::TableCap(tables.ad_free.size()));
+    SaveJson::ReadKeyedList(
+        json, "boosters", out.boosters, [](const Booster& b) { return b.idx; },
+        SaveJson::TableCap(tables.boosters.size()));
+    SaveJson::ReadKeyedList(
+        json, "ad_frees", out.ad_frees, [](const ADFree& a) { return a.idx; },
+        SaveJson::TableCap(tables.ad_free.size()));
     SaveJson::ReadRecord(json, "attendance_initial", out.attendance_initial);
     SaveJson::ReadRecord(json, "attendance_continuity", out.attendance_continuity);
     SaveJson::ReadRecord(json, "absenceReward", out.absenceReward);

@@ -42,8 +42,8 @@ void RefuseWrites(const std::filesystem::path& file, std::string_view key, std::
 {
     const std::string when = " ON prefs WHEN NEW.key = " + Quoted(key) + " BEGIN SELECT RAISE(ABORT, " +
                              Quoted(reason) + "); END;";
-    ExecSql(file, "CREATE TRIGGER refuse_insert BEFORE INSERT" + when + "CREATE TRIGGER refuse_update BEFORE UPDATE" +
-                      when);
+    ExecSql(file, "CREATE TRIGGER refuse_insert BEFORE INSERT" + when +
+                      "CREATE TRIGGER refuse_update BEFORE UPDATE" + when);
 }
 
 void AllowWrites(const std::filesystem::path& file)

@@ -243,7 +243,8 @@ TEST_P(EachBackend, WriteManySetsAndDeletesInOrderAndCopyKeepsTheType)
 {
     PlayerPrefs::SetString("old", "gone soon");
     PlayerPrefs::SetInt("level", 37);
-    const PrefChange changes[] = {{"old", std::nullopt}, {"a", PrefValue(std::string("A"))}, {"a", PrefValue(2)}};
+    const PrefChange changes[] = {
+        {"old", std::nullopt}, {"a", PrefValue(std::string("A"))}, {"a", PrefValue(2)}};
     EXPECT_TRUE(PlayerPrefs::WriteMany(changes));
     EXPECT_FALSE(PlayerPrefs::HasKey("old"));
     EXPECT_EQ(PlayerPrefs::GetInt("a"), 2);
@@ -296,7 +297,8 @@ TEST(SqlitePrefs, ValueOfAnUnknownStoredTypeIsAFailedReadAndCopiesUnchanged)
 
     EXPECT_TRUE(store.Copy("userdata_main", "userdata_main.corrupt"));
     EXPECT_EQ(store.Lookup("userdata_main.corrupt").status, ReadStatus::Failed) << "the copy keeps the type";
-    ASSERT_EQ(lumar::testing::ExecSql(file, "UPDATE prefs SET type = 2 WHERE key = 'userdata_main.corrupt'"), "");
+    ASSERT_EQ(lumar::testing::ExecSql(file, "UPDATE prefs SET type = 2 WHERE key = 'userdata_main.corrupt'"),
+              "");
     EXPECT_EQ(store.Read("userdata_main.corrupt"), PrefValue(std::string("level 37")));
 }
 

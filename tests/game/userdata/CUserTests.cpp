@@ -248,13 +248,15 @@ TEST_F(CUserTests, SaveThatCannotBeWrittenIsLoggedWithItsReasonAndWrittenAtTheNe
             }
         }
     }
-    EXPECT_EQ(CUserDataQueryManager::LoadData<UserData>(PlayerPrefs::GetString("userdata_main")).stone.level, 1)
+    EXPECT_EQ(CUserDataQueryManager::LoadData<UserData>(PlayerPrefs::GetString("userdata_main")).stone.level,
+              1)
         << "both records change together or not at all";
 
     lumar::testing::AllowWrites(file);
     user.Save(false);
     driver.Step(1);
-    EXPECT_EQ(CUserDataQueryManager::LoadData<UserData>(PlayerPrefs::GetString("userdata_main")).stone.level, 37);
+    EXPECT_EQ(CUserDataQueryManager::LoadData<UserData>(PlayerPrefs::GetString("userdata_main")).stone.level,
+              37);
 }
 
 // A child process writes through the player object; the parent reads the file after it ended.

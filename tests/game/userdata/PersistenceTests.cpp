@@ -213,8 +213,8 @@ TEST_F(PersistenceTests, WholeRecordsReachTheLogOnlyWithDebugLogOn)
 // A map record whose big number hides `depth` nested arrays.
 std::string DeeplyNestedRecord(int depth)
 {
-    return R"({"stone": {"level": 37}, "vitality": {"currentVitality": {"m_Length": )" + std::string(depth, '[') +
-           std::string(depth, ']') + R"(, "m_Value": 1.0}}})";
+    return R"({"stone": {"level": 37}, "vitality": {"currentVitality": {"m_Length": )" +
+           std::string(depth, '[') + std::string(depth, ']') + R"(, "m_Value": 1.0}}})";
 }
 
 TEST_F(PersistenceTests, DeeplyNestedStoredRecordIsKeptAsBackupAndNeverDumpedIntoTheLog)
@@ -237,7 +237,8 @@ TEST_F(PersistenceTests, BigNumberWarningNamesTheTypesNotTheValue)
     ::testing::internal::CaptureStderr();
     bool parsed = false;
     UserData u = Query::LoadData<UserData>(DeeplyNestedRecord(40), &parsed);
-    const std::string console = ::testing::internal::GetCapturedStdout() + ::testing::internal::GetCapturedStderr();
+    const std::string console =
+        ::testing::internal::GetCapturedStdout() + ::testing::internal::GetCapturedStderr();
     EXPECT_TRUE(parsed) << "within the depth limit the record reads";
     EXPECT_EQ(u.stone.level, 37);
     EXPECT_EQ(u.vitality.currentVitality, BigInteger());
@@ -256,7 +257,8 @@ TEST_F(PersistenceTests, StoredValueOfAnotherTypeIsKeptAsBackupAndLogged)
     for (const Case& c : cases)
     {
         lumar::testing::ScopedMemoryPrefs fresh;
-        ASSERT_TRUE(PlayerPrefs::WriteMany(std::vector<lumar::prefs::PrefChange>{{"userdata_main", c.stored}}));
+        ASSERT_TRUE(
+            PlayerPrefs::WriteMany(std::vector<lumar::prefs::PrefChange>{{"userdata_main", c.stored}}));
         lumar::testing::LogCapture log;
         EXPECT_EQ(Query::GetUserData(MAP_CODE::main).stone.level, 1) << c.name;
         EXPECT_EQ(PlayerPrefs::Lookup("userdata_main.corrupt").value, c.stored) << c.name;
@@ -279,12 +281,14 @@ protected:
 TEST_F(SqliteStoreTests, UnreadableStoredRecordIsKeptAsBackupAndSurvivesTheNextSave)
 {
     const std::string text = R"({"stone": {"level": 37}})";
-    ASSERT_EQ(lumar::testing::ExecSql(file, "INSERT INTO prefs VALUES ('userdata_main', 9, '" + text + "')"), "");
+    ASSERT_EQ(lumar::testing::ExecSql(file, "INSERT INTO prefs VALUES ('userdata_main', 9, '" + text + "')"),
+              "");
     lumar::testing::LogCapture log;
     EXPECT_EQ(Query::GetUserData(MAP_CODE::main).stone.level, 1);
     EXPECT_EQ(log.Count(lumar::LogLevel::Error, "kept it under userdata_main.corrupt"), 1);
     StoreRecords();
-    ASSERT_EQ(lumar::testing::ExecSql(file, "UPDATE prefs SET type = 2 WHERE key = 'userdata_main.corrupt'"), "");
+    ASSERT_EQ(lumar::testing::ExecSql(file, "UPDATE prefs SET type = 2 WHERE key = 'userdata_main.corrupt'"),
+              "");
     EXPECT_EQ(PlayerPrefs::GetString("userdata_main.corrupt"), text);
 }
 

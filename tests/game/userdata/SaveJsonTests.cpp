@@ -270,7 +270,8 @@ TEST_F(SaveJsonTests, SaveTextIsTheLibrarysPrettyPrintCharacterForCharacter)
 }
 TEST_F(SaveJsonTests, NestingDeeperThanTheLimitIsRefusedBeforeParsing)
 {
-    const auto nested = [](int depth) { return "{\"a\": " + std::string(depth - 1, '[') + std::string(depth - 1, ']') + "}"; };
+    const auto nested = [](int depth)
+    { return "{\"a\": " + std::string(depth - 1, '[') + std::string(depth - 1, ']') + "}"; };
     struct Case
     {
         const char* name;
@@ -281,7 +282,8 @@ TEST_F(SaveJsonTests, NestingDeeperThanTheLimitIsRefusedBeforeParsing)
         {"at the limit", nested(SaveJson::kMaxRecordDepth), true},
         {"one past the limit", nested(SaveJson::kMaxRecordDepth + 1), false},
         {"twenty thousand levels", nested(20000), false},
-        {"brackets inside a text", "{\"a\": \"" + std::string(500, '[') + "\\\"" + std::string(500, '{') + "\"}", true},
+        {"brackets inside a text",
+         "{\"a\": \"" + std::string(500, '[') + "\\\"" + std::string(500, '{') + "\"}", true},
     };
     for (const Case& c : cases)
     {
