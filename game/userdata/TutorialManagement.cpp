@@ -61,7 +61,7 @@ void TutorialManagement::FromJson(const nlohmann::ordered_json& json, TutorialMa
 {
     SaveJson::ReadKeyedList(
         json, "tutorialProgress", out.tutorialProgress, [](const Progress& p) { return p.seq; },
-        SaveJson::kNoCap);
+        SaveJson::TableCap(CTableManager::Tables().tutorials.size()));
 }
 
 } // namespace ExpansionMap
