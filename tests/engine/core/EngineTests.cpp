@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <string>
 #include <vector>
 
@@ -77,4 +78,32 @@ TEST(Engine, QuitFromAComponentEndsTheLoopWithItsExitCode)
     o.frames = 100;
     EXPECT_EQ(engine.Run(o), 3);
     EXPECT_EQ(QuitAtFrame::quitCalls, 1);
+}
+
+namespace
+{
+// Seconds that Run takes for `frames` frames of measured time at four frames per second.
+double RunSecondsAtFourFramesPerSecond(bool headless, int frames)
+{
+    Engine engine;
+    engine.SetTargetFrameRate(4);
+    EngineOptions o;
+    o.headless = headless;
+    o.frames = frames;
+    o.startScene = 9999; // none: only the loop is timed
+    const auto start = std::chrono::steady_clock::now();
+    engine.Run(o);
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+} // namespace
+
+TEST(Engine, HeadlessRunsStepWithoutPacing)
+{
+    // Paced, eight frames at 4 fps would take at least 1.75 seconds.
+    EXPECT_LT(RunSecondsAtFourFramesPerSecond(true, 8), 1.0);
+}
+
+TEST(Engine, WindowedRunsPaceToTheTargetFrameRate)
+{
+    EXPECT_GE(RunSecondsAtFourFramesPerSecond(false, 3), 0.5);
 }
