@@ -11,11 +11,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/ContentFolder.h"
 #include "engine/core/Log.h"
-
-#ifndef LUMAR_CONTENT_DIR
-#define LUMAR_CONTENT_DIR "content"
-#endif
 
 namespace lumar
 {
@@ -44,6 +41,38 @@ std::string EnvName(std::string_view key)
     return name;
 }
 
+// Records the byte offset where the parser gives up.
+class ErrorPosition : public nlohmann::json_sax<nlohmann::ordered_json>
+{
+public:
+    std::size_t byte = 0;
+    bool null() override { return true; }
+    bool boolean(bool) override { return true; }
+    bool number_integer(number_integer_t) override { return true; }
+    bool number_unsigned(number_unsigned_t) override { return true; }
+    bool number_float(number_float_t, const string_t&) override { return true; }
+    bool string(string_t&) override { return true; }
+    bool binary(binary_t&) override { return true; }
+    bool start_object(std::size_t) override { return true; }
+    bool key(string_t&) override { return true; }
+    bool end_object() override { return true; }
+    bool start_array(std::size_t) override { return true; }
+    bool end_array() override { return true; }
+    bool parse_error(std::size_t position, const std::string&, const nlohmann::ordered_json::exception&) override
+    {
+        byte = position;
+        return false;
+    }
+};
+
+// Byte offset of the first JSON error in `text` (syntax, or a number out of range).
+std::size_t ErrorByte(const std::string& text)
+{
+    ErrorPosition position;
+    nlohmann::ordered_json::sax_parse(text, &position);
+    return position.byte;
+}
+
 void ReadFile(const std::filesystem::path& file, std::map<std::string, std::string, std::less<>>& into)
 {
     std::ifstream in(file, std::ios::binary);
@@ -51,15 +80,13 @@ void ReadFile(const std::filesystem::path& file, std::map<std::string, std::stri
         return;
     std::stringstream buffer;
     buffer << in.rdbuf();
-    nlohmann::ordered_json j;
-    try
+    const std::string text = std::move(buffer).str();
+    // Every JSON error (syntax, a number out of range, ...) drops the file as a whole. The parser's
+    // messages quote file text, which may hold secrets: log the position only.
+    nlohmann::ordered_json j = nlohmann::ordered_json::parse(text, nullptr, false);
+    if (j.is_discarded())
     {
-        j = nlohmann::ordered_json::parse(buffer.str());
-    }
-    catch (const nlohmann::json::parse_error& e)
-    {
-        // The parser's message quotes file text, which may hold secrets: give the position only.
-        Log::Error("settings: {} is not valid JSON (byte {}); ignored", file.string(), e.byte);
+        Log::Error("settings: {} is not valid JSON (byte {}); ignored", file.string(), ErrorByte(text));
         return;
     }
     if (!j.is_object())
@@ -82,26 +109,17 @@ void ReadFile(const std::filesystem::path& file, std::map<std::string, std::stri
 
 std::filesystem::path DefaultsFile()
 {
-    const char* env = std::getenv("LUMAR_CONTENT_DIR");
-    std::filesystem::path root = env && *env ? env : LUMAR_CONTENT_DIR;
-    return root / "settings.json";
-}
-
-std::filesystem::path UserFile()
-{
-    if (const char* xdg = std::getenv("XDG_CONFIG_HOME"); xdg && *xdg)
-        return std::filesystem::path(xdg) / "lumar" / "settings.json";
-    if (const char* home = std::getenv("HOME"); home && *home)
-        return std::filesystem::path(home) / ".config" / "lumar" / "settings.json";
-    return {};
+    const ContentFolder::Search content = ContentFolder::Find();
+    return content.found.empty() ? std::filesystem::path() : content.found / "settings.json";
 }
 
 void LoadLocked(SettingsState& s, const std::vector<std::string>& args)
 {
     s.files.clear();
     s.commandLine.clear();
-    ReadFile(DefaultsFile(), s.files);
-    if (auto user = UserFile(); !user.empty())
+    if (auto defaults = DefaultsFile(); !defaults.empty())
+        ReadFile(defaults, s.files);
+    if (auto user = Settings::UserFile(); !user.empty())
         ReadFile(user, s.files);
     for (std::size_t i = 0; i < args.size(); ++i)
     {
@@ -223,6 +241,15 @@ void Settings::Reset()
     s.files.clear();
     s.commandLine.clear();
     s.overrides.clear();
+}
+
+std::filesystem::path Settings::UserFile()
+{
+    if (const char* xdg = std::getenv("XDG_CONFIG_HOME"); xdg && *xdg)
+        return std::filesystem::path(xdg) / "lumar" / "settings.json";
+    if (const char* home = std::getenv("HOME"); home && *home)
+        return std::filesystem::path(home) / ".config" / "lumar" / "settings.json";
+    return {};
 }
 
 std::vector<std::string> Settings::Keys()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -35,6 +36,8 @@ public:
     static void Set(std::string key, std::string value);
     // Forgets everything loaded or set; the next lookup loads again.
     static void Reset();
+    // The user's settings file (layer 2; it need not exist); empty without XDG_CONFIG_HOME and HOME.
+    static std::filesystem::path UserFile();
     // Names of every known key, sorted.
     static std::vector<std::string> Keys();
 };

@@ -1,17 +1,13 @@
 #include "engine/resources/Resources.h"
 
-#include <cstdlib>
 #include <fstream>
 #include <map>
 #include <sstream>
 #include <unordered_map>
 
+#include "engine/core/ContentFolder.h"
 #include "engine/core/Log.h"
 #include "engine/resources/Prefab.h"
-
-#ifndef LUMAR_CONTENT_DIR
-#define LUMAR_CONTENT_DIR "content"
-#endif
 
 namespace lumar::resources
 {
@@ -85,8 +81,11 @@ const std::filesystem::path& Resources::ContentRoot()
     ResourceState& s = State();
     if (!s.rootSet)
     {
-        const char* env = std::getenv("LUMAR_CONTENT_DIR");
-        s.root = env && *env ? std::filesystem::path(env) : std::filesystem::path(LUMAR_CONTENT_DIR);
+        // Without any content folder, the first place searched: loads then fail naming it.
+        const ContentFolder::Search content = ContentFolder::Find();
+        s.root = !content.found.empty()       ? content.found
+                 : content.searched.empty() ? std::filesystem::path("content")
+                                            : content.searched.front();
         s.rootSet = true;
     }
     return s.root;

@@ -29,7 +29,8 @@ using CsvTable = std::vector<std::vector<std::string>>;
 class Resources
 {
 public:
-    // $LUMAR_CONTENT_DIR if set, else the build's content folder (or the one set for tests).
+    // The folder ContentFolder::Find() gives ($LUMAR_CONTENT_DIR, an installed game's, the build's),
+    // or the one set for tests.
     static const std::filesystem::path& ContentRoot();
     static void SetContentRoot(std::filesystem::path root); // empty: back to the default
 

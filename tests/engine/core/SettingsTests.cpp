@@ -74,3 +74,40 @@ TEST_F(SettingsFixture, ValuesNeverReachTheLog)
     for (const auto& e : log.entries())
         EXPECT_EQ(e.text.find("s3cr3t"), std::string::npos) << e.text;
 }
+
+TEST_F(SettingsFixture, AFileTheParserRejectsIsSkippedAndTheOtherLayersStay)
+{
+    struct Case
+    {
+        const char* text;
+        std::size_t byte; // the parser's position: just past the token it gave up on
+    };
+    const Case cases[] = {
+        {R"({"a":1e400})", 10},
+        {R"({"api_key": "s3cr3t", "b": -1e999})", 33},
+        {R"({"api_key": "s3cr3t)", 20},
+        {R"({"api_key": "s3cr3t",})", 22},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.text);
+        Settings::Reset();
+        lumar::testing::LogCapture log;
+        content.Write("settings.json", R"({"server.live.url": "https://default.example", "api_key": "default"})");
+        const auto user = config.Write("lumar/settings.json", c.text);
+        lumar::testing::ScopedEnv key("LUMAR_API_KEY", std::nullopt);
+        Settings::Load({"--set", "timeout=30"});
+
+        EXPECT_EQ(Settings::GetString("server.live.url"), "https://default.example");
+        EXPECT_EQ(Settings::GetString("api_key"), "default");
+        EXPECT_EQ(Settings::GetInt("timeout"), 30);
+        EXPECT_FALSE(Settings::Has("a"));
+        EXPECT_TRUE(log.Contains(user.string())) << "the file is named";
+        EXPECT_TRUE(log.Contains("byte " + std::to_string(c.byte))) << "the position is given";
+        for (const auto& e : log.entries())
+        {
+            EXPECT_EQ(e.text.find("s3cr3t"), std::string::npos) << e.text;
+            EXPECT_EQ(e.text.find("1e"), std::string::npos) << e.text;
+        }
+    }
+}
