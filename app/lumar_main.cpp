@@ -1,24 +1,35 @@
-// The game's executable: registers the scenes and runs the frame loop from the boot scene.
+// The game's executable: checks the command line, opens the window (or runs headless), registers the
+// scenes and runs the frame loop from the boot scene.
 //
-//   lumar [--headless] [--frames N] [--exit-at-title] [--fixed-delta S] [--set key=value] [--help]
+//   lumar [--headless] [--frames N] [--exit-at-title] [--fixed-delta S] [--set key=value]
+//         [--version] [--help]
 
+#include <charconv>
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "engine/anim/Animation.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/core/Application.h"
+#include "engine/core/ContentFolder.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Settings.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/physics/Collider.h"
+#include "engine/platform/QuitSignals.h"
+#include "engine/platform/Window.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/prefs/StoreLock.h"
+#include "engine/render/ContentPath.h"
 #include "engine/render/DisplaySession.h"
+#include "engine/render/PngFile.h"
 #include "engine/ui/UiComponents.h"
 #include "engine/ui/UiSystem.h"
 #include "game/root/GameScenes.h"
@@ -27,28 +38,115 @@
 namespace
 {
 
-void PrintUsage()
+constexpr int kUsageError = 2;
+
+void PrintUsage(std::FILE* out)
 {
-    std::puts("Usage: lumar [options]\n"
-              "  --headless         run without a window (no rendering, no sound)\n"
-              "  --frames N         stop after N frames\n"
-              "  --exit-at-title    exit with status 0 once the title screen is reached\n"
-              "                     (status 1 when the run ends before that)\n"
-              "  --fixed-delta S    advance every frame by S seconds instead of the measured time\n"
-              "  --set key=value    override a setting\n"
-              "  --help             show this text");
+    std::fputs("Usage: lumar [options]\n"
+               "  --headless         run without a window (no rendering, no sound)\n"
+               "  --frames N         stop after N frames\n"
+               "  --exit-at-title    exit with status 0 once the title screen is reached\n"
+               "                     (status 1 when the run ends before that)\n"
+               "  --fixed-delta S    advance every frame by S seconds instead of the measured time\n"
+               "  --set key=value    override a setting\n"
+               "  --version          print the version\n"
+               "  --help             show this text\n",
+               out);
 }
 
-bool HasFlag(int argc, char** argv, std::string_view flag)
+void PrintHelp()
 {
-    for (int i = 1; i < argc; ++i)
+    PrintUsage(stdout);
+    const std::string data = lumar::Application::persistentDataPathWithoutCreating().string();
+    const std::string user = lumar::Settings::UserFile().string();
+    const lumar::ContentFolder::Search search = lumar::ContentFolder::Find();
+    const std::string content =
+        search.found.empty() ? "not found; searched " + search.SearchedText() : search.found.string();
+    std::printf("\nFiles:\n"
+                "  saved game         %s/prefs.sqlite\n"
+                "  settings           %s (yours, over the content folder's settings.json)\n"
+                "  content folder     %s\n",
+                data.c_str(), user.empty() ? "(none: HOME is not set)" : user.c_str(), content.c_str());
+    std::puts("\nEnvironment:\n"
+              "  LUMAR_DATA_DIR     folder of the saved game (default $XDG_DATA_HOME/lumar,\n"
+              "                     else ~/.local/share/lumar)\n"
+              "  XDG_CONFIG_HOME    folder of lumar/settings.json (default ~/.config)\n"
+              "  LUMAR_<KEY>        a setting, the key upper-cased with '.' and '-' as '_'\n"
+              "                     (LUMAR_SERVER_LIVE_URL for server.live.url)\n"
+              "  LUMAR_CONTENT_DIR  the content folder\n"
+              "  LUMAR_LOG_LEVEL    debug, info (default), warning or error\n"
+              "  DISPLAY            the X display of the window (or WAYLAND_DISPLAY)\n"
+              "\n"
+              "Settings apply in this order, later wins: the content folder's settings.json, yours,\n"
+              "LUMAR_<KEY>, --set. Quit by closing the window, or with SIGINT (Ctrl+C) or SIGTERM;\n"
+              "the game is saved on the way out.");
+}
+
+struct Arguments
+{
+    bool help = false;
+    bool version = false;
+    bool exitAtTitle = false;
+    std::string error; // the first unknown or malformed option; empty when all are fine
+};
+
+bool IsCount(std::string_view text)
+{
+    int value = 0;
+    const auto r = std::from_chars(text.data(), text.data() + text.size(), value);
+    return r.ec == std::errc() && r.ptr == text.data() + text.size() && value >= 0;
+}
+
+bool IsSeconds(std::string_view text)
+{
+    float value = 0.0f;
+    const auto r = std::from_chars(text.data(), text.data() + text.size(), value);
+    return r.ec == std::errc() && r.ptr == text.data() + text.size() && std::isfinite(value) && value >= 0.0f;
+}
+
+bool IsSetting(std::string_view text)
+{
+    const auto eq = text.find('=');
+    return eq != std::string_view::npos && eq > 0;
+}
+
+// Every option the engine and the settings read, checked strictly before they read them.
+Arguments CheckArguments(int argc, char** argv)
+{
+    Arguments out;
+    for (int i = 1; i < argc && out.error.empty(); ++i)
     {
-        if (flag == argv[i])
+        const std::string_view arg = argv[i];
+        const char* value = i + 1 < argc ? argv[i + 1] : nullptr;
+        auto needs = [&](bool (*valid)(std::string_view), const char* what)
         {
-            return true;
+            if (value == nullptr || !valid(value))
+                out.error = std::string(arg) + " needs " + what;
+            ++i;
+        };
+        if (arg == "--help" || arg == "-h")
+            out.help = true;
+        else if (arg == "--version")
+            out.version = true;
+        else if (arg == "--exit-at-title")
+            out.exitAtTitle = true;
+        else if (arg == "--headless")
+            continue;
+        else if (arg == "--frames")
+            needs(IsCount, "a whole number of frames (0 or more)");
+        else if (arg == "--fixed-delta")
+            needs(IsSeconds, "a number of seconds (0 or more)");
+        else if (arg == "--set")
+            needs(IsSetting, "key=value");
+        else if (arg.rfind("--set=", 0) == 0)
+        {
+            if (!IsSetting(arg.substr(6)))
+                out.error = "--set needs key=value";
         }
+        else
+            out.error = "unknown option '" + std::string(arg) + "'";
     }
-    return false;
+    return out;
 }
 
 bool TitleReached()
@@ -68,14 +166,51 @@ void RegisterEngineComponents()
     lumar::ui::RegisterUiComponents();
 }
 
+void SetWindowIcon(lumar::platform::Window& window)
+{
+    std::string error;
+    std::optional<lumar::render::Image> icon =
+        lumar::render::ReadPng(lumar::render::ContentFile("Icons/lumar.png"), &error);
+    if (icon && icon->channels == 4 && window.SetIcon(icon->width, icon->height, icon->pixels.data(), &error))
+        return;
+    lumar::Log::Warning("window: no icon ({})", icon ? (error.empty() ? "not RGBA" : error) : error);
+}
+
+void LogStart(const std::filesystem::path& content, bool headless)
+{
+    const std::filesystem::path settings = lumar::Settings::UserFile();
+    lumar::Log::Milestone("lumar {}: data folder {}, settings file {}, content folder {}, video driver {}",
+                          lumar::Application::version(), lumar::Application::persistentDataPath().string(),
+                          settings.empty() ? "(none)" : settings.string(), content.string(),
+                          headless ? "none (headless)" : lumar::platform::Window::VideoDriver());
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
-    if (HasFlag(argc, argv, "--help") || HasFlag(argc, argv, "-h"))
+    const Arguments arguments = CheckArguments(argc, argv);
+    if (!arguments.error.empty())
     {
-        PrintUsage();
+        std::fprintf(stderr, "lumar: %s\n", arguments.error.c_str());
+        PrintUsage(stderr);
+        return kUsageError;
+    }
+    if (arguments.help)
+    {
+        PrintHelp();
         return 0;
+    }
+    if (arguments.version)
+    {
+        std::printf("lumar %s\n", lumar::Application::version().c_str());
+        return 0;
+    }
+    const lumar::ContentFolder::Search content = lumar::ContentFolder::Find();
+    if (content.found.empty())
+    {
+        std::fprintf(stderr, "lumar: no content folder; searched %s\n", content.SearchedText().c_str());
+        return 1;
     }
     lumar::Settings::Load(argc, argv);
     // One game per save: held until the process ends.
@@ -94,47 +229,46 @@ int main(int argc, char** argv)
                                 lockError);
     }
     lumar::EngineOptions options = lumar::Engine::ParseOptions(argc, argv);
-    const bool exitAtTitle = HasFlag(argc, argv, "--exit-at-title");
 
     lumar::Engine engine;
+    lumar::platform::QuitSignals::AttachToEngine(engine); // before SDL starts
     std::unique_ptr<lumar::render::DisplaySession> display; // closed before the engine goes
-    if (!options.headless)
+    if (options.headless)
+        display = lumar::render::DisplaySession::OpenHeadless(engine);
+    else
     {
         // WINDOWED RUN: the window and the renderer join the frame loop here (audio still to come).
         std::string error;
         display = lumar::render::DisplaySession::Open(engine, {}, &error);
         if (!display)
         {
-            std::fprintf(stderr, "lumar: no window (%s); running headless.\n", error.c_str());
-            options.headless = true;
+            std::fprintf(stderr, "lumar: no display: run with --headless, or set DISPLAY (%s)\n",
+                         error.c_str());
+            return 1;
         }
-    }
-    if (!display)
-    {
-        display = lumar::render::DisplaySession::OpenHeadless(engine);
+        SetWindowIcon(*display->window());
     }
     engine.SetHeadless(options.headless);
+    LogStart(content.found, options.headless);
     RegisterEngineComponents();
     lumar::ui::UiSystem::Install(engine);
     ExpansionMap::RegisterGameScenes();
 
     bool reachedTitle = false;
-    if (exitAtTitle)
-    {
-        engine.AddFrameHook(lumar::FramePhase::EndFrame, [&engine, &reachedTitle] {
-            if (!reachedTitle && TitleReached())
-            {
-                reachedTitle = true;
-                lumar::Log::Info("title screen reached, exiting");
+    engine.AddFrameHook(lumar::FramePhase::EndFrame, [&engine, &reachedTitle, &arguments] {
+        if (!reachedTitle && TitleReached())
+        {
+            reachedTitle = true;
+            lumar::Log::Milestone("title screen reached");
+            if (arguments.exitAtTitle)
                 engine.Quit(0);
-            }
-        });
-    }
+        }
+    });
 
     options.startScene = ExpansionMap::kBootSceneIndex;
     const int status = engine.Run(options);
     lumar::ui::UiSystem::Uninstall();
-    if (exitAtTitle && !reachedTitle)
+    if (arguments.exitAtTitle && !reachedTitle)
     {
         std::fputs("lumar: the run ended before the title screen was reached.\n", stderr);
         return status != 0 ? status : 1;

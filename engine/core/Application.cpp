@@ -42,6 +42,16 @@ bool Application::isFocused()
 
 std::filesystem::path Application::persistentDataPath()
 {
+    std::filesystem::path path = persistentDataPathWithoutCreating();
+    std::error_code ec;
+    std::filesystem::create_directories(path, ec);
+    if (ec)
+        Log::Error("cannot create the data folder {}: {}", path.string(), ec.message());
+    return path;
+}
+
+std::filesystem::path Application::persistentDataPathWithoutCreating()
+{
     std::filesystem::path path = DataOverride();
     if (path.empty())
     {
@@ -54,10 +64,6 @@ std::filesystem::path Application::persistentDataPath()
         else
             path = std::filesystem::current_path() / "lumar-data";
     }
-    std::error_code ec;
-    std::filesystem::create_directories(path, ec);
-    if (ec)
-        Log::Error("cannot create the data folder {}: {}", path.string(), ec.message());
     return path;
 }
 

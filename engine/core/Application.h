@@ -17,6 +17,8 @@ public:
     // ~/.local/share/lumar. Created on first use. A test may set its own.
     static std::filesystem::path persistentDataPath();
     static void SetPersistentDataPath(std::filesystem::path path); // empty: back to the default
+    // The folder persistentDataPath() gives, without creating it (help texts).
+    static std::filesystem::path persistentDataPathWithoutCreating();
     // Game version text ("0.1.0").
     static const std::string& version();
     // Frame rate the loop aims for (see Engine::SetTargetFrameRate).

@@ -15,8 +15,8 @@ class ContentFolder
 public:
     struct Search
     {
-        std::filesystem::path found;                  // empty when no candidate is a folder
-        std::vector<std::filesystem::path> searched;  // every candidate, in order
+        std::filesystem::path found;                 // empty when no candidate is a folder
+        std::vector<std::filesystem::path> searched; // every candidate, in order
         // "a, b and c" for error messages.
         std::string SearchedText() const;
     };

@@ -21,6 +21,7 @@ struct LogState
     int nextId = 1;
     std::shared_ptr<spdlog::logger> logger;
     std::atomic<int> level{static_cast<int>(LogLevel::Info)};
+    int userLevel = static_cast<int>(LogLevel::Info); // LUMAR_LOG_LEVEL; only milestones use it
     std::atomic<bool> enabled{true};
 
     LogState()
@@ -41,6 +42,7 @@ struct LogState
                 level = static_cast<int>(LogLevel::Warning);
             else if (v == "error")
                 level = static_cast<int>(LogLevel::Error);
+            userLevel = level.load();
         }
     }
 };
@@ -69,20 +71,16 @@ spdlog::level::level_enum ToSpd(LogLevel level)
     }
     return spdlog::level::info;
 }
-} // namespace
 
-void Log::Write(LogLevel level, std::string_view text)
+void Emit(LogState& s, LogLevel level, std::string_view text)
 {
-    LogState& s = State();
-    if (level != LogLevel::Exception && (!s.enabled.load() || static_cast<int>(level) < s.level.load()))
-        return;
     if (level == LogLevel::Exception)
         s.logger->log(ToSpd(level), "[exception] {}", text);
     else
         s.logger->log(ToSpd(level), "{}", text);
     if (inListener)
         return;
-    std::vector<std::pair<int, Listener>> listeners;
+    std::vector<std::pair<int, Log::Listener>> listeners;
     {
         std::lock_guard lock(s.mutex);
         if (s.listeners.empty())
@@ -102,6 +100,23 @@ void Log::Write(LogLevel level, std::string_view text)
         }
     }
     inListener = false;
+}
+} // namespace
+
+void Log::Write(LogLevel level, std::string_view text)
+{
+    LogState& s = State();
+    if (level != LogLevel::Exception && (!s.enabled.load() || static_cast<int>(level) < s.level.load()))
+        return;
+    Emit(s, level, text);
+}
+
+void Log::WriteMilestone(std::string_view text)
+{
+    LogState& s = State();
+    if (!s.enabled.load() || static_cast<int>(LogLevel::Info) < s.userLevel)
+        return;
+    Emit(s, LogLevel::Info, text);
 }
 
 void Log::Exception(std::string_view where, const std::exception& error)

@@ -45,12 +45,21 @@ public:
         Write(LogLevel::Error, fmt::format(f, std::forward<A>(a)...));
     }
 
+    // A milestone of the program (start-up, title reached, quit): written at info severity whatever
+    // SetLevel says, so a game that turns its own logging down keeps them. LUMAR_LOG_LEVEL=warning
+    // or error, and SetEnabled(false), drop them.
+    template <class... A> static void Milestone(fmt::format_string<A...> f, A&&... a)
+    {
+        WriteMilestone(fmt::format(f, std::forward<A>(a)...));
+    }
+
     // Logs a caught exception with where it was caught ("Update of CFoo on 'Stone'").
     static void Exception(std::string_view where, const std::exception& error);
     // As above for the exception being handled (inside a catch block); any type.
     static void CurrentException(std::string_view where);
 
     static void Write(LogLevel level, std::string_view text);
+    static void WriteMilestone(std::string_view text);
 
     // Listeners run synchronously, in registration order, on the logging thread. A listener
     // that logs from inside its callback does not reach the listeners again.

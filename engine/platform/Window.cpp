@@ -1,11 +1,18 @@
 #include "engine/platform/Window.h"
 
 #include <algorithm>
+#include <string>
+#include <string_view>
+#include <vector>
 
 #include <SDL2/SDL.h>
-#include "engine/core/Log.h"
+#if defined(__SANITIZE_ADDRESS__)
+#include <dlfcn.h>
+#include <link.h>
+#endif
 
 #include "engine/core/Engine.h"
+#include "engine/core/Log.h"
 #include "engine/platform/Input.h"
 #include "engine/platform/Screen.h"
 
@@ -79,6 +86,41 @@ int MapButton(Uint8 b)
     }
 }
 
+// SDL falls back to drivers that draw nowhere when no display answers; those only when asked for.
+bool DriverShowsWindows()
+{
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (!driver)
+        return false;
+    const std::string_view name = driver;
+    if (name != "offscreen" && name != "dummy")
+        return true;
+    const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+    return asked && name == asked;
+}
+
+#if defined(__SANITIZE_ADDRESS__)
+// LeakSanitizer knows a leak's library by the mapping it came from. Mesa unloads its driver before
+// the check at exit, which leaves the driver's few lasting allocations in an unknown module that no
+// suppression can name; loaded drivers stay mapped to the end instead.
+void KeepGlDriversLoaded()
+{
+    std::vector<std::string> drivers;
+    dl_iterate_phdr(
+        [](dl_phdr_info* info, size_t, void* out)
+        {
+            const std::string_view name = info->dlpi_name;
+            if (name.find("/dri/") != std::string_view::npos ||
+                name.find("libgallium") != std::string_view::npos)
+                static_cast<std::vector<std::string>*>(out)->emplace_back(name);
+            return 0;
+        },
+        &drivers);
+    for (const std::string& driver : drivers)
+        dlopen(driver.c_str(), RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
+}
+#endif
+
 } // namespace
 
 std::unique_ptr<Window> Window::Create(const WindowOptions& options, std::string* error)
@@ -95,6 +137,13 @@ std::unique_ptr<Window> Window::Create(const WindowOptions& options, std::string
     {
         if (error)
             *error = std::string("SDL video: ") + SDL_GetError();
+        return nullptr;
+    }
+    if (!DriverShowsWindows())
+    {
+        if (error)
+            *error = "only SDL's \"" + VideoDriver() + "\" video driver started";
+        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
         return nullptr;
     }
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
@@ -129,6 +178,9 @@ std::unique_ptr<Window> Window::Create(const WindowOptions& options, std::string
         return nullptr;
     }
     SDL_GL_MakeCurrent(w->window_, w->context_);
+#if defined(__SANITIZE_ADDRESS__)
+    KeepGlDriversLoaded();
+#endif
     if (options.vsync && SDL_GL_SetSwapInterval(1) != 0)
         Log::Warning("window: vsync unavailable: {}", SDL_GetError());
     if (!options.vsync)
@@ -189,6 +241,27 @@ int Window::drawableHeight() const
 void Window::SetTitle(const std::string& title)
 {
     SDL_SetWindowTitle(window_, title.c_str());
+}
+
+bool Window::SetIcon(int width, int height, const std::uint8_t* rgba, std::string* error)
+{
+    SDL_Surface* icon = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(rgba), width, height, 32,
+                                                           width * 4, SDL_PIXELFORMAT_RGBA32);
+    if (!icon)
+    {
+        if (error)
+            *error = SDL_GetError();
+        return false;
+    }
+    SDL_SetWindowIcon(window_, icon);
+    SDL_FreeSurface(icon);
+    return true;
+}
+
+std::string Window::VideoDriver()
+{
+    const char* driver = SDL_GetCurrentVideoDriver();
+    return driver ? driver : "";
 }
 
 void Window::UpdateDrawableSize()

@@ -32,7 +32,9 @@ struct WindowOptions
 class Window
 {
 public:
-    // Null (with the reason in error) when SDL video or the GL context cannot start (no display).
+    // Null (with the reason in error) when SDL video or the GL context cannot start. Without a display
+    // this fails: SDL's invisible "offscreen" and "dummy" drivers are taken only when SDL_VIDEODRIVER
+    // names them.
     static std::unique_ptr<Window> Create(const WindowOptions& options, std::string* error = nullptr);
     static Window* Current();
     ~Window();
@@ -55,6 +57,11 @@ public:
     bool focused() const { return focused_; }
     bool minimized() const { return minimized_; }
     void SetTitle(const std::string& title);
+    // The window's icon from 8-bit RGBA pixels, rows from the top; false (and SDL's reason in error)
+    // when SDL cannot take it.
+    bool SetIcon(int width, int height, const std::uint8_t* rgba, std::string* error = nullptr);
+    // The SDL video driver in use ("x11", "wayland").
+    static std::string VideoDriver();
     SDL_Window* native() const { return window_; }
 
 private:

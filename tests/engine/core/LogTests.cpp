@@ -77,3 +77,17 @@ TEST(Log, LevelFilterAndDisablingNeverHideExceptions)
     EXPECT_EQ(capture.entries()[1].level, LogLevel::Exception);
     EXPECT_EQ(capture.entries()[1].text, "Start of CBar: unknown exception");
 }
+
+TEST(Log, MilestonesOutliveALevelRaisedByTheGameButNotDisabling)
+{
+    LevelGuard guard;
+    lumar::testing::LogCapture capture;
+    Log::SetLevel(LogLevel::Warning);
+    Log::Info("dropped info");
+    Log::Milestone("title screen reached");
+    Log::SetEnabled(false);
+    Log::Milestone("dropped milestone");
+    ASSERT_EQ(capture.entries().size(), 1u);
+    EXPECT_EQ(capture.entries()[0].level, LogLevel::Info);
+    EXPECT_EQ(capture.entries()[0].text, "title screen reached");
+}

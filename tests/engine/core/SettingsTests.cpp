@@ -93,7 +93,8 @@ TEST_F(SettingsFixture, AFileTheParserRejectsIsSkippedAndTheOtherLayersStay)
         SCOPED_TRACE(c.text);
         Settings::Reset();
         lumar::testing::LogCapture log;
-        content.Write("settings.json", R"({"server.live.url": "https://default.example", "api_key": "default"})");
+        content.Write("settings.json",
+                      R"({"server.live.url": "https://default.example", "api_key": "default"})");
         const auto user = config.Write("lumar/settings.json", c.text);
         lumar::testing::ScopedEnv key("LUMAR_API_KEY", std::nullopt);
         Settings::Load({"--set", "timeout=30"});
