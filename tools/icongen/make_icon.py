@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Draws the game's icon: a rounded tank of water with a stone, a coral and a fish.
 
-Usage: tools/icongen/make_icon.py [output.png]   (default: content/Icons/lumar.png)
+Usage: tools/icongen/make_icon.py [output.png]   (default: content/Icons/lumar.png; also the
+regenerate-icon build target)
 Pure Python (zlib only) and deterministic: the same script gives the same bytes.
 """
 import math
