@@ -19,8 +19,9 @@ namespace lumar::render
 //
 //   lumar::Engine engine;
 //   std::string error;
-//   auto display = lumar::render::DisplaySession::Open(engine, {}, &error);
-//   if (!display) display = lumar::render::DisplaySession::OpenHeadless(engine);  // no display: headless
+//   auto display = options.headless ? lumar::render::DisplaySession::OpenHeadless(engine)
+//                                   : lumar::render::DisplaySession::Open(engine, {}, &error);
+//   if (!display) return Fail(error);  // no display: say so; headless only when asked for
 //   engine.Run(options);
 //
 // Destroy it before the Engine; that detaches the hooks, frees GPU state and closes the window.
