@@ -125,8 +125,8 @@ BigInteger BigInteger::DoubleToBigInteger(double number)
     const int headDigits = DecimalDigitCount(whole.head);
     const int64_t length = headDigits + static_cast<int64_t>(whole.trailingZeros);
     const int keep = static_cast<int>(length < 14 ? length : 14);
-    const uint64_t leading =
-        headDigits >= keep ? whole.head / lumar::compat::kPow10[headDigits - keep] : whole.head * lumar::compat::kPow10[keep - headDigits];
+    const uint64_t leading = headDigits >= keep ? whole.head / lumar::compat::kPow10[headDigits - keep]
+                                                : whole.head * lumar::compat::kPow10[keep - headDigits];
     return FromLeadingDigits(leading, length);
 }
 
@@ -196,13 +196,17 @@ std::string BigInteger::ToString() const
 {
     if (m_Length <= 10)
         return lumar::compat::FormatD(lumar::compat::TruncateToInt64(m_Value));
-    if (m_Length <= 14)
-    {
-        const double scaled = m_Value * std::pow(0.1, 14 - m_Length) * 10000;
-        return lumar::compat::FormatD(lumar::compat::TruncateToInt64(scaled));
-    }
-    std::string text = lumar::compat::FormatD(lumar::compat::TruncateToInt64(m_Value * 10000));
-    text.append(static_cast<size_t>(m_Length) - 14, '0');
+    const double scaled = m_Length <= 14 ? m_Value * std::pow(0.1, 14 - m_Length) * 10000 : m_Value * 10000;
+    int64_t digits = lumar::compat::TruncateToInt64(scaled);
+    // A value that is the double nearest to a decimal with the kept digits stands for that decimal (it is
+    // what reading those digits gives); the scaling above may have put it just below them.
+    const double nearest = std::rint(scaled);
+    if (m_Value > 0 && nearest < 1e15 && nearest != static_cast<double>(digits) &&
+        nearest / kPow10Double[(m_Length < 14 ? m_Length : 14) - 10] == m_Value)
+        digits = static_cast<int64_t>(nearest);
+    std::string text = lumar::compat::FormatD(digits);
+    if (m_Length > 14)
+        text.append(static_cast<size_t>(m_Length) - 14, '0');
     return text;
 }
 

@@ -11,7 +11,8 @@ namespace ExpansionMap
 {
 // The economy's number: a digit count and a double. Up to 10 digits m_Value is the value itself (it may
 // carry a fraction); from 11 digits on it is the value divided by 10^(m_Length - 10), a number from
-// 1,000,000,000 up to below 10,000,000,000. Zero is (0, 0). Arithmetic saturates at zero, treats
+// 1,000,000,000 up to below 10,000,000,000. Zero is (0, 0). Arithmetic saturates at zero and, beyond
+// MAX_STORED_LENGTH digits, at the largest stored number (9,999,999,999 at that length); it treats
 // non-positive operands of * and / as zero, and keeps about 14 significant digits.
 // A plain value type: operators return new numbers, only Overwrite changes one in place.
 class BigInteger
@@ -66,7 +67,8 @@ public:
     static BigInteger FromStored(double val, int64_t len, std::string_view source);
     static bool IsValidStored(double val, int64_t len);
 
-    // The decimal digits (further digits beyond the 14th written as zeros).
+    // The decimal digits (further digits beyond the 14th written as zeros); a value that is the double
+    // nearest to a number of its kept digits shows those digits.
     std::string ToString() const;
 
     static BigInteger DoubleToBigInteger(double number);
@@ -102,6 +104,8 @@ public:
 };
 
 BigInteger operator+(const BigInteger& leftSide, const BigInteger& rightSide);
+// a - b; when leading digits of 11-digit or longer operands cancel, the difference is rounded to
+// their last kept digit and carries its true digit count.
 BigInteger operator-(const BigInteger& leftSide, const BigInteger& rightSide);
 BigInteger operator*(const BigInteger& leftSide, const BigInteger& rightSide);
 // a * n: a times the big number of n.

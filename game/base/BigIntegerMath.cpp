@@ -9,6 +9,7 @@
 
 #include "engine/compat/NetDecimal.h"
 #include "engine/compat/NetNumber.h"
+#include "engine/compat/Pow10.h"
 
 namespace ExpansionMap
 {
@@ -113,6 +114,39 @@ int32_t ClampLength(int64_t length)
 BigInteger Make(int64_t length, double value)
 {
     return BigInteger(value, ClampLength(length));
+}
+
+// A result of the arithmetic: beyond the stored-length cap it saturates at the largest stored number,
+// so that every result can be saved and read back.
+BigInteger Result(const BigInteger& number)
+{
+    if (number.m_Length > BigInteger::MAX_STORED_LENGTH)
+        return BigInteger(9999999999.0, BigInteger::MAX_STORED_LENGTH);
+    return number;
+}
+
+constexpr double kPow10Double[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10};
+
+// The difference va - vb = d > 0 of two numbers of `length` (11 or more) digits whose leading digits
+// cancel. Digits below the last kept one (the fourth after the mantissa's point from 14 digits on) are
+// rounding noise, so d is rounded to that digit: the true difference is a whole number of such units.
+BigInteger CancelledDifference(double d, int64_t length)
+{
+    const int fraction = static_cast<int>((length < 14 ? length : 14) - 10);
+    const double units = std::rint(d * kPow10Double[fraction]);
+    if (!(units >= 1))
+        return BigInteger();
+    const auto n = static_cast<uint64_t>(units);
+    int unitDigits = 1;
+    while (unitDigits < 19 && n >= lumar::compat::kPow10[unitDigits])
+        ++unitDigits;
+    const int64_t scale = length > 14 ? length - 14 : 0; // the value is n * 10^scale
+    const int64_t total = unitDigits + scale;
+    if (total <= 10)
+        return Make(total, units * kPow10Double[scale]);
+    if (unitDigits <= 10)
+        return Make(total, units * kPow10Double[10 - unitDigits]);
+    return Make(total, units / kPow10Double[unitDigits - 10]);
 }
 
 // The smallest contribution of the smaller operand at length L (>= 11): one unit of the last kept digit.
@@ -295,7 +329,7 @@ BigInteger operator+(const BigInteger& leftSide, const BigInteger& rightSide)
         if (length >= 11)
             sum *= 0.1;
     }
-    return Make(length, sum);
+    return Result(Make(length, sum));
 }
 
 BigInteger operator-(const BigInteger& leftSide, const BigInteger& rightSide)
@@ -311,26 +345,28 @@ BigInteger operator-(const BigInteger& leftSide, const BigInteger& rightSide)
     if (!(d > 0))
         return BigInteger();
     const int drop = BigInteger::rtnDigits(va) - BigInteger::rtnDigits(d);
+    if (length >= 11 && (d < 1 || length - drop <= 10))
+        return Result(CancelledDifference(d, length));
     for (int i = 0; i < drop; ++i)
     {
         if (length >= 11)
             d *= 10;
         --length;
     }
-    return Make(length, d);
+    return Result(Make(length, d));
 }
 
 BigInteger operator*(const BigInteger& leftSide, const BigInteger& rightSide)
 {
     if (!(leftSide.m_Value > 0) || !(rightSide.m_Value > 0))
         return BigInteger();
-    return MultiplyPositive(leftSide.m_Value, leftSide.m_Length, Digits(leftSide.m_Value), rightSide.m_Value,
-                            rightSide.m_Length, Digits(rightSide.m_Value));
+    return Result(MultiplyPositive(leftSide.m_Value, leftSide.m_Length, Digits(leftSide.m_Value),
+                                   rightSide.m_Value, rightSide.m_Length, Digits(rightSide.m_Value)));
 }
 
 BigInteger operator*(const BigInteger& leftSide, double rightSide)
 {
-    return MultiplyScaled(leftSide, rightSide, Rounding::Down);
+    return Result(MultiplyScaled(leftSide, rightSide, Rounding::Down));
 }
 
 BigInteger operator*(const BigInteger& leftSide, float rightSide)
@@ -340,17 +376,17 @@ BigInteger operator*(const BigInteger& leftSide, float rightSide)
 
 BigInteger operator/(const BigInteger& leftSide, const BigInteger& rightSide)
 {
-    return Divide(leftSide, rightSide, Rounding::Down);
+    return Result(Divide(leftSide, rightSide, Rounding::Down));
 }
 
 BigInteger BigInteger::MultiplyCeil(const BigInteger& a, double f)
 {
-    return MultiplyScaled(a, f, Rounding::Up);
+    return Result(MultiplyScaled(a, f, Rounding::Up));
 }
 
 BigInteger BigInteger::DivideCeil(const BigInteger& a, const BigInteger& b)
 {
-    return Divide(a, b, Rounding::Up);
+    return Result(Divide(a, b, Rounding::Up));
 }
 
 bool operator==(const BigInteger& leftSide, const BigInteger& rightSide)

@@ -112,6 +112,14 @@ BigInteger ReferenceScaled(const BigInteger& a, double f, bool up)
     return ReferenceDivide(product, BigInteger(BigInteger::MAX_DIGIT_LONG), up);
 }
 
+// Results beyond the stored-length cap saturate at the largest stored number.
+BigInteger Saturated(const BigInteger& result)
+{
+    if (result.m_Length > BigInteger::MAX_STORED_LENGTH)
+        return BigInteger(9999999999.0, BigInteger::MAX_STORED_LENGTH);
+    return result;
+}
+
 std::string Describe(const BigInteger& x)
 {
     std::ostringstream out;
@@ -236,7 +244,8 @@ TEST(BigIntegerDifferentialTest, ProductsMatchTheStepByStepRulesBitForBit)
         for (int k = 0; k < 40; ++k)
         {
             const BigInteger& b = values[pick(rng)];
-            ASSERT_TRUE(Identical(a * b, ReferenceMultiply(a, b))) << Describe(a) << " * " << Describe(b);
+            ASSERT_TRUE(Identical(a * b, Saturated(ReferenceMultiply(a, b))))
+                << Describe(a) << " * " << Describe(b);
         }
 }
 
@@ -253,9 +262,9 @@ TEST(BigIntegerDifferentialTest, QuotientsMatchTheStepByStepRulesBitForBit)
             BigInteger y = values[pick(rng)];
             if (k % 2 == 0 && x < y)
                 std::swap(x, y);
-            ASSERT_TRUE(Identical(x / y, ReferenceDivide(x, y, false)))
+            ASSERT_TRUE(Identical(x / y, Saturated(ReferenceDivide(x, y, false))))
                 << Describe(x) << " / " << Describe(y);
-            ASSERT_TRUE(Identical(BigInteger::DivideCeil(x, y), ReferenceDivide(x, y, true)))
+            ASSERT_TRUE(Identical(BigInteger::DivideCeil(x, y), Saturated(ReferenceDivide(x, y, true))))
                 << "DivideCeil " << Describe(x) << ", " << Describe(y);
         }
 }
@@ -266,14 +275,15 @@ TEST(BigIntegerDifferentialTest, FractionalFactorsMatchTheStepByStepRulesBitForB
     for (const double f : Factors())
         for (const BigInteger& a : values)
         {
-            ASSERT_TRUE(Identical(a * f, ReferenceScaled(a, f, false))) << Describe(a) << " * " << f;
-            ASSERT_TRUE(Identical(BigInteger::MultiplyCeil(a, f), ReferenceScaled(a, f, true)))
+            ASSERT_TRUE(Identical(a * f, Saturated(ReferenceScaled(a, f, false))))
+                << Describe(a) << " * " << f;
+            ASSERT_TRUE(Identical(BigInteger::MultiplyCeil(a, f), Saturated(ReferenceScaled(a, f, true))))
                 << "MultiplyCeil " << Describe(a) << ", " << f;
         }
     // The float overload widens first; alternating factors defeat the last-factor cache.
     for (const BigInteger& a : values)
         for (const float f : {1.07f, 0.3f, 1.07f, 2.5f})
-            ASSERT_TRUE(Identical(a * f, ReferenceScaled(a, static_cast<double>(f), false)))
+            ASSERT_TRUE(Identical(a * f, Saturated(ReferenceScaled(a, static_cast<double>(f), false))))
                 << Describe(a) << " * " << f;
 }
 

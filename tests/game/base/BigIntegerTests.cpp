@@ -10,6 +10,8 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include "game/base/NumberUtil.h"
+
 namespace ExpansionMap
 {
 namespace
@@ -129,6 +131,80 @@ TEST(BigIntegerTest, AddingZeroAddsOneUnitOfTheLastKeptDigit)
     const BigInteger difference = big - BigInteger();
     EXPECT_EQ(difference.m_Length, 15);
     EXPECT_DOUBLE_EQ(difference.m_Value, 999999999.9999 * 10);
+}
+
+TEST(BigIntegerTest, DifferencesThatCancelLeadingDigitsCarryTheirTrueDigitCount)
+{
+    const auto digits = [](const char* text) { return BigInteger::NumberToBigInteger(text); };
+    const struct
+    {
+        const char* name;
+        BigInteger difference;
+        int32_t length;
+        double value;
+        const char* decimal;
+        const char* alphabet;
+    } cases[] = {
+        {"12 digits down to 1", digits("100000000001") - digits("100000000000"), 1, 1, "1", "1"},
+        {"12 digits down to 3", digits("100000000567") - digits("100000000000"), 3, 567, "567", "567"},
+        {"11 digits down to 10", digits("10000000000") - BigInteger(1), 10, 9999999999, "9999999999",
+         "9.999C"},
+        {"20 digits down to 7", digits("12345678901234000000") - digits("12345678901233000000"), 7, 1e6,
+         "1000000", "1.000B"},
+        {"25 digits down to 12", BigInteger(1234567890.1234, 25) - BigInteger(1234567890.1233, 25), 12, 1e9,
+         "100000000000", "100.000C"},
+    };
+    for (const auto& c : cases)
+    {
+        EXPECT_EQ(c.difference.m_Length, c.length) << c.name;
+        EXPECT_NEAR(c.difference.m_Value, c.value, c.value * 1e-6) << c.name;
+        EXPECT_EQ(c.difference.ToString(), c.decimal) << c.name;
+        EXPECT_EQ(NumberUtil::StringTrans(c.difference, 3), c.alphabet) << c.name;
+    }
+    const BigInteger one = digits("100000000001") - digits("100000000000");
+    EXPECT_EQ(one, BigInteger(1));
+    EXPECT_FALSE(one > BigInteger(9));
+    EXPECT_TRUE(one < BigInteger(2));
+    // A difference below the last kept digit is zero.
+    EXPECT_EQ(BigInteger(1234567890.1234, 25) - BigInteger(1234567890.12339999, 25), BigInteger());
+}
+
+TEST(BigIntegerTest, DecimalTextOfWholeNumbersKeepsTheirDigits)
+{
+    EXPECT_EQ(BigInteger::NumberToBigInteger("1350349577817").ToString(), "1350349577817");
+    std::mt19937_64 random(20261230);
+    for (int i = 0; i < 4000; ++i)
+    {
+        const int length = 11 + static_cast<int>(random() % 20);
+        std::string text(1, static_cast<char>('1' + random() % 9));
+        while (static_cast<int>(text.size()) < length)
+            text.push_back(static_cast<char>('0' + random() % 10));
+        const std::string expected =
+            length <= 14 ? text : text.substr(0, 14) + std::string(static_cast<size_t>(length - 14), '0');
+        ASSERT_EQ(BigInteger::NumberToBigInteger(text).ToString(), expected) << text;
+    }
+}
+
+TEST(BigIntegerTest, ArithmeticBeyondTheStoredLengthCapSaturatesAtTheLargestStoredNumber)
+{
+    const BigInteger largest(9999999999.0, BigInteger::MAX_STORED_LENGTH);
+    const BigInteger results[] = {
+        BigInteger::GetMaxValue() * 1000,
+        BigInteger::GetMaxValue() * BigInteger::GetMaxValue(),
+        largest + largest,
+        BigInteger::GetMaxValue() * 2000.0,
+        BigInteger::MultiplyCeil(BigInteger::GetMaxValue(), 1e6),
+    };
+    for (const BigInteger& result : results)
+    {
+        EXPECT_EQ(result, largest) << result.m_Length << " " << result.m_Value;
+        const Json saved = result;
+        EXPECT_EQ(Json::parse(saved.dump()).get<BigInteger>(), largest);
+    }
+    // Below the cap nothing changes: a factor of 100 stays exact and a product scaled back is not cut.
+    EXPECT_EQ(BigInteger::GetMaxValue() * 100, BigInteger(1e9, 1500003));
+    EXPECT_EQ((largest * 2.0).m_Length, BigInteger::MAX_STORED_LENGTH);
+    EXPECT_EQ(BigInteger::GetMaxValue() * 0.5, BigInteger(5e8 * 10, 1500000));
 }
 
 TEST(BigIntegerTest, MultiplicationAndDivision)
