@@ -7,6 +7,8 @@
 
 #include <nlohmann/json_fwd.hpp>
 
+#include "engine/compat/NetDecimal.h"
+
 namespace ExpansionMap
 {
 // The economy's number: a digit count and a double. Up to 10 digits m_Value is the value itself (it may
@@ -103,11 +105,79 @@ public:
     BigInteger operator--(int);
 };
 
-BigInteger operator+(const BigInteger& leftSide, const BigInteger& rightSide);
+// The arithmetic's common cases are inline below; these give every case (BigIntegerMath.cpp).
+namespace BigIntegerRules
+{
+// The smallest doubles of 10, 11 and 20 digits by the digit-count rule (checked against its table).
+inline constexpr double kTenDigits = 0x1.dcd64fffffffcp+29;    // 999,999,999.99999952
+inline constexpr double kElevenDigits = 0x1.2a05f1ffffffdp+33; // 9,999,999,999.9999943
+inline constexpr double kTwentyDigits = 0x1.158e460913cfcp+63; // 9.9999999999999918e18
+
+BigInteger Add(const BigInteger& leftSide, const BigInteger& rightSide);
+BigInteger Subtract(const BigInteger& leftSide, const BigInteger& rightSide);
+BigInteger Multiply(const BigInteger& leftSide, const BigInteger& rightSide);
+
+// A ten-digit mantissa of a number of 15 digits up to the cap, and a smaller operand of at least 15
+// fewer digits: the smaller one adds or takes exactly one unit of the last kept digit, 0.0001.
+inline bool OneUnitApart(int32_t bigLength, double bigValue, int32_t smallLength, double smallValue)
+{
+    const int32_t small = smallLength < 11 ? 10 : smallLength;
+    return static_cast<uint32_t>(bigLength - 15) <=
+               static_cast<uint32_t>(BigInteger::MAX_STORED_LENGTH - 15) &&
+           bigLength - small >= 15 && bigValue >= kTenDigits && bigValue < kElevenDigits &&
+           smallValue < 1e10 && smallValue > -1e10;
+}
+} // namespace BigIntegerRules
+
+inline BigInteger operator+(const BigInteger& leftSide, const BigInteger& rightSide)
+{
+    const bool leftBig = leftSide.m_Length >= rightSide.m_Length;
+    const BigInteger& big = leftBig ? leftSide : rightSide;
+    const BigInteger& small = leftBig ? rightSide : leftSide;
+    const double sum = big.m_Value + 0.0001;
+    if (BigIntegerRules::OneUnitApart(big.m_Length, big.m_Value, small.m_Length, small.m_Value) &&
+        sum < BigIntegerRules::kElevenDigits)
+        return BigInteger(sum, big.m_Length);
+    return BigIntegerRules::Add(leftSide, rightSide);
+}
+
 // a - b; when leading digits of 11-digit or longer operands cancel, the difference is rounded to
 // their last kept digit and carries its true digit count.
-BigInteger operator-(const BigInteger& leftSide, const BigInteger& rightSide);
-BigInteger operator*(const BigInteger& leftSide, const BigInteger& rightSide);
+inline BigInteger operator-(const BigInteger& leftSide, const BigInteger& rightSide)
+{
+    if (leftSide.m_Length < rightSide.m_Length)
+        return BigInteger();
+    const double difference = leftSide.m_Value - 0.0001;
+    if (BigIntegerRules::OneUnitApart(leftSide.m_Length, leftSide.m_Value, rightSide.m_Length,
+                                      rightSide.m_Value) &&
+        difference >= BigIntegerRules::kTenDigits)
+        return BigInteger(difference, leftSide.m_Length);
+    return BigIntegerRules::Subtract(leftSide, rightSide);
+}
+
+// Two ten-digit mantissas of 11 or more digits each: the product has 19 or 20 digits, so eight steps by
+// 0.1 come first, a ninth for 20 digits, then the one from 11 digits (factors picked by index, as which
+// one applies follows no pattern); 22 or more digits need no rounding.
+inline BigInteger operator*(const BigInteger& leftSide, const BigInteger& rightSide)
+{
+    using namespace BigIntegerRules;
+    const double av = leftSide.m_Value;
+    const double bv = rightSide.m_Value;
+    if (av >= kTenDigits && av < kElevenDigits && bv >= kTenDigits && bv < kElevenDigits &&
+        leftSide.m_Length >= 11 && rightSide.m_Length >= 11 &&
+        static_cast<int64_t>(leftSide.m_Length) + rightSide.m_Length <= BigInteger::MAX_STORED_LENGTH)
+    {
+        static constexpr double kOneOrTenth[2] = {1.0, 0.1};
+        double p = av * bv;
+        const int twenty = p >= kTwentyDigits ? 1 : 0;
+        for (int i = 0; i < 8; ++i)
+            p *= 0.1;
+        p *= kOneOrTenth[twenty];
+        p *= kOneOrTenth[p >= 1e10 ? 1 : 0];
+        return BigInteger(p, leftSide.m_Length + rightSide.m_Length - 1 + twenty);
+    }
+    return Multiply(leftSide, rightSide);
+}
 // a * n: a times the big number of n.
 template <class T>
 requires std::is_integral_v<T> &&(!std::is_same_v<T, bool>)BigInteger operator*(const BigInteger& leftSide,
@@ -123,12 +193,34 @@ BigInteger operator/(const BigInteger& leftSide, const BigInteger& rightSide);
 
 // == and != compare both fields exactly; < and > compare lengths first, then the values as decimals of
 // 15 significant digits; <= and >= negate them.
-bool operator==(const BigInteger& leftSide, const BigInteger& rightSide);
-bool operator!=(const BigInteger& leftSide, const BigInteger& rightSide);
-bool operator>(const BigInteger& leftSide, const BigInteger& rightSide);
-bool operator<(const BigInteger& leftSide, const BigInteger& rightSide);
-bool operator>=(const BigInteger& leftSide, const BigInteger& rightSide);
-bool operator<=(const BigInteger& leftSide, const BigInteger& rightSide);
+inline bool operator==(const BigInteger& leftSide, const BigInteger& rightSide)
+{
+    return leftSide.m_Length == rightSide.m_Length && leftSide.m_Value == rightSide.m_Value;
+}
+inline bool operator!=(const BigInteger& leftSide, const BigInteger& rightSide)
+{
+    return !(leftSide == rightSide);
+}
+inline bool operator>(const BigInteger& leftSide, const BigInteger& rightSide)
+{
+    if (leftSide.m_Length != rightSide.m_Length)
+        return leftSide.m_Length > rightSide.m_Length;
+    return lumar::compat::CompareAsDecimal(leftSide.m_Value, rightSide.m_Value) > 0;
+}
+inline bool operator<(const BigInteger& leftSide, const BigInteger& rightSide)
+{
+    if (leftSide.m_Length != rightSide.m_Length)
+        return leftSide.m_Length < rightSide.m_Length;
+    return lumar::compat::CompareAsDecimal(leftSide.m_Value, rightSide.m_Value) < 0;
+}
+inline bool operator>=(const BigInteger& leftSide, const BigInteger& rightSide)
+{
+    return !(leftSide < rightSide);
+}
+inline bool operator<=(const BigInteger& leftSide, const BigInteger& rightSide)
+{
+    return !(leftSide > rightSide);
+}
 
 // The saved form {"m_Length": int, "m_Value": number}. Reading validates like FromStored: a missing,
 // mistyped or out-of-range field gives zero and a warning.

@@ -80,49 +80,58 @@ struct BinadeDigits
 
 constexpr BinadeDigits kBinades;
 
-// 0.1^n by the C library's power function, tabled for the lengths arithmetic meets.
+// 0.1^n as the C library's power function gives it: the compiler folds the same correctly rounded
+// values up to 0.1^307, the sixteen results below the normal range follow, and from 0.1^324 on it is 0.
 constexpr int kPow01Table = 400;
+constexpr int kPow01Folded = 308;
+constexpr double kPow01Subnormal[] = {
+    0x0.730d67819e8f5p-1022, 0x0.0b8157268fdb2p-1022, 0x0.012688b70e62bp-1022, 0x0.001d74124e3d1p-1022,
+    0x0.0002f201d49fbp-1022, 0x0.00004b6695433p-1022, 0x0.0000078a42205p-1022, 0x0.000000c1069cdp-1022,
+    0x0.000000134d761p-1022, 0x0.00000001ee257p-1022, 0x0.00000000316a2p-1022, 0x0.0000000004f1p-1022,
+    0x0.00000000007e8p-1022, 0x0.00000000000cap-1022, 0x0.0000000000014p-1022, 0x0.0000000000002p-1022};
 
-const std::array<double, kPow01Table>& Pow01Table()
+struct Pow01Values
 {
-    static const std::array<double, kPow01Table> table = []
+    double value[kPow01Table] = {};
+
+    constexpr Pow01Values()
     {
-        std::array<double, kPow01Table> t{};
-        for (int n = 0; n < kPow01Table; ++n)
-            t[static_cast<size_t>(n)] = std::pow(0.1, n);
-        return t;
-    }();
-    return table;
+        for (int n = 0; n < kPow01Folded; ++n)
+            value[n] = std::pow(0.1, n);
+        for (int n = 0; n < 16; ++n)
+            value[kPow01Folded + n] = kPow01Subnormal[n];
+    }
+};
+
+constexpr Pow01Values kPow01;
+
+inline double Pow01(int64_t n)
+{
+    if (n >= 0 && n < kPow01Table) [[likely]]
+        return kPow01.value[n];
+    return n >= kPow01Table ? 0.0 : std::pow(0.1, static_cast<double>(n));
 }
 
-double Pow01(int64_t n)
+// A result of the arithmetic: the length clamped to 32 bits (only unchecked operands go so far) and,
+// beyond the stored-length cap, the largest stored number, so that every result can be saved and read
+// back.
+inline BigInteger Finish(int64_t length, double value)
 {
-    if (n >= 0 && n < kPow01Table)
-        return Pow01Table()[static_cast<size_t>(n)];
-    return std::pow(0.1, static_cast<double>(n));
-}
-
-int32_t ClampLength(int64_t length)
-{
-    if (length > std::numeric_limits<int32_t>::max())
-        return std::numeric_limits<int32_t>::max();
-    if (length < std::numeric_limits<int32_t>::min())
-        return std::numeric_limits<int32_t>::min();
-    return static_cast<int32_t>(length);
-}
-
-BigInteger Make(int64_t length, double value)
-{
-    return BigInteger(value, ClampLength(length));
-}
-
-// A result of the arithmetic: beyond the stored-length cap it saturates at the largest stored number,
-// so that every result can be saved and read back.
-BigInteger Result(const BigInteger& number)
-{
-    if (number.m_Length > BigInteger::MAX_STORED_LENGTH)
+    if (length > BigInteger::MAX_STORED_LENGTH) [[unlikely]]
         return BigInteger(9999999999.0, BigInteger::MAX_STORED_LENGTH);
-    return number;
+    if (length < std::numeric_limits<int32_t>::min()) [[unlikely]]
+        length = std::numeric_limits<int32_t>::min();
+    return BigInteger(value, static_cast<int32_t>(length));
+}
+
+// The same without the cap, for the product inside a scaled multiplication.
+inline BigInteger Make(int64_t length, double value)
+{
+    if (length > std::numeric_limits<int32_t>::max()) [[unlikely]]
+        length = std::numeric_limits<int32_t>::max();
+    if (length < std::numeric_limits<int32_t>::min()) [[unlikely]]
+        length = std::numeric_limits<int32_t>::min();
+    return BigInteger(value, static_cast<int32_t>(length));
 }
 
 constexpr double kPow10Double[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10};
@@ -130,7 +139,7 @@ constexpr double kPow10Double[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 
 // The difference va - vb = d > 0 of two numbers of `length` (11 or more) digits whose leading digits
 // cancel. Digits below the last kept one (the fourth after the mantissa's point from 14 digits on) are
 // rounding noise, so d is rounded to that digit: the true difference is a whole number of such units.
-BigInteger CancelledDifference(double d, int64_t length)
+[[gnu::noinline]] BigInteger CancelledDifference(double d, int64_t length)
 {
     const int fraction = static_cast<int>((length < 14 ? length : 14) - 10);
     const double units = std::rint(d * kPow10Double[fraction]);
@@ -150,7 +159,7 @@ BigInteger CancelledDifference(double d, int64_t length)
 }
 
 // The smallest contribution of the smaller operand at length L (>= 11): one unit of the last kept digit.
-double ScaleSmaller(double value, int64_t bigLength, int64_t smallLength)
+inline double ScaleSmaller(double value, int64_t bigLength, int64_t smallLength)
 {
     if (smallLength < 11)
         smallLength = 10;
@@ -194,18 +203,44 @@ inline int Digits(double x)
     return kBinades.base[e] + (x >= kBinades.next[e] ? 1 : 0);
 }
 
+constexpr double kTenDigits = kDigits.threshold[10];
+constexpr double kElevenDigits = kDigits.threshold[11];
+static_assert(BigIntegerRules::kTenDigits == kTenDigits && BigIntegerRules::kElevenDigits == kElevenDigits &&
+                  BigIntegerRules::kTwentyDigits == kDigits.threshold[20],
+              "the inline thresholds are the table's");
+static_assert(kTenDigits * kTenDigits >= kDigits.threshold[19] &&
+                  std::bit_cast<double>(std::bit_cast<uint64_t>(kElevenDigits) - 1) *
+                          std::bit_cast<double>(std::bit_cast<uint64_t>(kElevenDigits) - 1) <
+                      kDigits.threshold[21],
+              "products of two ten-digit mantissas have 19 or 20 digits");
+
+// Whether Digits(x) > n (0 <= n <= kMaxDigitCount): x reaches the threshold above n and is finite.
+inline bool MoreDigitsThan(double x, int n)
+{
+    return x >= kDigits.threshold[n + 1] && x <= std::numeric_limits<double>::max();
+}
+
+constexpr double kOneOrTenth[2] = {1.0, 0.1};
+
+// A length and value before Finish or Make.
+struct Raw
+{
+    int64_t length;
+    double value;
+};
+
 // The product of two positive values with their lengths and digit counts.
-inline BigInteger MultiplyPositive(double av, int32_t al, int ad, double bv, int32_t bl, int bd)
+inline Raw MultiplyPositive(double av, int32_t al, int ad, double bv, int32_t bl, int bd)
 {
     double p = av * bv;
     int64_t length = static_cast<int64_t>(al) + bl;
     const int productDigits = Digits(p);
-    if (productDigits < ad + bd)
-        --length;
+    length -= productDigits < ad + bd ? 1 : 0;
     // Ten leading digits (a product of exactly 10^10 is scaled as well). Each step by 0.1 takes exactly
     // one digit, values of 12 or more digits are above 1e10 and values of 10 or fewer below it, so all
     // steps but the one from 11 digits are known before the first: the chain of products has no
     // comparison in it but the last, and a factor of 1 is exact.
+    // The factors of 1 and 0.1 are picked by index: which one applies follows no pattern.
     if (productDigits >= 11)
     {
         int steps = productDigits - 11;
@@ -214,12 +249,12 @@ inline BigInteger MultiplyPositive(double av, int32_t al, int ad, double bv, int
             for (int i = 0; i < 8; ++i)
                 p *= 0.1;
             steps -= 8;
-            p *= steps > 0 ? 0.1 : 1.0;
+            p *= kOneOrTenth[steps > 0 ? 1 : 0];
             steps = steps > 0 ? steps - 1 : 0;
         }
         for (; steps > 0; --steps)
             p *= 0.1;
-        p *= p >= 1e10 ? 0.1 : 1.0;
+        p *= kOneOrTenth[p >= 1e10 ? 1 : 0];
     }
     if (length <= 10)
         p = lumar::compat::DecimalFloor(p);
@@ -232,7 +267,7 @@ inline BigInteger MultiplyPositive(double av, int32_t al, int ad, double bv, int
             ++length;
         }
     }
-    return Make(length, p);
+    return {length, p};
 }
 
 enum class Rounding
@@ -242,8 +277,7 @@ enum class Rounding
 };
 
 // a / b for a and b above zero with a not below b, given both values' digit counts.
-inline BigInteger DividePositive(double av, int32_t al, int ad, double bv, int32_t bl, int bd,
-                                 Rounding rounding)
+inline Raw DividePositive(double av, int32_t al, int ad, double bv, int32_t bl, int bd, Rounding rounding)
 {
     double q = av / bv;
     int64_t length = static_cast<int64_t>(al) - bl;
@@ -276,7 +310,7 @@ inline BigInteger DividePositive(double av, int32_t al, int ad, double bv, int32
             ++length;
         }
     }
-    return Make(length, q);
+    return {length, q};
 }
 
 BigInteger Divide(const BigInteger& a, const BigInteger& b, Rounding rounding)
@@ -285,8 +319,9 @@ BigInteger Divide(const BigInteger& a, const BigInteger& b, Rounding rounding)
         return BigInteger();
     if (a.m_Length < b.m_Length || (a.m_Length == b.m_Length && b.m_Value > a.m_Value))
         return BigInteger();
-    return DividePositive(a.m_Value, a.m_Length, Digits(a.m_Value), b.m_Value, b.m_Length, Digits(b.m_Value),
-                          rounding);
+    const Raw q = DividePositive(a.m_Value, a.m_Length, Digits(a.m_Value), b.m_Value, b.m_Length,
+                                 Digits(b.m_Value), rounding);
+    return Finish(q.length, q.value);
 }
 
 // (a * DoubleToBigInteger(1e12 f)) / 10^12 with the given rounding of the quotient.
@@ -295,15 +330,17 @@ BigInteger MultiplyScaled(const BigInteger& a, double f, Rounding rounding)
     const ScaledValue& scaled = ScaledFactor(f);
     if (!(a.m_Value > 0) || !(scaled.number.m_Value > 0))
         return BigInteger();
-    const BigInteger product = MultiplyPositive(a.m_Value, a.m_Length, Digits(a.m_Value),
-                                                scaled.number.m_Value, scaled.number.m_Length, scaled.digits);
+    const Raw raw = MultiplyPositive(a.m_Value, a.m_Length, Digits(a.m_Value), scaled.number.m_Value,
+                                     scaled.number.m_Length, scaled.digits);
+    const BigInteger product = Make(raw.length, raw.value);
     if (!(product.m_Value > 0))
         return BigInteger();
     if (product.m_Length < kScaleLength ||
         (product.m_Length == kScaleLength && kScaleValue > product.m_Value))
         return BigInteger();
-    return DividePositive(product.m_Value, product.m_Length, Digits(product.m_Value), kScaleValue,
-                          kScaleLength, kScaleDigits, rounding);
+    const Raw q = DividePositive(product.m_Value, product.m_Length, Digits(product.m_Value), kScaleValue,
+                                 kScaleLength, kScaleDigits, rounding);
+    return Finish(q.length, q.value);
 }
 } // namespace
 
@@ -312,27 +349,32 @@ int BigInteger::rtnDigits(double x)
     return Digits(x);
 }
 
-BigInteger operator+(const BigInteger& leftSide, const BigInteger& rightSide)
+BigInteger BigIntegerRules::Add(const BigInteger& leftSide, const BigInteger& rightSide)
 {
-    const bool leftBig = leftSide.m_Length >= rightSide.m_Length;
-    const BigInteger& big = leftBig ? leftSide : rightSide;
-    const BigInteger& small = leftBig ? rightSide : leftSide;
+    // The operand of more digits by index, not by a branch: which one it is follows no pattern.
+    const BigInteger* const operands[2] = {&leftSide, &rightSide};
+    const int bigIndex = leftSide.m_Length >= rightSide.m_Length ? 0 : 1;
+    const BigInteger& big = *operands[bigIndex];
+    const BigInteger& small = *operands[1 - bigIndex];
     int64_t length = big.m_Length;
+    const int32_t smallLength = small.m_Length;
     const double vb = big.m_Value;
     double vs = small.m_Value;
     if (length >= 11)
-        vs = ScaleSmaller(vs, length, small.m_Length);
+        vs = ScaleSmaller(vs, length, smallLength);
     double sum = vb + vs;
-    if (BigInteger::rtnDigits(sum) > BigInteger::rtnDigits(vb))
+    // Ten-digit mantissas are the common case: their threshold needs no table.
+    const int bigDigits = vb >= kDigits.threshold[10] && vb < kDigits.threshold[11] ? 10 : Digits(vb);
+    if (MoreDigitsThan(sum, bigDigits)) [[unlikely]]
     {
         ++length;
         if (length >= 11)
             sum *= 0.1;
     }
-    return Result(Make(length, sum));
+    return Finish(length, sum);
 }
 
-BigInteger operator-(const BigInteger& leftSide, const BigInteger& rightSide)
+BigInteger BigIntegerRules::Subtract(const BigInteger& leftSide, const BigInteger& rightSide)
 {
     if (leftSide.m_Length < rightSide.m_Length)
         return BigInteger();
@@ -344,29 +386,38 @@ BigInteger operator-(const BigInteger& leftSide, const BigInteger& rightSide)
     double d = va - vb;
     if (!(d > 0))
         return BigInteger();
-    const int drop = BigInteger::rtnDigits(va) - BigInteger::rtnDigits(d);
+    // Most differences keep the digit count of a ten-digit mantissa.
+    if (va < kDigits.threshold[11] && d >= kDigits.threshold[10]) [[likely]]
+        return Finish(length, d);
+    const int drop = Digits(va) - Digits(d);
     if (length >= 11 && (d < 1 || length - drop <= 10))
-        return Result(CancelledDifference(d, length));
+    {
+        const BigInteger difference = CancelledDifference(d, length);
+        return Finish(difference.m_Length, difference.m_Value);
+    }
     for (int i = 0; i < drop; ++i)
     {
         if (length >= 11)
             d *= 10;
         --length;
     }
-    return Result(Make(length, d));
+    return Finish(length, d);
 }
 
-BigInteger operator*(const BigInteger& leftSide, const BigInteger& rightSide)
+BigInteger BigIntegerRules::Multiply(const BigInteger& leftSide, const BigInteger& rightSide)
 {
-    if (!(leftSide.m_Value > 0) || !(rightSide.m_Value > 0))
+    const double av = leftSide.m_Value;
+    const double bv = rightSide.m_Value;
+    if (!(av > 0) || !(bv > 0))
         return BigInteger();
-    return Result(MultiplyPositive(leftSide.m_Value, leftSide.m_Length, Digits(leftSide.m_Value),
-                                   rightSide.m_Value, rightSide.m_Length, Digits(rightSide.m_Value)));
+    const Raw p = MultiplyPositive(leftSide.m_Value, leftSide.m_Length, Digits(leftSide.m_Value),
+                                   rightSide.m_Value, rightSide.m_Length, Digits(rightSide.m_Value));
+    return Finish(p.length, p.value);
 }
 
 BigInteger operator*(const BigInteger& leftSide, double rightSide)
 {
-    return Result(MultiplyScaled(leftSide, rightSide, Rounding::Down));
+    return MultiplyScaled(leftSide, rightSide, Rounding::Down);
 }
 
 BigInteger operator*(const BigInteger& leftSide, float rightSide)
@@ -376,51 +427,17 @@ BigInteger operator*(const BigInteger& leftSide, float rightSide)
 
 BigInteger operator/(const BigInteger& leftSide, const BigInteger& rightSide)
 {
-    return Result(Divide(leftSide, rightSide, Rounding::Down));
+    return Divide(leftSide, rightSide, Rounding::Down);
 }
 
 BigInteger BigInteger::MultiplyCeil(const BigInteger& a, double f)
 {
-    return Result(MultiplyScaled(a, f, Rounding::Up));
+    return MultiplyScaled(a, f, Rounding::Up);
 }
 
 BigInteger BigInteger::DivideCeil(const BigInteger& a, const BigInteger& b)
 {
-    return Result(Divide(a, b, Rounding::Up));
-}
-
-bool operator==(const BigInteger& leftSide, const BigInteger& rightSide)
-{
-    return leftSide.m_Length == rightSide.m_Length && leftSide.m_Value == rightSide.m_Value;
-}
-
-bool operator!=(const BigInteger& leftSide, const BigInteger& rightSide)
-{
-    return !(leftSide == rightSide);
-}
-
-bool operator>(const BigInteger& leftSide, const BigInteger& rightSide)
-{
-    if (leftSide.m_Length != rightSide.m_Length)
-        return leftSide.m_Length > rightSide.m_Length;
-    return lumar::compat::CompareAsDecimal(leftSide.m_Value, rightSide.m_Value) > 0;
-}
-
-bool operator<(const BigInteger& leftSide, const BigInteger& rightSide)
-{
-    if (leftSide.m_Length != rightSide.m_Length)
-        return leftSide.m_Length < rightSide.m_Length;
-    return lumar::compat::CompareAsDecimal(leftSide.m_Value, rightSide.m_Value) < 0;
-}
-
-bool operator>=(const BigInteger& leftSide, const BigInteger& rightSide)
-{
-    return !(leftSide < rightSide);
-}
-
-bool operator<=(const BigInteger& leftSide, const BigInteger& rightSide)
-{
-    return !(leftSide > rightSide);
+    return Divide(a, b, Rounding::Up);
 }
 
 BigInteger& BigInteger::operator++()
