@@ -5,9 +5,11 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <optional>
 #include <random>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -66,6 +68,59 @@ BigInteger ReferenceMultiply(const BigInteger& a, const BigInteger& b)
         }
     }
     return MakeReference(length, p);
+}
+
+// The smaller operand at the larger one's length (11 or more): scaled by 0.1 per digit of difference
+// (from ten digits), and at least one unit of the last kept digit.
+double ReferenceScaleSmaller(double value, int64_t bigLength, int64_t smallLength)
+{
+    if (smallLength < 11)
+        smallLength = 10;
+    value *= std::pow(0.1, static_cast<double>(bigLength - smallLength));
+    const double smallest = bigLength < 15 ? std::pow(0.1, static_cast<double>(bigLength - 10)) : 0.0001;
+    return value < smallest ? smallest : value;
+}
+
+BigInteger ReferenceAdd(const BigInteger& a, const BigInteger& b)
+{
+    const BigInteger& big = a.m_Length >= b.m_Length ? a : b;
+    const BigInteger& small = a.m_Length >= b.m_Length ? b : a;
+    int64_t length = big.m_Length;
+    double vs = small.m_Value;
+    if (length >= 11)
+        vs = ReferenceScaleSmaller(vs, length, small.m_Length);
+    double sum = big.m_Value + vs;
+    if (ReferenceDigits(sum) > ReferenceDigits(big.m_Value))
+    {
+        ++length;
+        if (length >= 11)
+            sum *= 0.1;
+    }
+    return MakeReference(length, sum);
+}
+
+// a - b, or nullopt where leading digits of 11-digit or longer operands cancel (a rule of its own).
+std::optional<BigInteger> ReferenceSubtract(const BigInteger& a, const BigInteger& b)
+{
+    if (a.m_Length < b.m_Length)
+        return BigInteger();
+    int64_t length = a.m_Length;
+    double vb = b.m_Value;
+    if (length >= 11)
+        vb = ReferenceScaleSmaller(vb, length, b.m_Length);
+    double d = a.m_Value - vb;
+    if (!(d > 0))
+        return BigInteger();
+    const int drop = ReferenceDigits(a.m_Value) - ReferenceDigits(d);
+    if (length >= 11 && (d < 1 || length - drop <= 10))
+        return std::nullopt;
+    for (int i = 0; i < drop; ++i)
+    {
+        if (length >= 11)
+            d *= 10;
+        --length;
+    }
+    return MakeReference(length, d);
 }
 
 BigInteger ReferenceDivide(const BigInteger& a, const BigInteger& b, bool up)
@@ -233,6 +288,32 @@ std::vector<double> Factors()
     for (int i = 0; i < 12; ++i)
         factors.push_back(static_cast<double>(growth(rng)));
     return factors;
+}
+
+TEST(BigIntegerDifferentialTest, SumsAndDifferencesMatchTheStepByStepRulesBitForBit)
+{
+    const std::vector<BigInteger> values = Operands();
+    std::mt19937_64 rng(10);
+    std::uniform_int_distribution<size_t> pick(0, values.size() - 1);
+    int differences = 0;
+    for (size_t i = 0; i < values.size(); ++i)
+        for (int k = 0; k < 40; ++k)
+        {
+            // Every fourth partner is a neighbour in the list, often of the same length.
+            const BigInteger& a = values[i];
+            const BigInteger& b = k % 4 == 0 ? values[(i + 1) % values.size()] : values[pick(rng)];
+            ASSERT_TRUE(Identical(a + b, Saturated(ReferenceAdd(a, b))))
+                << Describe(a) << " + " << Describe(b);
+            for (const auto& [x, y] : {std::pair{a, b}, std::pair{b, a}})
+            {
+                const std::optional<BigInteger> reference = ReferenceSubtract(x, y);
+                if (!reference)
+                    continue;
+                ++differences;
+                ASSERT_TRUE(Identical(x - y, Saturated(*reference))) << Describe(x) << " - " << Describe(y);
+            }
+        }
+    EXPECT_GT(differences, static_cast<int>(values.size()) * 40);
 }
 
 TEST(BigIntegerDifferentialTest, ProductsMatchTheStepByStepRulesBitForBit)
