@@ -6,10 +6,40 @@
 
 namespace ExpansionMap
 {
+namespace
+{
+// The names of one and two letters (entries 0 to 701), the units of every number below 10^2109.
+constexpr int kShortNames = 26 + 26 * 26;
+
+struct ShortNames
+{
+    char letters[kShortNames][2] = {};
+
+    constexpr ShortNames()
+    {
+        for (int i = 0; i < 26; ++i)
+            letters[i][0] = static_cast<char>('A' + i);
+        for (int i = 0; i < 26 * 26; ++i)
+        {
+            letters[26 + i][0] = static_cast<char>('A' + i / 26);
+            letters[26 + i][1] = static_cast<char>('A' + i % 26);
+        }
+    }
+};
+
+constexpr ShortNames kShort;
+} // namespace
+
 int AlphabetUnit::WriteUnitName(int index, char* out)
 {
     if (index < 0)
         return 0;
+    if (index < kShortNames) [[likely]]
+    {
+        out[0] = kShort.letters[index][0];
+        out[1] = kShort.letters[index][1];
+        return index < 26 ? 1 : 2;
+    }
     char reversed[MAX_NAME_LENGTH];
     int count = 0;
     int64_t n = static_cast<int64_t>(index) + 1;

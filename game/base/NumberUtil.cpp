@@ -1,7 +1,10 @@
 #include "game/base/NumberUtil.h"
 
+#include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <cstdint>
+#include <cstring>
 
 #include "engine/compat/NetNumber.h"
 #include "game/base/AlphabetUnit.h"
@@ -49,6 +52,88 @@ void SetDigits(DigitView& view, uint64_t value)
     view.headLength =
         static_cast<int>(std::to_chars(view.head, view.head + sizeof view.head, value).ptr - view.head);
 }
+
+// Digit pairs "00" to "99".
+struct DigitPairs
+{
+    char pairs[200] = {};
+
+    constexpr DigitPairs()
+    {
+        for (int i = 0; i < 100; ++i)
+        {
+            pairs[2 * i] = static_cast<char>('0' + i / 10);
+            pairs[2 * i + 1] = static_cast<char>('0' + i % 10);
+        }
+    }
+};
+
+constexpr DigitPairs kPairs;
+
+void WritePair(char* out, uint32_t pair)
+{
+    out[0] = kPairs.pairs[2 * pair];
+    out[1] = kPairs.pairs[2 * pair + 1];
+}
+
+// Digits a text shows after its lead ones at most, for the fast composition below, and the longest
+// such text, which fits the small-string buffer of std::string.
+constexpr int kMaxFastDigits = 3;
+constexpr size_t kSmallText = 15;
+static_assert(3 + 1 + kMaxFastDigits + AlphabetUnit::MAX_NAME_LENGTH <= kSmallText);
+
+// The text of a value from 1 up to below 10^10 whose fraction is not within 10^-4 of one half. Rounding
+// at 15 significant digits (five or more decimals here) moves it by at most 5 * 10^-6, so the "0"
+// format's whole number is the value rounded halves up, and it has no trailing zeros. Written into one
+// buffer by fixed-size steps, so the text costs no allocation and no copy.
+std::string ComposeWhole(double value, int64_t length, int floatDigitCount)
+{
+    const double whole = std::floor(value);
+    const uint64_t rounded = static_cast<uint64_t>(whole) + (value - whole > 0.5 ? 1 : 0);
+    // The digits, padded with zeros so that fixed-size copies stay inside the known ones.
+    char head[24] = {};
+    int headLength;
+    if (rounded >= 1'000'000'000 && rounded < 10'000'000'000 && length >= 10) [[likely]]
+    {
+        // Ten digits, of which at most six are shown: three pairs from the leading six.
+        const auto top = static_cast<uint32_t>(rounded / 10000);
+        WritePair(head, top / 10000);
+        WritePair(head + 2, top / 100 % 100);
+        WritePair(head + 4, top % 100);
+        headLength = 10;
+    }
+    else
+    {
+        headLength = static_cast<int>(std::to_chars(head, head + 16, rounded).ptr - head);
+        // Rounding may add a digit (9,999,999,999.6 gives 11): the shown digits then come from the
+        // truncated value, or the unit would be one factor of ten off.
+        if (headLength > (length < 10 ? length : 10))
+        {
+            std::fill(head, head + sizeof head, '\0');
+            headLength =
+                static_cast<int>(std::to_chars(head, head + 16, static_cast<uint64_t>(whole)).ptr - head);
+        }
+    }
+    const int64_t r = length % 3;
+    const int lead = r == 0 ? 3 : static_cast<int>(r);
+    const int64_t unit = r == 0 ? length / 3 - 2 : length / 3 - 1;
+    // Written straight into the string's own small buffer: no copy, and no wide read of narrow writes.
+    std::string result(kSmallText, '\0');
+    char* const text = result.data();
+    text[0] = head[0];
+    text[1] = head[1];
+    text[2] = head[2];
+    int size = lead < headLength ? lead : headLength;
+    text[size++] = '.';
+    text[size] = head[lead];
+    text[size + 1] = head[lead + 1];
+    text[size + 2] = head[lead + 2];
+    const int further = headLength - lead < floatDigitCount ? headLength - lead : floatDigitCount;
+    size += further > 0 ? further : 0;
+    size += AlphabetUnit::WriteUnitName(unit > INT32_MAX ? INT32_MAX : static_cast<int>(unit), text + size);
+    result.resize(static_cast<size_t>(size));
+    return result;
+}
 } // namespace
 
 std::string NumberUtil::StringTrans(const BigInteger& Tinput, int floatDigitCount)
@@ -56,6 +141,10 @@ std::string NumberUtil::StringTrans(const BigInteger& Tinput, int floatDigitCoun
     const int64_t length = Tinput.m_Length;
     if (length < 4)
         return Tinput.ToString();
+    const double value = Tinput.m_Value;
+    if (value >= 1 && value < 1e10 && floatDigitCount >= 0 && floatDigitCount <= kMaxFastDigits &&
+        std::fabs(value - std::floor(value) - 0.5) > 1e-4) [[likely]]
+        return ComposeWhole(value, length, floatDigitCount);
     DigitView s;
     const lumar::compat::ZeroFormatInteger rounded = lumar::compat::ToZeroFormatInteger(Tinput.m_Value);
     SetDigits(s, rounded.head);

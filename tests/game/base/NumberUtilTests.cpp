@@ -1,5 +1,6 @@
 #include "game/base/NumberUtil.h"
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -84,6 +85,48 @@ TEST(NumberUtilTest, AlphabetUnitText)
         EXPECT_EQ(NumberUtil::StringTrans(number, 3), text) << number.m_Value << " at " << number.m_Length;
     EXPECT_EQ(NumberUtil::StringTrans(BigInteger(1234567), 1), "1.2B");
     EXPECT_EQ(NumberUtil::StringTrans(BigInteger(1234567), 0), "1.B");
+}
+
+// The shown digits come from the value rounded at 15 significant digits and then to a whole number,
+// halves up: fractions at and next to one half, other digit counts, values outside the stored form.
+TEST(NumberUtilTest, AlphabetUnitTextOfFractionsAndOddValues)
+{
+    const struct
+    {
+        double value;
+        int length;
+        int floatDigitCount;
+        const char* text;
+    } cases[] = {
+        {1234.4999, 4, 3, "1.234A"},
+        {1234.5, 4, 3, "1.235A"},
+        {1234.50001, 4, 3, "1.235A"},
+        {1234.4999999900001, 4, 3, "1.234A"},
+        {9999.5, 4, 3, "9.999A"},
+        {1234567.4999951001, 7, 3, "1.234B"},
+        {1234567.499996, 7, 6, "1.234567B"},
+        {1234567.5, 7, 6, "1.234568B"},
+        {9999999999.5, 10, 3, "9.999C"},
+        {9999999999.4999008, 11, 3, "99.999C"},
+        {999999999.5, 10, 3, "1.000C"},
+        {123.5, 4, 3, "1.24A"},
+        {0.5, 4, 3, "1.A"},
+        {5000000000000, 20, 3, "50.000F"},
+        {-5, 5, 3, "5.A"},
+        {1234567890.1229999, 300, 9, "123.4567890CU"},
+        {1234567890.1229999, 300, -2, "123.CU"},
+        {1234567890.5, 12, 20, "123.4567891C"},
+        {1234.5678, 4, 0, "1.A"},
+        {std::nextafter(1234.5, 0.0), 4, 3, "1.235A"},
+        {std::nextafter(1234567.5, 0.0), 7, 6, "1.234568B"},
+        {std::nextafter(1234.5, 0.0) - 1e-12, 4, 3, "1.235A"},
+        {std::nan(""), 12, 3, "0.C"},
+        {INFINITY, 12, 3, "0.C"},
+        {1.0000000000000001e+300, 8, 3, "92.233B"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(NumberUtil::StringTrans(BigInteger(c.value, c.length), c.floatDigitCount), c.text)
+            << c.value << " at " << c.length << ", " << c.floatDigitCount << " digits";
 }
 
 TEST(NumberUtilTest, StringValueOfDigitText)
