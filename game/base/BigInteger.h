@@ -116,43 +116,71 @@ inline constexpr double kTwentyDigits = 0x1.158e460913cfcp+63; // 9.999999999999
 BigInteger Add(const BigInteger& leftSide, const BigInteger& rightSide);
 BigInteger Subtract(const BigInteger& leftSide, const BigInteger& rightSide);
 BigInteger Multiply(const BigInteger& leftSide, const BigInteger& rightSide);
+BigInteger Quotient(const BigInteger& leftSide, const BigInteger& rightSide);
 
-// A ten-digit mantissa of a number of 15 digits up to the cap, and a smaller operand of at least 15
-// fewer digits: the smaller one adds or takes exactly one unit of the last kept digit, 0.0001.
-inline bool OneUnitApart(int32_t bigLength, double bigValue, int32_t smallLength, double smallValue)
+// 0.1^n as the C library's power function gives it, for n below kTenthPowers (BigIntegerMath.cpp).
+inline constexpr int kTenthPowers = 400;
+struct TenthPowers
 {
-    const int32_t small = smallLength < 11 ? 10 : smallLength;
+    double value[kTenthPowers];
+};
+extern const TenthPowers kTenths;
+
+// The digits by which the smaller operand is scaled at the larger one's length: from ten digits.
+inline int32_t DigitsApart(int32_t bigLength, int32_t smallLength)
+{
+    return bigLength - (smallLength < 11 ? 10 : smallLength);
+}
+
+// A number of 15 digits up to the cap, with a smaller operand the table scales: that one counts as
+// scaled by 0.1 per digit apart, and as at least one unit of the last kept digit, 0.0001.
+inline bool ScalesByTable(int32_t bigLength, int32_t digitsApart)
+{
     return static_cast<uint32_t>(bigLength - 15) <=
                static_cast<uint32_t>(BigInteger::MAX_STORED_LENGTH - 15) &&
-           bigLength - small >= 15 && bigValue >= kTenDigits && bigValue < kElevenDigits &&
-           smallValue < 1e10 && smallValue > -1e10;
+           static_cast<uint32_t>(digitsApart) < static_cast<uint32_t>(kTenthPowers);
+}
+
+inline double AtLength(double smallValue, int32_t digitsApart)
+{
+    const double scaled = smallValue * kTenths.value[digitsApart];
+    return scaled < 0.0001 ? 0.0001 : scaled;
 }
 } // namespace BigIntegerRules
 
+// A ten-digit mantissa of 15 or more digits that stays below 11 digits: the common sum and
+// difference, inline; every other case out of line.
 inline BigInteger operator+(const BigInteger& leftSide, const BigInteger& rightSide)
 {
+    using namespace BigIntegerRules;
     const bool leftBig = leftSide.m_Length >= rightSide.m_Length;
     const BigInteger& big = leftBig ? leftSide : rightSide;
     const BigInteger& small = leftBig ? rightSide : leftSide;
-    const double sum = big.m_Value + 0.0001;
-    if (BigIntegerRules::OneUnitApart(big.m_Length, big.m_Value, small.m_Length, small.m_Value) &&
-        sum < BigIntegerRules::kElevenDigits)
-        return BigInteger(sum, big.m_Length);
-    return BigIntegerRules::Add(leftSide, rightSide);
+    const int32_t apart = DigitsApart(big.m_Length, small.m_Length);
+    if (ScalesByTable(big.m_Length, apart) && big.m_Value >= kTenDigits)
+    {
+        const double sum = big.m_Value + AtLength(small.m_Value, apart);
+        if (sum < kElevenDigits)
+            return BigInteger(sum, big.m_Length);
+    }
+    return Add(leftSide, rightSide);
 }
 
 // a - b; when leading digits of 11-digit or longer operands cancel, the difference is rounded to
 // their last kept digit and carries its true digit count.
 inline BigInteger operator-(const BigInteger& leftSide, const BigInteger& rightSide)
 {
+    using namespace BigIntegerRules;
     if (leftSide.m_Length < rightSide.m_Length)
         return BigInteger();
-    const double difference = leftSide.m_Value - 0.0001;
-    if (BigIntegerRules::OneUnitApart(leftSide.m_Length, leftSide.m_Value, rightSide.m_Length,
-                                      rightSide.m_Value) &&
-        difference >= BigIntegerRules::kTenDigits)
-        return BigInteger(difference, leftSide.m_Length);
-    return BigIntegerRules::Subtract(leftSide, rightSide);
+    const int32_t apart = DigitsApart(leftSide.m_Length, rightSide.m_Length);
+    if (ScalesByTable(leftSide.m_Length, apart) && leftSide.m_Value < kElevenDigits)
+    {
+        const double difference = leftSide.m_Value - AtLength(rightSide.m_Value, apart);
+        if (difference >= kTenDigits)
+            return BigInteger(difference, leftSide.m_Length);
+    }
+    return Subtract(leftSide, rightSide);
 }
 
 // Two ten-digit mantissas of 11 or more digits each: the product has 19 or 20 digits, so eight steps by
@@ -189,7 +217,34 @@ requires std::is_integral_v<T> &&(!std::is_same_v<T, bool>)BigInteger operator*(
 BigInteger operator*(const BigInteger& leftSide, double rightSide);
 BigInteger operator*(const BigInteger& leftSide, float rightSide);
 // a / b rounded down; zero for a divisor that is not above zero.
-BigInteger operator/(const BigInteger& leftSide, const BigInteger& rightSide);
+// Inline: two ten-digit mantissas of 11 or more digits, the divisor's length the smaller by 14 or more.
+// The quotient q is from 0.1 up to below 10 (one digit from 1 on): it reaches ten digits after eight
+// steps by 10, a ninth below 1, then one more unless there already; 14 or more digits need no rounding.
+inline BigInteger operator/(const BigInteger& leftSide, const BigInteger& rightSide)
+{
+    using namespace BigIntegerRules;
+    const double av = leftSide.m_Value;
+    const double bv = rightSide.m_Value;
+    if (av >= kTenDigits && av < kElevenDigits && bv >= kTenDigits && bv < kElevenDigits &&
+        rightSide.m_Length >= 11)
+    {
+        if (leftSide.m_Length < rightSide.m_Length)
+            return BigInteger();
+        const int32_t apart = leftSide.m_Length - rightSide.m_Length;
+        double q = av / bv;
+        if (apart >= 14 && apart < BigInteger::MAX_STORED_LENGTH && q >= 0.1 && q < 10)
+        {
+            static constexpr double kTenOrOne[2] = {10.0, 1.0};
+            const int oneDigit = q >= 1 ? 1 : 0;
+            for (int i = 0; i < 8; ++i)
+                q *= 10;
+            q *= kTenOrOne[oneDigit];
+            q *= kTenOrOne[q >= kTenDigits ? 1 : 0];
+            return BigInteger(q, apart + oneDigit);
+        }
+    }
+    return Quotient(leftSide, rightSide);
+}
 
 // == and != compare both fields exactly; < and > compare lengths first, then the values as decimals of
 // 15 significant digits; <= and >= negate them.

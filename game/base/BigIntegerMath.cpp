@@ -80,9 +80,6 @@ struct BinadeDigits
 
 constexpr BinadeDigits kBinades;
 
-// 0.1^n as the C library's power function gives it: the compiler folds the same correctly rounded
-// values up to 0.1^307, the sixteen results below the normal range follow, and from 0.1^324 on it is 0.
-constexpr int kPow01Table = 400;
 constexpr int kPow01Folded = 308;
 constexpr double kPow01Subnormal[] = {
     0x0.730d67819e8f5p-1022, 0x0.0b8157268fdb2p-1022, 0x0.012688b70e62bp-1022, 0x0.001d74124e3d1p-1022,
@@ -90,26 +87,28 @@ constexpr double kPow01Subnormal[] = {
     0x0.000000134d761p-1022, 0x0.00000001ee257p-1022, 0x0.00000000316a2p-1022, 0x0.0000000004f1p-1022,
     0x0.00000000007e8p-1022, 0x0.00000000000cap-1022, 0x0.0000000000014p-1022, 0x0.0000000000002p-1022};
 
-struct Pow01Values
+// The compiler folds the same correctly rounded powers as the C library up to 0.1^307; the sixteen
+// results below the normal range follow, and from 0.1^324 on the power is 0.
+constexpr BigIntegerRules::TenthPowers MakeTenths()
 {
-    double value[kPow01Table] = {};
+    BigIntegerRules::TenthPowers t{};
+    for (int n = 0; n < kPow01Folded; ++n)
+        t.value[n] = std::pow(0.1, n);
+    for (int n = 0; n < 16; ++n)
+        t.value[kPow01Folded + n] = kPow01Subnormal[n];
+    return t;
+}
+} // namespace
 
-    constexpr Pow01Values()
-    {
-        for (int n = 0; n < kPow01Folded; ++n)
-            value[n] = std::pow(0.1, n);
-        for (int n = 0; n < 16; ++n)
-            value[kPow01Folded + n] = kPow01Subnormal[n];
-    }
-};
+constexpr BigIntegerRules::TenthPowers BigIntegerRules::kTenths = MakeTenths();
 
-constexpr Pow01Values kPow01;
-
+namespace
+{
 inline double Pow01(int64_t n)
 {
-    if (n >= 0 && n < kPow01Table) [[likely]]
-        return kPow01.value[n];
-    return n >= kPow01Table ? 0.0 : std::pow(0.1, static_cast<double>(n));
+    if (n >= 0 && n < BigIntegerRules::kTenthPowers) [[likely]]
+        return BigIntegerRules::kTenths.value[n];
+    return n >= BigIntegerRules::kTenthPowers ? 0.0 : std::pow(0.1, static_cast<double>(n));
 }
 
 // A result of the arithmetic: the length clamped to 32 bits (only unchecked operands go so far) and,
@@ -425,7 +424,7 @@ BigInteger operator*(const BigInteger& leftSide, float rightSide)
     return leftSide * static_cast<double>(rightSide);
 }
 
-BigInteger operator/(const BigInteger& leftSide, const BigInteger& rightSide)
+BigInteger BigIntegerRules::Quotient(const BigInteger& leftSide, const BigInteger& rightSide)
 {
     return Divide(leftSide, rightSide, Rounding::Down);
 }
