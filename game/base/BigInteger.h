@@ -127,21 +127,20 @@ struct TenthPowers
 extern const TenthPowers kTenths;
 
 // The digits by which the smaller operand is scaled at the larger one's length: from ten digits.
-inline int32_t DigitsApart(int32_t bigLength, int32_t smallLength)
+inline int64_t DigitsApart(int32_t bigLength, int32_t smallLength)
 {
-    return bigLength - (smallLength < 11 ? 10 : smallLength);
+    return static_cast<int64_t>(bigLength) - (smallLength < 11 ? 10 : smallLength);
 }
 
 // A number of 15 digits up to the cap, with a smaller operand the table scales: that one counts as
 // scaled by 0.1 per digit apart, and as at least one unit of the last kept digit, 0.0001.
-inline bool ScalesByTable(int32_t bigLength, int32_t digitsApart)
+inline bool ScalesByTable(int32_t bigLength, int64_t digitsApart)
 {
-    return static_cast<uint32_t>(bigLength - 15) <=
-               static_cast<uint32_t>(BigInteger::MAX_STORED_LENGTH - 15) &&
-           static_cast<uint32_t>(digitsApart) < static_cast<uint32_t>(kTenthPowers);
+    return bigLength >= 15 && bigLength <= BigInteger::MAX_STORED_LENGTH && digitsApart >= 0 &&
+           digitsApart < kTenthPowers;
 }
 
-inline double AtLength(double smallValue, int32_t digitsApart)
+inline double AtLength(double smallValue, int64_t digitsApart)
 {
     const double scaled = smallValue * kTenths.value[digitsApart];
     return scaled < 0.0001 ? 0.0001 : scaled;
@@ -156,7 +155,7 @@ inline BigInteger operator+(const BigInteger& leftSide, const BigInteger& rightS
     const bool leftBig = leftSide.m_Length >= rightSide.m_Length;
     const BigInteger& big = leftBig ? leftSide : rightSide;
     const BigInteger& small = leftBig ? rightSide : leftSide;
-    const int32_t apart = DigitsApart(big.m_Length, small.m_Length);
+    const int64_t apart = DigitsApart(big.m_Length, small.m_Length);
     if (ScalesByTable(big.m_Length, apart) && big.m_Value >= kTenDigits)
     {
         const double sum = big.m_Value + AtLength(small.m_Value, apart);
@@ -173,7 +172,7 @@ inline BigInteger operator-(const BigInteger& leftSide, const BigInteger& rightS
     using namespace BigIntegerRules;
     if (leftSide.m_Length < rightSide.m_Length)
         return BigInteger();
-    const int32_t apart = DigitsApart(leftSide.m_Length, rightSide.m_Length);
+    const int64_t apart = DigitsApart(leftSide.m_Length, rightSide.m_Length);
     if (ScalesByTable(leftSide.m_Length, apart) && leftSide.m_Value < kElevenDigits)
     {
         const double difference = leftSide.m_Value - AtLength(rightSide.m_Value, apart);
