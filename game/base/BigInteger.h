@@ -147,8 +147,8 @@ inline double AtLength(double smallValue, int64_t digitsApart)
 }
 } // namespace BigIntegerRules
 
-// A ten-digit mantissa of 15 or more digits that stays below 11 digits: the common sum and
-// difference, inline; every other case out of line.
+// a + b. Inline: a ten-digit mantissa of 15 or more digits that stays below 11 digits; every other
+// case out of line.
 inline BigInteger operator+(const BigInteger& leftSide, const BigInteger& rightSide)
 {
     using namespace BigIntegerRules;
@@ -166,7 +166,7 @@ inline BigInteger operator+(const BigInteger& leftSide, const BigInteger& rightS
 }
 
 // a - b; when leading digits of 11-digit or longer operands cancel, the difference is rounded to
-// their last kept digit and carries its true digit count.
+// their last kept digit and carries its true digit count. Inline as a + b.
 inline BigInteger operator-(const BigInteger& leftSide, const BigInteger& rightSide)
 {
     using namespace BigIntegerRules;
@@ -182,9 +182,9 @@ inline BigInteger operator-(const BigInteger& leftSide, const BigInteger& rightS
     return Subtract(leftSide, rightSide);
 }
 
-// Two ten-digit mantissas of 11 or more digits each: the product has 19 or 20 digits, so eight steps by
-// 0.1 come first, a ninth for 20 digits, then the one from 11 digits (factors picked by index, as which
-// one applies follows no pattern); 22 or more digits need no rounding.
+// a * b. Inline: two ten-digit mantissas of 11 or more digits each. The product has 19 or 20 digits, so eight
+// steps by 0.1 come first, a ninth for 20 digits, then the one from 11 digits (factors picked by index, as
+// which one applies follows no pattern); 22 or more digits need no rounding.
 inline BigInteger operator*(const BigInteger& leftSide, const BigInteger& rightSide)
 {
     using namespace BigIntegerRules;
