@@ -1,7 +1,6 @@
 // Arithmetic, comparison, digit count and powers of BigInteger.
 #include "game/base/BigInteger.h"
 
-#include <array>
 #include <bit>
 #include <cmath>
 #include <limits>
@@ -80,6 +79,8 @@ struct BinadeDigits
 
 constexpr BinadeDigits kBinades;
 
+// The table of 0.1^n: the compiler folds the same correctly rounded powers as the C library up to
+// 0.1^307; the sixteen results below the normal range follow, and from 0.1^324 on the power is 0.
 constexpr int kPow01Folded = 308;
 constexpr double kPow01Subnormal[] = {
     0x0.730d67819e8f5p-1022, 0x0.0b8157268fdb2p-1022, 0x0.012688b70e62bp-1022, 0x0.001d74124e3d1p-1022,
@@ -87,8 +88,6 @@ constexpr double kPow01Subnormal[] = {
     0x0.000000134d761p-1022, 0x0.00000001ee257p-1022, 0x0.00000000316a2p-1022, 0x0.0000000004f1p-1022,
     0x0.00000000007e8p-1022, 0x0.00000000000cap-1022, 0x0.0000000000014p-1022, 0x0.0000000000002p-1022};
 
-// The compiler folds the same correctly rounded powers as the C library up to 0.1^307; the sixteen
-// results below the normal range follow, and from 0.1^324 on the power is 0.
 constexpr BigIntegerRules::TenthPowers MakeTenths()
 {
     BigIntegerRules::TenthPowers t{};
