@@ -290,6 +290,14 @@ std::vector<double> Factors()
     return factors;
 }
 
+TEST(BigIntegerDifferentialTest, TenthPowersAreTheCLibraryPowersBitForBit)
+{
+    for (int n = 0; n < BigIntegerRules::kTenthPowers; ++n)
+        EXPECT_EQ(std::bit_cast<uint64_t>(BigIntegerRules::kTenths.value[n]),
+                  std::bit_cast<uint64_t>(std::pow(0.1, static_cast<double>(n))))
+            << "0.1^" << n;
+}
+
 TEST(BigIntegerDifferentialTest, SumsAndDifferencesMatchTheStepByStepRulesBitForBit)
 {
     const std::vector<BigInteger> values = Operands();
