@@ -303,6 +303,11 @@ class Checker:
         grades = self.ids("fish_grade_type", "grade_type")
         relations = {(r["class_type"], r["family_type"]) for r in t["fish_type_relation"]}
         anims = {(r["family_type"], r["size"], r["ai_state"]) for r in t["fish_animation"]}
+        # The loader sums chances over each run of equal family and state; a run must keep one size.
+        for i, (a, b) in enumerate(zip(t["fish_animation"], t["fish_animation"][1:]), start=1):
+            if (a["family_type"], a["ai_state"]) == (b["family_type"], b["ai_state"]) and a["size"] != b["size"]:
+                self.fail(f"fish_animation: row {i} ({b['family_type']} {b['ai_state']} {b['size']}) "
+                          f"continues the chance run of size {a['size']}")
         for r in t["fish"]:
             f = r["idx"]
             if r["family_type"] not in families:

@@ -419,22 +419,23 @@ def ai_profile(idx, mv, extra):
 
 
 def fish_animations():
+    # The loader sums chances over each run of rows of equal family and state, whatever their
+    # size, so a family's rows of two sizes must not touch: each size's rows follow its None rows.
     rows = []
     names = {"IDLE": [("idle_01", 60), ("idle_02", 40)], "MOVE": [("walk", 100)],
              "SIT": [("sit", 100)], "DIVING": [("dive", 100)], "SWIM": [("swim", 100)],
              "JUMPOUT": [("jump", 100)], "BREACHING": [("breaching_064", 100)]}
+    families = {
+        "SMALL": [("Penguin", "IDLE", [("idle_01", 50), ("idle_flap", 30), ("idle_02", 20)])],
+        "MEDIUM": [("Penguin", "IDLE", [("idle_01", 50), ("idle_flap", 30), ("idle_02", 20)])],
+        "LARGE": [("Balaenidae", "SWIM", [("swim", 70), ("swim_071", 30)])],
+    }
     for size in ("SMALL", "MEDIUM", "LARGE"):
-        for state, anims in names.items():
+        runs = [("None", state, anims) for state, anims in names.items()] + families[size]
+        for family, state, anims in runs:
             for name, chance in anims:
-                rows.append({"family_type": "None", "ai_state": state, "animation_name": name,
+                rows.append({"family_type": family, "ai_state": state, "animation_name": name,
                              "chance": chance, "speed": 1.0, "size": size})
-    for size in ("SMALL", "MEDIUM"):
-        for name, chance in [("idle_01", 50), ("idle_flap", 30), ("idle_02", 20)]:
-            rows.append({"family_type": "Penguin", "ai_state": "IDLE", "animation_name": name,
-                         "chance": chance, "speed": 1.0, "size": size})
-    for name, chance in [("swim", 70), ("swim_071", 30)]:
-        rows.append({"family_type": "Balaenidae", "ai_state": "SWIM", "animation_name": name,
-                     "chance": chance, "speed": 1.0, "size": "LARGE"})
     return rows
 
 

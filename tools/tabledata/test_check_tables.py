@@ -51,9 +51,22 @@ def rename_col(old, new):
     return change
 
 
+def join_runs(family, size, after):
+    """Moves a family's rows of one size right behind its rows of another."""
+    def change(rows):
+        moved = [r for r in rows if r["family_type"] == family and r["size"] == size]
+        for r in moved:
+            rows.remove(r)
+        at = max(i for i, r in enumerate(rows) if r["family_type"] == family and r["size"] == after) + 1
+        rows[at:at] = moved
+    return change
+
+
 # (what breaks, file, edit, text the report must contain)
 CASES = [
     ("unparsable table", "main/main_fish.json", ("text", lambda d: d[:-3]), "not valid JSON"),
+    ("animation chances of two sizes in one run", "main/main_fish_animation.json",
+     ("json", join_runs("Penguin", "MEDIUM", "SMALL")), "Penguin IDLE MEDIUM) continues the chance run of size SMALL"),
     ("unlock condition names a missing coral", "main/main_fish_unlock_condition.json",
      ("json", set_col(lambda r: r["coral_id"], "coral_id", 999)), "coral_id=999 matches no coral"),
     ("sea fish without a school", "main/main_fish.json",

@@ -1,3 +1,5 @@
+#include <filesystem>
+#include <map>
 #include <set>
 
 #include <gtest/gtest.h>
@@ -185,6 +187,32 @@ TEST_F(FishTableTest, AnimationDrawsWeightRowsByTheirOwnChance)
     EXPECT_EQ(RefFishAnimation::PickForDraw({rows[0], rows[1]}, 30)->animation_name, "b");
     // beyond every chance: the first row
     EXPECT_EQ(RefFishAnimation::PickForDraw(rows, 31)->animation_name, "a");
+}
+
+TEST(AuthoredFishAnimationTest, PenguinIdleDrawsHalfFlapAThirdAndAFifthAtEverySize)
+{
+    const std::filesystem::path root = LUMAR_CONTENT_DIR;
+    if (!std::filesystem::exists(root / "Table" / "main"))
+        GTEST_SKIP() << "no authored tables under " << root.string();
+    CTableManager tm;
+    tm.MakeCurrent();
+    tm.LoadCommon();
+    tm.Initialize(MAP_CODE::main);
+    for (FISH_SIZE_TYPE size : {FISH_SIZE_TYPE::SMALL, FISH_SIZE_TYPE::MEDIUM})
+    {
+        const auto rows =
+            RefFishAnimation::FindAnmationNames(FISH_FAMILY_TYPE::Penguin, size, ANIMAL_AI_STATE::IDLE);
+        ASSERT_EQ(rows.size(), 3u) << EnumName(size);
+        // every draw of 1..top, as GetRandomAnimation makes them, in per cent
+        std::map<std::string, int> drawn;
+        const int top = rows.back()->chance;
+        for (int r = 1; r <= top; ++r)
+            ++drawn[RefFishAnimation::PickForDraw(rows, r)->animation_name];
+        for (auto& [name, count] : drawn)
+            count = count * 100 / top;
+        EXPECT_EQ(drawn, (std::map<std::string, int>{{"idle_01", 50}, {"idle_flap", 30}, {"idle_02", 20}}))
+            << EnumName(size);
+    }
 }
 
 TEST_F(FishTableTest, SmallFishTablesAnswerTheirLookups)
