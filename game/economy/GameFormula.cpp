@@ -16,7 +16,7 @@ namespace
 {
 int TruncatedValue(const char* key)
 {
-    return static_cast<int>(RefFormula::Find(key));
+    return RefFormula::FindTruncated(key);
 }
 } // namespace
 

@@ -114,7 +114,17 @@ template <class T> std::vector<T> CTableManager::ParseRows(const std::string& te
     std::vector<T> out;
     out.reserve(rows.size());
     for (const auto& row : rows)
-        out.push_back(T::FromJson(row));
+    {
+        try
+        {
+            out.push_back(T::FromJson(row));
+        }
+        catch (const std::exception& e)
+        {
+            // rows count from 0, in file order
+            throw TableJson::ColumnError("row " + std::to_string(out.size()) + ": " + e.what());
+        }
+    }
     return out;
 }
 

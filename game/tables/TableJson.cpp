@@ -1,5 +1,8 @@
 #include "game/tables/TableJson.h"
 
+#include <cmath>
+#include <limits>
+
 namespace ExpansionMap::TableJson
 {
 
@@ -44,7 +47,10 @@ void Read(const Json& row, const char* key, float& out)
         return;
     if (!it->is_number())
         ThrowColumn(key, "a number", *it);
-    out = static_cast<float>(it->get<double>());
+    const double d = it->get<double>();
+    if (!(std::fabs(d) <= std::numeric_limits<float>::max()))
+        ThrowColumn(key, "a number in float range", *it);
+    out = static_cast<float>(d);
 }
 
 void Read(const Json& row, const char* key, double& out)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cmath>
 #include <cstdint>
 #include <limits>
 #include <stdexcept>
@@ -47,10 +48,12 @@ template <class T> T ReadInteger(const Json& value, const char* key)
     }
     else if (value.is_number_float())
     {
+        // Range before the conversion: a double outside T does not convert. Both bounds are
+        // exact doubles (T's minimum, and 2^digits just above T's maximum).
         const double d = value.get<double>();
-        if (d == static_cast<double>(static_cast<std::int64_t>(d)) &&
-            d >= static_cast<double>(std::numeric_limits<T>::min()) &&
-            d <= static_cast<double>(std::numeric_limits<T>::max()))
+        const double lower = static_cast<double>(std::numeric_limits<T>::min());
+        const double upper = 2.0 * static_cast<double>(std::numeric_limits<T>::max() / 2 + 1);
+        if (d >= lower && d < upper && d == std::trunc(d))
             return static_cast<T>(d);
     }
     ThrowColumn(key, "an integer in range", value);

@@ -183,6 +183,95 @@ TEST(CTableManagerTest, BrokenTablesLogTheirErrorLineAndLoadingGoesOn)
     EXPECT_TRUE(tm->normalFishes.empty());
 }
 
+TEST(CTableManagerTest, OutOfRangeCellsAreTableErrorsNamingFileRowAndColumn)
+{
+    struct Case
+    {
+        const char* path;
+        const char* text;
+        const char* logged;
+    };
+    const Case cases[] = {
+        {"Table/common/map_define",
+         R"([{"server_idx": 1, "map_code": 0}, {"server_idx": 1e30, "map_code": 2}])",
+         "common\nmap_define\nrow 1: column server_idx"},
+        {"Table/common/map_define", R"([{"server_idx": -1e30}])", "row 0: column server_idx"},
+        {"Table/common/map_define", R"([{"server_idx": 2147483648.0}])", "row 0: column server_idx"},
+        {"Table/common/map_define", R"([{"server_idx": -2147483649.0}])", "row 0: column server_idx"},
+        {"Table/main/main_giftbox", R"([{"idx": 1, "wait_time": 9223372036854775808.0}])",
+         "main\ngiftbox\nrow 0: column wait_time"},
+        {"Table/main/main_giftbox", R"([{"idx": 1, "wait_time": -1e19}])", "row 0: column wait_time"},
+        {"Table/common/shop", R"([{"service": 1, "idx": 1, "order": 256.0}])",
+         "common\nshop\nrow 0: column order"},
+        {"Table/common/shop", R"([{"service": 1, "idx": 1, "order": -1.0}])", "row 0: column order"},
+        {"Table/main/main_fish", R"([{"idx": 1}, {"idx": 2, "family_type": 1e30}])",
+         "main\nfish\nrow 1: column family_type"},
+        {"Table/main/main_fish_animation", R"([{"speed": 1e39}])",
+         "main\nfish_animation\nrow 0: column speed"},
+        {"Table/main/main_fish_animation", R"([{"speed": -1e39}])", "row 0: column speed"},
+        {"Table/main/main_formula",
+         R"([{"key": "balance_version", "value": 3}, {"key": "stone_maxLevel", "value": 1e10}])",
+         "main\nformula\nrow 1: column value"},
+        {"Table/main/main_formula", R"([{"key": "coral_maxLevel", "value": -3e9}])", "row 0: column value"},
+        // 2^31 - 1 becomes the float 2^31
+        {"Table/main/main_formula", R"([{"key": "startCost", "value": 2147483647}])", "row 0: column value"},
+    };
+    for (const auto& c : cases)
+    {
+        Files files = BaseFixture();
+        files[c.path] = c.text;
+        LogCapture log;
+        auto tm = Load(files);
+        EXPECT_EQ(log.Count("Exception on load table. LoadList() "), 1) << c.text;
+        EXPECT_EQ(log.Count(c.logged), 1)
+            << c.text << "\n got: " << (log.Lines().empty() ? "" : log.Lines()[0]);
+    }
+}
+
+TEST(CTableManagerTest, CellsAtTheEdgeOfTheirRangeLoadExactly)
+{
+    struct Case
+    {
+        const char* path;
+        const char* text;
+        double (*read)(const CTableManager&);
+        double expected;
+    };
+    const Case cases[] = {
+        {"Table/common/map_define", R"([{"server_idx": 2147483647.0}])",
+         [](const CTableManager& t) -> double { return t.mapDefines.at(0).server_idx; }, 2147483647.0},
+        {"Table/common/map_define", R"([{"server_idx": -2147483648.0}])",
+         [](const CTableManager& t) -> double { return t.mapDefines.at(0).server_idx; }, -2147483648.0},
+        // the largest double below 2^63
+        {"Table/main/main_giftbox", R"([{"idx": 1, "wait_time": 9223372036854774784.0}])",
+         [](const CTableManager& t) -> double { return static_cast<double>(t.giftboxs.at(0).wait_time); },
+         9223372036854774784.0},
+        {"Table/common/shop", R"([{"service": 1, "idx": 1, "order": 255.0}])",
+         [](const CTableManager& t) -> double { return t.shops.at(0).order; }, 255.0},
+        {"Table/main/main_fish_animation", R"([{"speed": 3.4e38}])",
+         [](const CTableManager& t) -> double { return t.fishAnimations.at(0).speed; },
+         static_cast<double>(3.4e38f)},
+        // the largest float below 2^31
+        {"Table/main/main_formula", R"([{"key": "stone_maxLevel", "value": 2147483520}])",
+         [](const CTableManager&) -> double { return RefFormula::FindTruncated("stone_maxLevel"); },
+         2147483520.0},
+        {"Table/main/main_formula", R"([{"key": "stone_maxLevel", "value": 1000.7}])",
+         [](const CTableManager&) -> double { return RefFormula::FindTruncated("stone_maxLevel"); }, 1000.0},
+        // a key read as a number keeps a value beyond int
+        {"Table/main/main_formula", R"([{"key": "stone_startCost", "value": 1e10}])",
+         [](const CTableManager&) -> double { return RefFormula::Find("stone_startCost"); }, 1e10},
+    };
+    for (const auto& c : cases)
+    {
+        Files files = BaseFixture();
+        files[c.path] = c.text;
+        LogCapture log;
+        auto tm = Load(files);
+        EXPECT_EQ(log.Count("Exception on load table. LoadList() "), 0) << c.text;
+        EXPECT_EQ(c.read(*tm), c.expected) << c.text;
+    }
+}
+
 TEST(CTableManagerTest, MissingTablesGiveEmptyListsWithoutAMessage)
 {
     LogCapture log;
