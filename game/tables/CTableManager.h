@@ -89,7 +89,7 @@ namespace ExpansionMap
 // "Table/{map}/{map}_{file}". A missing table gives an empty list silently; a table that does
 // not parse (or holds a value that does not fit its column) logs
 // "Exception on load table. LoadList() {map}\n{file}\n{error}" and gives an empty list; loading
-// always goes on.
+// always goes on. A cell's error reads "row {n}: column {name}: ...", rows counted from 0.
 class CTableManager : public CSingletonMonobehaviour<CTableManager>
 {
 public:
