@@ -12,6 +12,7 @@
 #include "game/economy/GameFormula.h"
 #include "game/economy/IncomeEffect.h"
 #include "game/tables/CTableManager.h"
+#include "game/tables/RefFish.h"
 #include "game/root/CExpansionMapUserFactory.h"
 #include "game/userdata/FishManagement.h"
 #include "game/userdata/GlobalDataContainer.h"

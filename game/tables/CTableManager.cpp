@@ -1,4 +1,5 @@
 #include "game/tables/CTableManager.h"
+#include "game/tables/AllTableRows.h"
 
 #include <exception>
 

@@ -3,7 +3,7 @@
 
 #include <spdlog/spdlog.h>
 
-#include "game/tables/CTableManager.h"
+#include "game/tables/AllTableRows.h"
 
 namespace ExpansionMap
 {

@@ -3,6 +3,7 @@
 #include <spdlog/spdlog.h>
 
 #include "game/tables/CTableManager.h"
+#include "game/tables/RefShopPackageReward.h"
 #include "game/tables/TableRandom.h"
 #include "game/tables/TableLookup.h"
 

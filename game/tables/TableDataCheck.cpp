@@ -8,7 +8,7 @@
 
 #include <spdlog/fmt/fmt.h>
 
-#include "game/tables/CTableManager.h"
+#include "game/tables/AllTableRows.h"
 
 namespace ExpansionMap
 {

@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "game/tables/CTableManager.h"
 #include "game/tables/RefAchievement.h"
+#include "game/tables/RefFish.h"
 #include "game/frame/SaveJson.h"
 
 namespace ExpansionMap

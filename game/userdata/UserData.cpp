@@ -4,6 +4,10 @@
 
 #include "game/frame/SaveJson.h"
 #include "game/tables/CTableManager.h"
+#include "game/tables/RefADFree.h"
+#include "game/tables/RefBooster.h"
+#include "game/tables/RefCoral.h"
+#include "game/tables/RefSkill.h"
 
 namespace ExpansionMap
 {

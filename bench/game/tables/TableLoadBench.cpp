@@ -8,7 +8,7 @@
 #include <spdlog/spdlog.h>
 
 #include "engine/resources/Resources.h"
-#include "game/tables/CTableManager.h"
+#include "game/tables/AllTableRows.h"
 
 namespace
 {

@@ -7,7 +7,7 @@
 
 #include <spdlog/sinks/base_sink.h>
 
-#include "game/tables/CTableManager.h"
+#include "game/tables/AllTableRows.h"
 
 namespace ExpansionMap::TablesTest
 {

@@ -7,7 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/compat/DateTime.h"
-#include "game/tables/CTableManager.h"
+#include "game/tables/AllTableRows.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/ScopedPrefs.h"
 
