@@ -1,0 +1,85 @@
+#!/usr/bin/env bash
+# Builds the libFuzzer targets of fuzz/ with clang in their own build folder and runs each one for a
+# fixed time on a copy of its seed corpus (the committed corpus stays as it is).
+#
+#   scripts/run-fuzzers.sh [--build-dir DIR] [--build-type T] [--seconds N] [--seed N] [--jobs N] [target ...]
+#
+# Targets are named after their corpus folder (save_import, stored_record, ...); all by default.
+# Build type RelWithDebInfo by default (Debug builds hardly faster and runs about ten times slower).
+# Seed 0 (the default) lets libFuzzer pick one; a fixed seed repeats the same inputs on the same machine.
+# Exits non-zero if a build fails or a target finds a crash; the crashing input is kept and named.
+set -euo pipefail
+
+source_dir="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+build_dir="$source_dir/build/fuzz"
+build_type=RelWithDebInfo
+seconds=5
+seed=0
+jobs=3
+targets=()
+
+while [ $# -gt 0 ]; do
+  case "$1" in
+    --build-dir) build_dir="$2"; shift 2 ;;
+    --build-type) build_type="$2"; shift 2 ;;
+    --seconds) seconds="$2"; shift 2 ;;
+    --seed) seed="$2"; shift 2 ;;
+    --jobs) jobs="$2"; shift 2 ;;
+    -h|--help) sed -n '2,10p' "$0" | sed 's/^# \{0,1\}//'; exit 0 ;;
+    -*) echo "run-fuzzers: unknown option $1" >&2; exit 2 ;;
+    *) targets+=("$1"); shift ;;
+  esac
+done
+
+if [ ${#targets[@]} -eq 0 ]; then
+  for dir in "$source_dir"/fuzz/corpus/*/; do
+    targets+=("$(basename "$dir")")
+  done
+fi
+for name in "${targets[@]}"; do
+  if [ ! -d "$source_dir/fuzz/corpus/$name" ]; then
+    echo "run-fuzzers: no target $name (no folder fuzz/corpus/$name)" >&2
+    exit 2
+  fi
+done
+
+cc="${LUMAR_FUZZ_CC:-clang}"
+cxx="${LUMAR_FUZZ_CXX:-clang++}"
+if ! command -v "$cxx" >/dev/null; then
+  echo "run-fuzzers: $cxx not found (scripts/install-deps.sh installs clang)" >&2
+  exit 2
+fi
+
+# The build folder is kept, so later runs only rebuild what changed.
+if [ ! -f "$build_dir/CMakeCache.txt" ]; then
+  cmake -S "$source_dir" -B "$build_dir" -G Ninja -DCMAKE_C_COMPILER="$cc" -DCMAKE_CXX_COMPILER="$cxx" \
+    -DLUMAR_FUZZ=ON -DLUMAR_BUILD_TESTS=OFF -DLUMAR_BUILD_BENCH=OFF -DCMAKE_BUILD_TYPE="$build_type" >/dev/null
+elif ! grep -qx "CMAKE_BUILD_TYPE:STRING=$build_type" "$build_dir/CMakeCache.txt"; then
+  cmake -B "$build_dir" -DCMAKE_BUILD_TYPE="$build_type" >/dev/null
+fi
+cmake --build "$build_dir" -j "$jobs" --target lumar_fuzzers
+
+work="$(mktemp -d "${TMPDIR:-/tmp}/lumar-fuzz.XXXXXX")"
+failed=()
+for name in "${targets[@]}"; do
+  corpus="$work/$name/corpus"
+  artifacts="$work/$name/artifacts"
+  mkdir -p "$corpus" "$artifacts"
+  cp "$source_dir/fuzz/corpus/$name/"* "$corpus/"
+  echo "== fuzz_$name: ${seconds}s"
+  if "$build_dir/fuzz/fuzz_$name" -max_total_time="$seconds" -seed="$seed" -timeout=10 -rss_limit_mb=2048 \
+       -print_final_stats=1 -artifact_prefix="$artifacts/" "$corpus" >"$work/$name/log" 2>&1; then
+    grep -E '^(stat::number_of_executed_units|stat::new_units_added)' "$work/$name/log" | sed 's/^/   /'
+  else
+    tail -n 60 "$work/$name/log"
+    echo "!! fuzz_$name failed; input kept in $artifacts/, log in $work/$name/log"
+    failed+=("$name")
+  fi
+done
+
+if [ ${#failed[@]} -ne 0 ]; then
+  echo "run-fuzzers: failed: ${failed[*]}" >&2
+  exit 1
+fi
+rm -rf "$work"
+echo "run-fuzzers: ${#targets[@]} targets ran ${seconds}s each without a finding"
