@@ -1,6 +1,5 @@
 // The settings file reader: the user's settings.json, read as the game reads it at start-up.
 #include <cctype>
-#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -43,17 +42,12 @@ bool IsInSomeKey(const nlohmann::ordered_json& object, const std::string& text)
     return false;
 }
 
-// A number reads back as its JSON text and as the same double (and integer, where it is one). A number
-// out of double range has no such text; what is read for it is left open, but reading must not fail.
+// A number reads back as its JSON text and as the same double (and integer, where it is one).
 void CheckNumber(const std::string& key, const nlohmann::ordered_json& value, const std::optional<std::string>& read)
 {
-    const double number = value.get<double>();
-    const double asDouble = lumar::Settings::GetDouble(key, -1.5);
-    const long long asInt = lumar::Settings::GetInt(key, -7);
-    if (!std::isfinite(number))
-        return;
     FUZZ_CHECK(read == value.dump());
-    FUZZ_CHECK(asDouble == number);
+    FUZZ_CHECK(lumar::Settings::GetDouble(key, -1.5) == value.get<double>());
+    const long long asInt = lumar::Settings::GetInt(key, -7);
     if (value.is_number_unsigned())
     {
         const auto whole = value.get<unsigned long long>();
