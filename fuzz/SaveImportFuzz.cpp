@@ -61,7 +61,8 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    const std::vector<UserPlayData> rows = ReadRows(std::string_view(reinterpret_cast<const char*>(data), size));
+    const std::vector<UserPlayData> rows =
+        ReadRows(std::string_view(reinterpret_cast<const char*>(data), size));
     lumar::fuzz::FreshPrefs();
     PlayerPrefs::SetString(kMainKey, kMainBefore);
     PlayerPrefs::SetString(kSharedKey, kSharedBefore);

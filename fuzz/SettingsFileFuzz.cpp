@@ -43,7 +43,8 @@ bool IsInSomeKey(const nlohmann::ordered_json& object, const std::string& text)
 }
 
 // A number reads back as its JSON text and as the same double (and integer, where it is one).
-void CheckNumber(const std::string& key, const nlohmann::ordered_json& value, const std::optional<std::string>& read)
+void CheckNumber(const std::string& key, const nlohmann::ordered_json& value,
+                 const std::optional<std::string>& read)
 {
     FUZZ_CHECK(read == value.dump());
     FUZZ_CHECK(lumar::Settings::GetDouble(key, -1.5) == value.get<double>());

@@ -43,9 +43,9 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     const std::string text(reinterpret_cast<const char*>(data), size);
-    CheckRecord(ExpansionMap::UserDataKey::USERDATA_KEY_MAIN, text, []
-                                        { return CUserDataQueryManager::GetUserData(ExpansionMap::MAP_CODE::main); });
+    CheckRecord(ExpansionMap::UserDataKey::USERDATA_KEY_MAIN, text,
+                [] { return CUserDataQueryManager::GetUserData(ExpansionMap::MAP_CODE::main); });
     CheckRecord(ExpansionMap::SharingDataKey::SHARINGDATA_KEY, text,
-                                           [] { return CUserDataQueryManager::GetSharingData(); });
+                [] { return CUserDataQueryManager::GetSharingData(); });
     return 0;
 }

@@ -82,4 +82,4 @@ if [ ${#failed[@]} -ne 0 ]; then
   exit 1
 fi
 rm -rf "$work"
-echo "run-fuzzers: ${#targets[@]} targets ran ${seconds}s each without a finding"
+echo "run-fuzzers: no finding in ${#targets[@]} target(s), ${seconds}s each"
