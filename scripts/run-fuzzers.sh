@@ -2,11 +2,14 @@
 # Builds the libFuzzer targets of fuzz/ with clang in their own build folder and runs each one for a
 # fixed time on a copy of its seed corpus (the committed corpus stays as it is).
 #
-#   scripts/run-fuzzers.sh [--build-dir DIR] [--build-type T] [--seconds N] [--seed N] [--jobs N] [target ...]
+#   scripts/run-fuzzers.sh [--build-dir DIR] [--build-type T] [--seconds N] [--seed N] [--jobs N]
+#                          [--seeds-only TARGET]... [target ...]
 #
 # Targets are named after their corpus folder (save_import, stored_record, ...); all by default.
 # Build type RelWithDebInfo by default (Debug builds hardly faster and runs about ten times slower).
-# Seed 0 (the default) lets libFuzzer pick one; a fixed seed repeats the same inputs on the same machine.
+# Seed 0 (the default) lets libFuzzer pick one; a fixed one makes runs alike, not the same (coverage
+# feedback differs from run to run). A --seeds-only target runs each input of its corpus once
+# and makes up none (for a target whose known finding is not mended yet).
 # Exits non-zero if a build fails or a target finds a crash; the crashing input is kept and named.
 set -euo pipefail
 
@@ -17,6 +20,7 @@ seconds=5
 seed=0
 jobs=3
 targets=()
+seeds_only=" "
 
 while [ $# -gt 0 ]; do
   case "$1" in
@@ -24,8 +28,9 @@ while [ $# -gt 0 ]; do
     --build-type) build_type="$2"; shift 2 ;;
     --seconds) seconds="$2"; shift 2 ;;
     --seed) seed="$2"; shift 2 ;;
+    --seeds-only) seeds_only+="$2 "; shift 2 ;;
     --jobs) jobs="$2"; shift 2 ;;
-    -h|--help) sed -n '2,10p' "$0" | sed 's/^# \{0,1\}//'; exit 0 ;;
+    -h|--help) sed -n '2,13p' "$0" | sed 's/^# \{0,1\}//'; exit 0 ;;
     -*) echo "run-fuzzers: unknown option $1" >&2; exit 2 ;;
     *) targets+=("$1"); shift ;;
   esac
@@ -66,8 +71,14 @@ for name in "${targets[@]}"; do
   artifacts="$work/$name/artifacts"
   mkdir -p "$corpus" "$artifacts"
   cp "$source_dir/fuzz/corpus/$name/"* "$corpus/"
-  echo "== fuzz_$name: ${seconds}s"
-  if "$build_dir/fuzz/fuzz_$name" -max_total_time="$seconds" -seed="$seed" -timeout=10 -rss_limit_mb=2048 \
+  if [[ "$seeds_only" == *" $name "* ]]; then
+    echo "== fuzz_$name: seed corpus only"
+    limit=(-runs=0)
+  else
+    echo "== fuzz_$name: ${seconds}s"
+    limit=(-max_total_time="$seconds" -seed="$seed")
+  fi
+  if "$build_dir/fuzz/fuzz_$name" "${limit[@]}" -timeout=10 -rss_limit_mb=2048 \
        -print_final_stats=1 -artifact_prefix="$artifacts/" "$corpus" >"$work/$name/log" 2>&1; then
     grep -E '^(stat::number_of_executed_units|stat::new_units_added)' "$work/$name/log" | sed 's/^/   /'
   else
