@@ -109,10 +109,15 @@ private:
 // No cap on a list's length.
 inline constexpr std::size_t kNoCap = std::numeric_limits<std::size_t>::max();
 
-// The cap of a list with at most one entry per table row; no cap while the table is not loaded.
+// Entries a keyed list keeps beyond its table's rows: rows that a table update removed stay in the
+// record, up to this many.
+inline constexpr std::size_t kSpareEntries = 64;
+
+// The cap of a list with at most one entry per table row, plus the spare entries; no cap while the
+// table is not loaded.
 inline std::size_t TableCap(std::size_t rows)
 {
-    return rows == 0 ? kNoCap : rows;
+    return rows == 0 ? kNoCap : rows + kSpareEntries;
 }
 
 inline void ReportDropped(const char* key, std::size_t repeats, std::size_t surplus, std::size_t maxCount)
@@ -122,6 +127,23 @@ inline void ReportDropped(const char* key, std::size_t repeats, std::size_t surp
     lumar::Log::Warning("saved list {}: dropped {} repeated and {} entries past its cap of {}", key, repeats,
                         surplus, maxCount);
     DroppedEntries::Note(key, repeats + surplus);
+}
+
+// After a fix-up that adds an entry for every table row: drops entries without a row, last first,
+// while the list is longer than its cap, so that what is saved reads back whole.
+template <typename T, typename HasRow>
+void TrimEntriesWithoutRow(const char* key, std::vector<T>& list, std::size_t maxCount, HasRow hasRow)
+{
+    std::size_t dropped = 0;
+    for (std::size_t i = list.size(); i > 0 && list.size() > maxCount; --i)
+    {
+        if (!hasRow(list[i - 1]))
+        {
+            list.erase(list.begin() + static_cast<std::ptrdiff_t>(i - 1));
+            ++dropped;
+        }
+    }
+    ReportDropped(key, 0, dropped, maxCount);
 }
 
 // Largest integer a double holds exactly; 64-bit values beyond it are written as quoted text.

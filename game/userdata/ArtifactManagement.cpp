@@ -41,6 +41,8 @@ void ArtifactManagement::PostList()
             it->level = maxLevel;
         }
     }
+    SaveJson::TrimEntriesWithoutRow("datas", datas, SaveJson::TableCap(CTableManager::Tables().artifacts.size()),
+                                    [](const ArtifactData& d) { return RefArtifact::Find(d.idx) != nullptr; });
     std::stable_sort(datas.begin(), datas.end(), [](const ArtifactData& a, const ArtifactData& b) { return a.idx < b.idx; });
 }
 

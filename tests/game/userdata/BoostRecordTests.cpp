@@ -10,6 +10,7 @@
 #include "game/userdata/MidasTap.h"
 #include "game/userdata/Skill.h"
 #include "game/userdata/SkillRecharge.h"
+#include "game/frame/SaveJson.h"
 #include "tests/game/userdata/UserDataFixture.h"
 
 namespace ExpansionMap::UserDataTest
@@ -196,6 +197,36 @@ TEST_F(BoostRecordTests, ArtifactsGetOneEntryPerRowAndTooHighLevelsAreClampedOnc
     EXPECT_EQ(log.Count(lumar::LogLevel::Error, "artifact level is wrong. idx:20, level:7. changed level:5"), 1);
     ASSERT_NE(saved.Find(99), nullptr); // rows no longer in the table stay
     EXPECT_EQ(saved.datas.size(), 4u);
+}
+
+TEST_F(BoostRecordTests, ArtifactsWithManyEntriesWithoutARowSaveWhatReadsBackWhole)
+{
+    UseTables({{"Table/main/main_artifact", R"([{"idx": 30, "unlock_level": 30}, {"idx": 10, "unlock_level": 0},
+                                                {"idx": 20, "unlock_level": 80}])"},
+               {"Table/main/main_artifact_level", R"([{"idx": 20, "level": 0}, {"idx": 20, "level": 1},
+                                                      {"idx": 20, "level": 2}, {"idx": 20, "level": 3},
+                                                      {"idx": 10, "level": 0}, {"idx": 10, "level": 1}])"}});
+    // Entries without a row sort before the real ones, and there are more of them than the spare room.
+    nlohmann::ordered_json datas = nlohmann::ordered_json::array();
+    datas.push_back({{"idx", 20}, {"level", 3}});
+    for (int i = 1; i <= static_cast<int>(SaveJson::kSpareEntries) + 10; ++i)
+        datas.push_back({{"idx", -i}, {"level", 0}});
+    const nlohmann::ordered_json record = {{"datas", datas}};
+
+    ArtifactManagement first;
+    ArtifactManagement::FromJson(record, first);
+    first.PostLoad();
+    const auto saved = first.ToJson();
+    EXPECT_LE(first.datas.size(), SaveJson::TableCap(3));
+    for (int load = 0; load < 2; ++load)
+    {
+        ArtifactManagement again;
+        ArtifactManagement::FromJson(saved, again);
+        again.PostLoad();
+        ASSERT_NE(again.Find(20), nullptr) << "load " << load;
+        EXPECT_EQ(again.Find(20)->level, 3) << "load " << load;
+        EXPECT_EQ(again.ToJson(), saved) << "load " << load;
+    }
 }
 
 } // namespace

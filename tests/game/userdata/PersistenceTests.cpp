@@ -12,6 +12,7 @@
 #include "game/userdata/CUserDataQueryManager.h"
 #include "game/userdata/LzfCodec.h"
 #include "game/userdata/RecordLog.h"
+#include "game/frame/SaveJson.h"
 #include "tests/game/userdata/UserDataFixture.h"
 #include "tests/support/SqliteFile.h"
 #include "tests/support/TempDir.h"
@@ -321,7 +322,7 @@ TEST_F(PersistenceTests, ImportRowWithRepeatedOrTooManyEntriesIsRefusedWhole)
     for (int i = 0; i < 10000; ++i)
         corals += std::string(i ? ", " : "") + R"({"idx": 101, "level": 1})";
     std::string fishes;
-    for (std::size_t i = 0; i <= tables->fishes.size(); ++i)
+    for (std::size_t i = 0; i <= tables->fishes.size() + SaveJson::kSpareEntries; ++i)
         fishes += (i ? ", " : "") + std::to_string(1000 + i);
     struct Case
     {

@@ -321,11 +321,11 @@ TEST_F(SaveJsonTests, KeyedListsKeepTheFirstEntryOfEachKeyAndAtMostOnePerTableRo
     EXPECT_EQ(log.Count(lumar::LogLevel::Warning, "corals"), 1);
 
     Json many = Json::array();
-    for (std::size_t i = 0; i < coralRows + 5; ++i)
+    for (std::size_t i = 0; i < coralRows + SaveJson::kSpareEntries + 5; ++i)
         many.push_back({{"idx", static_cast<int>(1000 + i)}});
     UserData capped;
     UserData::FromJson(Json{{"corals", many}}, capped);
-    EXPECT_EQ(capped.corals.size(), coralRows);
+    EXPECT_EQ(capped.corals.size(), coralRows + SaveJson::kSpareEntries);
 }
 } // namespace
 } // namespace ExpansionMap::UserDataTest
