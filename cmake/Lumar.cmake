@@ -1,8 +1,8 @@
 # Shared build helpers: one warning set, sanitizers, and the module / test / bench targets.
 #
-# Each folder of engine/ and game/ is one static library made by lumar_module(), so a
-# change shows in review as one explicit source list. lumar_engine and lumar_game are
-# umbrella targets over all modules of their side.
+# Each folder of engine/, game/ and server/ is one static library made by lumar_module(), so a
+# change shows in review as one explicit source list. lumar_engine, lumar_game and lumar_server
+# are umbrella targets over all modules of their side.
 
 find_package(PkgConfig REQUIRED)
 
@@ -21,7 +21,7 @@ function(lumar_apply_common target)
   endif()
 endfunction()
 
-# lumar_module(NAME <target> SIDE engine|game SOURCES ... [DEPS ...])
+# lumar_module(NAME <target> SIDE engine|game|server SOURCES ... [DEPS ...])
 function(lumar_module)
   cmake_parse_arguments(M "" "NAME;SIDE" "SOURCES;DEPS" ${ARGN})
   add_library(${M_NAME} STATIC ${M_SOURCES})
@@ -66,10 +66,13 @@ endfunction()
 
 add_library(lumar_engine INTERFACE)
 add_library(lumar_game INTERFACE)
+add_library(lumar_server INTERFACE)
 
 function(lumar_finish_umbrellas)
   get_property(engine_modules GLOBAL PROPERTY LUMAR_engine_MODULES)
   get_property(game_modules GLOBAL PROPERTY LUMAR_game_MODULES)
   target_link_libraries(lumar_engine INTERFACE ${engine_modules})
   target_link_libraries(lumar_game INTERFACE ${game_modules} lumar_engine)
+  get_property(server_modules GLOBAL PROPERTY LUMAR_server_MODULES)
+  target_link_libraries(lumar_server INTERFACE ${server_modules} lumar_engine_core)
 endfunction()

@@ -1,0 +1,151 @@
+#include <cctype>
+#include <string>
+
+#include <sqlite3.h>
+
+#include "server/storage/SqlConnection.h"
+
+namespace lumar::server
+{
+namespace
+{
+constexpr int kBusyTimeoutMs = 15000;
+
+// "$3" becomes "?3": SQLite's numbered parameter, so the same SQL text serves both engines.
+std::string ToSqlitePlaceholders(std::string_view sql)
+{
+    std::string out(sql);
+    for (std::size_t i = 0; i + 1 < out.size(); ++i)
+        if (out[i] == '$' && std::isdigit(static_cast<unsigned char>(out[i + 1])))
+            out[i] = '?';
+    return out;
+}
+
+class SqliteConnection final : public SqlConnection
+{
+public:
+    explicit SqliteConnection(const std::string& path)
+    {
+        int rc = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,
+                                 nullptr);
+        if (rc != SQLITE_OK)
+        {
+            std::string message = db ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
+            sqlite3_close(db);
+            db = nullptr;
+            throw StorageError(StorageError::Kind::Failure, "storage: cannot open SQLite database: " + message);
+        }
+        sqlite3_busy_timeout(db, kBusyTimeoutMs);
+        RunScript("PRAGMA foreign_keys = ON;");
+        if (path != ":memory:")
+            Run("PRAGMA journal_mode = WAL", {});
+    }
+
+    ~SqliteConnection() override { sqlite3_close(db); }
+
+    StorageEngine engine() const override { return StorageEngine::Sqlite; }
+
+    SqlResult Run(std::string_view sql, std::initializer_list<SqlParam> params) override
+    {
+        std::string text = ToSqlitePlaceholders(sql);
+        sqlite3_stmt* stmt = nullptr;
+        int rc = sqlite3_prepare_v2(db, text.c_str(), static_cast<int>(text.size()), &stmt, nullptr);
+        if (rc != SQLITE_OK)
+            Fail(rc, "prepare");
+        struct Finalizer
+        {
+            sqlite3_stmt* s;
+            ~Finalizer() { sqlite3_finalize(s); }
+        } finalizer{stmt};
+
+        int index = 1;
+        for (const SqlParam& p : params)
+        {
+            if (const auto* i = std::get_if<std::int64_t>(&p.value))
+                rc = sqlite3_bind_int64(stmt, index, *i);
+            else if (const auto* d = std::get_if<double>(&p.value))
+                rc = sqlite3_bind_double(stmt, index, *d);
+            else if (const auto* s = std::get_if<std::string>(&p.value))
+                rc = sqlite3_bind_text(stmt, index, s->data(), static_cast<int>(s->size()), SQLITE_TRANSIENT);
+            else
+                rc = sqlite3_bind_null(stmt, index);
+            if (rc != SQLITE_OK)
+                Fail(rc, "bind");
+            ++index;
+        }
+
+        SqlResult result;
+        const int columns = sqlite3_column_count(stmt);
+        while ((rc = sqlite3_step(stmt)) == SQLITE_ROW)
+        {
+            SqlRow row;
+            row.cells.reserve(columns);
+            for (int c = 0; c < columns; ++c)
+            {
+                if (sqlite3_column_type(stmt, c) == SQLITE_NULL)
+                {
+                    row.cells.emplace_back();
+                    continue;
+                }
+                const auto* bytes = reinterpret_cast<const char*>(sqlite3_column_text(stmt, c));
+                row.cells.emplace_back(std::string(bytes, sqlite3_column_bytes(stmt, c)));
+            }
+            result.rows.push_back(std::move(row));
+        }
+        if (rc != SQLITE_DONE)
+            Fail(rc, "step");
+        if (!sqlite3_stmt_readonly(stmt))
+            result.affected = sqlite3_changes(db);
+        return result;
+    }
+
+    void RunScript(std::string_view sql) override
+    {
+        std::string text(sql);
+        char* error = nullptr;
+        int rc = sqlite3_exec(db, text.c_str(), nullptr, nullptr, &error);
+        if (rc != SQLITE_OK)
+        {
+            std::string message = error ? error : sqlite3_errstr(rc);
+            sqlite3_free(error);
+            throw StorageError(KindOf(rc), "storage: SQLite script failed: " + message);
+        }
+    }
+
+    void Begin() override { RunScript("BEGIN IMMEDIATE"); }
+    void Commit() override { RunScript("COMMIT"); }
+    void Rollback() noexcept override
+    {
+        if (!sqlite3_get_autocommit(db))
+            sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+    }
+
+private:
+    static StorageError::Kind KindOf(int rc)
+    {
+        switch (rc & 0xff)
+        {
+        case SQLITE_BUSY:
+        case SQLITE_LOCKED:
+            return StorageError::Kind::Retry;
+        case SQLITE_CONSTRAINT:
+            return StorageError::Kind::Constraint;
+        default:
+            return StorageError::Kind::Failure;
+        }
+    }
+
+    [[noreturn]] void Fail(int rc, const char* step)
+    {
+        throw StorageError(KindOf(rc), std::string("storage: SQLite ") + step + " failed: " + sqlite3_errmsg(db));
+    }
+
+    sqlite3* db = nullptr;
+};
+} // namespace
+
+std::unique_ptr<SqlConnection> OpenSqlite(const std::string& path)
+{
+    return std::make_unique<SqliteConnection>(path);
+}
+} // namespace lumar::server
