@@ -19,7 +19,8 @@ namespace
 {
 std::filesystem::path MakeTempFolder()
 {
-    const char* base = std::getenv("TMPDIR");
+    // As root the cluster runs as "nobody", who may not reach a private TMPDIR: use /tmp.
+    const char* base = geteuid() == 0 ? nullptr : std::getenv("TMPDIR");
     std::string pattern = std::string(base && *base ? base : "/tmp") + "/lumar-store-XXXXXX";
     if (!mkdtemp(pattern.data()))
         throw std::runtime_error("cannot make a temp folder under " + pattern);
