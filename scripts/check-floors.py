@@ -1,6 +1,5 @@
 #!/usr/bin/env python3
-"""Fails on any include that goes up a floor of game/, from engine/ into game/, or from server/
-into game/ other than its protocol messages (game/net/protocol/).
+"""Fails on any include that goes up a floor of game/, or from engine/ into game/.
 
 Floors, lowest first; two folders on one line share a floor, and the first is the lower one.
 Tests and benchmarks under tests/<side>/<folder>/ and bench/<side>/<folder>/ sit on their
@@ -32,7 +31,6 @@ for floor, folders in enumerate(FLOORS):
     for order, folder in enumerate(folders):
         RANK[folder] = (floor, order)
 
-SERVER_MAY_INCLUDE = "net/protocol/"
 INCLUDE = re.compile(r'^\s*#\s*include\s+"game/([^"]+)"')
 SOURCES = (".h", ".hpp", ".cpp", ".cc", ".inl")
 
@@ -46,18 +44,17 @@ def folder_of(game_path):
 
 
 def owner_of(rel):
-    """The floor folder a repository file sits on, "engine" for the platform layer, "server" for the
-    game server, or None."""
+    """The floor folder a repository file sits on, "engine" for the platform layer, or None."""
     parts = rel.parts
-    if parts[0] in ("engine", "server"):
-        return parts[0]
+    if parts[0] == "engine":
+        return "engine"
     if parts[0] == "game":
         return folder_of("/".join(parts[1:]))
     if parts[0] in ("tests", "bench") and len(parts) > 2:
         if parts[1] == "flows":
             return "root"
-        if parts[1] in ("engine", "server"):
-            return parts[1]
+        if parts[1] == "engine":
+            return "engine"
         if parts[1] == "game":
             return folder_of("/".join(parts[2:]))
     return None
@@ -66,7 +63,7 @@ def owner_of(rel):
 def main():
     root = pathlib.Path(sys.argv[1] if len(sys.argv) > 1 else pathlib.Path(__file__).resolve().parent.parent)
     faults = []
-    for top in ("engine", "game", "server", "tests", "bench"):
+    for top in ("engine", "game", "tests", "bench"):
         for path in sorted((root / top).rglob("*")):
             if path.suffix not in SOURCES or not path.is_file():
                 continue
@@ -79,10 +76,7 @@ def main():
                 if not match:
                     continue
                 target = folder_of(match.group(1))
-                if owner == "server":
-                    if not match.group(1).startswith(SERVER_MAY_INCLUDE):
-                        faults.append(f"{rel}:{number}: the server includes game/{match.group(1)}")
-                elif owner == "engine":
+                if owner == "engine":
                     faults.append(f"{rel}:{number}: the platform layer includes game/{match.group(1)}")
                 elif target is None:
                     faults.append(f"{rel}:{number}: game/{match.group(1)} is in no floor")

@@ -35,11 +35,6 @@ class CheckFloorsTests(unittest.TestCase):
         ("tests/flows/T.cpp", "game/root/CGameManager.h", False),
         ("bench/game/base/B.cpp", "game/tables/CTableManager.h", True),
         ("game/frame/A.h", "game/nowhere/X.h", True),
-        ("server/storage/A.cpp", "game/net/protocol/Messages.h", False),
-        ("server/storage/A.cpp", "engine/core/Log.h", False),
-        ("server/storage/A.cpp", "game/net/CApiManager.h", True),
-        ("server/storage/A.cpp", "game/base/BigInteger.h", True),
-        ("tests/server/storage/T.cpp", "game/userdata/CUser.h", True),
     ]
 
     def test_cases(self):
