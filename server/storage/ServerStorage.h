@@ -70,7 +70,8 @@ public:
     // Takes a mail's reward once (pearl mails add their quantity to the balance); AlreadyExists
     // after that, NotExists for a mail that is not the account's or outside its window.
     Stored<MailReward> RewardMail(std::int32_t user_idx, std::int64_t mail_idx, std::int64_t now);
-    // Sends a mail (admin); answers its idx. `idx` and `state` of the record are ignored.
+    // Sends a mail (admin); answers its idx. The record's `idx`, `state` and `reg_date` are not
+    // used: the mail starts open, dated `now`.
     Stored<std::int64_t> SendMail(const MailRecord& mail, std::int64_t now);
 
     // Purchases. Grants a verified receipt once per (platform_type, transaction_id):

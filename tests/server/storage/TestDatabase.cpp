@@ -52,6 +52,15 @@ std::filesystem::path FindPostgresBin()
     return best;
 }
 
+// runuser from util-linux; sbin may be missing from PATH.
+std::string Runuser()
+{
+    for (const char* path : {"/usr/sbin/runuser", "/sbin/runuser"})
+        if (access(path, X_OK) == 0)
+            return path;
+    return "runuser";
+}
+
 std::string ReadFile(const std::filesystem::path& path)
 {
     std::ifstream in(path);
@@ -122,7 +131,7 @@ void TestDatabase::StartPostgres()
             throw std::runtime_error("running as root, and there is no user \"nobody\" to own the test cluster");
         if (chown(folder.c_str(), nobody->pw_uid, nobody->pw_gid) != 0)
             throw std::runtime_error("cannot give the test cluster's folder to \"nobody\"");
-        prefix = {"runuser", "-u", "nobody", "--"};
+        prefix = {Runuser(), "-u", "nobody", "--"};
         asNobody = true;
     }
     const auto data = folder / "data";
@@ -149,7 +158,7 @@ void TestDatabase::StopPostgres() noexcept
     started = false;
     std::vector<std::string> args;
     if (asNobody)
-        args = {"runuser", "-u", "nobody", "--"};
+        args = {Runuser(), "-u", "nobody", "--"};
     args.insert(args.end(), {(binDir / "pg_ctl").string(), "-D", (folder / "data").string(), "-m", "immediate",
                              "-w", "stop"});
     RunProgram(args, "/dev/null");
