@@ -1,9 +1,10 @@
 #!/usr/bin/env python3
 """Fails on any include that goes up a floor of game/, or from engine/ into game/.
 
-Floors, lowest first; two folders on one line share a floor, and the first is the lower one.
+Floors, lowest first; folders on one line share a floor, and each is above those before it.
 Tests and benchmarks under tests/<side>/<folder>/ and bench/<side>/<folder>/ sit on their
-folder's floor; tests/flows/ sits on root/.
+folder's floor; tests/flows/ sits on root/. The game server (server/, tests/server/, bench/server/)
+may include engine/ and game/net/protocol only, and game/net/protocol only game/base below it.
 Prints each offending file and line and exits 1.
 """
 import pathlib
@@ -21,7 +22,7 @@ FLOORS = [
     ["scene", "photo"],
     ["ui", "tutorial"],
     ["screens"],
-    ["net", "services"],
+    ["net/protocol", "net", "services"],
     ["devtools"],
     ["root"],
 ]
@@ -30,6 +31,11 @@ RANK = {}
 for floor, folders in enumerate(FLOORS):
     for order, folder in enumerate(folders):
         RANK[folder] = (floor, order)
+
+# The one folder of game/ that the game server may include, and what that folder may include itself,
+# so the server never pulls in the rest of the game.
+SERVER_MAY_INCLUDE = "net/protocol"
+PROTOCOL_MAY_INCLUDE = ("base", "net/protocol")
 
 INCLUDE = re.compile(r'^\s*#\s*include\s+"game/([^"]+)"')
 SOURCES = (".h", ".hpp", ".cpp", ".cc", ".inl")
@@ -50,7 +56,11 @@ def owner_of(rel):
         return "engine"
     if parts[0] == "game":
         return folder_of("/".join(parts[1:]))
+    if parts[0] == "server":
+        return "server"
     if parts[0] in ("tests", "bench") and len(parts) > 2:
+        if parts[1] == "server":
+            return "server"
         if parts[1] == "flows":
             return "root"
         if parts[1] == "engine":
@@ -63,7 +73,7 @@ def owner_of(rel):
 def main():
     root = pathlib.Path(sys.argv[1] if len(sys.argv) > 1 else pathlib.Path(__file__).resolve().parent.parent)
     faults = []
-    for top in ("engine", "game", "tests", "bench"):
+    for top in ("engine", "game", "server", "tests", "bench"):
         for path in sorted((root / top).rglob("*")):
             if path.suffix not in SOURCES or not path.is_file():
                 continue
@@ -78,6 +88,11 @@ def main():
                 target = folder_of(match.group(1))
                 if owner == "engine":
                     faults.append(f"{rel}:{number}: the platform layer includes game/{match.group(1)}")
+                elif owner == "server":
+                    if target != SERVER_MAY_INCLUDE:
+                        faults.append(f"{rel}:{number}: the server includes game/{match.group(1)}")
+                elif owner == SERVER_MAY_INCLUDE and target is not None and target not in PROTOCOL_MAY_INCLUDE:
+                    faults.append(f"{rel}:{number}: the server's protocol includes game/{match.group(1)}")
                 elif target is None:
                     faults.append(f"{rel}:{number}: game/{match.group(1)} is in no floor")
                 elif RANK[target] > RANK[owner]:

@@ -35,6 +35,17 @@ class CheckFloorsTests(unittest.TestCase):
         ("tests/flows/T.cpp", "game/root/CGameManager.h", False),
         ("bench/game/base/B.cpp", "game/tables/CTableManager.h", True),
         ("game/frame/A.h", "game/nowhere/X.h", True),
+        ("game/net/A.cpp", "game/net/protocol/Messages.h", False),
+        ("game/net/protocol/A.h", "game/net/ApiManager.h", True),
+        ("game/net/protocol/A.h", "game/base/BigInteger.h", False),
+        ("game/net/protocol/A.h", "game/frame/SaveJson.h", True),
+        ("server/api/A.cpp", "game/net/protocol/Messages.h", False),
+        ("server/api/A.cpp", "engine/core/Log.h", False),
+        ("server/api/A.cpp", "game/base/BigInteger.h", True),
+        ("server/A.h", "game/net/ApiManager.h", True),
+        ("tests/server/api/T.cpp", "game/net/protocol/Messages.h", False),
+        ("tests/server/api/T.cpp", "game/userdata/CUser.h", True),
+        ("bench/server/B.cpp", "game/root/CGameManager.h", True),
     ]
 
     def test_cases(self):
