@@ -24,7 +24,7 @@ void AttendanceInitial::SetTargetTime()
         target_time = RecordTime::Now() + 40 * RecordTime::kTicksPerSecond;
         return;
     }
-    const auto now = standin::ServerTime::CurrentTime();
+    const auto now = ServerTime::CurrentTime();
     target_time = now.Date().Ticks() + lumar::compat::TimeSpan::kTicksPerDay;
 }
 

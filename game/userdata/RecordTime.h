@@ -3,7 +3,7 @@
 #include <cstdint>
 
 #include "engine/compat/TimeSpan.h"
-#include "game/userdata/standin/ServerTime.h"
+#include "game/userdata/ServerTime.h"
 
 namespace ExpansionMap::RecordTime
 {
@@ -13,12 +13,12 @@ inline constexpr int64_t kTicksPerSecond = 10'000'000;
 
 inline int64_t Now()
 {
-    return standin::ServerTime::CurrentTicks();
+    return ServerTime::CurrentTicks();
 }
 
 inline bool HasServerTime()
 {
-    return standin::ServerTime::HasServerTime();
+    return ServerTime::HasServerTime();
 }
 
 // Ticks of x seconds, cut toward zero.

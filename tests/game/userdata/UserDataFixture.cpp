@@ -3,7 +3,7 @@
 #include "game/economy/GameFormula.h"
 #include "game/frame/Utility.h"
 #include "game/userdata/RecordLog.h"
-#include "game/userdata/standin/ServerTime.h"
+#include "game/userdata/ServerTime.h"
 
 namespace ExpansionMap::UserDataTest
 {
@@ -40,8 +40,8 @@ void RecordTest::SetUp()
 void RecordTest::TearDown()
 {
     tables.reset();
-    standin::ServerTime::SetTestTime(std::nullopt);
-    standin::ServerTime::Reset();
+    ServerTime::SetTestTime(std::nullopt);
+    ServerTime::Reset();
     Utility::isMasterUser = false;
     Utility::testMaxCurrency = false;
     RecordLog::enabled = false;
@@ -56,7 +56,7 @@ void RecordTest::UseTables(const Files& overrides)
 void RecordTest::PinNow(const lumar::compat::DateTime& now, bool synchronised)
 {
     pinned = now;
-    standin::ServerTime::SetTestTime(now, synchronised);
+    ServerTime::SetTestTime(now, synchronised);
 }
 
 } // namespace ExpansionMap::UserDataTest
