@@ -1,6 +1,8 @@
 #pragma once
 
+#include <charconv>
 #include <cmath>
+#include <cstdlib>
 #include <concepts>
 #include <cstdint>
 #include <limits>
@@ -104,6 +106,8 @@ public:
             return Json(static_cast<uint64_t>(value));
         else if constexpr (std::is_integral_v<V>)
             return Json(static_cast<int64_t>(value));
+        else if constexpr (std::is_same_v<V, float>)
+            return Json(ShortestDouble(value));
         else if constexpr (std::is_floating_point_v<V>)
             return Json(static_cast<double>(value));
         else if constexpr (IsVector<V>::value)
@@ -124,6 +128,17 @@ public:
     }
 
 private:
+    // The double of a float's shortest text, so 4.99f is written as 4.99 rather than 4.989999771118164.
+    static double ShortestDouble(float value)
+    {
+        if (!std::isfinite(value))
+            return 0.0;
+        char text[32];
+        const auto end = std::to_chars(text, text + sizeof text, value).ptr;
+        *end = '\0';
+        return std::strtod(text, nullptr);
+    }
+
     void Put(const char* key, Json value) { object_.get_ref<Json::object_t&>().emplace_back(key, std::move(value)); }
 
     Json& object_;

@@ -369,6 +369,17 @@ TEST(MessageJsonTests, RequestsAreCompactAndCarryTheDefaultDbid)
               R"({"version":2,"contents_type":2,"contents_idx":1,"level":0,"cash_unsafe":50,"secret":"x","dbid":"rhfsrnzu"})");
 }
 
+TEST(MessageJsonTests, AFloatIsWrittenInItsShortestForm)
+{
+    VerifyIAPReq req;
+    req.price = 4.99f;
+    const std::string text = Write(req);
+    EXPECT_NE(text.find(R"("price":4.99,)"), std::string::npos) << text;
+    auto back = Parse<VerifyIAPReq>(text);
+    ASSERT_TRUE(back.ok());
+    EXPECT_EQ(back.value->price, 4.99f);
+}
+
 TEST(MessageJsonTests, AnAbsentOtherUserIsLeftOutAndReadsAsNone)
 {
     LinkAccountAck ack;
