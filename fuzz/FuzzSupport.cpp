@@ -10,7 +10,7 @@
 #include "engine/prefs/PlayerPrefs.h"
 #include "game/economy/GameFormula.h"
 #include "game/tables/CTableManager.h"
-#include "game/userdata/standin/ServerTime.h"
+#include "game/userdata/ServerTime.h"
 
 namespace lumar::fuzz
 {
@@ -25,7 +25,7 @@ void LoadShippedTables()
     static std::unique_ptr<ExpansionMap::CTableManager> tables;
     if (tables)
         return;
-    ExpansionMap::standin::ServerTime::SetTestTime(
+    ExpansionMap::ServerTime::SetTestTime(
         compat::DateTime::FromParts(2026, 3, 1, 12, 0, 0, compat::DateTimeKind::Utc));
     tables = std::make_unique<ExpansionMap::CTableManager>();
     tables->MakeCurrent();
