@@ -65,12 +65,6 @@ class JsonWriter;
 template <class T>
 concept Record = requires(T& t, const T& c, JsonWriter& w) { T::Members(c, w); };
 
-template <class T> struct IsOptional : std::false_type
-{
-};
-template <class T> struct IsOptional<std::optional<T>> : std::true_type
-{
-};
 template <class T> struct IsVector : std::false_type
 {
 };
