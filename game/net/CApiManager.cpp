@@ -1,5 +1,6 @@
 #include "game/net/CApiManager.h"
 
+#include <algorithm>
 #include <cctype>
 #include <utility>
 
@@ -80,9 +81,28 @@ std::string HostOf(std::string_view url)
     return std::string(rest.substr(0, rest.find(':')));
 }
 
+// localhost, ::1 or a dotted IPv4 address in 127.0.0.0/8.
 bool IsLoopbackHost(const std::string& host)
 {
-    return host == "localhost" || host == "::1" || StartsWith(host, "127.");
+    if (host == "localhost" || host == "::1")
+        return true;
+    int parts = 0;
+    std::size_t at = 0;
+    while (at <= host.size())
+    {
+        const std::size_t dot = std::min(host.find('.', at), host.size());
+        const std::string_view part = std::string_view(host).substr(at, dot - at);
+        if (part.empty() || part.size() > 3)
+            return false;
+        for (char c : part)
+            if (!std::isdigit(static_cast<unsigned char>(c)))
+                return false;
+        if (std::stoi(std::string(part)) > 255 || (parts == 0 && part != "127"))
+            return false;
+        ++parts;
+        at = dot + 1;
+    }
+    return parts == 4;
 }
 
 // Why `url` may not serve `type` (keys and tokens must not cross a network in clear); empty when it may.

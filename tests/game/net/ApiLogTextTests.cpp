@@ -1,0 +1,42 @@
+#include "game/net/ApiLogText.h"
+
+#include <gtest/gtest.h>
+
+namespace ExpansionMap
+{
+namespace
+{
+
+struct LogTextCase
+{
+    const char* name;
+    const char* body;
+    const char* logged;
+};
+
+class ApiLogTextCases : public ::testing::TestWithParam<LogTextCase>
+{
+};
+
+TEST_P(ApiLogTextCases, MasksEverySecretMemberAndKeepsTheRest)
+{
+    EXPECT_EQ(ApiLogText(GetParam().body), GetParam().logged);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Bodies, ApiLogTextCases,
+    ::testing::Values(
+        LogTextCase{"PlainMessage", R"({"dbid":"rhfsrnzu","idx":3})", R"({"dbid":"rhfsrnzu","idx":3})"},
+        LogTextCase{"LoginAck", R"({"user":{"idx":1},"token":"tok-123","result":{"errorCode":0}})",
+                    R"({"user":{"idx":1},"token":"***","result":{"errorCode":0}})"},
+        LogTextCase{"NestedAndInLists",
+                    R"({"a":[{"receipt":"{\"x\":1}"},{"purchaseToken":42}],"b":{"secret":null}})",
+                    R"({"a":[{"receipt":"***"},{"purchaseToken":"***"}],"b":{"secret":"***"}})"},
+        LogTextCase{"NameOnlyInsideAValue", R"({"note":"token"})", R"({"note":"token"})"},
+        LogTextCase{"NotJson", R"(oops {"token": "abc\"def", "idx": 1)", R"(oops {"token": "***", "idx": 1)"},
+        LogTextCase{"NotJsonBareValue", "x \"secret\":12345}", "x \"secret\":\"***\"}"},
+        LogTextCase{"Empty", "", ""}),
+    [](const auto& param) { return std::string(param.param.name); });
+
+} // namespace
+} // namespace ExpansionMap
