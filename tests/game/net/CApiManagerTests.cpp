@@ -182,6 +182,21 @@ TEST_F(CApiManagerTests, TheLimitIsTenSecondsOfRealTimeWhateverTheTimeScaleAndTh
     EXPECT_EQ(manager->ConnectionState(), State::ONLINE);
 }
 
+TEST_F(CApiManagerTests, FakeNetworkLatencyHoldsAFinishedReplyForThatManyRealSeconds)
+{
+    Connect(server.Url());
+    manager->fake_network_latency = 3.0f;
+    server.Push({200, Envelope(0), {}});
+    manager->send(Request("a/"));
+    ASSERT_TRUE(PumpUntil([&] { return server.received().size() == 1; }));
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    driver.Step(1, 0.0f);
+    driver.Step(1, 2.5f);
+    EXPECT_TRUE(successes.empty());
+    driver.Step(1, 0.5f);
+    EXPECT_EQ(successes.size(), 1u);
+}
+
 TEST_F(CApiManagerTests, RequestsGoOneAtATimeEachAfterThePreviousCallbacksHaveRun)
 {
     Connect(server.Url());
