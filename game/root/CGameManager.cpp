@@ -9,6 +9,7 @@
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/resources/Resources.h"
 #include "game/frame/RuntimeClientOption.h"
+#include "game/net/protocol/ErrorCode.h"
 #include "game/economy/GameFormula.h"
 #include "game/economy/IncomeEffect.h"
 #include "game/tables/CTableManager.h"
@@ -184,9 +185,9 @@ void CGameManager::FillIncomeEffect(PlayerObject& user)
 void CGameManager::OnApiError(const standin::Result& result, const standin::CApiRequest& request)
 {
     standin::CPopupNetworkLoading::Hide();
-    const auto code = static_cast<standin::ErrorCode>(result.errorCode);
-    if (code == standin::ErrorCode::NetworkError || code == standin::ErrorCode::SystemError ||
-        code == standin::ErrorCode::KeepOfflinePlay)
+    const auto code = static_cast<Protocol::ErrorCode>(result.errorCode);
+    if (code == Protocol::ErrorCode::NetworkError || code == Protocol::ErrorCode::SystemError ||
+        code == Protocol::ErrorCode::KeepOfflinePlay)
     {
         SendGameMessage(GAME_MESSAGE::CLEAR_WAITING_INAPP_LIST);
         if (request.request_owner == standin::CApiRequest::REQUEST_OWNER::USER)
@@ -201,11 +202,7 @@ void CGameManager::OnApiError(const standin::Result& result, const standin::CApi
     standin::CPopupDialog::Show_CONFIRM(false, "common_error_title", "common_error_text",
                                         [](standin::CPopupDialog::DIALOG_CALLBACK)
                                         { lumar::Application::Quit(0); });
-    std::string codeName = standin::ErrorCodeName(result.errorCode);
-    if (codeName.empty())
-    {
-        codeName = std::to_string(result.errorCode);
-    }
+    const std::string codeName = Protocol::ErrorCodeName(code);
     standin::CPopupDialog::SetCustomText(standin::LocalizedText("common_error_title"),
                                          standin::LocalizedText("common_error_text") +
                                              "\nErrorCode : " + codeName);

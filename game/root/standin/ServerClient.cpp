@@ -1,6 +1,5 @@
 #include "game/root/standin/ServerClient.h"
 
-#include <array>
 #include <optional>
 #include <utility>
 
@@ -18,28 +17,6 @@ std::optional<GameServerUtil::LoginCallback>& PendingLogin()
 }
 
 } // namespace
-
-std::string ErrorCodeName(std::int32_t code)
-{
-    static constexpr std::array<std::pair<std::int32_t, const char*>, 23> kNames{{
-        {0, "Success"},          {9001, "DBError"},        {9002, "TokenExpired"},
-        {9003, "InvalidIdx"},    {9004, "NotEnoughCash"},  {9005, "SnsTokenExpired"},
-        {9006, "AlreadyUsedReceipt"}, {9007, "InvalidReceipt"}, {9008, "InvalidParam"},
-        {9009, "Ban"},           {9010, "NetworkError"},   {9011, "SystemError"},
-        {9012, "NotFoundAccount"}, {9013, "AlreadyExists"}, {9014, "NotExists"},
-        {9015, "NotExistsAccount"}, {9016, "SandboxSuccess"}, {9017, "AccountFull"},
-        {9018, "KeepOfflinePlay"}, {9996, "ServerError"},   {9997, "Overflow"},
-        {9998, "Pong"},          {9999, "Unknown"},
-    }};
-    for (const auto& [value, name] : kNames)
-    {
-        if (value == code)
-        {
-            return name;
-        }
-    }
-    return {};
-}
 
 CApiManager& CApiManager::Instance()
 {

@@ -10,37 +10,6 @@
 namespace ExpansionMap::standin
 {
 
-// The game server's error codes (the names are shown in error dialogs).
-enum class ErrorCode : std::int32_t
-{
-    Success = 0,
-    DBError = 9001,
-    TokenExpired = 9002,
-    InvalidIdx = 9003,
-    NotEnoughCash = 9004,
-    SnsTokenExpired = 9005,
-    AlreadyUsedReceipt = 9006,
-    InvalidReceipt = 9007,
-    InvalidParam = 9008,
-    Ban = 9009,
-    NetworkError = 9010,
-    SystemError = 9011,
-    NotFoundAccount = 9012,
-    AlreadyExists = 9013,
-    NotExists = 9014,
-    NotExistsAccount = 9015,
-    SandboxSuccess = 9016,
-    AccountFull = 9017,
-    KeepOfflinePlay = 9018,
-    ServerError = 9996,
-    Overflow = 9997,
-    Pong = 9998,
-    Unknown = 9999,
-};
-
-// The member name of a code; "" when ErrorCode has no member with that number.
-std::string ErrorCodeName(std::int32_t code);
-
 // The result envelope: only its code is read here.
 struct Result
 {
