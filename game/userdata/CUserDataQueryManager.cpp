@@ -8,7 +8,7 @@
 #include "engine/prefs/PlayerPrefs.h"
 #include "game/frame/SaveJson.h"
 #include "game/tables/RefMapDefine.h"
-#include "game/userdata/Base64.h"
+#include "game/base/Base64.h"
 #include "game/userdata/LzfCodec.h"
 #include "game/userdata/RecordLog.h"
 

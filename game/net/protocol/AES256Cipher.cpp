@@ -3,11 +3,14 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include <openssl/evp.h>
 
 #include "engine/core/Settings.h"
+#include "game/base/Base64.h"
 
 namespace ExpansionMap::Protocol
 {
@@ -18,41 +21,9 @@ constexpr std::size_t kBlockBytes = 16;
 // The fixed initialisation vector of both directions.
 constexpr std::array<unsigned char, kBlockBytes> kIv{};
 
-constexpr char kAlphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
-
 std::string ToBase64(const std::vector<unsigned char>& bytes)
 {
-    std::string out;
-    out.reserve((bytes.size() + 2) / 3 * 4);
-    for (std::size_t i = 0; i < bytes.size(); i += 3)
-    {
-        const std::size_t n = std::min<std::size_t>(3, bytes.size() - i);
-        uint32_t group = static_cast<uint32_t>(bytes[i]) << 16;
-        if (n > 1)
-            group |= static_cast<uint32_t>(bytes[i + 1]) << 8;
-        if (n > 2)
-            group |= bytes[i + 2];
-        out += kAlphabet[(group >> 18) & 63];
-        out += kAlphabet[(group >> 12) & 63];
-        out += n > 1 ? kAlphabet[(group >> 6) & 63] : '=';
-        out += n > 2 ? kAlphabet[group & 63] : '=';
-    }
-    return out;
-}
-
-int SextetOf(char c)
-{
-    if (c >= 'A' && c <= 'Z')
-        return c - 'A';
-    if (c >= 'a' && c <= 'z')
-        return c - 'a' + 26;
-    if (c >= '0' && c <= '9')
-        return c - '0' + 52;
-    if (c == '+')
-        return 62;
-    if (c == '/')
-        return 63;
-    return -1;
+    return Base64::Encode(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
 }
 
 // Standard Base64 with "=" padding; blanks and line breaks are skipped.
@@ -67,34 +38,10 @@ std::vector<unsigned char> FromBase64(std::string_view text)
     }
     if (chars.size() % 4 != 0)
         throw AES256Cipher::Error("not Base64: length is not a multiple of 4");
-    std::vector<unsigned char> out;
-    out.reserve(chars.size() / 4 * 3);
-    for (std::size_t i = 0; i < chars.size(); i += 4)
-    {
-        const bool last = i + 4 == chars.size();
-        int padding = 0;
-        uint32_t group = 0;
-        for (std::size_t k = 0; k < 4; ++k)
-        {
-            const char c = chars[i + k];
-            if (c == '=' && last && k >= 2)
-            {
-                ++padding;
-                group <<= 6;
-                continue;
-            }
-            const int v = SextetOf(c);
-            if (v < 0 || padding > 0)
-                throw AES256Cipher::Error("not Base64: unexpected character");
-            group = (group << 6) | static_cast<uint32_t>(v);
-        }
-        out.push_back(static_cast<unsigned char>(group >> 16));
-        if (padding < 2)
-            out.push_back(static_cast<unsigned char>(group >> 8));
-        if (padding < 1)
-            out.push_back(static_cast<unsigned char>(group));
-    }
-    return out;
+    const std::optional<std::string> bytes = Base64::Decode(chars);
+    if (!bytes)
+        throw AES256Cipher::Error("not Base64: unexpected character");
+    return std::vector<unsigned char>(bytes->begin(), bytes->end());
 }
 
 struct ContextFree

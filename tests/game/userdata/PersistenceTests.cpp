@@ -7,7 +7,7 @@
 
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/prefs/SqlitePrefsBackend.h"
-#include "game/userdata/Base64.h"
+#include "game/base/Base64.h"
 #include "game/userdata/CUser.h"
 #include "game/userdata/CUserDataQueryManager.h"
 #include "game/userdata/LzfCodec.h"

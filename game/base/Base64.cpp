@@ -1,4 +1,4 @@
-#include "game/userdata/Base64.h"
+#include "game/base/Base64.h"
 
 #include <array>
 #include <cstdint>
