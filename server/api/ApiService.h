@@ -1,0 +1,63 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "server/storage/ServerStorage.h"
+
+namespace lumar::server
+{
+struct ApiConfig
+{
+    // The "apikey" header every call must carry (server.api_key): 32 letters and digits.
+    std::string apiKey;
+    // Bodies above this many bytes are refused (server.max_body_bytes).
+    std::size_t maxBodyBytes = 1 << 20;
+    // The game's content folder: prices, shop rows and client versions come from its tables.
+    std::string contentDir;
+    // The server clock in ms since 1970 UTC; the system clock when empty.
+    std::function<std::int64_t()> now;
+};
+
+// One call as the HTTP layer hands it over.
+struct ApiCall
+{
+    std::string_view path; // "/account/login/"
+    std::string_view apikey;
+    std::string_view token; // "qx_token"; empty when absent
+    std::string_view body;
+};
+
+// The reply: HTTP status and JSON body.
+struct ApiAnswer
+{
+    int status = 200;
+    std::string body;
+};
+
+// The game server's calls over storage, free of any transport. Thread-safe: each call leases one
+// of the storage connections it was given.
+class ApiService
+{
+public:
+    // Null with the reason in `error` when the configuration or the content tables cannot be used.
+    static std::unique_ptr<ApiService> Create(std::vector<std::unique_ptr<ServerStorage>> storages,
+                                              ApiConfig config, std::string* error = nullptr);
+    ~ApiService();
+
+    ApiAnswer Handle(const ApiCall& call);
+
+    // The paths served, each with its leading and trailing "/".
+    static const std::vector<std::string>& Paths();
+
+private:
+    ApiService() = default;
+    struct Impl;
+    std::unique_ptr<Impl> impl;
+};
+} // namespace lumar::server
