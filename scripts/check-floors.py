@@ -5,6 +5,7 @@ Floors, lowest first; folders on one line share a floor, and each is above those
 Tests and benchmarks under tests/<side>/<folder>/ and bench/<side>/<folder>/ sit on their
 folder's floor; tests/flows/ sits on root/. The game server (server/, tests/server/, bench/server/)
 may include engine/ and game/net/protocol only, and game/net/protocol only game/base below it.
+The protocol's records sit just above game/base, so the player data can hold the server's account.
 Prints each offending file and line and exits 1.
 """
 import pathlib
@@ -13,6 +14,7 @@ import sys
 
 FLOORS = [
     ["base"],
+    ["net/protocol"],
     ["tables"],
     ["frame"],
     ["economy"],
@@ -22,7 +24,7 @@ FLOORS = [
     ["scene", "photo"],
     ["ui", "tutorial"],
     ["screens"],
-    ["net/protocol", "net", "services"],
+    ["net", "services"],
     ["devtools"],
     ["root"],
 ]
