@@ -22,6 +22,13 @@ struct ApiConfig
     std::string contentDir;
     // The server clock in ms since 1970 UTC; the system clock when empty.
     std::function<std::int64_t()> now;
+    // The key the desktop's sandbox store signs its receipts with (server.sandbox_receipt_key); empty:
+    // every receipt is refused as InvalidReceipt.
+    std::string sandboxReceiptKey;
+    // What the version check answers: ServerStatus RUNNING 0 or READY_TO_GLOBAL_OPEN 1 (server.status),
+    // and the opening date in ms since 1970 UTC (server.open_date).
+    std::uint8_t serverStatus = 0;
+    std::int64_t serverOpenDate = 0;
 };
 
 // One call as the HTTP layer hands it over.
@@ -31,6 +38,8 @@ struct ApiCall
     std::string_view apikey;
     std::string_view token; // "qx_token"; empty when absent
     std::string_view body;
+    // "qx_request_id"; empty when absent. A pearl payment retried with the same id charges once.
+    std::string_view requestId;
 };
 
 // The reply: HTTP status and JSON body.
@@ -50,6 +59,9 @@ public:
                                               ApiConfig config, std::string* error = nullptr);
     ~ApiService();
 
+    // Answers one call; never throws. Refusals: 404 unknown path, 401 wrong "apikey" (bare Result
+    // InvalidParam) or unknown or expired "qx_token" (bare Result TokenExpired), 413 body too big;
+    // anything else is 200 with the call's acknowledgement, whose "result" tells how it went.
     ApiAnswer Handle(const ApiCall& call);
 
     // The paths served, each with its leading and trailing "/".
