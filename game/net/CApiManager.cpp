@@ -133,6 +133,17 @@ bool IsApiKey(const std::string& key)
     return true;
 }
 
+// Request ids go into a header line: nothing but letters, digits, '-' and '_'.
+bool IsRequestId(const std::string& id)
+{
+    if (id.size() > 64)
+        return false;
+    for (char c : id)
+        if (!std::isalnum(static_cast<unsigned char>(c)) && c != '-' && c != '_')
+            return false;
+    return true;
+}
+
 std::string HeaderLine(std::string_view name, const std::string& value)
 {
     // "Name;" makes libcurl send the header with an empty value.
@@ -281,7 +292,7 @@ void CApiManager::send(CApiRequest request, bool is_urgent)
 {
     if (currentConnectionState == CONNECTION_STATE::OFFLINE)
     {
-        CallErrorCallbacks(CApiResult{CApiResult::KeepOfflinePlay, "KeepOfflinePlay"}, request);
+        CallErrorCallbacks(Result(Protocol::ErrorCode::KeepOfflinePlay), request);
         return;
     }
     if (request.request_owner == CApiRequest::REQUEST_OWNER::USER)
@@ -334,6 +345,16 @@ std::unique_ptr<CurlTransfer> CApiManager::MakeRequest(const CApiRequest& reques
         lumar::Log::Info("----> {}, {}", options.url, ApiLogText(request.postData));
     }
     options.headers = {"Content-Type: application/json", HeaderLine("apikey", APIKEY), HeaderLine("qx_token", token)};
+    if (!request.request_id.empty())
+    {
+        if (!IsRequestId(request.request_id))
+        {
+            lumar::Log::Error("CApiManager: {} has a request id that is not letters, digits, '-' or '_'; not sent",
+                              request.uri);
+            return nullptr;
+        }
+        options.headers.push_back(HeaderLine("qx_request_id", request.request_id));
+    }
     if (currentServerType != SERVER_TYPE::LOCAL)
         options.httpsOnly = true;
     if (currentServerType == SERVER_TYPE::DEV)
@@ -402,7 +423,7 @@ void CApiManager::Finish()
         return;
     }
     lumar::Log::Info("#response -> {}", ApiLogText(reply.body));
-    std::optional<CApiResult> envelope = ReadEnvelopeResult(reply.body);
+    std::optional<Result> envelope = ReadEnvelopeResult(reply.body);
     if (!envelope)
     {
         // A 2xx reply must carry the result envelope; anything else is a broken server or a
@@ -410,10 +431,10 @@ void CApiManager::Finish()
         currentConnectionState = CONNECTION_STATE::OFFLINE;
         check_network_loading();
         lumar::Log::Error("Exception : {}, the reply has no result envelope", ApiLogText(reply.body));
-        CallErrorCallbacks(CApiResult{CApiResult::SystemError, reply.body}, request);
+        CallErrorCallbacks(Result(Protocol::ErrorCode::SystemError, reply.body), request);
         return;
     }
-    if (envelope->errorCode != CApiResult::Success)
+    if (!envelope->IsSuccess())
     {
         on_logic_error(*envelope, request);
         return;
@@ -425,7 +446,17 @@ void CApiManager::OnSuccess(const std::string& response, const CApiRequest& requ
 {
     currentConnectionState = CONNECTION_STATE::ONLINE;
     check_network_loading();
-    request.callback(response);
+    try
+    {
+        request.callback(response);
+    }
+    catch (const UnreadableReply& unreadable)
+    {
+        // The envelope said success, but the acknowledgement is broken: nothing of it was applied.
+        currentConnectionState = CONNECTION_STATE::OFFLINE;
+        lumar::Log::Error("Exception : {}, {}", ApiLogText(response), unreadable.what());
+        CallErrorCallbacks(Result(Protocol::ErrorCode::SystemError, response), request);
+    }
 }
 
 void CApiManager::on_connection_error(const std::string& text, const CApiRequest& request)
@@ -433,7 +464,7 @@ void CApiManager::on_connection_error(const std::string& text, const CApiRequest
     currentConnectionState = CONNECTION_STATE::OFFLINE;
     check_network_loading();
 
-    CApiResult result{CApiResult::NetworkError, "NetworkError"};
+    Result result(Protocol::ErrorCode::NetworkError);
     if (!text.empty())
     {
         CApiResultRead read = ReadBareResult(text);
@@ -444,19 +475,19 @@ void CApiManager::on_connection_error(const std::string& text, const CApiRequest
             break;
         case CApiResultReadStatus::CastFailure:
             lumar::Log::Error("Network error : {}, {}", ApiLogText(text), read.failure);
-            result = CApiResult{CApiResult::NetworkError, text};
+            result = Result(Protocol::ErrorCode::NetworkError, text);
             break;
         case CApiResultReadStatus::NotReadable:
             lumar::Log::Error("Exception : {}, {}", ApiLogText(text), read.failure);
-            result = CApiResult{CApiResult::SystemError, text};
+            result = Result(Protocol::ErrorCode::SystemError, text);
             break;
         }
     }
-    if (result.errorCode != CApiResult::TokenExpired)
+    if (result.errorCode != Protocol::ErrorCode::TokenExpired)
         CallErrorCallbacks(result, request);
 }
 
-void CApiManager::on_logic_error(const CApiResult& result, const CApiRequest& request)
+void CApiManager::on_logic_error(const Result& result, const CApiRequest& request)
 {
     check_network_loading();
     lumar::Log::Warning("logic error : {}", request.uri);
@@ -471,7 +502,7 @@ void CApiManager::check_network_loading()
         HideLoadingIcon();
 }
 
-void CApiManager::CallErrorCallbacks(const CApiResult& result, const CApiRequest& request)
+void CApiManager::CallErrorCallbacks(const Result& result, const CApiRequest& request)
 {
     // A handler may replace the handlers (the gateway's states do): call the ones registered now.
     const std::vector<ErrorCallback> callbacks = on_error_callback;

@@ -19,9 +19,11 @@ namespace ExpansionMap
 class CurlTransfer;
 
 // The game's only channel to its game server. Requests are queued and sent one at a time as JSON
-// POSTs (headers "Content-Type", "apikey", "qx_token"); Update polls the transfer on libcurl's multi
+// POSTs (headers "Content-Type", "apikey", "qx_token", and "qx_request_id" for a request that carries
+// an id); Update polls the transfer on libcurl's multi
 // interface, so nothing blocks the frame. A request ends in its success callback (with the whole
-// response text) or in the error callbacks, in registration order, never both. A transfer that has
+// response text) or in the error callbacks, in registration order, never both; a typed callback whose
+// reply does not read as its acknowledgement ends in the error callbacks as 9011. A transfer that has
 // not finished after 10 s of real time (whatever the time scale) is a timeout; its reply is dropped.
 //
 // Settings: "server.type" (LOCAL, DEV or LIVE; default LOCAL, the game's embedded server on
@@ -47,7 +49,8 @@ public:
         OFFLINE = 1,
         CHECKING = 2, // behaves as ONLINE
     };
-    using ErrorCallback = std::function<void(const CApiResult& result, const CApiRequest& request)>;
+    using Result = Protocol::Result;
+    using ErrorCallback = std::function<void(const Result& result, const CApiRequest& request)>;
 
     static constexpr double MAX_TIMEOUT = 10.0; // real seconds
     static constexpr const char* kCertificateResource = "ssl/qx-dev-ssl";
@@ -117,9 +120,9 @@ private:
     std::unique_ptr<CurlTransfer> MakeRequest(const CApiRequest& request);
     void OnSuccess(const std::string& response, const CApiRequest& request);
     void on_connection_error(const std::string& text, const CApiRequest& request);
-    void on_logic_error(const CApiResult& result, const CApiRequest& request);
+    void on_logic_error(const Result& result, const CApiRequest& request);
     void check_network_loading();
-    void CallErrorCallbacks(const CApiResult& result, const CApiRequest& request);
+    void CallErrorCallbacks(const Result& result, const CApiRequest& request);
 
     std::string pubkey;
     SEND_STATE currentSendState = SEND_STATE::IDLE;

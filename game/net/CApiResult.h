@@ -1,26 +1,13 @@
 #pragma once
 
-#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
 
+#include "game/net/protocol/Envelope.h"
+
 namespace ExpansionMap
 {
-
-// The outcome of a call as the server client reports it to its error callbacks: the code and message
-// of the protocol's result record (errorCode, errorMsg), read leniently from raw JSON.
-struct CApiResult
-{
-    static constexpr std::int32_t Success = 0;
-    static constexpr std::int32_t TokenExpired = 9002;
-    static constexpr std::int32_t NetworkError = 9010;
-    static constexpr std::int32_t SystemError = 9011;
-    static constexpr std::int32_t KeepOfflinePlay = 9018;
-
-    std::int32_t errorCode = Success;
-    std::string errorMsg;
-};
 
 // How a text read as a bare result record went.
 enum class CApiResultReadStatus
@@ -32,7 +19,7 @@ enum class CApiResultReadStatus
 struct CApiResultRead
 {
     CApiResultReadStatus status = CApiResultReadStatus::NotReadable;
-    CApiResult result;
+    Protocol::Result result;
     std::string failure; // the reader's reason, when not Read
 };
 
@@ -40,6 +27,6 @@ struct CApiResultRead
 CApiResultRead ReadBareResult(std::string_view text);
 // The result inside a reply envelope {"result": {...}, ...}; nullopt when `text` is not a JSON
 // object with an object "result" that reads as a result record.
-std::optional<CApiResult> ReadEnvelopeResult(std::string_view text);
+std::optional<Protocol::Result> ReadEnvelopeResult(std::string_view text);
 
 } // namespace ExpansionMap

@@ -6,7 +6,7 @@
 
 #include "engine/core/Component.h"
 #include "game/frame/MessageHandlerRegistry.h"
-#include "game/userdata/standin/Account.h"
+#include "game/net/protocol/Records.h"
 #include "game/tables/MapCode.h"
 #include "game/tables/SharedEnums.h"
 #include "game/userdata/OptionData.h"
@@ -23,7 +23,7 @@ namespace ExpansionMap
 class CUser : public lumar::Component
 {
 public:
-    using Account = standin::Account;
+    using Account = Protocol::Account;
 
     // The player object the records' static lookups read; nullptr when there is none.
     static CUser* Current();
@@ -68,6 +68,8 @@ public:
 
     MAP_CODE currentMapCode() const { return currentMapCode_; }
     const Account& account() const { return account_; }
+    // The server client sets the pearl balance and role from its acknowledgements.
+    Account& account() { return account_; }
     UserData& userData() { return userData_; }
     SharingData& sharingData() { return sharingData_; }
     OptionData& optionData() { return *optionData_; }

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "game/net/protocol/Envelope.h"
@@ -176,6 +177,18 @@ class ClientLogReq : public RequestBase
 public:
     ClientLogReq() = default;
     ClientLogReq(int32_t logLevel, std::string text) : log_level(logLevel), message(std::move(text)) {}
+
+    // The device fields: platform type, the client's version name and code, the device model and the
+    // operating-system text.
+    void SetSystemVariable(uint8_t platformType, std::string versionName, int32_t versionCode, std::string deviceName,
+                           std::string osName)
+    {
+        platform_type = platformType;
+        version_name = std::move(versionName);
+        version_code = versionCode;
+        device_name = std::move(deviceName);
+        os_name = std::move(osName);
+    }
 
     uint8_t platform_type = 0;
     std::string version_name;

@@ -1,6 +1,7 @@
 #include "game/net/protocol/Records.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/compat/NetNumber.h"
 #include "game/base/NumberUtil.h"
@@ -29,6 +30,12 @@ bool Account::IsAvailablePurchase(REWARD_TYPE rewardType, int32_t rewardIdx) con
 {
     return std::none_of(purchasedItems.begin(), purchasedItems.end(), [&](const UserPurchasedItem& item)
                         { return item.reward_type == rewardType && item.reward_idx == rewardIdx; });
+}
+
+void Account::SetLocalSavedData(int32_t savedIdx, std::string savedId)
+{
+    idx = savedIdx;
+    id = std::move(savedId);
 }
 
 BigInteger UserMailBox::GetRewardVitality() const

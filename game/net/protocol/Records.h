@@ -9,6 +9,11 @@
 #include "game/base/BigInteger.h"
 #include "game/net/protocol/Envelope.h"
 
+namespace ExpansionMap
+{
+class UserData;
+}
+
 namespace ExpansionMap::Protocol
 {
 using lumar::compat::DateTime;
@@ -74,6 +79,11 @@ public:
     void UpdatePurchasedItems(std::vector<UserPurchasedItem> items) { purchasedItems = std::move(items); }
     // False once an item of this reward type and index was bought.
     bool IsAvailablePurchase(REWARD_TYPE rewardType, int32_t rewardIdx) const;
+    // idx and id from the account ids kept on this device (offline play). Defined by the game's
+    // server client (lumar_game_net), which owns the preferences keys; the server never calls it.
+    void SetLocalSavedData();
+    // idx and id as given (the kept ids, read by the caller).
+    void SetLocalSavedData(int32_t savedIdx, std::string savedId);
 
     template <class S, class V> static void Members(S& s, V& v)
     {
@@ -152,6 +162,10 @@ struct UserPlayData
 
     // The UTC moment of timestamp.
     DateTime GetSavedTime() const { return DateTime::FromUnixMilliseconds(timestamp); }
+    // playdata decoded (Base64, LZF, UTF-8) and read as a map's root save record; a fresh record,
+    // with a log line, when it does not decode or parse. Defined by the player data
+    // (lumar_game_userdata), which owns that record; the server never calls it.
+    UserData GetUserData() const;
 
     template <class S, class V> static void Members(S& s, V& v)
     {

@@ -5,10 +5,12 @@
 #include <string>
 #include <vector>
 
-#include "game/userdata/standin/Account.h"
+#include "game/net/protocol/Records.h"
 
 namespace ExpansionMap::standin
 {
+
+using Account = Protocol::Account;
 
 // The result envelope: only its code is read here.
 struct Result

@@ -1,9 +1,11 @@
 #pragma once
 
-#include "game/userdata/standin/Account.h"
+#include "game/net/protocol/Records.h"
 
 namespace ExpansionMap::standin
 {
+
+using Account = Protocol::Account;
 
 // Stand-in of the holder of the signed-in account (offline play: a default account).
 class UserContainer

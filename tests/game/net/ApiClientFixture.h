@@ -27,8 +27,9 @@ public:
 
     struct Failure
     {
-        CApiResult result;
+        Protocol::Result result;
         std::string uri;
+        int code() const { return static_cast<int>(result.errorCode); }
     };
 
     // Creates the client (its Start runs on the first frame) and initialises it for `url`.
@@ -41,7 +42,7 @@ public:
         driver.Step(1, 0.001f);
         manager->Initialize();
         manager->add_error_callback(
-            [this](const CApiResult& result, const CApiRequest& request) { failures.push_back({result, request.uri}); });
+            [this](const Protocol::Result& result, const CApiRequest& request) { failures.push_back({result, request.uri}); });
     }
 
     // A request whose success callback records its uri and the response text.

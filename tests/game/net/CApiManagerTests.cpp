@@ -93,7 +93,7 @@ TEST_P(CApiManagerReplies, EndInTheErrorCallbacksWithTheirResultAndConnectionSta
         return;
     }
     ASSERT_EQ(failures.size(), 1u);
-    EXPECT_EQ(failures[0].result.errorCode, c.code);
+    EXPECT_EQ(failures[0].code(), c.code);
     EXPECT_EQ(failures[0].result.errorMsg, c.message != nullptr ? c.message : c.body);
     EXPECT_EQ(failures[0].uri, "account/cashpayment/");
 }
@@ -134,7 +134,7 @@ TEST_F(CApiManagerTests, AnUnreachableServerIsANetworkError)
     manager->send(Request("account/ping/"));
     ASSERT_TRUE(PumpUntilIdle());
     ASSERT_EQ(failures.size(), 1u);
-    EXPECT_EQ(failures[0].result.errorCode, 9010);
+    EXPECT_EQ(failures[0].code(), 9010);
     EXPECT_EQ(failures[0].result.errorMsg, "NetworkError");
     EXPECT_TRUE(manager->IsOffline());
 }
@@ -147,7 +147,7 @@ TEST_F(CApiManagerTests, FakeNetworkErrorSendsNothingToTheServer)
     ASSERT_TRUE(PumpUntilIdle(20000));
     EXPECT_TRUE(server.received().empty());
     ASSERT_EQ(failures.size(), 1u);
-    EXPECT_EQ(failures[0].result.errorCode, 9010);
+    EXPECT_EQ(failures[0].code(), 9010);
 }
 
 TEST_F(CApiManagerTests, TheLimitIsTenSecondsOfRealTimeWhateverTheTimeScaleAndTheLateReplyIsDropped)
@@ -165,7 +165,7 @@ TEST_F(CApiManagerTests, TheLimitIsTenSecondsOfRealTimeWhateverTheTimeScaleAndTh
     driver.Step(1, 0.5f);
 
     ASSERT_EQ(failures.size(), 1u);
-    EXPECT_EQ(failures[0].result.errorCode, 9011);
+    EXPECT_EQ(failures[0].code(), 9011);
     EXPECT_EQ(failures[0].result.errorMsg, "timeout");
     EXPECT_TRUE(manager->IsOffline());
     EXPECT_FALSE(manager->IsBusy());
@@ -244,13 +244,13 @@ TEST_F(CApiManagerTests, ErrorCallbacksRunInRegistrationOrderOverTheHandlersRegi
     Connect(server.Url());
     manager->clear_error_callback();
     std::vector<std::string> calls;
-    manager->add_error_callback([&](const CApiResult&, const CApiRequest&) {
+    manager->add_error_callback([&](const Protocol::Result&, const CApiRequest&) {
         calls.push_back("first");
         manager->clear_error_callback();
-        manager->add_error_callback([&](const CApiResult&, const CApiRequest&) { calls.push_back("replacement"); });
+        manager->add_error_callback([&](const Protocol::Result&, const CApiRequest&) { calls.push_back("replacement"); });
     });
-    manager->add_error_callback([&](const CApiResult&, const CApiRequest&) { calls.push_back("second"); });
-    manager->add_error_callback([&](const CApiResult&, const CApiRequest&) { calls.push_back("third"); });
+    manager->add_error_callback([&](const Protocol::Result&, const CApiRequest&) { calls.push_back("second"); });
+    manager->add_error_callback([&](const Protocol::Result&, const CApiRequest&) { calls.push_back("third"); });
     server.Push({200, Envelope(9004), {}});
     server.Push({200, Envelope(9004), {}});
 
@@ -286,7 +286,7 @@ TEST_F(CApiManagerTests, WhileOfflineSendIsRefusedWith9018BeforeItReturnsUntilCo
 
     manager->send(Request("b/", Owner::USER));
     ASSERT_EQ(failures.size(), 1u);
-    EXPECT_EQ(failures[0].result.errorCode, 9018);
+    EXPECT_EQ(failures[0].code(), 9018);
     EXPECT_EQ(failures[0].result.errorMsg, "KeepOfflinePlay");
     EXPECT_EQ(failures[0].uri, "b/");
     EXPECT_EQ(shown, 0);
@@ -393,7 +393,7 @@ TEST_F(CApiManagerTests, ARefusedAddressSendsNothingAndFailsAsANetworkError)
     manager->send(Request("a/"));
     ASSERT_TRUE(PumpUntilIdle());
     ASSERT_EQ(failures.size(), 1u);
-    EXPECT_EQ(failures[0].result.errorCode, 9010);
+    EXPECT_EQ(failures[0].code(), 9010);
     EXPECT_TRUE(server.received().empty());
 }
 

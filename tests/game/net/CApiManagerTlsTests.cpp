@@ -51,7 +51,7 @@ TEST_F(CApiManagerTls, DevRefusesAServerWithAnotherKeyAsANetworkError)
 {
     EXPECT_FALSE(SendOne("DEV", lumar::testing::SelfSignedCert::Make().certPem));
     ASSERT_EQ(client.failures.size(), 1u);
-    EXPECT_EQ(client.failures[0].result.errorCode, 9010);
+    EXPECT_EQ(client.failures[0].code(), 9010);
     EXPECT_TRUE(client.manager->IsOffline());
     EXPECT_TRUE(tlsServer.received().empty());
 }
@@ -63,7 +63,7 @@ TEST_F(CApiManagerTls, DevWithoutAReadablePinSendsNothing)
     client.manager->send(client.Request("account/ping/"));
     ASSERT_TRUE(client.PumpUntilIdle());
     ASSERT_EQ(client.failures.size(), 1u);
-    EXPECT_EQ(client.failures[0].result.errorCode, 9010);
+    EXPECT_EQ(client.failures[0].code(), 9010);
     EXPECT_TRUE(tlsServer.received().empty());
 }
 
@@ -71,7 +71,7 @@ TEST_F(CApiManagerTls, LiveChecksTheCertificateChainAndRefusesASelfSignedOne)
 {
     EXPECT_FALSE(SendOne("LIVE", cert.certPem));
     ASSERT_EQ(client.failures.size(), 1u);
-    EXPECT_EQ(client.failures[0].result.errorCode, 9010);
+    EXPECT_EQ(client.failures[0].code(), 9010);
     EXPECT_TRUE(tlsServer.received().empty());
 }
 

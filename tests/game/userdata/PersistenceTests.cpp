@@ -100,6 +100,24 @@ TEST_F(PersistenceTests, ExportThenImportRestoresBothTextsByteForByte)
     EXPECT_EQ(Query::GetUserData(MAP_CODE::main).stone.level, 77);
 }
 
+TEST_F(PersistenceTests, AServerCopyReadsBackAsItsMapRecordAndABrokenOneAsAFreshRecordWithALogLine)
+{
+    StoreRecords();
+    const auto exported = Query::GetCompressedUserData();
+    ASSERT_FALSE(exported.empty());
+    const UserPlayData mainRow{exported[0].first, exported[0].second, 0};
+    EXPECT_EQ(mainRow.GetUserData().stone.level, 77);
+
+    const int freshLevel = UserData{}.stone.level;
+    const UserPlayData broken[] = {{1, "@@@@", 0}, {1, Query::Encode("{\"stone\": "), 0}};
+    for (const UserPlayData& row : broken)
+    {
+        lumar::testing::LogCapture log;
+        EXPECT_EQ(row.GetUserData().stone.level, freshLevel) << row.playdata;
+        EXPECT_TRUE(log.Contains("server play data of tank 1")) << row.playdata;
+    }
+}
+
 TEST_F(PersistenceTests, ServerFormIsRawLzfInBase64)
 {
     const std::string text = "{\"k\": \"\xed\x95\x9c\xea\xb8\x80 text text text text\"}";
