@@ -9,6 +9,8 @@
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/resources/Resources.h"
 #include "game/frame/RuntimeClientOption.h"
+#include "game/net/CApiManager.h"
+#include "game/net/UserContainer.h"
 #include "game/net/protocol/ErrorCode.h"
 #include "game/economy/GameFormula.h"
 #include "game/economy/IncomeEffect.h"
@@ -76,7 +78,7 @@ void CGameManager::CreateUser()
 {
     PlayerObject& user = gameObject().AddComponent<PlayerObject>();
     owner_ = &user;
-    user.Initialize(standin::UserContainer::Instance().account);
+    user.Initialize(UserContainer::Instance().account);
     user.CreateUser(currentMapCode);
     CUserFactory::Create(user, currentMapCode);
     FillIncomeEffect(user);
@@ -131,9 +133,9 @@ void CGameManager::SetRuntimeOption()
 
 void CGameManager::LoadingFinished()
 {
-    standin::CApiManager& api = standin::CApiManager::Instance();
+    CApiManager& api = CApiManager::Instance();
     api.clear_error_callback();
-    api.add_error_callback([this](const standin::Result& result, const standin::CApiRequest& request)
+    api.add_error_callback([this](const Protocol::Result& result, const CApiRequest& request)
                            { OnApiError(result, request); });
     standin::CUIManager::Instance().GatewayLoadingFinished();
     standin::CTitlePage::Show();
@@ -182,15 +184,15 @@ void CGameManager::FillIncomeEffect(PlayerObject& user)
                       });
 }
 
-void CGameManager::OnApiError(const standin::Result& result, const standin::CApiRequest& request)
+void CGameManager::OnApiError(const Protocol::Result& result, const CApiRequest& request)
 {
     standin::CPopupNetworkLoading::Hide();
-    const auto code = static_cast<Protocol::ErrorCode>(result.errorCode);
+    const Protocol::ErrorCode code = result.errorCode;
     if (code == Protocol::ErrorCode::NetworkError || code == Protocol::ErrorCode::SystemError ||
         code == Protocol::ErrorCode::KeepOfflinePlay)
     {
         SendGameMessage(GAME_MESSAGE::CLEAR_WAITING_INAPP_LIST);
-        if (request.request_owner == standin::CApiRequest::REQUEST_OWNER::USER)
+        if (request.request_owner == CApiRequest::REQUEST_OWNER::USER)
         {
             standin::CPopupServer::Show(standin::CPopupServer::POPUP::CONNECTION_LOST, true,
                                         [this](standin::CPopupServer::POPUP popup, bool isOK)
@@ -214,10 +216,10 @@ void CGameManager::OnRetryButtonClicked(standin::CPopupServer::POPUP popup, bool
     {
         return;
     }
-    standin::CApiManager::Instance().EnableConnectionChecking();
+    CApiManager::Instance().EnableConnectionChecking();
     lumar::Weak<CGameManager> self(this);
-    standin::GameServerUtil::LoginToGameServer(standin::CApiRequest::REQUEST_OWNER::USER,
-                                               [self](const standin::GameServerUtil::LoginAck& ack)
+    standin::GameServerUtil::LoginToGameServer(CApiRequest::REQUEST_OWNER::USER,
+                                               [self](const Protocol::LoginAck& ack)
                                                {
                                                    CGameManager* root = self.get();
                                                    if (root == nullptr)

@@ -8,7 +8,8 @@
 #include "game/frame/GAME_MESSAGE.h"
 #include "game/frame/GameMessageArgs.h"
 #include "game/root/standin/MapView.h"
-#include "game/root/standin/UserContainer.h"
+#include "game/net/CApiRequest.h"
+#include "game/net/protocol/Envelope.h"
 #include "game/root/standin/SceneServices.h"
 #include "game/root/standin/ServerClient.h"
 #include "game/root/standin/Screens.h"
@@ -70,7 +71,7 @@ public:
     static void FillIncomeEffect(PlayerObject& user);
 
     // Handler of every game-server error once loading has finished.
-    void OnApiError(const standin::Result& result, const standin::CApiRequest& request);
+    void OnApiError(const Protocol::Result& result, const CApiRequest& request);
     // Result of the connection-lost popup: OK logs in again and, on success, saves the player's
     // progress at once and restarts the game after the confirmation dialog.
     void OnRetryButtonClicked(standin::CPopupServer::POPUP popup, bool isOK);

@@ -6,6 +6,10 @@
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/Weak.h"
+#include "game/net/CApiManager.h"
+#include "game/net/UserContainer.h"
+#include "game/net/protocol/ErrorCode.h"
 #include "game/root/CGameManager.h"
 #include "game/root/standin/Screens.h"
 #include "game/root/standin/ServerClient.h"
@@ -40,10 +44,42 @@ void BootSceneStandIn::Start()
 
 void GatewaySceneStandIn::Start()
 {
-    standin::CApiManager::Instance().Initialize();
+    CApiManager& api = CApiManager::Instance();
+    api.Initialize();
+    api.SetNetworkWaitHooks(&standin::CPopupNetworkLoading::Show, &standin::CPopupNetworkLoading::Hide);
     standin::CUIManager::Create();
     standin::CUIManager::Instance().show(standin::UI_STATE::DATA_UI);
-    lumar::Log::Info("gateway: no game server configured, offline play");
+
+    lumar::Weak<GatewaySceneStandIn> self(this);
+    api.clear_error_callback();
+    api.add_error_callback(
+        [self](const Protocol::Result& result, const CApiRequest& request)
+        {
+            GatewaySceneStandIn* gateway = self.get();
+            if (gateway == nullptr || gateway->proceeded)
+                return;
+            lumar::Log::Info("gateway: login failed ({}) on {}; offline play on the local save",
+                             Protocol::ErrorCodeName(result.errorCode), request.uri);
+            Protocol::Account account;
+            account.SetLocalSavedData();
+            UserContainer::Instance().account = std::move(account);
+            gateway->Proceed();
+        });
+    standin::GameServerUtil::LoginToGameServer(CApiRequest::REQUEST_OWNER::SYSTEM,
+                                               [self](const Protocol::LoginAck& ack)
+                                               {
+                                                   GatewaySceneStandIn* gateway = self.get();
+                                                   if (gateway == nullptr || gateway->proceeded)
+                                                       return;
+                                                   UserContainer::Instance().UpdateUser(ack);
+                                                   lumar::Log::Info("gateway: signed in to the game server");
+                                                   gateway->Proceed();
+                                               });
+}
+
+void GatewaySceneStandIn::Proceed()
+{
+    proceeded = true;
     lumar::SceneManager::LoadScene(kGameplaySceneIndex);
 }
 

@@ -30,12 +30,19 @@ public:
     void Start() override;
 };
 
-// Gateway scene stand-in: starts the server client (offline), makes the screen registry, shows the
-// gateway screen and, with no server to log in to, goes on to the gameplay scene (offline play).
+// Gateway scene stand-in: starts the server client, makes the screen registry, shows the gateway
+// screen and logs in to the game server (a guest login by the device's kept account ids). On the
+// answer the account goes to the user container and the gameplay scene loads; when the login fails
+// in any way the game plays offline on the local save with the kept ids (no update check, terms,
+// popups or server play data yet).
 class GatewaySceneStandIn : public lumar::Component
 {
 public:
     void Start() override;
+
+private:
+    void Proceed();
+    bool proceeded = false;
 };
 
 // Reload scene: destroys the game root and the screen registry, unloads the gameplay scene, waits

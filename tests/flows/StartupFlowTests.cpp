@@ -1,10 +1,13 @@
-// Whole-game start-up: boot -> gateway -> gameplay scene -> four loading steps -> title, and the
-// game root's error and restart paths, driven frame by frame.
+// Whole-game start-up: boot -> gateway (login) -> gameplay scene -> four loading steps -> title, and
+// the game root's error and restart paths, driven frame by frame. The server client talks to a
+// scripted server on loopback: without a scripted answer the login fails and the game plays offline.
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/core/GameObject.h"
@@ -15,12 +18,18 @@
 #include "engine/prefs/MemoryPrefsBackend.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "game/economy/IncomeEffect.h"
+#include "game/net/CApiManager.h"
+#include "game/net/CApiSender.h"
+#include "game/net/UserContainer.h"
+#include "game/net/protocol/Messages.h"
+#include "game/net/protocol/ProtocolJson.h"
 #include "game/root/CGameManager.h"
 #include "game/tables/CTableManager.h"
 #include "game/userdata/FishManagement.h"
 #include "game/userdata/GlobalDataContainer.h"
 #include "game/root/GameScenes.h"
 #include "game/frame/PlatformUtil.h"
+#include "tests/support/FaultServer.h"
 
 namespace ExpansionMap
 {
@@ -29,6 +38,43 @@ namespace
 
 using standin::CUIManager;
 using standin::UI_STATE;
+using Owner = CApiRequest::REQUEST_OWNER;
+
+// A successful login answer for account 7 whose run-time client options are `options`.
+lumar::testing::FaultServer::Reply LoginReply(const std::string& options, std::uint8_t role = 0)
+{
+    Protocol::LoginAck ack;
+    ack.user.idx = 7;
+    ack.user.id = "dbid-7";
+    ack.user.player_role = role;
+    ack.user.runtimeClientOption = options;
+    ack.token = "token7";
+    ack.timestamp = 1'700'000'000'000;
+    return {200, Protocol::Write(ack)};
+}
+
+// Points the server client at `server`, with empty queues and no error handlers.
+void UseServer(const lumar::testing::FaultServer& server)
+{
+    CApiManager& api = CApiManager::Instance();
+    api.clear_requests();
+    api.clear_error_callback();
+    api.SetServerAddress(CApiManager::SERVER_TYPE::LOCAL, server.Url());
+}
+
+// Steps frames until `done`, giving loopback answers real time to arrive; false after 5 s.
+template <class Done> bool StepUntil(lumar::TestDriver& driver, Done done)
+{
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (!done())
+    {
+        if (std::chrono::steady_clock::now() > deadline)
+            return false;
+        driver.Step(1);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return true;
+}
 
 class StartupFlowTests : public ::testing::Test
 {
@@ -36,9 +82,10 @@ protected:
     void SetUp() override
     {
         lumar::prefs::PlayerPrefs::SetBackend(std::make_unique<lumar::prefs::MemoryPrefsBackend>());
-        standin::UserContainer::Instance().account = standin::Account{};
+        UserContainer::Instance().account = Protocol::Account{};
         CUIManager::ForceDestroy();
         RegisterGameScenes();
+        UseServer(server);
     }
     void TearDown() override
     {
@@ -53,7 +100,7 @@ protected:
     {
         lumar::SceneManager::LoadScene(kBootSceneIndex);
         int lastStep = -1;
-        const bool reached = driver.RunUntil(
+        const bool reached = StepUntil(driver,
             [&] {
                 CGameManager* root = CGameManager::KeptInstance();
                 if (root != nullptr && root->loadingStepsDone() > lastStep)
@@ -67,28 +114,29 @@ protected:
                     root->owner()->RegisterMessageHandler(GAME_MESSAGE::USER_LOAD_FINISHED, [this](const GameMessageArgs&) {
                         loadFinishedSeen.push_back(TitleShown() ? "after title" : "before title");
                         optionsAppliedAtLoadFinished = standin::GlobalExceptionHandler::ignore;
-                        errorHandlerSetAtLoadFinished = standin::CApiManager::Instance().ErrorCallbackCount() > 0;
                     });
                 }
                 return TitleShown();
-            },
-            2000);
+            });
         ASSERT_TRUE(reached) << "the title screen was never shown";
     }
 
+    lumar::testing::FaultServer server;
     lumar::TestDriver driver{0.05f};
     std::vector<float> stepTimes;
     bool listening = false;
     std::vector<std::string> loadFinishedSeen;
     bool optionsAppliedAtLoadFinished = false;
-    bool errorHandlerSetAtLoadFinished = true;
 };
 
 TEST_F(StartupFlowTests, BootReachesTheTitleThroughFourStepsHalfASecondApart)
 {
-    standin::UserContainer::Instance().account.runtimeClientOption = R"({"error_log": 0})";
-    standin::CApiManager::Instance().clear_error_callback();
+    server.Push(LoginReply(R"({"error_log": 0})"));
     BootToTitle();
+    ASSERT_EQ(server.received().size(), 1u);
+    EXPECT_EQ(server.received()[0].path, "/account/login/");
+    EXPECT_EQ(UserContainer::Instance().account.idx, 7) << "the signed-in account is the player's";
+    EXPECT_EQ(CApiSender::GetLocalSavedUserIdx(), 7);
     ASSERT_EQ(stepTimes.size(), 4u);
     for (std::size_t i = 1; i < stepTimes.size(); ++i)
     {
@@ -96,10 +144,9 @@ TEST_F(StartupFlowTests, BootReachesTheTitleThroughFourStepsHalfASecondApart)
         EXPECT_GE(gap, 0.5f - 1e-4f) << "between steps " << i - 1 << " and " << i;
         EXPECT_LT(gap, 0.5f + 0.05f + 1e-4f) << "between steps " << i - 1 << " and " << i;
     }
-    // USER_LOAD_FINISHED comes after the run-time options and before the error handler and the title.
+    // USER_LOAD_FINISHED comes after the run-time options and before the title.
     EXPECT_EQ(loadFinishedSeen, (std::vector<std::string>{"before title"}));
     EXPECT_TRUE(optionsAppliedAtLoadFinished);
-    EXPECT_FALSE(errorHandlerSetAtLoadFinished);
     CGameManager& root = CGameManager::Instance();
     EXPECT_EQ(root.gameObject().scene()->name() == kGameplayScene, false) << "the game root survives scene loads";
     EXPECT_EQ(lumar::SceneManager::GetActiveScene()->name(), kGameplayScene);
@@ -111,17 +158,29 @@ TEST_F(StartupFlowTests, BootReachesTheTitleThroughFourStepsHalfASecondApart)
     EXPECT_TRUE(ui.ignoreInput);
     EXPECT_EQ(root.owner()->writeCount(), 1) << "the save of step 1 is written once, at the end of its frame";
     EXPECT_FALSE(root.owner()->dirtyflagToSave());
-    EXPECT_EQ(standin::CApiManager::Instance().ErrorCallbackCount(), 1u);
+    EXPECT_EQ(root.owner()->account().idx, 7);
+    EXPECT_FALSE(CApiManager::Instance().IsOffline());
+}
+
+TEST_F(StartupFlowTests, ALoginThatFailsPlaysOfflineWithTheKeptAccount)
+{
+    lumar::prefs::PlayerPrefs::SetInt("key_user_idx", 12);
+    lumar::prefs::PlayerPrefs::SetString("key_dbid", "dbid-12");
+    // No scripted answer: the server answers 404, a connection error.
+    BootToTitle();
+    EXPECT_TRUE(CApiManager::Instance().IsOffline());
+    EXPECT_EQ(CGameManager::Instance().owner()->account().idx, 12);
+    EXPECT_EQ(CGameManager::Instance().owner()->account().id, "dbid-12");
 }
 
 TEST_F(StartupFlowTests, MessageSentBeforeThePlayerObjectExistsIsNeverDelivered)
 {
     lumar::SceneManager::LoadScene(kBootSceneIndex);
-    ASSERT_TRUE(driver.RunUntil([] { return CGameManager::KeptInstance() != nullptr; }, 100));
+    ASSERT_TRUE(StepUntil(driver, [] { return CGameManager::KeptInstance() != nullptr; }));
     CGameManager& root = CGameManager::Instance();
     ASSERT_EQ(root.owner(), nullptr);
     root.SendGameMessage(GAME_MESSAGE::SCREEN_TAP);
-    ASSERT_TRUE(driver.RunUntil([&] { return root.owner() != nullptr; }, 100));
+    ASSERT_TRUE(StepUntil(driver, [&] { return root.owner() != nullptr; }));
     int taps = 0;
     root.owner()->RegisterMessageHandler(GAME_MESSAGE::SCREEN_TAP, [&](const GameMessageArgs&) { ++taps; });
     driver.Step(5);
@@ -133,6 +192,7 @@ TEST_F(StartupFlowTests, MessageSentBeforeThePlayerObjectExistsIsNeverDelivered)
 TEST(StartupOptionsFlowTests, RunTimeOptionsOfTheAccountAreApplied)
 {
     lumar::prefs::PlayerPrefs::SetBackend(std::make_unique<lumar::prefs::MemoryPrefsBackend>());
+    lumar::testing::FaultServer server;
     const auto titleShown = [] { return CUIManager::Exists() && CUIManager::Instance().IsShowing(UI_STATE::TITLE_UI); };
     struct Case
     {
@@ -152,17 +212,18 @@ TEST(StartupOptionsFlowTests, RunTimeOptionsOfTheAccountAreApplied)
     for (const Case& c : cases)
     {
         lumar::TestDriver local{0.05f};
-        standin::UserContainer::Instance().account.runtimeClientOption = c.options;
+        UseServer(server);
+        server.Push(LoginReply(c.options));
         CUIManager::ForceDestroy();
         RegisterGameScenes();
         lumar::SceneManager::LoadScene(kBootSceneIndex);
-        ASSERT_TRUE(local.RunUntil(titleShown, 2000)) << c.options;
+        ASSERT_TRUE(StepUntil(local, titleShown)) << c.options;
         EXPECT_EQ(standin::GlobalExceptionHandler::ignore, c.ignore) << c.options;
         EXPECT_EQ(standin::GlobalExceptionHandler::is_send_error, c.sendError) << c.options;
         EXPECT_EQ(standin::GlobalExceptionHandler::send_error_interval, c.interval) << c.options;
         EXPECT_EQ(CGameManager::Instance().videoManager->testFlag, c.testAds) << c.options;
     }
-    standin::UserContainer::Instance().account = standin::Account{};
+    UserContainer::Instance().account = Protocol::Account{};
     CUIManager::ForceDestroy();
     lumar::prefs::PlayerPrefs::SetBackend(nullptr);
 }
@@ -198,31 +259,44 @@ TEST_F(StartupFlowTests, ServerErrorsLeadToTheRetryPopupOrTheQuitDialog)
     CGameManager& root = CGameManager::Instance();
     int clears = 0;
     root.owner()->RegisterMessageHandler(GAME_MESSAGE::CLEAR_WAITING_INAPP_LIST, [&](const GameMessageArgs&) { ++clears; });
-    using Owner = standin::CApiRequest::REQUEST_OWNER;
+    CApiManager& api = CApiManager::Instance();
     struct Case
     {
         int code;
         Owner owner;
+        int status; // of the scripted answer; 0: none (refused while offline)
+        const char* answer;
         bool retryPopup;
         bool dialog;
         const char* bodyEnd;
     };
     const Case cases[] = {
-        {9010, Owner::USER, true, false, ""},
-        {9011, Owner::USER, true, false, ""},
-        {9018, Owner::USER, true, false, ""},
-        {9010, Owner::SYSTEM, false, false, ""},
-        {9012, Owner::USER, false, true, "\nErrorCode : NotFoundAccount"},
-        {9001, Owner::SYSTEM, false, true, "\nErrorCode : DBError"},
-        {4321, Owner::USER, false, true, "\nErrorCode : 4321"},
+        {9010, Owner::USER, 500, "", true, false, ""},
+        {9011, Owner::USER, 502, "<html>bad gateway</html>", true, false, ""},
+        {9018, Owner::USER, 0, "", true, false, ""},
+        {9010, Owner::SYSTEM, 503, "", false, false, ""},
+        {9012, Owner::USER, 200, R"({"result":{"errorCode":9012,"errorMsg":"NotFoundAccount"}})", false, true,
+         "\nErrorCode : NotFoundAccount"},
+        {9001, Owner::SYSTEM, 200, R"({"result":{"errorCode":9001}})", false, true, "\nErrorCode : DBError"},
+        {4321, Owner::USER, 200, R"({"result":{"errorCode":4321}})", false, true, "\nErrorCode : 4321"},
     };
     int expectedClears = 0;
     for (const Case& c : cases)
     {
         standin::CPopupServer::shown = false;
         standin::CPopupDialog::shown = false;
-        standin::CApiManager::Instance().ReportError(standin::Result{c.code}, standin::CApiRequest{c.owner});
-        EXPECT_EQ(clears, ++expectedClears) << c.code;
+        if (c.status != 0)
+        {
+            api.RestoreConnectionState();
+            server.Push({c.status, c.answer});
+        }
+        else
+        {
+            ASSERT_TRUE(api.IsOffline()) << "the case before leaves the client offline";
+        }
+        CApiSender::Ping({}, c.owner);
+        ++expectedClears;
+        ASSERT_TRUE(StepUntil(driver, [&] { return clears == expectedClears; })) << c.code;
         EXPECT_EQ(standin::CPopupServer::shown, c.retryPopup) << c.code;
         EXPECT_EQ(standin::CPopupDialog::shown, c.dialog) << c.code;
         if (c.retryPopup)
@@ -251,18 +325,27 @@ TEST_F(StartupFlowTests, RetryAfterAConnectionLossSavesAtOnceThenRestartsIntoANe
     PlayerObject* firstOwner = first->owner();
     const int firstWrites = firstOwner->writeCount();
     const int firstGeneration = CUIManager::Instance().generation;
-    standin::CApiManager::Instance().ReportError(standin::Result{9010},
-                                                 standin::CApiRequest{standin::CApiRequest::REQUEST_OWNER::USER});
+    CApiManager& api = CApiManager::Instance();
+    const auto lostConnection = [&]
+    {
+        standin::CPopupServer::shown = false;
+        api.RestoreConnectionState();
+        server.Push({500, ""});
+        CApiSender::Ping({}, Owner::USER);
+        return StepUntil(driver, [] { return standin::CPopupServer::shown; });
+    };
+    ASSERT_TRUE(lostConnection());
     // Closing the popup does nothing.
+    const std::size_t sent = server.received().size();
     ASSERT_TRUE(standin::CPopupServer::Press(false));
-    EXPECT_FALSE(standin::GameServerUtil::HasPendingLogin());
-    standin::CApiManager::Instance().ReportError(standin::Result{9010},
-                                                 standin::CApiRequest{standin::CApiRequest::REQUEST_OWNER::USER});
+    driver.Step(5);
+    EXPECT_EQ(server.received().size(), sent) << "no login after closing the popup";
+    ASSERT_TRUE(lostConnection());
+    server.Push(LoginReply("", 1));
     ASSERT_TRUE(standin::CPopupServer::Press(true));
-    EXPECT_TRUE(standin::CApiManager::Instance().connectionChecking);
-    standin::Account account;
-    account.player_role = 1;
-    ASSERT_TRUE(standin::GameServerUtil::CompletePendingLogin({account}));
+    EXPECT_EQ(api.ConnectionState(), CApiManager::CONNECTION_STATE::CHECKING);
+    ASSERT_TRUE(StepUntil(driver, [] { return standin::CPopupDialog::shown; }));
+    EXPECT_EQ(server.received().back().path, "/account/login/");
     EXPECT_EQ(firstOwner->account().player_role, 1);
     ASSERT_TRUE(standin::CPopupDialog::shown);
     EXPECT_EQ(standin::CPopupDialog::bodyKey, "cloud_load_success_desc");
@@ -271,12 +354,11 @@ TEST_F(StartupFlowTests, RetryAfterAConnectionLossSavesAtOnceThenRestartsIntoANe
 
     lumar::Weak<CGameManager> old(first);
     listening = false;
-    ASSERT_TRUE(driver.RunUntil(
+    ASSERT_TRUE(StepUntil(driver,
         [&] {
             CGameManager* root = CGameManager::KeptInstance();
             return !old && root != nullptr && TitleShown();
-        },
-        2000));
+        }));
     EXPECT_NE(CUIManager::Instance().generation, firstGeneration);
     EXPECT_NE(CGameManager::Instance().owner(), nullptr);
     EXPECT_EQ(CGameManager::Instance().owner()->writeCount(), 1);
@@ -290,7 +372,7 @@ TEST_F(StartupFlowTests, RestartGameItselfWritesNothing)
     int writesBefore = owner->writeCount();
     CGameManager::Instance().RestartGame();
     EXPECT_EQ(owner->writeCount(), writesBefore);
-    ASSERT_TRUE(driver.RunUntil([&] { return !watched && CGameManager::KeptInstance() != nullptr && TitleShown(); }, 2000));
+    ASSERT_TRUE(StepUntil(driver, [&] { return !watched && CGameManager::KeptInstance() != nullptr && TitleShown(); }));
 }
 
 TEST_F(StartupFlowTests, GameRootPlaysTheMapTheGlobalDataNames)
@@ -301,12 +383,11 @@ TEST_F(StartupFlowTests, GameRootPlaysTheMapTheGlobalDataNames)
     } restore;
     GlobalDataContainer::mapCode = MAP_CODE::none;
     lumar::SceneManager::LoadScene(kBootSceneIndex);
-    ASSERT_TRUE(driver.RunUntil(
+    ASSERT_TRUE(StepUntil(driver,
         [] {
             const CGameManager* root = CGameManager::KeptInstance();
             return root != nullptr && root->loadingStepsDone() >= 0;
-        },
-        2000));
+        }));
     EXPECT_EQ(CGameManager::Instance().currentMapCode, MAP_CODE::none);
 }
 
