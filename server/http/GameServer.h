@@ -1,23 +1,38 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "server/api/ApiService.h"
 #include "server/storage/SqlConnection.h"
 
 namespace lumar::server
 {
+// A tester account's role, granted when the server starts.
+struct TesterGrant
+{
+    std::int32_t user_idx = 0;
+    int player_role = 0; // 1 TESTER, 99 GOD; 0 takes the role away
+};
+
 struct GameServerOptions
 {
     std::string host = "127.0.0.1";
+    // A host other than a loopback address is refused unless this is set (lumar-server --listen).
+    bool allowRemote = false;
     int port = 0; // 0: any free port
     StorageEngine engine = StorageEngine::Sqlite;
     std::string target; // SQLite file path, or a PostgreSQL connection string
     ApiConfig api;
     int threads = 8;     // HTTP worker threads
     int connections = 4; // storage connections shared by the workers
+    std::vector<TesterGrant> testers;
 };
+
+// Whether `host` is a loopback address ("localhost", 127.0.0.0/8, ::1).
+bool IsLoopbackHost(const std::string& host);
 
 // The game server on HTTP: lumar-server runs one, and the game embeds one on loopback.
 class GameServer
