@@ -93,6 +93,7 @@ void PrintHelp()
               "  server.sandbox_receipt_key  the key the local sandbox store signs its receipts with\n"
               "  server.testers              \"user_idx:role,...\" tester roles granted at start\n"
               "  server.status               0 running (default), 1 not yet open\n"
+              "  server.open_date            the opening date the version check tells (ms since 1970 UTC)\n"
               "\nEnvironment:\n"
               "  LUMAR_<KEY>        a setting, the key upper-cased with '.' and '-' as '_'\n"
               "                     (LUMAR_SERVER_API_KEY for server.api_key; keeps it off the command line)\n"

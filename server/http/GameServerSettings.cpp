@@ -2,6 +2,7 @@
 
 #include <cctype>
 #include <charconv>
+#include <cstdint>
 
 #include "engine/core/ContentFolder.h"
 #include "engine/core/Settings.h"
@@ -100,7 +101,6 @@ std::optional<GameServerOptions> GameServerOptionsFromSettings(std::string* erro
         options.api.maxBodyBytes = static_cast<std::size_t>(*bytes);
     }
 
-    int status = 0;
     if (const auto text = Settings::Get(kStatus))
     {
         const auto value = ParseNumber<int>(Trim(*text));
@@ -109,9 +109,19 @@ std::optional<GameServerOptions> GameServerOptionsFromSettings(std::string* erro
             Fail(error, std::string(kStatus) + " must be 0 (running) or 1 (not yet open)");
             return std::nullopt;
         }
-        status = *value;
+        options.api.serverStatus = static_cast<std::uint8_t>(*value);
     }
-    const std::string receiptKey = Settings::GetString(kSandboxReceiptKey);
+    if (const auto text = Settings::Get(kOpenDate))
+    {
+        const auto value = ParseNumber<std::int64_t>(Trim(*text));
+        if (!value || *value < 0)
+        {
+            Fail(error, std::string(kOpenDate) + " must be milliseconds since 1970 UTC (0 or more)");
+            return std::nullopt;
+        }
+        options.api.serverOpenDate = *value;
+    }
+    options.api.sandboxReceiptKey = Settings::GetString(kSandboxReceiptKey);
 
     std::string reason;
     const auto testers = ParseTesters(Settings::GetString(kTesters), &reason);
@@ -129,8 +139,6 @@ std::optional<GameServerOptions> GameServerOptionsFromSettings(std::string* erro
         return std::nullopt;
     }
     options.api.contentDir = content.found.string();
-    (void)status;
-    (void)receiptKey;
     return options;
 }
 } // namespace lumar::server

@@ -16,6 +16,7 @@ namespace lumar::server
 //   server.sandbox_receipt_key  the key the local sandbox store signs its receipts with
 //   server.testers              "user_idx:role,..." tester roles granted at start
 //   server.status               0 running, 1 not yet open
+//   server.open_date            the opening date the version check tells, ms since 1970 UTC
 // Values are never logged or put in an error text, only key names.
 namespace settings_keys
 {
@@ -24,6 +25,7 @@ inline constexpr std::string_view kMaxBodyBytes = "server.max_body_bytes";
 inline constexpr std::string_view kSandboxReceiptKey = "server.sandbox_receipt_key";
 inline constexpr std::string_view kTesters = "server.testers";
 inline constexpr std::string_view kStatus = "server.status";
+inline constexpr std::string_view kOpenDate = "server.open_date";
 } // namespace settings_keys
 
 // 32 ASCII letters and digits.

@@ -135,11 +135,13 @@ std::unique_ptr<HttpServer> HttpServer::Start(const HttpServerOptions& options, 
         }
         const std::string apikey = request.get_header_value("apikey");
         const std::string token = request.get_header_value("qx_token");
+        const std::string requestId = request.get_header_value("qx_request_id");
         ApiCall call;
         call.path = request.path;
         call.apikey = apikey;
         call.token = token;
         call.body = body;
+        call.requestId = requestId;
         ApiAnswer answer;
         try
         {

@@ -74,6 +74,8 @@ protected:
     testing::ScopedEnv envTesters{"LUMAR_SERVER_TESTERS", std::nullopt};
     testing::ScopedEnv envStatus{"LUMAR_SERVER_STATUS", std::nullopt};
     testing::ScopedEnv envBody{"LUMAR_SERVER_MAX_BODY_BYTES", std::nullopt};
+    testing::ScopedEnv envReceipt{"LUMAR_SERVER_SANDBOX_RECEIPT_KEY", std::nullopt};
+    testing::ScopedEnv envOpen{"LUMAR_SERVER_OPEN_DATE", std::nullopt};
 };
 
 TEST_F(GameServerOptionsFromSettingsTest, FillsTheCallServiceAndTestersFromTheSettings)
@@ -81,11 +83,17 @@ TEST_F(GameServerOptionsFromSettingsTest, FillsTheCallServiceAndTestersFromTheSe
     Settings::Set("server.api_key", kKey);
     Settings::Set("server.max_body_bytes", "4096");
     Settings::Set("server.testers", "5:1,6:99");
+    Settings::Set("server.sandbox_receipt_key", "receipt-signing-key");
+    Settings::Set("server.status", "1");
+    Settings::Set("server.open_date", "1767225600000");
     std::string error;
     auto options = GameServerOptionsFromSettings(&error);
     ASSERT_TRUE(options) << error;
     EXPECT_EQ(options->api.apiKey, kKey);
     EXPECT_EQ(options->api.maxBodyBytes, 4096u);
+    EXPECT_EQ(options->api.sandboxReceiptKey, "receipt-signing-key");
+    EXPECT_EQ(options->api.serverStatus, 1);
+    EXPECT_EQ(options->api.serverOpenDate, 1767225600000);
     EXPECT_FALSE(options->api.contentDir.empty());
     ASSERT_EQ(options->testers.size(), 2u);
     EXPECT_EQ(options->testers[1].user_idx, 6);
@@ -101,6 +109,8 @@ TEST_F(GameServerOptionsFromSettingsTest, TheKeyCanComeFromTheEnvironmentAndTheB
     EXPECT_EQ(options->api.apiKey, kKey);
     EXPECT_EQ(options->api.maxBodyBytes, 1048576u);
     EXPECT_TRUE(options->testers.empty());
+    EXPECT_EQ(options->api.serverStatus, 0);
+    EXPECT_TRUE(options->api.sandboxReceiptKey.empty());
 }
 
 TEST_F(GameServerOptionsFromSettingsTest, RefusesMissingOrInvalidValuesNamingTheKeyButNotTheValue)
@@ -117,6 +127,8 @@ TEST_F(GameServerOptionsFromSettingsTest, RefusesMissingOrInvalidValuesNamingThe
         {"server.max_body_bytes", "0", "server.max_body_bytes"},
         {"server.max_body_bytes", "12kB", "server.max_body_bytes"},
         {"server.status", "2", "server.status"},
+        {"server.open_date", "-1", "server.open_date"},
+        {"server.open_date", "tomorrow", "server.open_date"},
         {"server.testers", "12:7", "server.testers"},
     };
     for (const Case& c : cases)

@@ -100,7 +100,7 @@ TEST_F(GameServerTest, AnswersPingAndLoginOverHttp)
     EXPECT_EQ(wrongKey.status, 401);
 }
 
-TEST_F(GameServerTest, ARestartOnTheSameFileKeepsTheAccounts)
+TEST_F(GameServerTest, ARestartOnTheSameFileKeepsTheAccountsAndTheirPlayData)
 {
     std::int32_t idx = 0;
     std::string id;
@@ -111,6 +111,10 @@ TEST_F(GameServerTest, ARestartOnTheSameFileKeepsTheAccounts)
         ASSERT_TRUE(login);
         idx = login->user.idx;
         id = login->user.id;
+        P::SavePlayDataReq save;
+        save.playdataList = {{0, "main-map-data", 0}, {1, "second-map-data", 0}};
+        const HttpReply saved = Call(*first, "gameplay/saveplaydata/", P::Write(save), login->token);
+        ASSERT_EQ(saved.status, 200) << saved.body;
         first->Stop();
     }
     auto second = Start(Options());
@@ -118,6 +122,15 @@ TEST_F(GameServerTest, ARestartOnTheSameFileKeepsTheAccounts)
     const auto again = Login(*second, "device-1", idx, id);
     ASSERT_TRUE(again);
     EXPECT_EQ(again->user.idx, idx);
+    EXPECT_EQ(again->hasPlaydataOnServer, 1);
+
+    const HttpReply loaded = Call(*second, "gameplay/loadplaydata/", P::Write(P::LoadPlayDataReq{}), again->token);
+    auto ack = P::Parse<P::LoadPlayDataAck>(loaded.body);
+    ASSERT_TRUE(ack.ok()) << loaded.body;
+    ASSERT_EQ(ack.value->playdataList.size(), 2u) << loaded.body;
+    EXPECT_EQ(ack.value->playdataList[0].playdata, "main-map-data");
+    EXPECT_EQ(ack.value->playdataList[1].playdata, "second-map-data");
+
     const auto other = Login(*second, "device-2");
     ASSERT_TRUE(other);
     EXPECT_NE(other->user.idx, idx);

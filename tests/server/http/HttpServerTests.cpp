@@ -24,7 +24,7 @@ constexpr const char* kInvalidParam = R"({"errorCode":9008,"errorMsg":"InvalidPa
 
 struct Seen
 {
-    std::string path, apikey, token, body;
+    std::string path, apikey, token, requestId, body;
 };
 
 std::unique_ptr<HttpServer> StartServer(HttpServer::Handler handler, std::size_t maxBody = 1 << 20, int threads = 4)
@@ -50,12 +50,13 @@ TEST(HttpServer, HandsPathHeadersAndBodyToTheHandlerAndWritesItsAnswer)
     auto server = StartServer([&](const ApiCall& call) {
         std::lock_guard lock(mutex);
         seen.push_back({std::string(call.path), std::string(call.apikey), std::string(call.token),
-                        std::string(call.body)});
+                        std::string(call.requestId), std::string(call.body)});
         return ApiAnswer{401, R"({"errorCode":9002,"errorMsg":"TokenExpired"})"};
     });
 
     const HttpReply full = Post(Url(*server, "account/login/?debug=1"), R"({"user_idx":7})",
-                                {"Content-Type: application/json", "apikey: Key123", "qx_token: tok-456"});
+                                {"Content-Type: application/json", "apikey: Key123", "qx_token: tok-456",
+                                 "qx_request_id: req-789"});
     const HttpReply bare = Post(Url(*server, "gameplay/clientlog/"), "");
 
     EXPECT_EQ(full.status, 401);
@@ -65,10 +66,12 @@ TEST(HttpServer, HandsPathHeadersAndBodyToTheHandlerAndWritesItsAnswer)
     EXPECT_EQ(seen[0].path, "/account/login/");
     EXPECT_EQ(seen[0].apikey, "Key123");
     EXPECT_EQ(seen[0].token, "tok-456");
+    EXPECT_EQ(seen[0].requestId, "req-789");
     EXPECT_EQ(seen[0].body, R"({"user_idx":7})");
     EXPECT_EQ(seen[1].path, "/gameplay/clientlog/");
     EXPECT_EQ(seen[1].apikey, "");
     EXPECT_EQ(seen[1].token, "");
+    EXPECT_EQ(seen[1].requestId, "");
     EXPECT_EQ(seen[1].body, "");
 }
 
