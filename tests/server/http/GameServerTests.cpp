@@ -14,7 +14,7 @@
 #include "server/http/GameServer.h"
 #include "server/storage/ServerStorage.h"
 #include "tests/server/http/TestHttpClient.h"
-#include "tests/support/TempDir.h"
+#include "tests/server/storage/TestDatabase.h"
 
 namespace lumar::server
 {
@@ -29,10 +29,13 @@ constexpr const char* kKey = "Ab3dEfGh1jKlMn0pQrStUvWxYz012345";
 class GameServerTest : public ::testing::Test
 {
 protected:
-    GameServerOptions Options() const
+    GameServerOptions Options()
     {
+        if (!database)
+            database = std::make_unique<test::TestDatabase>(engine);
         GameServerOptions options;
-        options.target = (folder.path() / "server.sqlite").string();
+        options.engine = engine;
+        options.target = database->target();
         options.api.apiKey = kKey;
         options.api.contentDir = LUMAR_CONTENT_DIR;
         options.threads = 4;
@@ -75,10 +78,18 @@ protected:
         return ack.value;
     }
 
-    testing::TempDir folder;
+    StorageEngine engine = StorageEngine::Sqlite;
+    std::unique_ptr<test::TestDatabase> database;
 };
 
-TEST_F(GameServerTest, AnswersPingAndLoginOverHttp)
+// The same on each storage engine.
+class GameServerOnEngineTest : public GameServerTest, public ::testing::WithParamInterface<StorageEngine>
+{
+protected:
+    void SetUp() override { engine = GetParam(); }
+};
+
+TEST_P(GameServerOnEngineTest, AnswersPingAndLoginOverHttp)
 {
     auto server = Start(Options());
     ASSERT_TRUE(server);
@@ -100,7 +111,7 @@ TEST_F(GameServerTest, AnswersPingAndLoginOverHttp)
     EXPECT_EQ(wrongKey.status, 401);
 }
 
-TEST_F(GameServerTest, ARestartOnTheSameFileKeepsTheAccountsAndTheirPlayData)
+TEST_P(GameServerOnEngineTest, ARestartOnTheSameDatabaseKeepsTheAccountsAndTheirPlayData)
 {
     std::int32_t idx = 0;
     std::string id;
@@ -136,7 +147,7 @@ TEST_F(GameServerTest, ARestartOnTheSameFileKeepsTheAccountsAndTheirPlayData)
     EXPECT_NE(other->user.idx, idx);
 }
 
-TEST_F(GameServerTest, ConcurrentLoginsOnSeveralConnectionsAreEachAnsweredOnce)
+TEST_P(GameServerOnEngineTest, ConcurrentLoginsOnSeveralConnectionsAreEachAnsweredOnce)
 {
     auto server = Start(Options());
     ASSERT_TRUE(server);
@@ -263,5 +274,10 @@ TEST_F(GameServerTest, AStorageThatCannotOpenIsReportedWithoutTheConnectionStrin
     EXPECT_NE(error.find("cannot open the storage"), std::string::npos) << error;
     EXPECT_EQ(error.find("hunter2"), std::string::npos) << error;
 }
+INSTANTIATE_TEST_SUITE_P(Engines, GameServerOnEngineTest,
+                         ::testing::Values(StorageEngine::Sqlite, StorageEngine::Postgres),
+                         [](const ::testing::TestParamInfo<StorageEngine>& engineInfo) {
+                             return engineInfo.param == StorageEngine::Sqlite ? "Sqlite" : "Postgres";
+                         });
 } // namespace
 } // namespace lumar::server
