@@ -57,8 +57,13 @@ std::optional<std::vector<TesterGrant>> ParseTesters(std::string_view text, std:
         const std::size_t comma = text.find(',');
         const std::string_view entry = Trim(text.substr(0, comma));
         const std::size_t colon = entry.find(':');
+        if (colon == std::string_view::npos)
+        {
+            Fail(error, "'" + std::string(entry) + "' is not user_idx:role");
+            return std::nullopt;
+        }
         const auto idx = ParseNumber<std::int32_t>(Trim(entry.substr(0, colon)));
-        const auto role = colon == std::string_view::npos ? std::nullopt : ParseNumber<int>(Trim(entry.substr(colon + 1)));
+        const auto role = ParseNumber<int>(Trim(entry.substr(colon + 1)));
         if (!idx || *idx <= 0 || !role || (*role != 0 && *role != 1 && *role != 99))
         {
             Fail(error, "'" + std::string(entry) + "' is not user_idx:role (role 0, 1 or 99)");

@@ -12,6 +12,7 @@
 #include "server/storage/ServerStorage.h"
 #include "tests/server/http/Subprocess.h"
 #include "tests/server/http/TestHttpClient.h"
+#include "tests/server/storage/TestDatabase.h"
 #include "tests/support/TempDir.h"
 
 namespace lumar::server
@@ -135,6 +136,39 @@ TEST_F(ServerProgramTest, ServesUntilSigtermAndLogsItsAddressButNeverTheKey)
         EXPECT_NE(program->Stderr().find("lumar-server: stopped"), std::string::npos) << program->Stderr();
         EXPECT_EQ(program->Stderr().find(kKey), std::string::npos) << program->Stderr();
     }
+}
+
+TEST_F(ServerProgramTest, ServesOnPostgresqlWithoutLoggingTheAddressOrItsPassword)
+{
+    test::TestDatabase database(StorageEngine::Postgres);
+    // "host=DIR port=N user=U dbname=D" as a URI; the socket trusts the user, so the password is unused.
+    std::map<std::string, std::string> parts;
+    std::smatch m;
+    const std::string conninfo = database.target();
+    const std::regex pair("(\\w+)=(\\S+)");
+    for (auto it = std::sregex_iterator(conninfo.begin(), conninfo.end(), pair);
+         it != std::sregex_iterator(); ++it)
+        parts[(*it)[1]] = (*it)[2];
+    const std::string url = "postgresql://" + parts["user"] + ":PasswordNeverLogged@/" + parts["dbname"] +
+                            "?host=" + parts["host"] + "&port=" + parts["port"];
+
+    auto program = Run({"--listen", "127.0.0.1:0", "--database", url});
+    ASSERT_TRUE(program->WaitForStderr("serving on http://127.0.0.1:", std::chrono::seconds(30)))
+        << program->Stderr();
+    const std::string log = program->Stderr();
+    ASSERT_TRUE(std::regex_search(log, m, std::regex("serving on http://127\\.0\\.0\\.1:([0-9]+)/")));
+    EXPECT_NE(log.find("database PostgreSQL"), std::string::npos) << log;
+    const test::HttpReply login =
+        test::Post("http://127.0.0.1:" + m[1].str() + "/account/login/",
+                   R"({"user_idx":0,"platform_type":0,"platform_id":"pg-device","nickname":"diver","is_nickname_error":0,"dbid":null})",
+                   {std::string("apikey: ") + kKey});
+    EXPECT_EQ(login.status, 200) << login.error;
+    EXPECT_NE(login.body.find(R"("errorCode":0)"), std::string::npos) << login.body;
+
+    program->Signal(SIGTERM);
+    EXPECT_EQ(program->Wait(std::chrono::seconds(30)), 0) << program->Stderr();
+    EXPECT_EQ(program->Stderr().find("PasswordNeverLogged"), std::string::npos) << program->Stderr();
+    EXPECT_EQ(program->Stderr().find(parts["host"]), std::string::npos) << program->Stderr();
 }
 
 TEST_F(ServerProgramTest, SendMailPutsTheMailInTheAccountsMailbox)
