@@ -54,8 +54,6 @@ void PrintUsage(std::FILE* out)
                "Serving:\n"
                "  --listen HOST:PORT   address to serve on (default 127.0.0.1:8080; [::1]:PORT for IPv6);\n"
                "                       a host other than loopback is served only when named here\n"
-               "  --threads N          HTTP worker threads (default 8)\n"
-               "  --connections N      database connections (default 4)\n"
                "send-mail:\n"
                "  --user IDX  --reward-type T  --reward-idx N  --quantity Q   (all required)\n"
                "  --quantity-string S  the quantity as text (vitality-sized amounts)\n"
@@ -126,13 +124,19 @@ struct Arguments
 // Options that take a value, per command; --set is read by the settings.
 const std::vector<std::string_view>& ValueOptions(Command command)
 {
-    static const std::vector<std::string_view> serve = {"listen", "data", "database", "threads", "connections"};
+    static const std::vector<std::string_view> serve = {"listen", "data", "database"};
     static const std::vector<std::string_view> mail = {"data",          "database",        "user",    "reward-type",
                                                        "reward-idx",    "quantity",        "days",    "quantity-string",
                                                        "text-en",       "text-ko",         "text-jp", "text-zh-hans",
                                                        "text-zh-hant"};
     static const std::vector<std::string_view> role = {"data", "database", "user", "role"};
     return command == Command::Serve ? serve : command == Command::SendMail ? mail : role;
+}
+
+bool IsSetting(std::string_view text)
+{
+    const auto eq = text.find('=');
+    return eq != std::string_view::npos && eq > 0;
 }
 
 Arguments ReadArguments(int argc, char** argv)
@@ -161,17 +165,12 @@ Arguments ReadArguments(int argc, char** argv)
             out.help = true;
         else if (arg == "--version")
             out.version = true;
-        else if (arg == "--set")
+        else if (arg == "--set" || arg.rfind("--set=", 0) == 0)
         {
-            if (i + 1 >= argc || std::string_view(argv[i + 1]).find('=') == 0 ||
-                std::string_view(argv[i + 1]).find('=') == std::string_view::npos)
+            const bool joined = arg != "--set";
+            if (!joined && i + 1 >= argc)
                 out.error = "--set needs key=value";
-            ++i;
-        }
-        else if (arg.rfind("--set=", 0) == 0)
-        {
-            const std::string_view pair = arg.substr(6);
-            if (pair.find('=') == 0 || pair.find('=') == std::string_view::npos)
+            else if (!IsSetting(joined ? arg.substr(6) : std::string_view(argv[++i])))
                 out.error = "--set needs key=value";
         }
         else if (arg.rfind("--", 0) == 0 &&
@@ -409,16 +408,6 @@ int RunServer(const Arguments& arguments)
     const auto address = ParseListen(listenGiven ? v.at("listen") : kDefaultListen);
     if (!address)
         return Usage("--listen needs HOST:PORT (port 0 to 65535), for example 127.0.0.1:8080");
-    std::optional<int> threads = 8;
-    std::optional<int> connections = 4;
-    if (const auto it = v.find("threads"); it != v.end())
-        threads = Number<int>(it->second, 1, 256);
-    if (const auto it = v.find("connections"); it != v.end())
-        connections = Number<int>(it->second, 1, 256);
-    if (!threads)
-        return Usage("--threads needs a number from 1 to 256");
-    if (!connections)
-        return Usage("--connections needs a number from 1 to 256");
 
     std::string error;
     auto options = lumar::server::GameServerOptionsFromSettings(&error);
@@ -433,8 +422,6 @@ int RunServer(const Arguments& arguments)
     options->allowRemote = listenGiven;
     options->engine = where->engine;
     options->target = where->target;
-    options->threads = *threads;
-    options->connections = *connections;
 
     // Every thread the server starts inherits this mask, so the signals wait for sigwait below.
     sigset_t quit;
