@@ -47,6 +47,7 @@ void PrintUsage(std::FILE* out)
     std::fputs("Usage: lumar-server [options]                  serve the game's calls\n"
                "       lumar-server send-mail [options]        put a mail into an account's mailbox\n"
                "       lumar-server grant-role [options]       grant or take away a tester role\n"
+               "       lumar-server --version | --help\n"
                "Options of every command:\n"
                "  --data DIR           keep the data in DIR/server.sqlite (SQLite)\n"
                "  --database URL       keep the data in PostgreSQL (postgresql://...)\n"
@@ -60,9 +61,7 @@ void PrintUsage(std::FILE* out)
                "  --text-en TEXT, --text-ko, --text-jp, --text-zh-hans, --text-zh-hant   the mail's text\n"
                "  --days D             the mail can be taken for D days (default: no end)\n"
                "grant-role:\n"
-               "  --user IDX  --role R  R is 1 (tester), 99 (god) or 0 (take the role away)\n"
-               "  --version            print the version\n"
-               "  --help               show this text\n",
+               "  --user IDX  --role R  R is 1 (tester), 99 (god) or 0 (take the role away)\n",
                out);
 }
 
