@@ -49,8 +49,10 @@ struct BenchOptions
     int connections = 16;
     int threads = 8;
     int storage = 4;
-    std::size_t mapBytes = 32 * 1024;      // the main map's saved data, compressed and in Base64
-    std::size_t secondMapBytes = 8 * 1024; // a second, younger map
+    // The main map's saved data as sent (compressed, Base64): a late game's export is about 56 KB
+    // (bench/game/userdata's BM_ExportLateGameRecord); a second, younger map is smaller.
+    std::size_t mapBytes = 56 * 1024;
+    std::size_t secondMapBytes = 8 * 1024;
 };
 
 enum CallType
