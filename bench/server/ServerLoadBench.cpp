@@ -98,7 +98,11 @@ std::pair<PricedRow, PricedRow> PaymentRows()
     for (const auto& row : ReadTable("main/main_attendance_continuity"))
         if (row.value("type", "") == "PEARL")
         {
-            income = {P::CashPaymentContent::TAKE_ATTENDANCE_REWARD, row["idx"], row["day"], row["value"], row["_secret"],
+            income = {P::CashPaymentContent::TAKE_ATTENDANCE_REWARD,
+                      row["idx"],
+                      row["day"],
+                      row["value"],
+                      row["_secret"],
                       row["value"].get<std::int64_t>()};
             break;
         }
@@ -181,7 +185,8 @@ public:
             Prepare(c);
             if (curl_easy_perform(easy) != CURLE_OK || !Finish(c, nullptr))
             {
-                std::fprintf(stderr, "bench: login of %s failed: %s\n", user.platformId.c_str(), c.reply.c_str());
+                std::fprintf(stderr, "bench: login of %s failed: %s\n", user.platformId.c_str(),
+                             c.reply.c_str());
                 curl_easy_cleanup(easy);
                 return false;
             }
@@ -216,7 +221,8 @@ public:
                     continue;
                 Connection* c = nullptr;
                 curl_easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, &c);
-                const double ms = std::chrono::duration<double, std::milli>(Clock::now() - c->started).count();
+                const double ms =
+                    std::chrono::duration<double, std::milli>(Clock::now() - c->started).count();
                 const bool ok = message->data.result == CURLE_OK && Finish(*c, &tally);
                 if (ok)
                     tally.latencyMs[c->type].push_back(ms);
@@ -360,7 +366,8 @@ double Percentile(std::vector<double>& values, double p)
     if (values.empty())
         return 0;
     std::sort(values.begin(), values.end());
-    const std::size_t at = std::min(values.size() - 1, static_cast<std::size_t>(p * static_cast<double>(values.size())));
+    const std::size_t at =
+        std::min(values.size() - 1, static_cast<std::size_t>(p * static_cast<double>(values.size())));
     return values[at];
 }
 
@@ -392,12 +399,13 @@ bool CheckLedger(StorageEngine engine, const std::string& target, const std::vec
                            static_cast<int>(ledger.value.size()) == user.toldChanges &&
                            (ledger.value.empty() || ledger.value.back().balance == account.value.cash);
         if (!exact && ++wrong <= 5)
-            std::printf("ledger: account %d: ledger sum %lld, balance %lld, told %lld over %d changes (%zu lines)\n",
-                        user.idx, static_cast<long long>(sum), static_cast<long long>(account.value.cash),
-                        static_cast<long long>(user.toldDelta), user.toldChanges, ledger.value.size());
+            std::printf(
+                "ledger: account %d: ledger sum %lld, balance %lld, told %lld over %d changes (%zu lines)\n",
+                user.idx, static_cast<long long>(sum), static_cast<long long>(account.value.cash),
+                static_cast<long long>(user.toldDelta), user.toldChanges, ledger.value.size());
     }
-    std::printf("ledger: %s for %zu accounts (%lld ledger lines)\n", wrong == 0 ? "exact" : "WRONG", users.size(),
-                static_cast<long long>(entries));
+    std::printf("ledger: %s for %zu accounts (%lld ledger lines)\n", wrong == 0 ? "exact" : "WRONG",
+                users.size(), static_cast<long long>(entries));
     return wrong == 0;
 }
 
@@ -433,8 +441,8 @@ bool Run(const BenchOptions& options, StorageEngine engine, const std::string& t
 
     std::printf("%s: %d accounts, %d connections, %d server threads, %d storage connections, %.1f s; "
                 "maps of %zu and %zu bytes\n",
-                name, options.users, options.connections, options.threads, options.storage, seconds, options.mapBytes,
-                options.secondMapBytes);
+                name, options.users, options.connections, options.threads, options.storage, seconds,
+                options.mapBytes, options.secondMapBytes);
     std::printf("  %-14s %10s %10s %10s %8s\n", "call", "calls/s", "p50 ms", "p99 ms", "failed");
     bool ok = true;
     for (int t = 0; t < kCallTypes; ++t)
@@ -443,8 +451,8 @@ bool Run(const BenchOptions& options, StorageEngine engine, const std::string& t
         const double rate = static_cast<double>(values.size()) / seconds;
         const double p50 = Percentile(values, 0.50);
         const double p99 = Percentile(values, 0.99);
-        std::printf("  %-14s %10.0f %10.2f %10.2f %8d\n", kTypeNames[static_cast<std::size_t>(t)], rate, p50, p99,
-                    tally.failed[static_cast<std::size_t>(t)]);
+        std::printf("  %-14s %10.0f %10.2f %10.2f %8d\n", kTypeNames[static_cast<std::size_t>(t)], rate, p50,
+                    p99, tally.failed[static_cast<std::size_t>(t)]);
         ok = ok && tally.failed[static_cast<std::size_t>(t)] == 0;
     }
     std::printf("  payments refused for lack of pearls: %d\n", tally.notEnoughCash);
@@ -486,9 +494,10 @@ int main(int argc, char** argv)
     BenchOptions options;
     if (!ReadOptions(argc, argv, options))
     {
-        std::fputs("usage: lumar_bench_server_load [--seconds N] [--users K] [--connections C] [--threads T]\n"
-                   "                               [--storage S] [--map-bytes B] [--second-map-bytes B]\n",
-                   stderr);
+        std::fputs(
+            "usage: lumar_bench_server_load [--seconds N] [--users K] [--connections C] [--threads T]\n"
+            "                               [--storage S] [--map-bytes B] [--second-map-bytes B]\n",
+            stderr);
         return 2;
     }
     curl_global_init(CURL_GLOBAL_DEFAULT);

@@ -84,24 +84,25 @@ void PrintHelp()
                 "  settings           %s (over the content folder's settings.json)\n",
                 data.empty() ? "(none: HOME is not set)" : data.c_str(), kSqliteFile,
                 user.empty() ? "(none: HOME is not set)" : user.c_str());
-    std::puts("\nSettings:\n"
-              "  server.api_key              the key every call carries: 32 letters and digits (required)\n"
-              "  server.max_body_bytes       larger request bodies are refused (default 1048576)\n"
-              "  server.sandbox_receipt_key  the key the local sandbox store signs its receipts with\n"
-              "  server.testers              \"user_idx:role,...\" tester roles granted at start\n"
-              "  server.status               0 running (default), 1 not yet open\n"
-              "  server.open_date            the opening date the version check tells (ms since 1970 UTC)\n"
-              "\nEnvironment:\n"
-              "  LUMAR_<KEY>        a setting, the key upper-cased with '.' and '-' as '_'\n"
-              "                     (LUMAR_SERVER_API_KEY for server.api_key; keeps it off the command line)\n"
-              "  XDG_DATA_HOME      folder of lumar-server/server.sqlite (default ~/.local/share)\n"
-              "  XDG_CONFIG_HOME    folder of lumar/settings.json (default ~/.config)\n"
-              "  LUMAR_CONTENT_DIR  the content folder (prices, shop rows and client versions)\n"
-              "  LUMAR_LOG_LEVEL    debug, info (default), warning or error; the log goes to stderr\n"
-              "\n"
-              "Settings apply in this order, later wins: the content folder's settings.json, yours,\n"
-              "LUMAR_<KEY>, --set. SIGINT (Ctrl+C) or SIGTERM stops the server after the calls in progress.\n"
-              "Exit status: 0 done, 1 failure, 2 bad usage.");
+    std::puts(
+        "\nSettings:\n"
+        "  server.api_key              the key every call carries: 32 letters and digits (required)\n"
+        "  server.max_body_bytes       larger request bodies are refused (default 1048576)\n"
+        "  server.sandbox_receipt_key  the key the local sandbox store signs its receipts with\n"
+        "  server.testers              \"user_idx:role,...\" tester roles granted at start\n"
+        "  server.status               0 running (default), 1 not yet open\n"
+        "  server.open_date            the opening date the version check tells (ms since 1970 UTC)\n"
+        "\nEnvironment:\n"
+        "  LUMAR_<KEY>        a setting, the key upper-cased with '.' and '-' as '_'\n"
+        "                     (LUMAR_SERVER_API_KEY for server.api_key; keeps it off the command line)\n"
+        "  XDG_DATA_HOME      folder of lumar-server/server.sqlite (default ~/.local/share)\n"
+        "  XDG_CONFIG_HOME    folder of lumar/settings.json (default ~/.config)\n"
+        "  LUMAR_CONTENT_DIR  the content folder (prices, shop rows and client versions)\n"
+        "  LUMAR_LOG_LEVEL    debug, info (default), warning or error; the log goes to stderr\n"
+        "\n"
+        "Settings apply in this order, later wins: the content folder's settings.json, yours,\n"
+        "LUMAR_<KEY>, --set. SIGINT (Ctrl+C) or SIGTERM stops the server after the calls in progress.\n"
+        "Exit status: 0 done, 1 failure, 2 bad usage.");
 }
 
 enum class Command
@@ -124,10 +125,10 @@ struct Arguments
 const std::vector<std::string_view>& ValueOptions(Command command)
 {
     static const std::vector<std::string_view> serve = {"listen", "data", "database"};
-    static const std::vector<std::string_view> mail = {"data",          "database",        "user",    "reward-type",
-                                                       "reward-idx",    "quantity",        "days",    "quantity-string",
-                                                       "text-en",       "text-ko",         "text-jp", "text-zh-hans",
-                                                       "text-zh-hant"};
+    static const std::vector<std::string_view> mail = {
+        "data",        "database",        "user",    "reward-type", "reward-idx", "quantity",
+        "days",        "quantity-string", "text-en", "text-ko",     "text-jp",    "text-zh-hans",
+        "text-zh-hant"};
     static const std::vector<std::string_view> role = {"data", "database", "user", "role"};
     return command == Command::Serve ? serve : command == Command::SendMail ? mail : role;
 }
@@ -242,7 +243,8 @@ struct StorageTarget
 };
 
 // The database the options name; a usage error in `usage`, a failure in `failure`.
-std::optional<StorageTarget> ChooseStorage(const Arguments& arguments, std::string& usage, std::string& failure)
+std::optional<StorageTarget> ChooseStorage(const Arguments& arguments, std::string& usage,
+                                           std::string& failure)
 {
     StorageTarget out;
     if (const auto it = arguments.values.find("database"); it != arguments.values.end())
@@ -340,7 +342,8 @@ int RunSendMail(const Arguments& arguments)
             return Usage("--days needs a number of days (1 to 36500)");
         mail.end_date = now + *days * kDayMs;
     }
-    auto text = [&](const char* name, std::string& field) {
+    auto text = [&](const char* name, std::string& field)
+    {
         if (const auto it = v.find(name); it != v.end())
             field = it->second;
     };
@@ -363,7 +366,8 @@ int RunSendMail(const Arguments& arguments)
     if (sent.status == lumar::server::StorageStatus::NotFoundAccount)
         return Fail("there is no account " + std::to_string(mail.user_idx));
     if (!sent.ok())
-        return Fail("the mail could not be stored (error " + std::to_string(static_cast<int>(sent.status)) + ")");
+        return Fail("the mail could not be stored (error " + std::to_string(static_cast<int>(sent.status)) +
+                    ")");
     std::printf("mail %lld sent to account %d\n", static_cast<long long>(sent.value), mail.user_idx);
     return 0;
 }
@@ -379,8 +383,9 @@ int RunGrantRole(const Arguments& arguments)
     const auto role = Number<int>(v.at("role"), 0, 255);
     if (!user)
         return Usage("--user needs an account number (1 or more)");
-    if (!role || (*role != static_cast<int>(USER_ROLE_TYPE::PLAYER) && *role != static_cast<int>(USER_ROLE_TYPE::TESTER) &&
-                  *role != static_cast<int>(USER_ROLE_TYPE::GOD)))
+    if (!role ||
+        (*role != static_cast<int>(USER_ROLE_TYPE::PLAYER) &&
+         *role != static_cast<int>(USER_ROLE_TYPE::TESTER) && *role != static_cast<int>(USER_ROLE_TYPE::GOD)))
         return Usage("--role needs 0, 1 or 99");
 
     std::string usage;
@@ -395,7 +400,8 @@ int RunGrantRole(const Arguments& arguments)
     if (granted.status == lumar::server::StorageStatus::NotFoundAccount)
         return Fail("there is no account " + std::to_string(*user));
     if (!granted.ok())
-        return Fail("the role could not be stored (error " + std::to_string(static_cast<int>(granted.status)) + ")");
+        return Fail("the role could not be stored (error " +
+                    std::to_string(static_cast<int>(granted.status)) + ")");
     std::printf("account %d: role %d granted\n", *user, *role);
     return 0;
 }

@@ -57,7 +57,8 @@ bool GrantTesters(ServerStorage& storage, const std::vector<TesterGrant>& tester
 
 std::unique_ptr<GameServer> GameServer::Start(GameServerOptions options, std::string* error)
 {
-    auto fail = [&](std::string reason) -> std::unique_ptr<GameServer> {
+    auto fail = [&](std::string reason) -> std::unique_ptr<GameServer>
+    {
         if (error)
             *error = std::move(reason);
         return nullptr;
@@ -92,8 +93,8 @@ std::unique_ptr<GameServer> GameServer::Start(GameServerOptions options, std::st
     if (!server->impl->service)
         return fail("cannot start the call service: " + reason);
     ApiService* service = server->impl->service.get();
-    server->impl->http = HttpServer::Start(http, [service](const ApiCall& call) { return service->Handle(call); },
-                                           &reason);
+    server->impl->http = HttpServer::Start(
+        http, [service](const ApiCall& call) { return service->Handle(call); }, &reason);
     if (!server->impl->http)
         return fail(reason);
     server->impl->baseUrl =

@@ -85,7 +85,8 @@ std::optional<GameServerOptions> GameServerOptionsFromSettings(std::string* erro
     const std::string apiKey = Settings::GetString(kApiKey);
     if (apiKey.empty())
     {
-        Fail(error, std::string(kApiKey) + " is not set (32 letters and digits; environment LUMAR_SERVER_API_KEY)");
+        Fail(error,
+             std::string(kApiKey) + " is not set (32 letters and digits; environment LUMAR_SERVER_API_KEY)");
         return std::nullopt;
     }
     if (!IsValidApiKey(apiKey))

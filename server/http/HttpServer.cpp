@@ -59,7 +59,8 @@ struct HttpServer::Impl
 std::unique_ptr<HttpServer> HttpServer::Start(const HttpServerOptions& options, Handler handler,
                                               std::string* error)
 {
-    auto fail = [&](std::string reason) -> std::unique_ptr<HttpServer> {
+    auto fail = [&](std::string reason) -> std::unique_ptr<HttpServer>
+    {
         if (error)
             *error = std::move(reason);
         return nullptr;
@@ -78,83 +79,93 @@ std::unique_ptr<HttpServer> HttpServer::Start(const HttpServerOptions& options, 
     http.new_task_queue = [threads] { return new httplib::ThreadPool(static_cast<std::size_t>(threads)); };
     http.set_tcp_nodelay(true);
     // httplib's default also sets SO_REUSEPORT, which would let a second server share a port in use.
-    http.set_socket_options([](socket_t sock) {
-        int yes = 1;
-        setsockopt(sock, SOL_SOCKET, SO_REUSEADDR, reinterpret_cast<const void*>(&yes), sizeof yes);
-    });
+    http.set_socket_options(
+        [](socket_t sock)
+        {
+            int yes = 1;
+            setsockopt(sock, SOL_SOCKET, SO_REUSEADDR, reinterpret_cast<const void*>(&yes), sizeof yes);
+        });
     http.set_keep_alive_timeout(kKeepAliveSeconds);
     // A second line of defence: httplib itself never buffers more than this.
     http.set_payload_max_length(limit);
 
     // A client that waits for "100 Continue" is told 413 before it sends the body.
-    http.set_expect_100_continue_handler([limit](const httplib::Request& request, httplib::Response& response) {
-        const auto length = DeclaredLength(request);
-        if (request.method == "POST" && length && *length > limit)
+    http.set_expect_100_continue_handler(
+        [limit](const httplib::Request& request, httplib::Response& response)
         {
-            AnswerTooLarge(response);
-            // This answer is written without httplib's content framing.
-            response.set_header("Content-Length", std::to_string(response.body.size()));
-            return 413;
-        }
-        return 100;
-    });
-    http.set_pre_routing_handler([limit](const httplib::Request& request, httplib::Response& response) {
-        if (request.method != "POST")
-        {
-            response.status = 405;
-            response.set_header("Allow", "POST");
-            response.set_content(kInvalidParam, kJson);
-            return httplib::Server::HandlerResponse::Handled;
-        }
-        const auto length = DeclaredLength(request);
-        if (length && *length > limit)
-        {
-            AnswerTooLarge(response);
-            return httplib::Server::HandlerResponse::Handled;
-        }
-        return httplib::Server::HandlerResponse::Unhandled;
-    });
-    http.Post(R"(/.*)", [limit, handler = std::move(handler)](const httplib::Request& request,
-                                                              httplib::Response& response,
-                                                              const httplib::ContentReader& reader) {
-        std::string body;
-        bool tooLarge = false;
-        reader([&](const char* data, std::size_t size) {
-            if (body.size() + size > limit)
+            const auto length = DeclaredLength(request);
+            if (request.method == "POST" && length && *length > limit)
             {
-                tooLarge = true;
-                return false;
+                AnswerTooLarge(response);
+                // This answer is written without httplib's content framing.
+                response.set_header("Content-Length", std::to_string(response.body.size()));
+                return 413;
             }
-            body.append(data, size);
-            return true;
+            return 100;
         });
-        if (tooLarge)
+    http.set_pre_routing_handler(
+        [limit](const httplib::Request& request, httplib::Response& response)
         {
-            AnswerTooLarge(response);
-            return;
-        }
-        const std::string apikey = request.get_header_value("apikey");
-        const std::string token = request.get_header_value("qx_token");
-        const std::string requestId = request.get_header_value("qx_request_id");
-        ApiCall call;
-        call.path = request.path;
-        call.apikey = apikey;
-        call.token = token;
-        call.body = body;
-        call.requestId = requestId;
-        ApiAnswer answer;
-        try
-        {
-            answer = handler(call);
-        }
-        catch (...)
-        {
-            Log::CurrentException("http handler of " + request.path);
-            answer = ApiAnswer{500, kHandlerFailed};
-        }
-        response.status = answer.status;
-        response.set_content(std::move(answer.body), kJson);
-    });
+            if (request.method != "POST")
+            {
+                response.status = 405;
+                response.set_header("Allow", "POST");
+                response.set_content(kInvalidParam, kJson);
+                return httplib::Server::HandlerResponse::Handled;
+            }
+            const auto length = DeclaredLength(request);
+            if (length && *length > limit)
+            {
+                AnswerTooLarge(response);
+                return httplib::Server::HandlerResponse::Handled;
+            }
+            return httplib::Server::HandlerResponse::Unhandled;
+        });
+    http.Post(R"(/.*)",
+              [limit, handler = std::move(handler)](const httplib::Request& request,
+                                                    httplib::Response& response,
+                                                    const httplib::ContentReader& reader)
+              {
+                  std::string body;
+                  bool tooLarge = false;
+                  reader(
+                      [&](const char* data, std::size_t size)
+                      {
+                          if (body.size() + size > limit)
+                          {
+                              tooLarge = true;
+                              return false;
+                          }
+                          body.append(data, size);
+                          return true;
+                      });
+                  if (tooLarge)
+                  {
+                      AnswerTooLarge(response);
+                      return;
+                  }
+                  const std::string apikey = request.get_header_value("apikey");
+                  const std::string token = request.get_header_value("qx_token");
+                  const std::string requestId = request.get_header_value("qx_request_id");
+                  ApiCall call;
+                  call.path = request.path;
+                  call.apikey = apikey;
+                  call.token = token;
+                  call.body = body;
+                  call.requestId = requestId;
+                  ApiAnswer answer;
+                  try
+                  {
+                      answer = handler(call);
+                  }
+                  catch (...)
+                  {
+                      Log::CurrentException("http handler of " + request.path);
+                      answer = ApiAnswer{500, kHandlerFailed};
+                  }
+                  response.status = answer.status;
+                  response.set_content(std::move(answer.body), kJson);
+              });
 
     int port = options.port;
     if (port == 0)
@@ -165,10 +176,12 @@ std::unique_ptr<HttpServer> HttpServer::Start(const HttpServerOptions& options, 
         return fail("cannot listen on " + options.host + ":" + std::to_string(options.port));
     server->impl->port = port;
     Impl& impl = *server->impl;
-    impl.listener = std::thread([&impl] {
-        impl.http.listen_after_bind();
-        impl.listenerEnded = true;
-    });
+    impl.listener = std::thread(
+        [&impl]
+        {
+            impl.http.listen_after_bind();
+            impl.listenerEnded = true;
+        });
     while (!http.is_running() && !impl.listenerEnded)
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     if (!http.is_running())

@@ -53,7 +53,8 @@ TEST(GameServerSettings, TestersAreReadAsUserAndRolePairs)
     ASSERT_TRUE(none);
     EXPECT_TRUE(none->empty());
 
-    for (const char* bad : {"12", "12:", ":1", "12:2", "0:1", "-3:1", "x:1", "12:1,", "12:1,,40:99", "12:1:5"})
+    for (const char* bad :
+         {"12", "12:", ":1", "12:2", "0:1", "-3:1", "x:1", "12:1,", "12:1,,40:99", "12:1:5"})
     {
         std::string error;
         EXPECT_FALSE(ParseTesters(bad, &error)) << bad;

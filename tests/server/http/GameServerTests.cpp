@@ -62,7 +62,8 @@ protected:
 
     // A login as the device `platformId`, with the device's kept ids when it has any.
     static std::optional<P::LoginAck> Login(const GameServer& server, const std::string& platformId,
-                                            std::int32_t userIdx = 0, std::optional<std::string> dbid = std::nullopt)
+                                            std::int32_t userIdx = 0,
+                                            std::optional<std::string> dbid = std::nullopt)
     {
         P::LoginReq request;
         request.user_idx = userIdx;
@@ -107,7 +108,8 @@ TEST_P(GameServerOnEngineTest, AnswersPingAndLoginOverHttp)
     EXPECT_GT(login->user.idx, 0);
     EXPECT_FALSE(login->token.empty());
 
-    const HttpReply wrongKey = Post(server->BaseUrl() + "account/ping/", "{}", {"apikey: " + std::string(32, 'z')});
+    const HttpReply wrongKey =
+        Post(server->BaseUrl() + "account/ping/", "{}", {"apikey: " + std::string(32, 'z')});
     EXPECT_EQ(wrongKey.status, 401);
 }
 
@@ -135,7 +137,8 @@ TEST_P(GameServerOnEngineTest, ARestartOnTheSameDatabaseKeepsTheAccountsAndTheir
     EXPECT_EQ(again->user.idx, idx);
     EXPECT_EQ(again->hasPlaydataOnServer, 1);
 
-    const HttpReply loaded = Call(*second, "gameplay/loadplaydata/", P::Write(P::LoadPlayDataReq{}), again->token);
+    const HttpReply loaded =
+        Call(*second, "gameplay/loadplaydata/", P::Write(P::LoadPlayDataReq{}), again->token);
     auto ack = P::Parse<P::LoadPlayDataAck>(loaded.body);
     ASSERT_TRUE(ack.ok()) << loaded.body;
     ASSERT_EQ(ack.value->playdataList.size(), 2u) << loaded.body;
@@ -158,19 +161,22 @@ TEST_P(GameServerOnEngineTest, ConcurrentLoginsOnSeveralConnectionsAreEachAnswer
     std::atomic<int> failed{0};
     std::vector<std::thread> clients;
     for (int c = 0; c < kClients; ++c)
-        clients.emplace_back([&, c] {
-            for (int i = 0; i < kLogins; ++i)
+        clients.emplace_back(
+            [&, c]
             {
-                const auto login = Login(*server, "device-" + std::to_string(c) + "-" + std::to_string(i));
-                if (!login)
+                for (int i = 0; i < kLogins; ++i)
                 {
-                    ++failed;
-                    continue;
+                    const auto login =
+                        Login(*server, "device-" + std::to_string(c) + "-" + std::to_string(i));
+                    if (!login)
+                    {
+                        ++failed;
+                        continue;
+                    }
+                    std::lock_guard lock(mutex);
+                    accounts.insert(login->user.idx);
                 }
-                std::lock_guard lock(mutex);
-                accounts.insert(login->user.idx);
-            }
-        });
+            });
     for (std::thread& client : clients)
         client.join();
     EXPECT_EQ(failed, 0);
@@ -186,23 +192,25 @@ TEST_F(GameServerTest, StopWhileClientsCallGivesEveryCallAWholeAnswerOrNone)
     std::atomic<int> broken{0};
     std::vector<std::thread> clients;
     for (int c = 0; c < 6; ++c)
-        clients.emplace_back([&, c] {
-            for (int i = 0; go; ++i)
+        clients.emplace_back(
+            [&, c]
             {
-                P::LoginReq request;
-                request.platform_id = "device-" + std::to_string(c) + "-" + std::to_string(i);
-                request.nickname = "diver";
-                request.dbid = std::nullopt; // a fresh device
-                const HttpReply reply = Call(*server, "account/login/", P::Write(request));
-                if (!reply.error.empty())
-                    break; // the server is gone
-                auto ack = P::Parse<P::LoginAck>(reply.body);
-                if (reply.status == 200 && ack.ok() && !ack.value->token.empty())
-                    ++answered;
-                else
-                    ++broken;
-            }
-        });
+                for (int i = 0; go; ++i)
+                {
+                    P::LoginReq request;
+                    request.platform_id = "device-" + std::to_string(c) + "-" + std::to_string(i);
+                    request.nickname = "diver";
+                    request.dbid = std::nullopt; // a fresh device
+                    const HttpReply reply = Call(*server, "account/login/", P::Write(request));
+                    if (!reply.error.empty())
+                        break; // the server is gone
+                    auto ack = P::Parse<P::LoginAck>(reply.body);
+                    if (reply.status == 200 && ack.ok() && !ack.value->token.empty())
+                        ++answered;
+                    else
+                        ++broken;
+                }
+            });
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
     while (answered < 12 && broken == 0 && std::chrono::steady_clock::now() < deadline)
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
@@ -259,8 +267,8 @@ TEST_F(GameServerTest, ListensOnlyOnLoopbackUnlessAskedForAnotherHost)
         bool loopback;
     };
     for (const Case& c : {Case{"127.0.0.1", true}, Case{"127.8.9.10", true}, Case{"localhost", true},
-                          Case{"::1", true}, Case{"0.0.0.0", false}, Case{"::", false}, Case{"192.168.1.4", false},
-                          Case{"128.0.0.1", false}, Case{"example.org", false}})
+                          Case{"::1", true}, Case{"0.0.0.0", false}, Case{"::", false},
+                          Case{"192.168.1.4", false}, Case{"128.0.0.1", false}, Case{"example.org", false}})
         EXPECT_EQ(IsLoopbackHost(c.host), c.loopback) << c.host;
 }
 
@@ -276,8 +284,7 @@ TEST_F(GameServerTest, AStorageThatCannotOpenIsReportedWithoutTheConnectionStrin
 }
 INSTANTIATE_TEST_SUITE_P(Engines, GameServerOnEngineTest,
                          ::testing::Values(StorageEngine::Sqlite, StorageEngine::Postgres),
-                         [](const ::testing::TestParamInfo<StorageEngine>& engineInfo) {
-                             return engineInfo.param == StorageEngine::Sqlite ? "Sqlite" : "Postgres";
-                         });
+                         [](const ::testing::TestParamInfo<StorageEngine>& engineInfo)
+                         { return engineInfo.param == StorageEngine::Sqlite ? "Sqlite" : "Postgres"; });
 } // namespace
 } // namespace lumar::server

@@ -27,7 +27,8 @@ struct Seen
     std::string path, apikey, token, requestId, body;
 };
 
-std::unique_ptr<HttpServer> StartServer(HttpServer::Handler handler, std::size_t maxBody = 1 << 20, int threads = 4)
+std::unique_ptr<HttpServer> StartServer(HttpServer::Handler handler, std::size_t maxBody = 1 << 20,
+                                        int threads = 4)
 {
     HttpServerOptions options;
     options.maxBodyBytes = maxBody;
@@ -47,16 +48,18 @@ TEST(HttpServer, HandsPathHeadersAndBodyToTheHandlerAndWritesItsAnswer)
 {
     std::mutex mutex;
     std::vector<Seen> seen;
-    auto server = StartServer([&](const ApiCall& call) {
-        std::lock_guard lock(mutex);
-        seen.push_back({std::string(call.path), std::string(call.apikey), std::string(call.token),
-                        std::string(call.requestId), std::string(call.body)});
-        return ApiAnswer{401, R"({"errorCode":9002,"errorMsg":"TokenExpired"})"};
-    });
+    auto server = StartServer(
+        [&](const ApiCall& call)
+        {
+            std::lock_guard lock(mutex);
+            seen.push_back({std::string(call.path), std::string(call.apikey), std::string(call.token),
+                            std::string(call.requestId), std::string(call.body)});
+            return ApiAnswer{401, R"({"errorCode":9002,"errorMsg":"TokenExpired"})"};
+        });
 
-    const HttpReply full = Post(Url(*server, "account/login/?debug=1"), R"({"user_idx":7})",
-                                {"Content-Type: application/json", "apikey: Key123", "qx_token: tok-456",
-                                 "qx_request_id: req-789"});
+    const HttpReply full = Post(
+        Url(*server, "account/login/?debug=1"), R"({"user_idx":7})",
+        {"Content-Type: application/json", "apikey: Key123", "qx_token: tok-456", "qx_request_id: req-789"});
     const HttpReply bare = Post(Url(*server, "gameplay/clientlog/"), "");
 
     EXPECT_EQ(full.status, 401);
@@ -78,10 +81,12 @@ TEST(HttpServer, HandsPathHeadersAndBodyToTheHandlerAndWritesItsAnswer)
 TEST(HttpServer, AnswersEveryOtherMethodWith405WithoutCallingTheHandler)
 {
     std::atomic<int> calls{0};
-    auto server = StartServer([&](const ApiCall&) {
-        ++calls;
-        return ApiAnswer{200, "{}"};
-    });
+    auto server = StartServer(
+        [&](const ApiCall&)
+        {
+            ++calls;
+            return ApiAnswer{200, "{}"};
+        });
     for (const char* method : {"GET", "PUT", "DELETE", "PATCH", "OPTIONS", "HEAD"})
     {
         const HttpReply reply = Request(method, Url(*server), method == std::string("HEAD") ? "" : "{}");
@@ -99,7 +104,8 @@ TEST(HttpServer, RefusesBodiesAboveTheLimitWith413AndPassesOnesAtTheLimit)
     constexpr std::size_t kLimit = 1000;
     std::atomic<int> calls{0};
     auto server = StartServer(
-        [&](const ApiCall& call) {
+        [&](const ApiCall& call)
+        {
             ++calls;
             return ApiAnswer{200, std::to_string(call.body.size())};
         },
@@ -153,7 +159,8 @@ TEST(HttpServer, ConcurrentClientsEachGetTheirOwnAnswer)
     std::atomic<int> inside{0};
     std::atomic<int> mostInside{0};
     auto server = StartServer(
-        [&](const ApiCall& call) {
+        [&](const ApiCall& call)
+        {
             const int now = ++inside;
             int seen = mostInside;
             while (now > seen && !mostInside.compare_exchange_weak(seen, now))
@@ -161,7 +168,8 @@ TEST(HttpServer, ConcurrentClientsEachGetTheirOwnAnswer)
             }
             std::this_thread::sleep_for(std::chrono::milliseconds(call.body.size() % 3));
             --inside;
-            return ApiAnswer{200, std::string(call.path) + "|" + std::string(call.token) + "|" + std::string(call.body)};
+            return ApiAnswer{200, std::string(call.path) + "|" + std::string(call.token) + "|" +
+                                      std::string(call.body)};
         },
         1 << 20, 4);
     constexpr int kClients = 12;
@@ -169,17 +177,20 @@ TEST(HttpServer, ConcurrentClientsEachGetTheirOwnAnswer)
     std::vector<std::thread> clients;
     std::atomic<int> wrong{0};
     for (int c = 0; c < kClients; ++c)
-        clients.emplace_back([&, c] {
-            for (int i = 0; i < kCalls; ++i)
+        clients.emplace_back(
+            [&, c]
             {
-                const std::string path = "p" + std::to_string(c) + "/";
-                const std::string token = "t" + std::to_string(c) + "-" + std::to_string(i);
-                const std::string body = std::string(static_cast<std::size_t>(i), 'b') + std::to_string(c * 1000 + i);
-                const HttpReply reply = Post(Url(*server, path), body, {"qx_token: " + token});
-                if (reply.status != 200 || reply.body != "/" + path + "|" + token + "|" + body)
-                    ++wrong;
-            }
-        });
+                for (int i = 0; i < kCalls; ++i)
+                {
+                    const std::string path = "p" + std::to_string(c) + "/";
+                    const std::string token = "t" + std::to_string(c) + "-" + std::to_string(i);
+                    const std::string body =
+                        std::string(static_cast<std::size_t>(i), 'b') + std::to_string(c * 1000 + i);
+                    const HttpReply reply = Post(Url(*server, path), body, {"qx_token: " + token});
+                    if (reply.status != 200 || reply.body != "/" + path + "|" + token + "|" + body)
+                        ++wrong;
+                }
+            });
     for (std::thread& client : clients)
         client.join();
     EXPECT_EQ(wrong, 0);
@@ -193,27 +204,32 @@ TEST(HttpServer, StopWaitsForTheCallsInProgressAndThenRefusesNewOnes)
     std::condition_variable changed;
     int entered = 0;
     bool release = false;
-    auto server = StartServer([&](const ApiCall& call) {
-        std::unique_lock lock(mutex);
-        ++entered;
-        changed.notify_all();
-        changed.wait(lock, [&] { return release; });
-        return ApiAnswer{200, std::string(call.body)};
-    });
+    auto server = StartServer(
+        [&](const ApiCall& call)
+        {
+            std::unique_lock lock(mutex);
+            ++entered;
+            changed.notify_all();
+            changed.wait(lock, [&] { return release; });
+            return ApiAnswer{200, std::string(call.body)};
+        });
     const std::string url = Url(*server);
     std::vector<std::future<HttpReply>> calls;
     for (int i = 0; i < kCalls; ++i)
-        calls.push_back(std::async(std::launch::async, [url, i] { return Post(url, "call " + std::to_string(i)); }));
+        calls.push_back(
+            std::async(std::launch::async, [url, i] { return Post(url, "call " + std::to_string(i)); }));
     {
         std::unique_lock lock(mutex);
         ASSERT_TRUE(changed.wait_for(lock, std::chrono::seconds(10), [&] { return entered == kCalls; }));
     }
 
     std::atomic<bool> stopped{false};
-    std::thread stopper([&] {
-        server->Stop();
-        stopped = true;
-    });
+    std::thread stopper(
+        [&]
+        {
+            server->Stop();
+            stopped = true;
+        });
     std::this_thread::sleep_for(std::chrono::milliseconds(200));
     EXPECT_FALSE(stopped) << "Stop returned while calls were still being answered";
     {
@@ -251,7 +267,8 @@ TEST(HttpServer, APortInUseIsAnErrorNamingTheAddress)
     HttpServerOptions options;
     options.port = first->Port();
     std::string error;
-    EXPECT_FALSE(HttpServer::Start(options, [](const ApiCall&) { return ApiAnswer{}; }, &error));
+    EXPECT_FALSE(HttpServer::Start(
+        options, [](const ApiCall&) { return ApiAnswer{}; }, &error));
     EXPECT_EQ(error, "cannot listen on 127.0.0.1:" + std::to_string(first->Port()));
 }
 } // namespace

@@ -85,12 +85,19 @@ TEST_F(ServerProgramTest, CommandLineCasesExitWithTheirStatusAndMessage)
         {{"--listen", "127.0.0.1:http", "--data", data}, true, 2, "--listen needs HOST:PORT"},
         {{"--listen", ":8080", "--data", data}, true, 2, "--listen needs HOST:PORT"},
         {{"--listen", "192.0.2.1:0", "--data", data}, true, 1, "cannot listen on 192.0.2.1:0"},
-        {{"send-mail", "--user", "1", "--reward-type", "2", "--reward-idx", "0", "--data", data}, true, 2,
+        {{"send-mail", "--user", "1", "--reward-type", "2", "--reward-idx", "0", "--data", data},
+         true,
+         2,
          "send-mail needs --quantity"},
-        {{"send-mail", "--user", "0", "--reward-type", "2", "--reward-idx", "0", "--quantity", "5"}, true, 2,
+        {{"send-mail", "--user", "0", "--reward-type", "2", "--reward-idx", "0", "--quantity", "5"},
+         true,
+         2,
          "--user needs an account number"},
-        {{"send-mail", "--user", "999", "--reward-type", "2", "--reward-idx", "0", "--quantity", "5", "--data", data},
-         true, 1, "there is no account 999"},
+        {{"send-mail", "--user", "999", "--reward-type", "2", "--reward-idx", "0", "--quantity", "5",
+          "--data", data},
+         true,
+         1,
+         "there is no account 999"},
         {{"grant-role", "--user", "1", "--role", "5", "--data", data}, true, 2, "--role needs 0, 1 or 99"},
         {{"grant-role", "--user", "1", "--listen", "127.0.0.1:1"}, true, 2, "unknown option '--listen'"},
     };
@@ -146,8 +153,8 @@ TEST_F(ServerProgramTest, ServesOnPostgresqlWithoutLoggingTheAddressOrItsPasswor
     std::smatch m;
     const std::string conninfo = database.target();
     const std::regex pair("(\\w+)=(\\S+)");
-    for (auto it = std::sregex_iterator(conninfo.begin(), conninfo.end(), pair);
-         it != std::sregex_iterator(); ++it)
+    for (auto it = std::sregex_iterator(conninfo.begin(), conninfo.end(), pair); it != std::sregex_iterator();
+         ++it)
         parts[(*it)[1]] = (*it)[2];
     const std::string url = "postgresql://" + parts["user"] + ":PasswordNeverLogged@/" + parts["dbname"] +
                             "?host=" + parts["host"] + "&port=" + parts["port"];
@@ -158,10 +165,10 @@ TEST_F(ServerProgramTest, ServesOnPostgresqlWithoutLoggingTheAddressOrItsPasswor
     const std::string log = program->Stderr();
     ASSERT_TRUE(std::regex_search(log, m, std::regex("serving on http://127\\.0\\.0\\.1:([0-9]+)/")));
     EXPECT_NE(log.find("database PostgreSQL"), std::string::npos) << log;
-    const test::HttpReply login =
-        test::Post("http://127.0.0.1:" + m[1].str() + "/account/login/",
-                   R"({"user_idx":0,"platform_type":0,"platform_id":"pg-device","nickname":"diver","is_nickname_error":0,"dbid":null})",
-                   {std::string("apikey: ") + kKey});
+    const test::HttpReply login = test::Post(
+        "http://127.0.0.1:" + m[1].str() + "/account/login/",
+        R"({"user_idx":0,"platform_type":0,"platform_id":"pg-device","nickname":"diver","is_nickname_error":0,"dbid":null})",
+        {std::string("apikey: ") + kKey});
     EXPECT_EQ(login.status, 200) << login.error;
     EXPECT_NE(login.body.find(R"("errorCode":0)"), std::string::npos) << login.body;
 
@@ -174,9 +181,10 @@ TEST_F(ServerProgramTest, ServesOnPostgresqlWithoutLoggingTheAddressOrItsPasswor
 TEST_F(ServerProgramTest, SendMailPutsTheMailInTheAccountsMailbox)
 {
     const std::int32_t idx = MakeAccount();
-    auto program = Run({"send-mail", "--user", std::to_string(idx), "--reward-type", "2", "--reward-idx", "0",
-                        "--quantity", "300", "--text-en", "Sorry for the outage", "--days", "7", "--data", DataDir()},
-                       std::nullopt);
+    auto program =
+        Run({"send-mail", "--user", std::to_string(idx), "--reward-type", "2", "--reward-idx", "0",
+             "--quantity", "300", "--text-en", "Sorry for the outage", "--days", "7", "--data", DataDir()},
+            std::nullopt);
     ASSERT_EQ(program->Wait(), 0) << program->Stderr();
     EXPECT_NE(program->Stdout().find("sent to account " + std::to_string(idx)), std::string::npos);
 
@@ -197,8 +205,8 @@ TEST_F(ServerProgramTest, SendMailPutsTheMailInTheAccountsMailbox)
 TEST_F(ServerProgramTest, GrantRoleGivesTheAccountItsTesterRole)
 {
     const std::int32_t idx = MakeAccount();
-    auto program = Run({"grant-role", "--user", std::to_string(idx), "--role", "1", "--data", DataDir()},
-                       std::nullopt);
+    auto program =
+        Run({"grant-role", "--user", std::to_string(idx), "--role", "1", "--data", DataDir()}, std::nullopt);
     ASSERT_EQ(program->Wait(), 0) << program->Stderr();
 
     auto storage = ServerStorage::Open(StorageEngine::Sqlite, DataDir() + "/server.sqlite");

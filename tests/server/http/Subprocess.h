@@ -15,7 +15,8 @@ class Subprocess
 {
 public:
     Subprocess(const std::string& program, const std::vector<std::string>& args,
-               const std::map<std::string, std::optional<std::string>>& env, const std::filesystem::path& outputDir);
+               const std::map<std::string, std::optional<std::string>>& env,
+               const std::filesystem::path& outputDir);
     ~Subprocess(); // kills it when still running
 
     // The exit status; nullopt when it did not end within `timeout` (or ended by a signal).

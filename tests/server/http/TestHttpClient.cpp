@@ -58,7 +58,8 @@ HttpReply Request(const std::string& method, const std::string& url, std::string
     return reply;
 }
 
-std::string RawExchange(int port, std::string_view bytes, std::string_view until, std::chrono::milliseconds timeout)
+std::string RawExchange(int port, std::string_view bytes, std::string_view until,
+                        std::chrono::milliseconds timeout)
 {
     const int fd = socket(AF_INET, SOCK_STREAM, 0);
     sockaddr_in address{};
@@ -74,7 +75,8 @@ std::string RawExchange(int port, std::string_view bytes, std::string_view until
         while (std::chrono::steady_clock::now() < end && got.find(until) == std::string::npos)
         {
             pollfd p{fd, POLLIN, 0};
-            const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(end - std::chrono::steady_clock::now());
+            const auto left =
+                std::chrono::duration_cast<std::chrono::milliseconds>(end - std::chrono::steady_clock::now());
             if (poll(&p, 1, static_cast<int>(std::max<long long>(left.count(), 1))) <= 0)
                 break;
             const ssize_t n = recv(fd, buffer, sizeof buffer, 0);
