@@ -14,6 +14,7 @@
 #include <string>
 #include <string_view>
 
+#include "app/EmbeddedServer.h"
 #include "engine/anim/Animation.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Application.h"
@@ -64,18 +65,24 @@ void PrintHelp()
         search.found.empty() ? "not found; searched " + search.SearchedText() : search.found.string();
     std::printf("\nFiles:\n"
                 "  saved game         %s/prefs.sqlite\n"
+                "  game server data   %s/server.sqlite (the embedded server's)\n"
                 "  settings           %s (yours, over the content folder's settings.json)\n"
                 "  content folder     %s\n",
-                data.c_str(), user.empty() ? "(none: HOME is not set)" : user.c_str(), content.c_str());
+                data.c_str(), data.c_str(), user.empty() ? "(none: HOME is not set)" : user.c_str(), content.c_str());
     std::puts("\nEnvironment:\n"
               "  LUMAR_DATA_DIR     folder of the saved game (default $XDG_DATA_HOME/lumar,\n"
               "                     else ~/.local/share/lumar)\n"
               "  XDG_CONFIG_HOME    folder of lumar/settings.json (default ~/.config)\n"
               "  LUMAR_<KEY>        a setting, the key upper-cased with '.' and '-' as '_'\n"
-              "                     (LUMAR_SERVER_LIVE_URL for server.live.url)\n"
+              "                     (LUMAR_SERVER_URL for server.url)\n"
               "  LUMAR_CONTENT_DIR  the content folder\n"
               "  LUMAR_LOG_LEVEL    debug, info (default), warning or error\n"
               "  DISPLAY            the X display of the window (or WAYLAND_DISPLAY)\n"
+              "\n"
+              "Game server: by default the game runs its own server on a free loopback port\n"
+              "(server.type LOCAL). server.url points it at another one (lumar-server), with\n"
+              "server.type LOCAL (loopback), DEV or LIVE; server.api_key is the key that server\n"
+              "expects. Without a server the game plays offline.\n"
               "\n"
               "Settings apply in this order, later wins: the content folder's settings.json, yours,\n"
               "LUMAR_<KEY>, --set. Quit by closing the window, or with SIGINT (Ctrl+C) or SIGTERM;\n"
@@ -229,6 +236,8 @@ int main(int argc, char** argv)
                                 lockError);
     }
     lumar::EngineOptions options = lumar::Engine::ParseOptions(argc, argv);
+    // The game's own server, unless another one is configured; it stops after the last frame.
+    std::unique_ptr<lumar::server::GameServer> gameServer = lumar::app::StartEmbeddedServer();
 
     lumar::Engine engine;
     lumar::platform::QuitSignals::AttachToEngine(engine); // before SDL starts
@@ -268,6 +277,8 @@ int main(int argc, char** argv)
     options.startScene = ExpansionMap::kBootSceneIndex;
     const int status = engine.Run(options);
     lumar::ui::UiSystem::Uninstall();
+    if (gameServer)
+        gameServer->Stop();
     if (arguments.exitAtTitle && !reachedTitle)
     {
         std::fputs("lumar: the run ended before the title screen was reached.\n", stderr);

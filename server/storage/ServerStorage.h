@@ -41,7 +41,8 @@ public:
 
     // Accounts and tokens.
     // Logs in with the device's kept ids (both or neither), or as a guest by the platform id,
-    // creating the account on its first login. Issues a new token each time.
+    // creating the account on its first login; with neither, a new account without an identity.
+    // Issues a new token each time.
     Stored<LoginResult> Login(const LoginRequest& request, std::int64_t now);
     // The account a token belongs to; TokenExpired when unknown or past its lifetime.
     Stored<std::int32_t> CheckToken(std::string_view token, std::int64_t now);

@@ -66,6 +66,8 @@ std::int32_t ServerStorage::CreateAccount(int platform_type, const std::string& 
                                {detail::RandomText(kIdAlphabet, 20), std::to_string(platform_type), now,
                                 detail::RandomText(kTagAlphabet, 8)});
         const auto user_idx = static_cast<std::int32_t>(created.rows.at(0).Int(0));
+        if (platform_id.empty()) // a device without an identity: the kept ids find the account later
+            return user_idx;
         auto linked = db->Run("INSERT INTO social_accounts (platform_type, platform_id, user_idx, nickname, reg_date) "
                               "VALUES ($1, $2, $3, $4, $5) ON CONFLICT DO NOTHING",
                               {platform_type, platform_id, user_idx, nickname, now});
@@ -94,7 +96,7 @@ Stored<LoginResult> ServerStorage::Login(const LoginRequest& request, std::int64
 {
     const bool hasIdx = request.user_idx != 0;
     const bool hasDbid = request.dbid && !request.dbid->empty();
-    if (hasIdx != hasDbid || (!hasIdx && request.platform_id.empty()))
+    if (hasIdx != hasDbid)
         return Fail<LoginResult>(StorageStatus::InvalidParam);
     return Guarded<LoginResult>("login", [&] {
         Transaction tx(*db);
@@ -106,6 +108,11 @@ Stored<LoginResult> ServerStorage::Login(const LoginRequest& request, std::int64
             if (found.rows.empty())
                 return Fail<LoginResult>(StorageStatus::NotExistsAccount);
             user_idx = request.user_idx;
+        }
+        else if (request.platform_id.empty())
+        {
+            user_idx = CreateAccount(request.platform_type, request.platform_id, request.nickname, now);
+            result.created = true;
         }
         else
         {

@@ -100,9 +100,14 @@ TEST_P(ApiFlowTest, FirstLoginOnAFreshDeviceMakesTheAccountAndTheNextLoginKeepsI
     EXPECT_EQ(Send("/account/login/", kept).body["user"]["idx"], user["idx"]);
     kept["dbid"] = "someone-else";
     EXPECT_EQ(Code(Send("/account/login/", kept)), 9015);
+    // A device with neither kept ids nor an identity gets an account of its own each time.
     Json noDevice = guest;
     noDevice["platform_id"] = "";
-    EXPECT_EQ(Code(Send("/account/login/", noDevice)), 9008);
+    const Reply anonymous = Send("/account/login/", noDevice);
+    ASSERT_EQ(Code(anonymous), 0);
+    EXPECT_NE(anonymous.body["user"]["idx"], user["idx"]);
+    EXPECT_EQ(anonymous.body["user"]["socialAccounts"], Json::array());
+    EXPECT_NE(Send("/account/login/", noDevice).body["user"]["idx"], anonymous.body["user"]["idx"]);
     // A device without an account that sends the request's default dbid is still a guest.
     Json defaultDbid = guest;
     defaultDbid["dbid"] = kDbid;

@@ -111,7 +111,6 @@ TEST_P(ServerStorageTest, GuestLoginMakesOneAccountPerDeviceAndKeptIdsLogBackIn)
         {first.user.idx + 1000, first.user.id, "", StorageStatus::NotExistsAccount},
         {first.user.idx, std::nullopt, "device-1", StorageStatus::InvalidParam},
         {0, first.user.id, "device-1", StorageStatus::InvalidParam},
-        {0, std::nullopt, "", StorageStatus::InvalidParam},
     };
     for (const Case& c : cases)
     {
@@ -121,6 +120,19 @@ TEST_P(ServerStorageTest, GuestLoginMakesOneAccountPerDeviceAndKeptIdsLogBackIn)
         request.platform_id = c.platform_id;
         EXPECT_EQ(storage->Login(request, kNow).status, c.expected) << c.user_idx << " " << c.platform_id;
     }
+
+    // Neither kept ids nor an identity: a new account each time, found later by its ids.
+    const Stored<LoginResult> anonymous = storage->Login(LoginRequest{}, kNow);
+    ASSERT_TRUE(anonymous.ok());
+    EXPECT_TRUE(anonymous.value.created);
+    EXPECT_TRUE(anonymous.value.user.socialAccounts.empty());
+    const Stored<LoginResult> another = storage->Login(LoginRequest{}, kNow);
+    ASSERT_TRUE(another.ok());
+    EXPECT_NE(another.value.user.idx, anonymous.value.user.idx);
+    LoginRequest byKeptIds;
+    byKeptIds.user_idx = anonymous.value.user.idx;
+    byKeptIds.dbid = anonymous.value.user.id;
+    EXPECT_EQ(storage->Login(byKeptIds, kNow).value.user.idx, anonymous.value.user.idx);
 }
 
 TEST_P(ServerStorageTest, TokensNameTheirAccountUntilTheyExpireAndAreKeptOnlyAsHashes)

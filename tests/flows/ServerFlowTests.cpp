@@ -1,0 +1,267 @@
+// The game against its own server: the game server runs in this process on a free loopback port over a
+// SQLite file, as the game embeds it, and the game's client reaches it through the frame loop.
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <memory>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "engine/core/ContentFolder.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Settings.h"
+#include "engine/core/TestDriver.h"
+#include "engine/prefs/MemoryPrefsBackend.h"
+#include "engine/prefs/PlayerPrefs.h"
+#include "game/net/CApiManager.h"
+#include "game/net/CApiSender.h"
+#include "game/net/ServerPlaydataUtil.h"
+#include "game/net/UserContainer.h"
+#include "game/net/protocol/SandboxReceipt.h"
+#include "game/root/CGameManager.h"
+#include "game/root/GameScenes.h"
+#include "game/root/standin/Screens.h"
+#include "game/tables/CTableManager.h"
+#include "game/tables/RefBooster.h"
+#include "game/tables/RefShop.h"
+#include "game/userdata/CUserDataQueryManager.h"
+#include "server/http/GameServer.h"
+#include "server/storage/ServerStorage.h"
+#include "tests/support/TempDir.h"
+
+namespace ExpansionMap
+{
+namespace
+{
+
+using standin::CUIManager;
+using standin::UI_STATE;
+using Owner = CApiRequest::REQUEST_OWNER;
+
+constexpr const char* kApiKey = "FlowTestsKey0123456789abcdefghij";
+constexpr const char* kSandboxKey = "flow-tests-sandbox-key";
+
+class ServerFlowTests : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        lumar::prefs::PlayerPrefs::SetBackend(std::make_unique<lumar::prefs::MemoryPrefsBackend>());
+        UserContainer::Instance().account = Protocol::Account{};
+        CUIManager::ForceDestroy();
+        RegisterGameScenes();
+
+        lumar::server::GameServerOptions options;
+        options.target = (dir.path() / "server.sqlite").string();
+        options.api.apiKey = kApiKey;
+        options.api.sandboxReceiptKey = kSandboxKey;
+        options.api.contentDir = lumar::ContentFolder::Find().found.string();
+        options.threads = 2;
+        options.connections = 2;
+        std::string error;
+        server = lumar::server::GameServer::Start(options, &error);
+        ASSERT_NE(server, nullptr) << error;
+
+        lumar::Settings::Set("server.api_key", kApiKey);
+        CApiManager& api = CApiManager::Instance();
+        api.clear_requests();
+        api.clear_error_callback();
+        api.SetServerAddress(CApiManager::SERVER_TYPE::LOCAL, server->BaseUrl());
+    }
+    void TearDown() override
+    {
+        CUIManager::ForceDestroy();
+        CApiManager::Instance().clear_error_callback();
+        if (server)
+            server->Stop();
+        lumar::Settings::Reset();
+        lumar::prefs::PlayerPrefs::SetBackend(nullptr);
+    }
+
+    // Steps frames until `done`, giving the server real time to answer; false after 10 s.
+    template <class Done> bool StepUntil(Done done)
+    {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (!done())
+        {
+            if (std::chrono::steady_clock::now() > deadline)
+                return false;
+            driver.Step(1);
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return true;
+    }
+
+    void BootToTitle()
+    {
+        lumar::SceneManager::LoadScene(kBootSceneIndex);
+        ASSERT_TRUE(StepUntil([] { return CUIManager::Exists() && CUIManager::Instance().IsShowing(UI_STATE::TITLE_UI); }))
+            << "the title screen was never shown";
+    }
+
+    // Sends through `send` and steps until its acknowledgement (or an error) arrives.
+    template <class Ack, class Send> std::optional<Ack> Call(Send send)
+    {
+        std::optional<Ack> ack;
+        std::optional<Protocol::Result> failure;
+        CApiManager& api = CApiManager::Instance();
+        api.clear_error_callback();
+        api.add_error_callback([&](const Protocol::Result& result, const CApiRequest&) { failure = result; });
+        send([&](const Ack& got) { ack = got; });
+        EXPECT_TRUE(StepUntil([&] { return ack.has_value() || failure.has_value(); }));
+        api.clear_error_callback();
+        if (failure)
+            ADD_FAILURE() << "call failed: " << Protocol::ErrorCodeName(failure->errorCode) << " " << failure->errorMsg;
+        return ack;
+    }
+
+    static Protocol::Account& PlayerAccount() { return CGameManager::Instance().owner()->account(); }
+
+    lumar::testing::TempDir dir;
+    lumar::TestDriver driver{0.05f};
+    std::unique_ptr<lumar::server::GameServer> server;
+};
+
+TEST_F(ServerFlowTests, AFreshDeviceGetsAnAccountAtItsFirstStartAndKeepsItAtTheNext)
+{
+    ASSERT_FALSE(CApiSender::ExistDBAccountOnDevice());
+    BootToTitle();
+    const Protocol::Account first = PlayerAccount();
+    EXPECT_GT(first.idx, 0);
+    EXPECT_FALSE(first.id.empty());
+    EXPECT_FALSE(CApiManager::Instance().IsOffline());
+    EXPECT_EQ(CApiSender::GetLocalSavedUserIdx(), first.idx);
+    EXPECT_EQ(CApiSender::GetLocalSavedUserDBID(), first.id);
+
+    // The next start signs in to the same account with the kept ids.
+    CGameManager::ForceDestroy();
+    CUIManager::ForceDestroy();
+    driver.Step(1);
+    BootToTitle();
+    EXPECT_EQ(PlayerAccount().idx, first.idx);
+    EXPECT_EQ(PlayerAccount().id, first.id);
+}
+
+TEST_F(ServerFlowTests, PlayDataOfTwoMapsIsStoredAsSentAndTheSaveUploadReadsBack)
+{
+    BootToTitle();
+    Protocol::SavePlayDataReq save;
+    for (int tank : {1, 2})
+    {
+        Protocol::UserPlayData map;
+        map.tank_id = tank;
+        map.playdata = "map-" + std::to_string(tank) + "-saved-text";
+        save.playdataList.push_back(map);
+    }
+    ASSERT_TRUE(Call<Protocol::SavePlayDataAck>([&](auto done) { CApiSender::SavePlaydata(save, done); }));
+    std::optional<Protocol::LoadPlayDataAck> loaded =
+        Call<Protocol::LoadPlayDataAck>([](auto done) { CApiSender::LoadPlaydata(done); });
+    ASSERT_TRUE(loaded);
+    ASSERT_EQ(loaded->playdataList.size(), 2u);
+    for (const Protocol::UserPlayData& map : loaded->playdataList)
+        EXPECT_EQ(map.playdata, "map-" + std::to_string(map.tank_id) + "-saved-text");
+
+    // The game's own upload replaces them with the player's saved maps, which read back as saves.
+    bool uploaded = false;
+    ServerPlaydataUtil::SendSaveDataReq([&] { uploaded = true; });
+    ASSERT_TRUE(StepUntil([&] { return uploaded; }));
+    loaded = Call<Protocol::LoadPlayDataAck>([](auto done) { CApiSender::LoadPlaydata(done); });
+    ASSERT_TRUE(loaded);
+    ASSERT_FALSE(loaded->playdataList.empty());
+    for (const Protocol::UserPlayData& map : loaded->playdataList)
+    {
+        EXPECT_NE(map.timestamp, 0) << "the server dates what it stores";
+        std::string text;
+        std::string error;
+        EXPECT_TRUE(CUserDataQueryManager::Decode(map.playdata, text, error)) << "tank " << map.tank_id << ": " << error;
+    }
+}
+
+TEST_F(ServerFlowTests, AMailsPearlsArriveOnceAndPayForABooster)
+{
+    BootToTitle();
+    const int user = PlayerAccount().idx;
+    {
+        std::unique_ptr<lumar::server::ServerStorage> admin =
+            lumar::server::ServerStorage::Open(lumar::server::StorageEngine::Sqlite, (dir.path() / "server.sqlite").string());
+        ASSERT_NE(admin, nullptr);
+        lumar::server::MailRecord mail;
+        mail.user_idx = user;
+        mail.reward_type = static_cast<int>(Protocol::REWARD_TYPE::PEARL);
+        mail.quantity = 500;
+        mail.text_en = "A gift of pearls";
+        ASSERT_TRUE(admin->SendMail(mail, 1).ok());
+    }
+    std::optional<Protocol::GetListMailAck> list =
+        Call<Protocol::GetListMailAck>([](auto done) { CApiSender::GetListMail({}, done); });
+    ASSERT_TRUE(list);
+    ASSERT_EQ(list->mails.size(), 1u);
+    Protocol::GetRewardMailReq take;
+    take.idx = list->mails[0].idx;
+    take.mailboxType = list->mails[0].mailbox_type;
+    std::optional<Protocol::GetRewardMailAck> reward =
+        Call<Protocol::GetRewardMailAck>([&](auto done) { CApiSender::GetRewardMail(take, done); });
+    ASSERT_TRUE(reward);
+    EXPECT_EQ(reward->cash, 500);
+
+    // A second take is refused, and the balance stays.
+    std::optional<Protocol::Result> refused;
+    CApiManager::Instance().add_error_callback([&](const Protocol::Result& r, const CApiRequest&) { refused = r; });
+    CApiSender::GetRewardMail(take, [](const Protocol::GetRewardMailAck&) { ADD_FAILURE() << "rewarded twice"; });
+    ASSERT_TRUE(StepUntil([&] { return refused.has_value(); }));
+    EXPECT_EQ(refused->errorCode, Protocol::ErrorCode::AlreadyExists);
+    CApiManager::Instance().clear_error_callback();
+
+    const RefBooster& booster = CTableManager::Instance()->boosters.front();
+    ASSERT_GT(booster.cost, 0);
+    ASSERT_LE(booster.cost, 500);
+    Protocol::CashPaymentReq pay(Protocol::CashPaymentContent::PURCHASE_BOOSTER, booster.idx,
+                                 booster.cost, booster._secret, 0);
+    std::optional<Protocol::CashPaymentAck> paid =
+        Call<Protocol::CashPaymentAck>([&](auto done) { CApiSender::CashPayment(pay, done); });
+    ASSERT_TRUE(paid);
+    EXPECT_EQ(paid->currentCash, 500 - booster.cost);
+    EXPECT_EQ(PlayerAccount().cash(), 500 - booster.cost) << "the server's balance replaces the local one";
+}
+
+TEST_F(ServerFlowTests, AStoreReceiptGrantsItsPearlsOnceAndIsRefusedTheSecondTime)
+{
+    BootToTitle();
+    const RefShop* pearls = nullptr;
+    for (const RefShop& row : CTableManager::Instance()->shops)
+        if (row.reward_type == REWARD_TYPE::PEARL && !row.product_id_google.empty())
+            pearls = pearls != nullptr ? pearls : &row;
+    ASSERT_NE(pearls, nullptr);
+
+    Protocol::SandboxPlainReceipt plain;
+    plain.orderId = "sandbox-order-1";
+    plain.productId = pearls->product_id_google;
+    plain.purchaseTime = 1'700'000'000'000;
+    plain.purchaseToken = "sandbox-token-1";
+    Protocol::VerifyIAPReq req;
+    req.platformType = 1;
+    req.reward_type = static_cast<uint8_t>(Protocol::REWARD_TYPE::PEARL);
+    req.refShopIdx = pearls->idx;
+    req.receipt = Protocol::MakeSandboxReceipt(plain, kSandboxKey);
+    req.orderId = plain.orderId;
+    req.productId = plain.productId;
+    req.purchaseToken = plain.purchaseToken;
+    req.transactionId = plain.orderId;
+
+    std::optional<Protocol::VerifyIAPAck> first =
+        Call<Protocol::VerifyIAPAck>([&](auto done) { CApiSender::VerifyIAP(req, done); });
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first->iapErrorCode, 0);
+    EXPECT_EQ(first->currentCash, pearls->reward_quantity);
+    std::optional<Protocol::VerifyIAPAck> second =
+        Call<Protocol::VerifyIAPAck>([&](auto done) { CApiSender::VerifyIAP(req, done); });
+    ASSERT_TRUE(second);
+    EXPECT_EQ(second->iapErrorCode, static_cast<int>(Protocol::ErrorCode::AlreadyUsedReceipt));
+    EXPECT_EQ(second->currentCash, pearls->reward_quantity);
+}
+
+} // namespace
+} // namespace ExpansionMap
