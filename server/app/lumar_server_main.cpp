@@ -310,6 +310,24 @@ std::unique_ptr<lumar::server::ServerStorage> OpenStorage(const StorageTarget& w
     return storage;
 }
 
+// The storage an admin command works on; null with `status` set to the exit status when the
+// command line names none or it cannot be opened.
+std::unique_ptr<lumar::server::ServerStorage> OpenAdminStorage(const Arguments& arguments, int& status)
+{
+    std::string usage;
+    std::string error;
+    const auto where = ChooseStorage(arguments, usage, error);
+    if (!where)
+    {
+        status = usage.empty() ? Fail(error) : Usage(usage);
+        return nullptr;
+    }
+    auto storage = OpenStorage(*where, error);
+    if (!storage)
+        status = Fail(error);
+    return storage;
+}
+
 int RunSendMail(const Arguments& arguments)
 {
     using lumar::server::MailRecord;
@@ -354,14 +372,10 @@ int RunSendMail(const Arguments& arguments)
     text("text-zh-hans", mail.text_zh_hans);
     text("text-zh-hant", mail.text_zh_hant);
 
-    std::string usage;
-    std::string error;
-    const auto where = ChooseStorage(arguments, usage, error);
-    if (!where)
-        return usage.empty() ? Fail(error) : Usage(usage);
-    auto storage = OpenStorage(*where, error);
+    int status = 0;
+    auto storage = OpenAdminStorage(arguments, status);
     if (!storage)
-        return Fail(error);
+        return status;
     const auto sent = storage->SendMail(mail, now);
     if (sent.status == lumar::server::StorageStatus::NotFoundAccount)
         return Fail("there is no account " + std::to_string(mail.user_idx));
@@ -388,14 +402,10 @@ int RunGrantRole(const Arguments& arguments)
          *role != static_cast<int>(USER_ROLE_TYPE::TESTER) && *role != static_cast<int>(USER_ROLE_TYPE::GOD)))
         return Usage("--role needs 0, 1 or 99");
 
-    std::string usage;
-    std::string error;
-    const auto where = ChooseStorage(arguments, usage, error);
-    if (!where)
-        return usage.empty() ? Fail(error) : Usage(usage);
-    auto storage = OpenStorage(*where, error);
+    int status = 0;
+    auto storage = OpenAdminStorage(arguments, status);
     if (!storage)
-        return Fail(error);
+        return status;
     const auto granted = storage->SetMasterPermission(*user, *role);
     if (granted.status == lumar::server::StorageStatus::NotFoundAccount)
         return Fail("there is no account " + std::to_string(*user));

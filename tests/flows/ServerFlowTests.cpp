@@ -3,11 +3,9 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <memory>
 #include <optional>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "engine/core/ContentFolder.h"
@@ -30,6 +28,7 @@
 #include "game/userdata/CUserDataQueryManager.h"
 #include "server/http/GameServer.h"
 #include "server/storage/ServerStorage.h"
+#include "tests/flows/FlowSupport.h"
 #include "tests/support/TempDir.h"
 
 namespace ExpansionMap
@@ -81,19 +80,7 @@ protected:
         lumar::prefs::PlayerPrefs::SetBackend(nullptr);
     }
 
-    // Steps frames until `done`, giving the server real time to answer; false after 10 s.
-    template <class Done> bool StepUntil(Done done)
-    {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-        while (!done())
-        {
-            if (std::chrono::steady_clock::now() > deadline)
-                return false;
-            driver.Step(1);
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        return true;
-    }
+    template <class Done> bool StepUntil(Done done) { return flows::StepUntil(driver, done); }
 
     void BootToTitle()
     {

@@ -4,10 +4,8 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <memory>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "engine/core/GameObject.h"
@@ -29,6 +27,7 @@
 #include "game/userdata/GlobalDataContainer.h"
 #include "game/root/GameScenes.h"
 #include "game/frame/PlatformUtil.h"
+#include "tests/flows/FlowSupport.h"
 #include "tests/support/FaultServer.h"
 
 namespace ExpansionMap
@@ -62,19 +61,7 @@ void UseServer(const lumar::testing::FaultServer& server)
     api.SetServerAddress(CApiManager::SERVER_TYPE::LOCAL, server.Url());
 }
 
-// Steps frames until `done`, giving loopback answers real time to arrive; false after 5 s.
-template <class Done> bool StepUntil(lumar::TestDriver& driver, Done done)
-{
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-    while (!done())
-    {
-        if (std::chrono::steady_clock::now() > deadline)
-            return false;
-        driver.Step(1);
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    return true;
-}
+using flows::StepUntil;
 
 class StartupFlowTests : public ::testing::Test
 {
