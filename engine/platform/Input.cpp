@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <optional>
+#include <string>
 
 #include <glm/geometric.hpp>
 
@@ -66,6 +67,8 @@ struct InputState
     glm::vec2 mouseDelta{0.0f};
     glm::vec2 wheel{0.0f};
     glm::vec2 wheelPending{0.0f};
+    std::string textPending; // typed since the last frame
+    std::string text;        // typed before this frame
     float pinch = 0.0f;
     float lastPinchDistance = -1.0f;
 };
@@ -261,6 +264,16 @@ void Input::QueueFingerUp(long long finger, glm::vec2 position, bool canceled)
         {EventKind::FingerUp, position, canceled ? 1 : 0, false, finger < 0 ? finger - 1 : finger});
 }
 
+void Input::QueueText(std::string_view utf8)
+{
+    S().textPending.append(utf8);
+}
+
+const std::string& Input::inputString()
+{
+    return S().text;
+}
+
 void Input::QueueCancelAll()
 {
     S().queue.push_back({EventKind::CancelAll});
@@ -289,6 +302,8 @@ void Input::NewFrame()
     s.keyUp.fill(false);
     s.mouseFrameStart = s.mouse;
     s.wheel = glm::vec2(0.0f);
+    s.text = std::move(s.textPending);
+    s.textPending.clear();
 
     for (const RawEvent& e : s.queue)
     {

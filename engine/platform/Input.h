@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include <glm/vec2.hpp>
@@ -130,6 +132,8 @@ public:
     static bool GetKeyDown(KeyCode key);
     static bool GetKeyUp(KeyCode key);
     static bool anyKeyDown();
+    // Text typed this frame (UTF-8, as the keyboard layout and input method produce it); empty when none.
+    static const std::string& inputString();
 
     // Change of the distance between two fingers this frame in pixels (positive spreads, zooming in),
     // plus kWheelPinchPixels per wheel notch. Zero without a pinch.
@@ -141,6 +145,8 @@ public:
     static void QueueMouseButton(int button, bool down, glm::vec2 position);
     static void QueueWheel(glm::vec2 notches);
     static void QueueKey(KeyCode key, bool down);
+    // Typed text (UTF-8), reported by inputString() in the next frame.
+    static void QueueText(std::string_view utf8);
     // Screen touches by a device finger id of the caller's choosing.
     static void QueueFingerDown(long long finger, glm::vec2 position);
     static void QueueFingerMove(long long finger, glm::vec2 position);

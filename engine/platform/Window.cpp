@@ -374,6 +374,9 @@ void Window::PumpEvents()
                 Input::QueueFingerUp(id, p);
             break;
         }
+        case SDL_TEXTINPUT:
+            Input::QueueText(e.text.text);
+            break;
         case SDL_KEYDOWN:
         case SDL_KEYUP:
             if (!e.key.repeat)

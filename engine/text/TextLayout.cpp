@@ -160,6 +160,9 @@ TextLayoutResult LayoutText(const std::vector<StyledChar>& chars, const TextSett
     result.fontSize = size;
     result.size = {m.width, m.height};
     result.lineCount = static_cast<int>(m.lines.size());
+    result.chars.assign(chars.size(), CharPlacement{});
+    result.ascender = m.metrics.ascender;
+    result.descender = m.metrics.descender;
 
     const int column = static_cast<int>(settings.alignment) % 3; // 0 left, 1 centre, 2 right
     const int row = static_cast<int>(settings.alignment) / 3;    // 0 upper, 1 middle, 2 lower
@@ -177,8 +180,10 @@ TextLayoutResult LayoutText(const std::vector<StyledChar>& chars, const TextSett
             x = (rectSize.x - l.width) * 0.5f;
         else if (column == 2)
             x = rectSize.x - l.width;
+        const int lineIndex = static_cast<int>(&l - m.lines.data());
         for (std::size_t i = l.begin; i < l.end; ++i)
         {
+            result.chars[i] = {x, baseline, m.advances[i], lineIndex};
             const Glyph g = font.GetGlyph(chars[i].codePoint, size);
             if (g.width > 0 && g.height > 0)
             {

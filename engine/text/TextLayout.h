@@ -46,12 +46,26 @@ struct GlyphQuad
     glm::vec4 color;
 };
 
+// Where one input character was placed (for carets and selections): its pen position on the baseline
+// and its advance, in rectangle space; line -1 for a character that starts no glyph of a line (a line
+// break, a space swallowed by wrapping).
+struct CharPlacement
+{
+    float x = 0;
+    float baseline = 0;
+    float advance = 0;
+    int line = -1;
+};
+
 struct TextLayoutResult
 {
     std::vector<GlyphQuad> quads;
     int fontSize = 0;     // the size used (the best-fit result when best fit is on)
     glm::vec2 size{0.0f}; // extent of the laid-out lines
     int lineCount = 0;
+    std::vector<CharPlacement> chars; // one per input character
+    float ascender = 0;               // of the font at the size used, from the baseline
+    float descender = 0;
 };
 
 // Lays `chars` out in a rectangle of `rectSize`.

@@ -5,6 +5,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventTrigger.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/LocalizedText.h"
 #include "engine/ui/RecyclingList.h"
@@ -218,6 +219,17 @@ void RegisterUiComponents()
                                                    Read(j, "applyLanguageFont", l.applyLanguageFont);
                                                });
     ComponentRegistry::Register<Button>("Button", [](Button& b, const Json& j) { ReadSelectable(b, j); });
+    ComponentRegistry::Register<InputField>("InputField",
+                                            [](InputField& f, const Json& j)
+                                            {
+                                                ReadSelectable(f, j);
+                                                Read(j, "textComponent", f.textComponentPath);
+                                                Read(j, "placeholder", f.placeholderPath);
+                                                Read(j, "characterLimit", f.characterLimit);
+                                                Read(j, "readOnly", f.readOnly);
+                                                Read(j, "selectionColor", f.selectionColor);
+                                                Read(j, "caretColor", f.caretColor);
+                                            });
     ComponentRegistry::Register<Toggle>("Toggle",
                                         [](Toggle& t, const Json& j)
                                         {

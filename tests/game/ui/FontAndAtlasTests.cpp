@@ -1,14 +1,17 @@
 #include "UiGameTestFixture.h"
 
+#include "engine/resources/Resources.h"
 #include "engine/ui/Localization.h"
 #include "engine/ui/LocalizedText.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/SpriteAtlas.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiComponents.h"
 #include "game/ui/CAtlasManager.h"
 #include "game/ui/CExpansionBehaviour.h"
 #include "game/ui/CUIFontChanger.h"
 #include "game/ui/UIUtil.h"
+#include "game/ui/UiWidgetComponents.h"
 
 namespace ExpansionMap
 {
@@ -123,6 +126,18 @@ TEST_F(FontAndAtlasTest, AtlasManagerLoadsTheGameAtlasFromItsResource)
     const auto names = manager.atlas.front()->SpriteNames();
     ASSERT_FALSE(names.empty());
     EXPECT_NE(manager.GetSprite(names.front()), nullptr);
+}
+
+TEST_F(FontAndAtlasTest, TheAtlasManagerResourceListsTheGameAtlas)
+{
+    lumar::ui::RegisterUiComponents();
+    RegisterUiWidgetComponents();
+    lumar::GameObject* made = lumar::resources::Resources::Instantiate(CAtlasManager::kResourcePath, &root->transform());
+    ASSERT_NE(made, nullptr);
+    auto* manager = made->GetComponent<CAtlasManager>();
+    ASSERT_NE(manager, nullptr);
+    EXPECT_EQ(manager->atlas.size(), 1u);
+    EXPECT_NE(manager->GetSprite("icon_fish"), nullptr);
 }
 
 TEST_F(FontAndAtlasTest, FocusTintKeepsTheColourAndSetsTheAlpha)
