@@ -36,11 +36,45 @@ std::optional<glm::vec4> ParseHexColor(std::string_view hex)
     return glm::vec4(channels[0], channels[1], channels[2], channels[3]);
 }
 
+// The colour names rich text knows, as the common rich-text markup defines them.
+std::optional<glm::vec4> NamedColor(std::string_view name)
+{
+    struct Named
+    {
+        std::string_view name;
+        std::string_view hex;
+    };
+    static constexpr Named kNames[] = {
+        {"aqua", "00ffff"},    {"black", "000000"},     {"blue", "0000ff"},   {"brown", "a52a2a"},
+        {"cyan", "00ffff"},    {"darkblue", "0000a0"},  {"fuchsia", "ff00ff"}, {"green", "008000"},
+        {"grey", "808080"},    {"lightblue", "add8e6"}, {"lime", "00ff00"},   {"magenta", "ff00ff"},
+        {"maroon", "800000"},  {"navy", "000080"},      {"olive", "808000"},  {"orange", "ffa500"},
+        {"purple", "800080"},  {"red", "ff0000"},       {"silver", "c0c0c0"}, {"teal", "008080"},
+        {"white", "ffffff"},   {"yellow", "ffff00"},
+    };
+    for (const Named& n : kNames)
+    {
+        if (n.name == name)
+            return ParseHexColor(n.hex);
+    }
+    return std::nullopt;
+}
+
+// A tag's value: "#rrggbb", "#rrggbbaa" or a colour name, optionally in double quotes.
+std::optional<glm::vec4> ParseColorValue(std::string_view value)
+{
+    if (value.size() >= 2 && value.front() == '"' && value.back() == '"')
+        value = value.substr(1, value.size() - 2);
+    if (!value.empty() && value.front() == '#')
+        return ParseHexColor(value.substr(1));
+    return NamedColor(value);
+}
+
 // Length of a well-formed tag at `pos`, or 0. Fills `color` for an opening tag.
 std::size_t MatchTag(std::string_view s, std::size_t pos, bool& closing, glm::vec4& color)
 {
     constexpr std::string_view kClose = "</color>";
-    constexpr std::string_view kOpen = "<color=#";
+    constexpr std::string_view kOpen = "<color=";
     if (s.substr(pos, kClose.size()) == kClose)
     {
         closing = true;
@@ -51,7 +85,7 @@ std::size_t MatchTag(std::string_view s, std::size_t pos, bool& closing, glm::ve
     const std::size_t end = s.find('>', pos + kOpen.size());
     if (end == std::string_view::npos)
         return 0;
-    auto parsed = ParseHexColor(s.substr(pos + kOpen.size(), end - pos - kOpen.size()));
+    auto parsed = ParseColorValue(s.substr(pos + kOpen.size(), end - pos - kOpen.size()));
     if (!parsed)
         return 0;
     closing = false;

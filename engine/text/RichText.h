@@ -16,7 +16,9 @@ struct StyledChar
     glm::vec4 color{1.0f};
 };
 
-// Parses `<color=#rrggbb>`, `<color=#rrggbbaa>` and `</color>` (nested, innermost wins) over `baseColor`.
+// Parses `<color=#rrggbb>`, `<color=#rrggbbaa>`, `<color=name>` (red, green, blue, yellow, white, black,
+// orange and the other common names; values may be in double quotes) and `</color>` (nested, innermost
+// wins) over `baseColor`.
 // Tags that are not well formed stay as literal characters. With `rich` false every character is literal.
 std::vector<StyledChar> ParseRichText(std::string_view utf8, glm::vec4 baseColor, bool rich = true);
 

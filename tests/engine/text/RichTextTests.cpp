@@ -26,6 +26,10 @@ TEST(RichText, StripsOnlyWellFormedColourTags)
         {"<b>other tags stay</b>", "<b>other tags stay</b>"},
         {"</color>stray close", "stray close"},
         {"x < y", "x < y"},
+        {"<color=red>Cannot find fish!!</color>", "Cannot find fish!!"},
+        {"<color=\"#ff0000\">quoted</color>", "quoted"},
+        {"<color=reddish>unknown name</color>", "<color=reddish>unknown name"},
+        {"<color=>empty</color>", "<color=>empty"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(StripRichText(c.input), c.plain) << c.input;
@@ -41,6 +45,29 @@ TEST(RichText, NestedColoursRestoreTheOuterOne)
     EXPECT_EQ(chars[2].color, glm::vec4(0, 0, 1, 0.5f));
     EXPECT_EQ(chars[3].color, glm::vec4(1, 0, 0, 0.5f));
     EXPECT_EQ(chars[4].color, base);
+}
+
+TEST(RichText, NamedColoursAndQuotedValues)
+{
+    struct Case
+    {
+        const char* tag;
+        glm::vec4 color;
+    };
+    const Case cases[] = {
+        {"<color=red>", {1, 0, 0, 1}},
+        {"<color=green>", {0, 128 / 255.0f, 0, 1}},
+        {"<color=yellow>", {1, 1, 0, 1}},
+        {"<color=white>", {1, 1, 1, 1}},
+        {"<color=\"#0000ff\">", {0, 0, 1, 1}},
+        {"<color=#00ff0080>", {0, 1, 0, 128 / 255.0f}},
+    };
+    for (const auto& c : cases)
+    {
+        auto chars = ParseRichText(std::string(c.tag) + "x</color>", glm::vec4(1));
+        ASSERT_EQ(chars.size(), 1u) << c.tag;
+        EXPECT_EQ(chars[0].color, c.color) << c.tag;
+    }
 }
 
 TEST(RichText, WithoutRichFlagTagsAreLiteral)
