@@ -2,6 +2,8 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "engine/platform/Input.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/EventTrigger.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
@@ -190,10 +192,27 @@ void CScrollSnap::OnClickBt1()
         MoveNext(1);
 }
 
+void CScrollSnap::PageByWheel()
+{
+    const glm::vec2 wheel = lumar::platform::Input::mouseScrollDelta();
+    if (wheel == glm::vec2(0.0f))
+        return;
+    lumar::GameObject* hit = lumar::ui::EventSystem::Current().RaycastAt(lumar::platform::Input::mousePosition());
+    if (!hit || !hit->transform().IsChildOf(transform()))
+        return;
+    // Toward the user (or to the right on a sideways wheel) is the next cell.
+    const float notch = std::abs(wheel.x) > std::abs(wheel.y) ? wheel.x : -wheel.y;
+    if (notch > 0.0f)
+        MoveNext(1);
+    else if (notch < 0.0f)
+        MovePrev(1);
+}
+
 void CScrollSnap::Update()
 {
     if (items.empty() || !panel || PrimaryPointer::IsHeld())
         return;
+    PageByWheel();
     if (PrimaryPointer::IsReleased())
     {
         if (lumar::ui::ScrollRect* scroll = scrollRect())

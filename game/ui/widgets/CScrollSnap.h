@@ -26,7 +26,8 @@ class CScrollSnapView;
 // Turns a horizontal scroll view into a pager that comes to rest centred on one cell. The cells are the
 // children of the panel ("SoftMask/ScrollView", else "ScrollView"), laid side by side `margin` apart;
 // "Center" is the point they are measured from. A flick of more than 100 units per second pages by
-// one; "Button0" / "Button1" page back and forth; code moves it with MoveTo, MoveNext, MovePrev.
+// one; "Button0" / "Button1" page back and forth, and so does a mouse-wheel notch over the pager (toward
+// the user: next); code moves it with MoveTo, MoveNext, MovePrev.
 // A target outside 0..count-1 moves nothing.
 class CScrollSnap : public lumar::Component
 {
@@ -82,6 +83,7 @@ public:
     void Update() override;
 
 private:
+    void PageByWheel();
     void LerpPos(float pos);
     void LerpEffect(int idx);
     void NotifyView();

@@ -153,6 +153,30 @@ TEST_F(ScrollSnapTest, ArrowButtonsPageBackAndForth)
     EXPECT_EQ(pager->movingTargetCellIndex, 1);
 }
 
+TEST_F(ScrollSnapTest, AWheelNotchOverThePagerPagesIt)
+{
+    Build(3);
+    auto wheel = [this](glm::vec2 at, glm::vec2 notches)
+    {
+        lumar::platform::Input::QueueMouseMove(at);
+        lumar::platform::Input::QueueWheel(notches);
+        Step();
+    };
+    wheel({540, 1000}, {0, -1}); // toward the user
+    EXPECT_EQ(pager->movingTargetCellIndex, 1);
+    wheel({540, 1000}, {0, -1});
+    wheel({540, 1000}, {0, -1}); // past the last cell: stays
+    EXPECT_EQ(pager->movingTargetCellIndex, 2);
+    wheel({540, 1000}, {0, 2});
+    EXPECT_EQ(pager->movingTargetCellIndex, 1);
+    wheel({540, 1000}, {-1, 0}); // a sideways wheel to the left
+    EXPECT_EQ(pager->movingTargetCellIndex, 0);
+    wheel({540, 1500}, {0, -1}); // not over the pager
+    EXPECT_EQ(pager->movingTargetCellIndex, 0);
+    Wait(2.0f);
+    EXPECT_NEAR(panel->anchoredPosition().x, 0.0f, 0.3f);
+}
+
 TEST_F(ScrollSnapTest, SnapFinishedOncePerArrivalAndMovingEveryFrameOnTheWay)
 {
     Build(3);
