@@ -10,8 +10,11 @@
 #include "engine/render/PngFile.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/Localization.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/UiSystem.h"
 
 #include <gtest/gtest.h>
@@ -175,6 +178,63 @@ TEST_F(SampleScreenRender, AnswersTheMouseAndSwitchesLanguage)
         EXPECT_GT(DarkPixels(shot, title, {200, 20}), 150) << code;
     }
     EXPECT_EQ(state.rightClicks, 1);
+}
+
+TEST_F(SampleScreenRender, InputFieldDrawsItsSelectionBehindTheTextAndItsCaret)
+{
+    GameObject* top = GameObject::Create("FieldCanvas");
+    auto& canvas = top->AddComponent<Canvas>();
+    canvas.sortingOrder = 100;
+    auto place = [](const char* name, GameObject* parent, glm::vec2 at, glm::vec2 size)
+    {
+        GameObject* g = GameObject::Create(name, &parent->transform());
+        auto& rt = EnsureRect(*g);
+        rt.SetAnchorMin({0, 0});
+        rt.SetAnchorMax({0, 0});
+        rt.SetPivot({0, 0});
+        rt.SetSizeDelta(size);
+        rt.SetAnchoredPosition(at);
+        return g;
+    };
+    GameObject* fieldObject = place("Field", top, {140, 1600}, {800, 120});
+    fieldObject->AddComponent<Image>();
+    auto& text = place("Text", fieldObject, {20, 0}, {760, 120})->AddComponent<Text>();
+    text.fontSize = 56;
+    text.color = {0.1f, 0.1f, 0.1f, 1};
+    text.alignment = text::TextAnchor::MiddleLeft;
+    auto& field = fieldObject->AddComponent<InputField>();
+    field.SetText("Lumar 바다");
+    driver.Step(1);
+    Click(canvas.CanvasToScreen({900, 1660}));
+    ASSERT_TRUE(field.isFocused());
+    field.SetSelection(0, 5);
+    field.caretBlinkRate = 0; // always drawn
+    const render::Image image = Shot("ui_input_field.png");
+
+    const auto& layout = text.Layout();
+    const float bandEnd = 160 + layout.chars[4].x + layout.chars[4].advance;
+    int selected = 0, dark = 0;
+    for (float x = 170; x < bandEnd - 4; x += 1)
+    {
+        const auto p = At(image, canvas.CanvasToScreen({x, 1660}));
+        selected += (p.b > 200 && p.r < 200) ? 1 : 0; // the light blue band
+        dark += (p.r + p.g + p.b) < 200 ? 1 : 0;       // glyphs over it
+    }
+    EXPECT_GT(selected, 20);
+    EXPECT_GT(dark, 5);
+    // Past the text the field stays white; the caret stands at position 5, before the space.
+    const auto after = At(image, canvas.CanvasToScreen({160 + layout.chars[7].x + layout.chars[7].advance + 30, 1660}));
+    EXPECT_GT(after.r + after.g + after.b, 3 * 230);
+    const float caretX = 160 + layout.chars[5].x;
+    const float belowBaseline = 1600 + layout.chars[5].baseline + layout.descender * 0.5f; // no glyph of "r" there
+    int caret = 0;
+    for (float dx = -3; dx <= 3; dx += 1)
+    {
+        const auto p = At(image, canvas.CanvasToScreen({caretX + dx, belowBaseline}));
+        caret += (p.r + p.g + p.b) < 150 ? 1 : 0;
+    }
+    EXPECT_GT(caret, 0);
+    GameObject::Destroy(top);
 }
 
 } // namespace
