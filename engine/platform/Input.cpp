@@ -25,6 +25,7 @@ enum class EventKind
     MouseButton,
     Wheel,
     Key,
+    KeyRepeat,
     FingerDown,
     FingerMove,
     FingerUp,
@@ -61,7 +62,7 @@ struct InputState
     std::vector<Touch> touches;
     std::optional<std::vector<Touch>> injected;
     std::array<bool, kButtons> button{}, buttonDown{}, buttonUp{};
-    std::array<bool, kKeys> key{}, keyDown{}, keyUp{};
+    std::array<bool, kKeys> key{}, keyDown{}, keyUp{}, keyRepeat{};
     glm::vec2 mouse{0.0f};
     glm::vec2 mouseFrameStart{0.0f};
     glm::vec2 mouseDelta{0.0f};
@@ -205,6 +206,11 @@ bool Input::GetKeyDown(KeyCode key)
     return key != KeyCode::None && S().keyDown[KeyIndex(key)];
 }
 
+bool Input::GetKeyDownOrRepeat(KeyCode key)
+{
+    return key != KeyCode::None && (S().keyDown[KeyIndex(key)] || S().keyRepeat[KeyIndex(key)]);
+}
+
 bool Input::GetKeyUp(KeyCode key)
 {
     return key != KeyCode::None && S().keyUp[KeyIndex(key)];
@@ -264,6 +270,12 @@ void Input::QueueFingerUp(long long finger, glm::vec2 position, bool canceled)
         {EventKind::FingerUp, position, canceled ? 1 : 0, false, finger < 0 ? finger - 1 : finger});
 }
 
+void Input::QueueKeyRepeat(KeyCode key)
+{
+    if (key != KeyCode::None && key != KeyCode::Count)
+        S().queue.push_back({EventKind::KeyRepeat, {}, static_cast<int>(key), true});
+}
+
 void Input::QueueText(std::string_view utf8)
 {
     S().textPending.append(utf8);
@@ -300,6 +312,7 @@ void Input::NewFrame()
     s.buttonUp.fill(false);
     s.keyDown.fill(false);
     s.keyUp.fill(false);
+    s.keyRepeat.fill(false);
     s.mouseFrameStart = s.mouse;
     s.wheel = glm::vec2(0.0f);
     s.text = std::move(s.textPending);
@@ -340,6 +353,13 @@ void Input::NewFrame()
             if (!e.down && s.key[k])
                 s.keyUp[k] = true;
             s.key[k] = e.down;
+            break;
+        }
+        case EventKind::KeyRepeat:
+        {
+            const auto k = static_cast<std::size_t>(e.code);
+            if (s.key[k])
+                s.keyRepeat[k] = true;
             break;
         }
         case EventKind::FingerDown:

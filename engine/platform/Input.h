@@ -100,6 +100,8 @@ enum class KeyCode
     F10,
     F11,
     F12,
+    Home,
+    End,
     Count
 };
 
@@ -132,6 +134,9 @@ public:
     static bool GetKeyDown(KeyCode key);
     static bool GetKeyUp(KeyCode key);
     static bool anyKeyDown();
+    // True in the frame a key went down and in each frame the keyboard repeats it while held (text
+    // editing keys).
+    static bool GetKeyDownOrRepeat(KeyCode key);
     // Text typed this frame (UTF-8, as the keyboard layout and input method produce it); empty when none.
     static const std::string& inputString();
 
@@ -145,6 +150,8 @@ public:
     static void QueueMouseButton(int button, bool down, glm::vec2 position);
     static void QueueWheel(glm::vec2 notches);
     static void QueueKey(KeyCode key, bool down);
+    // The keyboard's auto-repeat of a held key.
+    static void QueueKeyRepeat(KeyCode key);
     // Typed text (UTF-8), reported by inputString() in the next frame.
     static void QueueText(std::string_view utf8);
     // Screen touches by a device finger id of the caller's choosing.

@@ -66,6 +66,10 @@ KeyCode MapKey(SDL_Keycode k)
         return KeyCode::LeftArrow;
     case SDLK_RIGHT:
         return KeyCode::RightArrow;
+    case SDLK_HOME:
+        return KeyCode::Home;
+    case SDLK_END:
+        return KeyCode::End;
     default:
         return KeyCode::None;
     }
@@ -381,6 +385,8 @@ void Window::PumpEvents()
         case SDL_KEYUP:
             if (!e.key.repeat)
                 Input::QueueKey(MapKey(e.key.keysym.sym), e.type == SDL_KEYDOWN);
+            else if (e.type == SDL_KEYDOWN)
+                Input::QueueKeyRepeat(MapKey(e.key.keysym.sym));
             break;
         default:
             break;

@@ -304,14 +304,14 @@ void InputField::Update()
             Insert(text::ToUtf32(platform::Clipboard::GetText()));
         if (!ctrl && !Input::inputString().empty())
             Insert(text::ToUtf32(Input::inputString()));
-        if (Input::GetKeyDown(KeyCode::Backspace))
+        if (Input::GetKeyDownOrRepeat(KeyCode::Backspace))
         {
             if (!HasSelection() && caret_ > 0)
                 anchor_ = caret_ - 1;
             if (HasSelection())
                 DeleteSelection();
         }
-        if (Input::GetKeyDown(KeyCode::Delete))
+        if (Input::GetKeyDownOrRepeat(KeyCode::Delete))
         {
             if (!HasSelection() && caret_ < Length())
                 anchor_ = caret_ + 1;
@@ -319,14 +319,19 @@ void InputField::Update()
                 DeleteSelection();
         }
     }
-    if (Input::GetKeyDown(KeyCode::LeftArrow) || Input::GetKeyDown(KeyCode::RightArrow))
+    if (Input::GetKeyDownOrRepeat(KeyCode::LeftArrow) || Input::GetKeyDownOrRepeat(KeyCode::RightArrow))
     {
-        const bool left = Input::GetKeyDown(KeyCode::LeftArrow);
+        const bool left = Input::GetKeyDownOrRepeat(KeyCode::LeftArrow);
         int to = caret_;
         if (HasSelection() && !shift)
             to = left ? std::min(caret_, anchor_) : std::max(caret_, anchor_);
         else
             to = std::clamp(caret_ + (left ? -1 : 1), 0, Length());
+        SetSelection(shift ? anchor_ : to, to);
+    }
+    if (Input::GetKeyDown(KeyCode::Home) || Input::GetKeyDown(KeyCode::End))
+    {
+        const int to = Input::GetKeyDown(KeyCode::Home) ? 0 : Length();
         SetSelection(shift ? anchor_ : to, to);
     }
     if (caret_ != before)

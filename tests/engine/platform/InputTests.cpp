@@ -168,3 +168,33 @@ TEST_F(InputTest, InjectedTouchesReplaceOneFrame)
     Input::NewFrame();
     EXPECT_EQ(Input::touchCount(), 0);
 }
+
+namespace
+{
+
+TEST(InputText, TypedTextIsReadForOneFrameAndRepeatsOnlyWhileHeld)
+{
+    Input::Reset();
+    Input::QueueText("ab");
+    Input::QueueText("바다");
+    Input::NewFrame();
+    EXPECT_EQ(Input::inputString(), "ab바다");
+    Input::NewFrame();
+    EXPECT_EQ(Input::inputString(), "");
+
+    Input::QueueKeyRepeat(KeyCode::Backspace); // not held: no repeat
+    Input::NewFrame();
+    EXPECT_FALSE(Input::GetKeyDownOrRepeat(KeyCode::Backspace));
+    Input::QueueKey(KeyCode::Backspace, true);
+    Input::NewFrame();
+    EXPECT_TRUE(Input::GetKeyDownOrRepeat(KeyCode::Backspace));
+    Input::NewFrame();
+    EXPECT_FALSE(Input::GetKeyDownOrRepeat(KeyCode::Backspace));
+    Input::QueueKeyRepeat(KeyCode::Backspace);
+    Input::NewFrame();
+    EXPECT_TRUE(Input::GetKeyDownOrRepeat(KeyCode::Backspace));
+    EXPECT_FALSE(Input::GetKeyDown(KeyCode::Backspace));
+    Input::Reset();
+}
+
+} // namespace

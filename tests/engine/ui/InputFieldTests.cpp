@@ -154,6 +154,28 @@ TEST_F(InputFieldTest, DragSelectsAndTheClipboardCopiesCutsAndPastes)
     EXPECT_EQ(field->text(), "x");
 }
 
+TEST_F(InputFieldTest, HeldKeysRepeatAndHomeEndJump)
+{
+    Click({500, 1050});
+    Type("abcdef");
+    Input::QueueKey(KeyCode::Backspace, true);
+    Step();
+    Input::QueueKeyRepeat(KeyCode::Backspace);
+    Step();
+    Input::QueueKeyRepeat(KeyCode::Backspace);
+    Step();
+    Input::QueueKey(KeyCode::Backspace, false);
+    Step();
+    EXPECT_EQ(field->text(), "abc");
+    Key(KeyCode::Home);
+    EXPECT_EQ(field->caretPosition(), 0);
+    Key(KeyCode::End, {KeyCode::LeftShift});
+    EXPECT_EQ(field->SelectedText(), "abc");
+    Key(KeyCode::Home);
+    Type(">");
+    EXPECT_EQ(field->text(), ">abc");
+}
+
 TEST_F(InputFieldTest, ReadOnlyTextCanBeSelectedAndCopiedButNotChanged)
 {
     field->readOnly = true;
