@@ -46,7 +46,8 @@ struct CaretSpot
     int line = 0;
 };
 
-CaretSpot SpotOf(const text::TextLayoutResult& layout, const Rect& rect, text::TextAnchor alignment, int index)
+CaretSpot SpotOf(const text::TextLayoutResult& layout, const Rect& rect, text::TextAnchor alignment,
+                 int index)
 {
     const auto& chars = layout.chars;
     const int n = static_cast<int>(chars.size());
@@ -156,7 +157,8 @@ std::string InputField::SelectedText() const
 {
     const int from = std::min(caret_, anchor_);
     const int to = std::max(caret_, anchor_);
-    return ToUtf8(std::u32string_view(chars_).substr(static_cast<std::size_t>(from), static_cast<std::size_t>(to - from)));
+    return ToUtf8(std::u32string_view(chars_).substr(static_cast<std::size_t>(from),
+                                                     static_cast<std::size_t>(to - from)));
 }
 
 void InputField::ActivateInputField()
@@ -377,7 +379,8 @@ void InputFieldCaret::Populate(GraphicContext& context)
     glm::vec4 c = field->caretColor;
     c.a *= context.alpha;
     const Rect bar{r.min + glm::vec2(at.x - field->caretWidth * 0.5f, at.baseline + layout.descender),
-                   r.min + glm::vec2(at.x + field->caretWidth * 0.5f, at.baseline + layout.descender + height)};
+                   r.min +
+                       glm::vec2(at.x + field->caretWidth * 0.5f, at.baseline + layout.descender + height)};
     EmitQuad(context, placement, bar, {0, 0, 1, 1}, c, white);
 }
 

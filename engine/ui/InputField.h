@@ -14,10 +14,10 @@ class Text;
 
 // An editable (or read-only, still selectable and copyable) line of text. A press focuses it and puts
 // the caret at the pointer; dragging or Shift+arrows select; a double click selects all. While focused
-// it takes typed text, Backspace, Delete, Left / Right, Home / End (held keys repeat), Ctrl+A (all), Ctrl+C / Ctrl+X / Ctrl+V (the
-// clipboard) and Return (ends the edit). Pressing elsewhere ends the edit. A drag that starts on the
-// field selects text (it does not scroll what holds the field). The text is shown by the
-// Text at `textComponentPath` (as plain text, no colour tags); `placeholderPath` is shown while empty.
+// it takes typed text, Backspace, Delete, Left / Right, Home / End (held keys repeat), Ctrl+A (all), Ctrl+C /
+// Ctrl+X / Ctrl+V (the clipboard) and Return (ends the edit). Pressing elsewhere ends the edit. A drag that
+// starts on the field selects text (it does not scroll what holds the field). The text is shown by the Text
+// at `textComponentPath` (as plain text, no colour tags); `placeholderPath` is shown while empty.
 class InputField : public Selectable,
                    public IPointerClickHandler,
                    public IBeginDragHandler,

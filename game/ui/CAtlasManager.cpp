@@ -22,7 +22,8 @@ const lumar::ui::Sprite* CAtlasManager::GetSprite(std::string_view name) const
 
 bool CAtlasManager::AddAtlas(const std::string& path)
 {
-    auto loaded = lumar::ui::SpriteAtlas::LoadFile((lumar::resources::Resources::ContentRoot() / (path + ".json")).string());
+    auto loaded = lumar::ui::SpriteAtlas::LoadFile(
+        (lumar::resources::Resources::ContentRoot() / (path + ".json")).string());
     if (!loaded)
         return false;
     atlas.push_back(std::move(loaded));

@@ -98,7 +98,8 @@ void CDragChecker::StartDrag()
     GameObject* root = CanvasRootOf(gameObject());
     if (!prefabFollowingObject || !root)
     {
-        lumar::Log::Error("CDragChecker on '{}': no {} to drag", name(), root ? "prefabFollowingObject" : "canvas");
+        lumar::Log::Error("CDragChecker on '{}': no {} to drag", name(),
+                          root ? "prefabFollowingObject" : "canvas");
         return;
     }
     isDraggingGlobal = true;

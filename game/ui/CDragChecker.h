@@ -21,7 +21,9 @@ class CDraggableObject;
 // Lifts a copy of its source cell after a press held for dragDelay seconds; the copy follows the
 // pointer and, on release, is dropped on every active CDragDropArea under the canvas root that holds
 // its position. One drag exists at a time in the whole game.
-class CDragChecker : public lumar::Component, public lumar::ui::IPointerDownHandler, public lumar::ui::IPointerUpHandler
+class CDragChecker : public lumar::Component,
+                     public lumar::ui::IPointerDownHandler,
+                     public lumar::ui::IPointerUpHandler
 {
 public:
     static inline bool isDraggingGlobal = false;

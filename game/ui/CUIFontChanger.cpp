@@ -41,7 +41,8 @@ void CUIFontChanger::ChangeFontByLanguage()
     lumar::ui::Text* t = GetText();
     if (!t || IsFreezed(t->font))
         return;
-    t->font = lumar::ui::Localization::Shared().CurrentLanguage() == JAPANESE_CODE ? fontJapanese : fontNational;
+    t->font =
+        lumar::ui::Localization::Shared().CurrentLanguage() == JAPANESE_CODE ? fontJapanese : fontNational;
 }
 
 void CUIFontChanger::OnEnable()

@@ -27,7 +27,8 @@ class CUIFontChanger : public lumar::Component, public lumar::ui::ILocalizable
 {
 public:
     static constexpr std::string_view JAPANESE_CODE = "ja";
-    static constexpr std::array<std::string_view, 2> FREEZED_FONT_NAMES = {"Spoqa_Regular_Subset", "Multicolore"};
+    static constexpr std::array<std::string_view, 2> FREEZED_FONT_NAMES = {"Spoqa_Regular_Subset",
+                                                                           "Multicolore"};
     // The two replacement fonts (the screen registry may replace them when it loads its fonts).
     static inline std::string fontJapanese = "UI/Font/NotoSansJP-Bold";
     static inline std::string fontNational = "UI/Font/Spoqa_Bold_Subset";

@@ -34,7 +34,8 @@ template <class T> void Read(const Json& j, const char* key, T& out)
         out = it->get<T>();
 }
 
-lumar::ui::ContentSizeFitter::FitMode ReadFit(const Json& j, const char* key, lumar::ui::ContentSizeFitter::FitMode fallback)
+lumar::ui::ContentSizeFitter::FitMode ReadFit(const Json& j, const char* key,
+                                              lumar::ui::ContentSizeFitter::FitMode fallback)
 {
     using FitMode = lumar::ui::ContentSizeFitter::FitMode;
     auto it = j.find(key);
@@ -62,7 +63,8 @@ void RegisterUiWidgetComponents()
                                                   {
                                                       Read(j, "holdStartingTime", c.holdStartingTime);
                                                       Read(j, "requiredHoldTime", c.requiredHoldTime);
-                                                      Read(j, "resetFillAmountOnHandsUp", c.resetFillAmountOnHandsUp);
+                                                      Read(j, "resetFillAmountOnHandsUp",
+                                                           c.resetFillAmountOnHandsUp);
                                                       Read(j, "useLongClick", c.useLongClick);
                                                       Read(j, "fillImage", c.fillImagePath);
                                                   });
@@ -83,18 +85,21 @@ void RegisterUiWidgetComponents()
             if (auto it = j.find("anchor"); it != j.end())
             {
                 const std::string a = it->is_string() ? it->get<std::string>() : std::string();
-                c.anchor = it->is_number_integer() ? static_cast<ContentSizeFitterExpansion::Anchor>(it->get<int>())
-                           : a == "TOP"            ? ContentSizeFitterExpansion::Anchor::TOP
-                           : a == "DOWN"           ? ContentSizeFitterExpansion::Anchor::DOWN
-                                                   : ContentSizeFitterExpansion::Anchor::CENTER;
+                c.anchor = it->is_number_integer()
+                               ? static_cast<ContentSizeFitterExpansion::Anchor>(it->get<int>())
+                           : a == "TOP"  ? ContentSizeFitterExpansion::Anchor::TOP
+                           : a == "DOWN" ? ContentSizeFitterExpansion::Anchor::DOWN
+                                         : ContentSizeFitterExpansion::Anchor::CENTER;
             }
         });
     ComponentRegistry::Register<SafeArea>("SafeArea");
     ComponentRegistry::Register<CUIDictionaryRenderer>("CUIDictionaryRenderer");
-    ComponentRegistry::Register<CScrollSnap>("CScrollSnap", [](CScrollSnap& c, const Json& j) { Read(j, "margin", c.margin); });
-    ComponentRegistry::Register<CScrollSnapView>("CScrollSnapView",
-                                                 [](CScrollSnapView& c, const Json& j) { Read(j, "scale_on", c.scale_on); });
-    ComponentRegistry::Register<CScrollSnapItem>("CScrollSnapItem", [](CScrollSnapItem& c, const Json& j) { Read(j, "idx", c.idx); });
+    ComponentRegistry::Register<CScrollSnap>("CScrollSnap", [](CScrollSnap& c, const Json& j)
+                                             { Read(j, "margin", c.margin); });
+    ComponentRegistry::Register<CScrollSnapView>("CScrollSnapView", [](CScrollSnapView& c, const Json& j)
+                                                 { Read(j, "scale_on", c.scale_on); });
+    ComponentRegistry::Register<CScrollSnapItem>("CScrollSnapItem", [](CScrollSnapItem& c, const Json& j)
+                                                 { Read(j, "idx", c.idx); });
     ComponentRegistry::Register<CLoopScrollCellBase>("CLoopScrollCellBase");
     ComponentRegistry::Register<CUIFontChanger>("CUIFontChanger");
     ComponentRegistry::Register<CExpansionBehaviour>("CExpansionBehaviour");

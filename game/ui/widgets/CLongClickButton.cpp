@@ -16,9 +16,12 @@ const char* StateName(CLongClickButton::State s)
 {
     switch (s)
     {
-    case CLongClickButton::State::DOWN: return "DOWN";
-    case CLongClickButton::State::HOLDING: return "HOLDING";
-    default: return "NONE";
+    case CLongClickButton::State::DOWN:
+        return "DOWN";
+    case CLongClickButton::State::HOLDING:
+        return "HOLDING";
+    default:
+        return "NONE";
     }
 }
 } // namespace
@@ -97,7 +100,8 @@ void CLongClickButton::OnPointerUp(lumar::ui::PointerEventData& e)
     }
     switch (pointerState)
     {
-    case State::NONE: return;
+    case State::NONE:
+        return;
     case State::HOLDING:
         lumar::Log::Debug("OnPointerUp.onLongClicked()");
         onLongClicked.Invoke();

@@ -151,7 +151,8 @@ void CScrollSnap::RefreshChildren()
 
 float CScrollSnap::GetProgress() const
 {
-    return items.empty() ? 0.0f : static_cast<float>(movingTargetCellIndex) / static_cast<float>(items.size());
+    return items.empty() ? 0.0f
+                         : static_cast<float>(movingTargetCellIndex) / static_cast<float>(items.size());
 }
 
 void CScrollSnap::MoveNext(int jump)
@@ -197,7 +198,8 @@ void CScrollSnap::PageByWheel()
     const glm::vec2 wheel = lumar::platform::Input::mouseScrollDelta();
     if (wheel == glm::vec2(0.0f))
         return;
-    lumar::GameObject* hit = lumar::ui::EventSystem::Current().RaycastAt(lumar::platform::Input::mousePosition());
+    lumar::GameObject* hit =
+        lumar::ui::EventSystem::Current().RaycastAt(lumar::platform::Input::mousePosition());
     if (!hit || !hit->transform().IsChildOf(transform()))
         return;
     // Toward the user (or to the right on a sideways wheel) is the next cell.

@@ -62,7 +62,8 @@ void CScrollSnapView::OnChangeValue(float progress)
     if (!panel || items.empty())
         return;
     const int count = static_cast<int>(items.size());
-    const int index = std::clamp(static_cast<int>(std::ceil(static_cast<float>(count) * progress)), 0, count - 1);
+    const int index =
+        std::clamp(static_cast<int>(std::ceil(static_cast<float>(count) * progress)), 0, count - 1);
     const float t = std::clamp(lumar::Time::deltaTime() * kLerpSpeed, 0.0f, 1.0f);
     glm::vec2 p = panel->anchoredPosition();
     const float goal = -items[static_cast<std::size_t>(index)]->anchoredPosition().x;

@@ -55,23 +55,63 @@ void RectTransformExtensions::SetAnchor(RectTransform& rect, AnchorPresets allig
     glm::vec2 max{0.0f};
     switch (allign)
     {
-    case AnchorPresets::TopLeft: min = max = {0.0f, 1.0f}; break;
-    case AnchorPresets::TopCenter: min = max = {0.5f, 1.0f}; break;
-    case AnchorPresets::TopRight: min = max = {1.0f, 1.0f}; break;
-    case AnchorPresets::MiddleLeft: min = max = {0.0f, 0.5f}; break;
-    case AnchorPresets::MiddleCenter: min = max = {0.5f, 0.5f}; break;
-    case AnchorPresets::MiddleRight: min = max = {1.0f, 0.5f}; break;
-    case AnchorPresets::BottomLeft: min = max = {0.0f, 0.0f}; break;
-    case AnchorPresets::BottonCenter: min = max = {0.5f, 0.0f}; break;
-    case AnchorPresets::BottomRight: min = max = {1.0f, 0.0f}; break;
-    case AnchorPresets::VertStretchLeft: min = {0.0f, 0.0f}; max = {0.0f, 1.0f}; break;
-    case AnchorPresets::VertStretchRight: min = {1.0f, 0.0f}; max = {1.0f, 1.0f}; break;
-    case AnchorPresets::VertStretchCenter: min = {0.5f, 0.0f}; max = {0.5f, 1.0f}; break;
-    case AnchorPresets::HorStretchTop: min = {0.0f, 1.0f}; max = {1.0f, 1.0f}; break;
-    case AnchorPresets::HorStretchMiddle: min = {0.0f, 0.5f}; max = {1.0f, 0.5f}; break;
-    case AnchorPresets::HorStretchBottom: min = {0.0f, 0.0f}; max = {1.0f, 0.0f}; break;
-    case AnchorPresets::StretchAll: min = {0.0f, 0.0f}; max = {1.0f, 1.0f}; break;
-    default: return; // BottomStretch and unknown values keep the anchors
+    case AnchorPresets::TopLeft:
+        min = max = {0.0f, 1.0f};
+        break;
+    case AnchorPresets::TopCenter:
+        min = max = {0.5f, 1.0f};
+        break;
+    case AnchorPresets::TopRight:
+        min = max = {1.0f, 1.0f};
+        break;
+    case AnchorPresets::MiddleLeft:
+        min = max = {0.0f, 0.5f};
+        break;
+    case AnchorPresets::MiddleCenter:
+        min = max = {0.5f, 0.5f};
+        break;
+    case AnchorPresets::MiddleRight:
+        min = max = {1.0f, 0.5f};
+        break;
+    case AnchorPresets::BottomLeft:
+        min = max = {0.0f, 0.0f};
+        break;
+    case AnchorPresets::BottonCenter:
+        min = max = {0.5f, 0.0f};
+        break;
+    case AnchorPresets::BottomRight:
+        min = max = {1.0f, 0.0f};
+        break;
+    case AnchorPresets::VertStretchLeft:
+        min = {0.0f, 0.0f};
+        max = {0.0f, 1.0f};
+        break;
+    case AnchorPresets::VertStretchRight:
+        min = {1.0f, 0.0f};
+        max = {1.0f, 1.0f};
+        break;
+    case AnchorPresets::VertStretchCenter:
+        min = {0.5f, 0.0f};
+        max = {0.5f, 1.0f};
+        break;
+    case AnchorPresets::HorStretchTop:
+        min = {0.0f, 1.0f};
+        max = {1.0f, 1.0f};
+        break;
+    case AnchorPresets::HorStretchMiddle:
+        min = {0.0f, 0.5f};
+        max = {1.0f, 0.5f};
+        break;
+    case AnchorPresets::HorStretchBottom:
+        min = {0.0f, 0.0f};
+        max = {1.0f, 0.0f};
+        break;
+    case AnchorPresets::StretchAll:
+        min = {0.0f, 0.0f};
+        max = {1.0f, 1.0f};
+        break;
+    default:
+        return; // BottomStretch and unknown values keep the anchors
     }
     rect.SetAnchorMin(min);
     rect.SetAnchorMax(max);
@@ -79,8 +119,9 @@ void RectTransformExtensions::SetAnchor(RectTransform& rect, AnchorPresets allig
 
 void RectTransformExtensions::SetPivot(RectTransform& rect, PivotPresets preset)
 {
-    static constexpr glm::vec2 kPivots[] = {{0.0f, 1.0f}, {0.5f, 1.0f}, {1.0f, 1.0f}, {0.0f, 0.5f}, {0.5f, 0.5f},
-                                            {1.0f, 0.5f}, {0.0f, 0.0f}, {0.5f, 0.0f}, {1.0f, 0.0f}};
+    static constexpr glm::vec2 kPivots[] = {{0.0f, 1.0f}, {0.5f, 1.0f}, {1.0f, 1.0f},
+                                            {0.0f, 0.5f}, {0.5f, 0.5f}, {1.0f, 0.5f},
+                                            {0.0f, 0.0f}, {0.5f, 0.0f}, {1.0f, 0.0f}};
     const int i = static_cast<int>(preset);
     if (i >= 0 && i < 9)
         rect.SetPivot(kPivots[i]);

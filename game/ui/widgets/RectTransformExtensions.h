@@ -61,7 +61,8 @@ public:
 
     // Sets the anchored position to (offsetX, offsetY), then the anchors of the preset
     // (BottomStretch keeps the anchors).
-    static void SetAnchor(lumar::ui::RectTransform& rect, AnchorPresets allign, int offsetX = 0, int offsetY = 0);
+    static void SetAnchor(lumar::ui::RectTransform& rect, AnchorPresets allign, int offsetX = 0,
+                          int offsetY = 0);
     // Sets the pivot of the preset; other values change nothing.
     static void SetPivot(lumar::ui::RectTransform& rect, PivotPresets preset);
 };

@@ -28,9 +28,9 @@ lumar::Transform* FindStoneList()
 
 const char* ScrollRectEx_MainUI::ItemName(ITEM item)
 {
-    static constexpr const char* kNames[] = {"SKILL_BUTTONS", "STONE",      "AD",         "BOOSTERS", "PRODUCT_0",
-                                             "PRODUCT_1",     "PRODUCT_2",  "SKILL_0",    "SKILL_1",  "SKILL_2",
-                                             "ARTIFACT_0",    "ARTIFACT_1", "ARTIFACT_2"};
+    static constexpr const char* kNames[] = {
+        "SKILL_BUTTONS", "STONE",   "AD",      "BOOSTERS",   "PRODUCT_0",  "PRODUCT_1", "PRODUCT_2",
+        "SKILL_0",       "SKILL_1", "SKILL_2", "ARTIFACT_0", "ARTIFACT_1", "ARTIFACT_2"};
     const int i = static_cast<int>(item);
     return i >= 0 && i < 13 ? kNames[i] : "UNKNOWN";
 }

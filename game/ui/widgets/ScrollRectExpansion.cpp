@@ -14,7 +14,8 @@ namespace ExpansionMap
 
 using lumar::ui::RectTransform;
 
-void ScrollRectExpansion::SetContentFocusToItem(lumar::Component* mono, lumar::ui::ScrollRect* sr, int focusItemIndex)
+void ScrollRectExpansion::SetContentFocusToItem(lumar::Component* mono, lumar::ui::ScrollRect* sr,
+                                                int focusItemIndex)
 {
     if (!mono)
     {

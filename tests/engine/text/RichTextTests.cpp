@@ -55,12 +55,9 @@ TEST(RichText, NamedColoursAndQuotedValues)
         glm::vec4 color;
     };
     const Case cases[] = {
-        {"<color=red>", {1, 0, 0, 1}},
-        {"<color=green>", {0, 128 / 255.0f, 0, 1}},
-        {"<color=yellow>", {1, 1, 0, 1}},
-        {"<color=white>", {1, 1, 1, 1}},
-        {"<color=\"#0000ff\">", {0, 0, 1, 1}},
-        {"<color=#00ff0080>", {0, 1, 0, 128 / 255.0f}},
+        {"<color=red>", {1, 0, 0, 1}},         {"<color=green>", {0, 128 / 255.0f, 0, 1}},
+        {"<color=yellow>", {1, 1, 0, 1}},      {"<color=white>", {1, 1, 1, 1}},
+        {"<color=\"#0000ff\">", {0, 0, 1, 1}}, {"<color=#00ff0080>", {0, 1, 0, 128 / 255.0f}},
     };
     for (const auto& c : cases)
     {

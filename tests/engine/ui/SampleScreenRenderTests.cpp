@@ -218,15 +218,17 @@ TEST_F(SampleScreenRender, InputFieldDrawsItsSelectionBehindTheTextAndItsCaret)
     {
         const auto p = At(image, canvas.CanvasToScreen({x, 1660}));
         selected += (p.b > 200 && p.r < 200) ? 1 : 0; // the light blue band
-        dark += (p.r + p.g + p.b) < 200 ? 1 : 0;       // glyphs over it
+        dark += (p.r + p.g + p.b) < 200 ? 1 : 0;      // glyphs over it
     }
     EXPECT_GT(selected, 20);
     EXPECT_GT(dark, 5);
     // Past the text the field stays white; the caret stands at position 5, before the space.
-    const auto after = At(image, canvas.CanvasToScreen({160 + layout.chars[7].x + layout.chars[7].advance + 30, 1660}));
+    const auto after =
+        At(image, canvas.CanvasToScreen({160 + layout.chars[7].x + layout.chars[7].advance + 30, 1660}));
     EXPECT_GT(after.r + after.g + after.b, 3 * 230);
     const float caretX = 160 + layout.chars[5].x;
-    const float belowBaseline = 1600 + layout.chars[5].baseline + layout.descender * 0.5f; // no glyph of "r" there
+    const float belowBaseline =
+        1600 + layout.chars[5].baseline + layout.descender * 0.5f; // no glyph of "r" there
     int caret = 0;
     for (float dx = -3; dx <= 3; dx += 1)
     {

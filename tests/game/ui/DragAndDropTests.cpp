@@ -55,8 +55,8 @@ protected:
             checker.callbackOnDragStarted = [this](CDraggableObject& copy)
             {
                 events.push_back("started");
-                copy.customData = std::make_shared<CDraggableFishData>(CDraggableBaseData::ACTION_TYPE::FISH_TO_TANK,
-                                                                       nullptr, nullptr);
+                copy.customData = std::make_shared<CDraggableFishData>(
+                    CDraggableBaseData::ACTION_TYPE::FISH_TO_TANK, nullptr, nullptr);
             };
             checker.callbackOnDragEnded = [this] { events.push_back("ended"); };
         };
@@ -137,11 +137,9 @@ TEST_F(DragAndDropTest, ReleaseDropsOnEveryAreaHoldingTheCopy)
         std::vector<std::string> areas;
     };
     const Case cases[] = {
-        {{200, 1200}, {"TankA"}},
-        {{470, 1200}, {"TankA", "TankB"}}, // overlapping areas both receive it
-        {{0, 1000}, {"TankA"}},            // exactly on the corner: inside
-        {{1080, 1500}, {"TankB"}},
-        {{540, 1501}, {}},
+        {{200, 1200}, {"TankA"}},  {{470, 1200}, {"TankA", "TankB"}}, // overlapping areas both receive it
+        {{0, 1000}, {"TankA"}},                                       // exactly on the corner: inside
+        {{1080, 1500}, {"TankB"}}, {{540, 1501}, {}},
         {{540, 900}, {}}, // outside every area: still cleaned up and ended
     };
     for (const Case& c : cases)

@@ -100,7 +100,8 @@ TEST_F(FontAndAtlasTest, SpriteLookupTakesTheFirstAtlasThatHoldsTheName)
     auto first = lumar::ui::SpriteAtlas::FromMemory("first", 16, 16, pixels,
                                                     {{"IC_Stone", nullptr, {0, 0, 4, 4}, {}}});
     auto second = lumar::ui::SpriteAtlas::FromMemory(
-        "second", 16, 16, pixels, {{"IC_Stone", nullptr, {8, 8, 4, 4}, {}}, {"IC_Fish", nullptr, {4, 4, 2, 2}, {}}});
+        "second", 16, 16, pixels,
+        {{"IC_Stone", nullptr, {8, 8, 4, 4}, {}}, {"IC_Fish", nullptr, {4, 4, 2, 2}, {}}});
     auto& manager = lumar::GameObject::Create("AtlasManager")->AddComponent<CAtlasManager>();
     EXPECT_EQ(manager.GetSprite("IC_Stone"), nullptr); // no atlas
     manager.atlas = {first, second};
@@ -109,7 +110,8 @@ TEST_F(FontAndAtlasTest, SpriteLookupTakesTheFirstAtlasThatHoldsTheName)
         std::string name;
         const lumar::ui::SpriteAtlas* from;
     };
-    const Case cases[] = {{"IC_Stone", first.get()}, {"IC_Fish", second.get()}, {"IC_None", nullptr}, {"", nullptr}};
+    const Case cases[] = {
+        {"IC_Stone", first.get()}, {"IC_Fish", second.get()}, {"IC_None", nullptr}, {"", nullptr}};
     for (const Case& c : cases)
     {
         const lumar::ui::Sprite* s = manager.GetSprite(c.name);
@@ -132,7 +134,8 @@ TEST_F(FontAndAtlasTest, TheAtlasManagerResourceListsTheGameAtlas)
 {
     lumar::ui::RegisterUiComponents();
     RegisterUiWidgetComponents();
-    lumar::GameObject* made = lumar::resources::Resources::Instantiate(CAtlasManager::kResourcePath, &root->transform());
+    lumar::GameObject* made =
+        lumar::resources::Resources::Instantiate(CAtlasManager::kResourcePath, &root->transform());
     ASSERT_NE(made, nullptr);
     auto* manager = made->GetComponent<CAtlasManager>();
     ASSERT_NE(manager, nullptr);

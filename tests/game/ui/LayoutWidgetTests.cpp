@@ -47,14 +47,22 @@ TEST_F(LayoutWidgetTest, AnchorPresetsSetPositionThenAnchors)
         glm::vec2 min, max;
     };
     const Case cases[] = {
-        {P::TopLeft, {0, 1}, {0, 1}},           {P::TopCenter, {0.5f, 1}, {0.5f, 1}},
-        {P::TopRight, {1, 1}, {1, 1}},          {P::MiddleLeft, {0, 0.5f}, {0, 0.5f}},
-        {P::MiddleCenter, {0.5f, 0.5f}, {0.5f, 0.5f}}, {P::MiddleRight, {1, 0.5f}, {1, 0.5f}},
-        {P::BottomLeft, {0, 0}, {0, 0}},        {P::BottonCenter, {0.5f, 0}, {0.5f, 0}},
-        {P::BottomRight, {1, 0}, {1, 0}},       {P::BottomStretch, {0.2f, 0.3f}, {0.6f, 0.5f}}, // anchors kept
-        {P::VertStretchLeft, {0, 0}, {0, 1}},   {P::VertStretchRight, {1, 0}, {1, 1}},
-        {P::VertStretchCenter, {0.5f, 0}, {0.5f, 1}}, {P::HorStretchTop, {0, 1}, {1, 1}},
-        {P::HorStretchMiddle, {0, 0.5f}, {1, 0.5f}}, {P::HorStretchBottom, {0, 0}, {1, 0}},
+        {P::TopLeft, {0, 1}, {0, 1}},
+        {P::TopCenter, {0.5f, 1}, {0.5f, 1}},
+        {P::TopRight, {1, 1}, {1, 1}},
+        {P::MiddleLeft, {0, 0.5f}, {0, 0.5f}},
+        {P::MiddleCenter, {0.5f, 0.5f}, {0.5f, 0.5f}},
+        {P::MiddleRight, {1, 0.5f}, {1, 0.5f}},
+        {P::BottomLeft, {0, 0}, {0, 0}},
+        {P::BottonCenter, {0.5f, 0}, {0.5f, 0}},
+        {P::BottomRight, {1, 0}, {1, 0}},
+        {P::BottomStretch, {0.2f, 0.3f}, {0.6f, 0.5f}}, // anchors kept
+        {P::VertStretchLeft, {0, 0}, {0, 1}},
+        {P::VertStretchRight, {1, 0}, {1, 1}},
+        {P::VertStretchCenter, {0.5f, 0}, {0.5f, 1}},
+        {P::HorStretchTop, {0, 1}, {1, 1}},
+        {P::HorStretchMiddle, {0, 0.5f}, {1, 0.5f}},
+        {P::HorStretchBottom, {0, 0}, {1, 0}},
         {P::StretchAll, {0, 0}, {1, 1}},
     };
     for (const Case& c : cases)

@@ -72,7 +72,8 @@ TEST_F(LongClickButtonTest, PressLengthDecidesTheClick)
         events.clear();
         button->useLongClick = c.useLongClick;
         Hold(c.seconds, c.slideOff ? glm::vec2(900, 1500) : glm::vec2(500, 500));
-        EXPECT_EQ(events, c.expected) << c.seconds << "s useLongClick " << c.useLongClick << " slideOff " << c.slideOff;
+        EXPECT_EQ(events, c.expected)
+            << c.seconds << "s useLongClick " << c.useLongClick << " slideOff " << c.slideOff;
         EXPECT_EQ(button->pointerState, CLongClickButton::State::NONE);
         EXPECT_FLOAT_EQ(button->fillImage->fillAmount, 0.0f);
     }

@@ -240,12 +240,21 @@ TEST_F(ScrollSnapTest, CellsGrowAtTheTargetAndShrinkElsewhere)
 {
     Build(3);
     for (int i = 0; i < 3; ++i)
-        pager->items[static_cast<std::size_t>(i)]->gameObject().AddComponent<CScrollSnapItem>().Initialize(pager, i);
+        pager->items[static_cast<std::size_t>(i)]->gameObject().AddComponent<CScrollSnapItem>().Initialize(
+            pager, i);
     pager->MoveTo(1);
     Wait(2.0f);
-    auto scaleOf = [this](int i) { return pager->items[static_cast<std::size_t>(i)]->transform().localScale(); };
+    auto scaleOf = [this](int i)
+    { return pager->items[static_cast<std::size_t>(i)]->transform().localScale(); };
     auto alphaOf = [this](int i)
-    { return pager->items[static_cast<std::size_t>(i)]->transform().Find("Text")->gameObject().GetComponent<lumar::ui::Text>()->color.a; };
+    {
+        return pager->items[static_cast<std::size_t>(i)]
+            ->transform()
+            .Find("Text")
+            ->gameObject()
+            .GetComponent<lumar::ui::Text>()
+            ->color.a;
+    };
     EXPECT_NEAR(scaleOf(1).x, 1.0f, 1e-3f);
     EXPECT_NEAR(scaleOf(0).x, 0.7f, 1e-3f);
     EXPECT_NEAR(scaleOf(2).y, 0.7f, 1e-3f);
@@ -293,7 +302,8 @@ protected:
         crt.SetSizeDelta({0, 1300});
         for (int i = 0; i < 13; ++i)
         {
-            lumar::GameObject* row = lumar::GameObject::Create("Row" + std::to_string(i), &content->transform());
+            lumar::GameObject* row =
+                lumar::GameObject::Create("Row" + std::to_string(i), &content->transform());
             auto& rt = lumar::ui::EnsureRect(*row);
             rt.SetAnchorMin({0, 1});
             rt.SetAnchorMax({1, 1});
@@ -308,8 +318,12 @@ protected:
     {
         UiGameTest::SetUp();
         host = &root->AddComponent<RoutineHost>();
-        logListener = lumar::Log::AddListener([this](lumar::LogLevel level, std::string_view text)
-                                              { if (level == lumar::LogLevel::Error) errors.emplace_back(text); });
+        logListener = lumar::Log::AddListener(
+            [this](lumar::LogLevel level, std::string_view text)
+            {
+                if (level == lumar::LogLevel::Error)
+                    errors.emplace_back(text);
+            });
     }
     void TearDown() override
     {

@@ -49,7 +49,8 @@ protected:
             view->AddComponent<lumar::ui::CanvasGroup>();
             views.push_back(view);
             buttons.push_back(bt);
-            menus.emplace_back(i, bt, view, offsets ? std::optional((*offsets)[static_cast<std::size_t>(i)]) : std::nullopt);
+            menus.emplace_back(
+                i, bt, view, offsets ? std::optional((*offsets)[static_cast<std::size_t>(i)]) : std::nullopt);
         }
         group = &panel->AddComponent<CButtonViewEffectManager>();
         group->Initialize(std::move(menus), panel);
@@ -69,7 +70,10 @@ protected:
             on.push_back(b->GetComponent<lumar::ui::UiAnimator>()->GetBool("IsOn"));
         return on;
     }
-    float Alpha(int i) const { return views[static_cast<std::size_t>(i)]->GetComponent<lumar::ui::CanvasGroup>()->alpha; }
+    float Alpha(int i) const
+    {
+        return views[static_cast<std::size_t>(i)]->GetComponent<lumar::ui::CanvasGroup>()->alpha;
+    }
 
     lumar::GameObject* panel = nullptr;
     TabOwner* owner = nullptr;
@@ -157,7 +161,11 @@ TEST_F(TabGroupTest, BackgroundsSlideToTheOffsetsOfTheCurrentTab)
 {
     // The fish tab's sub-tabs: rows are the current tab, columns left and right offset.
     Build(2, std::vector<TabBackgroundOffsets>{{{0, -50}, {0, 50}}, {{50, 0}, {-50, 0}}});
-    auto bg = [this](int i) { return &lumar::ui::EnsureRect(buttons[static_cast<std::size_t>(i)]->transform().Find("Content")->gameObject()); };
+    auto bg = [this](int i)
+    {
+        return &lumar::ui::EnsureRect(
+            buttons[static_cast<std::size_t>(i)]->transform().Find("Content")->gameObject());
+    };
     // Placed at once on initialisation, for current tab 0.
     EXPECT_EQ(bg(0)->offsetMin().x, 0.0f);
     EXPECT_EQ(bg(0)->offsetMax().x, 50.0f);

@@ -41,8 +41,8 @@ protected:
     }
 
     // A child covering min..max of the canvas (canvas units, y up), with an Image unless `image` is off.
-    lumar::GameObject* Box(const std::string& name, glm::vec2 min, glm::vec2 max, lumar::GameObject* parent = nullptr,
-                           bool image = true)
+    lumar::GameObject* Box(const std::string& name, glm::vec2 min, glm::vec2 max,
+                           lumar::GameObject* parent = nullptr, bool image = true)
     {
         lumar::GameObject* g = lumar::GameObject::Create(name, &(parent ? parent : root)->transform());
         auto& rt = lumar::ui::EnsureRect(*g);
