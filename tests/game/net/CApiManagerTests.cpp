@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Time.h"
+#include "game/net/protocol/ErrorCode.h"
 #include "tests/game/net/ApiClientFixture.h"
 #include "tests/support/LogCapture.h"
 
@@ -101,27 +102,78 @@ TEST_P(CApiManagerReplies, EndInTheErrorCallbacksWithTheirResultAndConnectionSta
 INSTANTIATE_TEST_SUITE_P(
     Faults, CApiManagerReplies,
     ::testing::Values(
-        ReplyCase{"ServerErrorWithResult", 500, R"({"errorCode":9001,"errorMsg":"db down"})", true, 9001, "db down",
-                  State::OFFLINE},
+        ReplyCase{"ServerErrorWithResult", 500, R"({"errorCode":9001,"errorMsg":"db down"})", true, 9001,
+                  "db down", State::OFFLINE},
         ReplyCase{"ServerErrorWithEmptyObject", 503, "{}", true, 0, "", State::OFFLINE},
         ReplyCase{"ServerErrorWithEmptyBody", 502, "", true, 9010, "NetworkError", State::OFFLINE},
-        ReplyCase{"ServerErrorWithHtml", 500, "<html>bad gateway</html>", true, 9011, nullptr, State::OFFLINE},
+        ReplyCase{"ServerErrorWithHtml", 500, "<html>bad gateway</html>", true, 9011, nullptr,
+                  State::OFFLINE},
         ReplyCase{"ServerErrorWithJsonList", 500, "[1,2]", true, 9011, nullptr, State::OFFLINE},
         ReplyCase{"ServerErrorWithWrongMemberType", 500, R"({"errorCode":"many"})", true, 9010, nullptr,
                   State::OFFLINE},
         ReplyCase{"ServerErrorWithCodeBeyondInt", 500, R"({"errorCode":99999999999})", true, 9010, nullptr,
                   State::OFFLINE},
-        ReplyCase{"ServerErrorWithTokenExpired", 401, R"({"errorCode":9002,"errorMsg":"TokenExpired"})", false, 0,
-                  "", State::OFFLINE},
+        ReplyCase{"ServerErrorWithTokenExpired", 401, R"({"errorCode":9002,"errorMsg":"TokenExpired"})",
+                  false, 0, "", State::OFFLINE},
         ReplyCase{"OkWithGarbage", 200, "garbage \x01\x02", true, 9011, nullptr, State::OFFLINE},
         ReplyCase{"OkWithoutEnvelope", 200, R"({"cash":5})", true, 9011, nullptr, State::OFFLINE},
         ReplyCase{"OkWithBareResult", 200, R"({"errorCode":0})", true, 9011, nullptr, State::OFFLINE},
         ReplyCase{"OkWithNullResult", 200, R"({"result":null})", true, 9011, nullptr, State::OFFLINE},
-        ReplyCase{"OkWithLogicError", 200, R"({"result":{"errorCode":9004,"errorMsg":"cash"}})", true, 9004, "cash",
-                  State::ONLINE},
+        ReplyCase{"OkWithLogicError", 200, R"({"result":{"errorCode":9004,"errorMsg":"cash"}})", true, 9004,
+                  "cash", State::ONLINE},
         ReplyCase{"OkWithTokenExpiredInEnvelope", 200, R"({"result":{"errorCode":9002}})", true, 9002, "",
                   State::ONLINE}),
     [](const auto& param) { return std::string(param.param.name); });
+
+// Every code of the table, once inside a reply's envelope (a logic error: the state stays) and once as
+// the bare body of an HTTP error (a connection error: offline, and 9002 reaches no callback).
+TEST_F(CApiManagerTests, EveryErrorCodeReachesTheCallbacksFromTheEnvelopeAndFromAnHttpErrorBody)
+{
+    using Protocol::ErrorCode;
+    const ErrorCode codes[] = {
+        ErrorCode::DBError,        ErrorCode::TokenExpired,    ErrorCode::InvalidIdx,
+        ErrorCode::NotEnoughCash,  ErrorCode::SnsTokenExpired, ErrorCode::AlreadyUsedReceipt,
+        ErrorCode::InvalidReceipt, ErrorCode::InvalidParam,    ErrorCode::Ban,
+        ErrorCode::NetworkError,   ErrorCode::SystemError,     ErrorCode::NotFoundAccount,
+        ErrorCode::AlreadyExists,  ErrorCode::NotExists,       ErrorCode::NotExistsAccount,
+        ErrorCode::SandboxSuccess, ErrorCode::AccountFull,     ErrorCode::KeepOfflinePlay,
+        ErrorCode::ServerError,    ErrorCode::Overflow,        ErrorCode::Pong,
+        ErrorCode::Unknown,
+    };
+    Connect(server.Url());
+    for (const ErrorCode code : codes)
+    {
+        const int number = static_cast<int>(code);
+        const std::string name = Protocol::ErrorCodeName(code);
+        const std::string result =
+            R"({"errorCode":)" + std::to_string(number) + R"(,"errorMsg":")" + name + R"("})";
+
+        failures.clear();
+        manager->RestoreConnectionState();
+        server.Push({200, R"({"result":)" + result + "}", {}});
+        manager->send(Request("account/cashpayment/"));
+        ASSERT_TRUE(PumpUntilIdle()) << name;
+        ASSERT_EQ(failures.size(), 1u) << name;
+        EXPECT_EQ(failures[0].code(), number);
+        EXPECT_EQ(failures[0].result.errorMsg, name);
+        EXPECT_EQ(manager->ConnectionState(), State::ONLINE) << name;
+
+        failures.clear();
+        server.Push({500, result, {}});
+        manager->send(Request("account/cashpayment/"));
+        ASSERT_TRUE(PumpUntilIdle()) << name;
+        EXPECT_EQ(manager->ConnectionState(), State::OFFLINE) << name;
+        if (code == ErrorCode::TokenExpired)
+        {
+            EXPECT_TRUE(failures.empty()) << "a connection error with 9002 reaches nobody";
+            continue;
+        }
+        ASSERT_EQ(failures.size(), 1u) << name;
+        EXPECT_EQ(failures[0].code(), number);
+        EXPECT_EQ(failures[0].result.errorMsg, name);
+    }
+    EXPECT_TRUE(successes.empty());
+}
 
 TEST_F(CApiManagerTests, AnUnreachableServerIsANetworkError)
 {
@@ -206,10 +258,12 @@ TEST_F(CApiManagerTests, RequestsGoOneAtATimeEachAfterThePreviousCallbacksHaveRu
     for (const char* uri : {"a/", "b/", "c/"})
     {
         CApiRequest request(uri, Owner::SYSTEM);
-        request.SetCallback([&, uri](const std::string&) {
-            successes.push_back(uri);
-            receivedAtCallback.push_back(server.received().size());
-        });
+        request.SetCallback(
+            [&, uri](const std::string&)
+            {
+                successes.push_back(uri);
+                receivedAtCallback.push_back(server.received().size());
+            });
         manager->send(std::move(request));
     }
     ASSERT_TRUE(PumpUntilIdle());
@@ -244,13 +298,18 @@ TEST_F(CApiManagerTests, ErrorCallbacksRunInRegistrationOrderOverTheHandlersRegi
     Connect(server.Url());
     manager->clear_error_callback();
     std::vector<std::string> calls;
-    manager->add_error_callback([&](const Protocol::Result&, const CApiRequest&) {
-        calls.push_back("first");
-        manager->clear_error_callback();
-        manager->add_error_callback([&](const Protocol::Result&, const CApiRequest&) { calls.push_back("replacement"); });
-    });
-    manager->add_error_callback([&](const Protocol::Result&, const CApiRequest&) { calls.push_back("second"); });
-    manager->add_error_callback([&](const Protocol::Result&, const CApiRequest&) { calls.push_back("third"); });
+    manager->add_error_callback(
+        [&](const Protocol::Result&, const CApiRequest&)
+        {
+            calls.push_back("first");
+            manager->clear_error_callback();
+            manager->add_error_callback([&](const Protocol::Result&, const CApiRequest&)
+                                        { calls.push_back("replacement"); });
+        });
+    manager->add_error_callback([&](const Protocol::Result&, const CApiRequest&)
+                                { calls.push_back("second"); });
+    manager->add_error_callback([&](const Protocol::Result&, const CApiRequest&)
+                                { calls.push_back("third"); });
     server.Push({200, Envelope(9004), {}});
     server.Push({200, Envelope(9004), {}});
 
@@ -364,18 +423,22 @@ using Type = CApiManager::SERVER_TYPE;
 INSTANTIATE_TEST_SUITE_P(
     Settings, CApiManagerAddresses,
     ::testing::Values(
-        AddressCase{"LocalLoopback", "LOCAL", "http://127.0.0.1:8080/", Type::LOCAL, "http://127.0.0.1:8080/"},
-        AddressCase{"LocalGetsTrailingSlash", "LOCAL", "http://localhost:9", Type::LOCAL, "http://localhost:9/"},
+        AddressCase{"LocalLoopback", "LOCAL", "http://127.0.0.1:8080/", Type::LOCAL,
+                    "http://127.0.0.1:8080/"},
+        AddressCase{"LocalGetsTrailingSlash", "LOCAL", "http://localhost:9", Type::LOCAL,
+                    "http://localhost:9/"},
         AddressCase{"LocalIpv6Loopback", "local", "http://[::1]:80/", Type::LOCAL, "http://[::1]:80/"},
         AddressCase{"LocalElsewhereRefused", "LOCAL", "http://192.168.0.10:8080/", Type::LOCAL, ""},
         AddressCase{"LocalLookalikeRefused", "LOCAL", "http://127.0.0.1.example.com/", Type::LOCAL, ""},
         AddressCase{"LocalUserinfoTrickRefused", "LOCAL", "http://127.0.0.1@example.com/", Type::LOCAL, ""},
-        AddressCase{"LocalOtherLoopbackAddress", "LOCAL", "http://127.0.0.2:5/", Type::LOCAL, "http://127.0.0.2:5/"},
+        AddressCase{"LocalOtherLoopbackAddress", "LOCAL", "http://127.0.0.2:5/", Type::LOCAL,
+                    "http://127.0.0.2:5/"},
         AddressCase{"DevHttps", "DEV", "https://dev.example/", Type::DEV, "https://dev.example/"},
         AddressCase{"DevPlainRefused", "DEV", "http://dev.example/", Type::DEV, ""},
         AddressCase{"LiveHttps", "LIVE", "https://api.example/v1/", Type::LIVE, "https://api.example/v1/"},
         AddressCase{"LiveByNumber", "2", "https://api.example/", Type::LIVE, "https://api.example/"},
-        AddressCase{"UnknownTypeIsLocal", "STAGING", "http://127.0.0.1:1/", Type::LOCAL, "http://127.0.0.1:1/"},
+        AddressCase{"UnknownTypeIsLocal", "STAGING", "http://127.0.0.1:1/", Type::LOCAL,
+                    "http://127.0.0.1:1/"},
         AddressCase{"NoAddress", "LIVE", "", Type::LIVE, ""}),
     [](const auto& param) { return std::string(param.param.name); });
 
@@ -444,8 +507,9 @@ TEST_F(CApiManagerTests, LogLinesMaskSecretsOfRequestsRepliesAndFailureBodiesAnd
     EXPECT_TRUE(log.Contains("#response -> "));
     EXPECT_TRUE(log.Contains("[api] network or server error!! please retry."));
     EXPECT_TRUE(log.Contains("Exception : "));
-    for (const char* secret : {"header-token-value", "reply-token-value", "reply-secret-value",
-                               "failure-receipt-value", "request-receipt-value", "request-purchase-value", kApiKey})
+    for (const char* secret :
+         {"header-token-value", "reply-token-value", "reply-secret-value", "failure-receipt-value",
+          "request-receipt-value", "request-purchase-value", kApiKey})
     {
         EXPECT_FALSE(log.Contains(secret)) << secret;
     }
