@@ -274,7 +274,9 @@ void CUIManager::initialize()
         add_object(e.state, e.path, e.underPopup);
     if (main_root_ == nullptr)
         main_root_ = get_object(UI_STATE::MAIN_UI);
+    // The freshly built screens go off at once; from now on popups fade in and out.
     hide_all();
+    tweensEnabled_ = true;
 }
 
 lumar::GameObject* CUIManager::InstantiateScreen(UI_STATE state, const std::string& path)
@@ -406,7 +408,7 @@ void CUIManager::hide(UI_STATE state)
     const bool popup = InPopupList(state);
     if (closing.count(state) == 0)
     {
-        if (popup && object->activeSelf() && popupTweenSeconds > 0.0f)
+        if (popup && object->activeSelf() && tweensEnabled_ && popupTweenSeconds > 0.0f)
             PlayCloseTween(state, *object);
         else
             object->SetActive(false);
@@ -518,7 +520,7 @@ void CUIManager::PlayOpenTween(UI_STATE state, lumar::GameObject& object)
         tweens.erase(it);
     }
     auto* group = object.GetComponent<lumar::ui::CanvasGroup>();
-    if (popupTweenSeconds <= 0.0f)
+    if (!tweensEnabled_ || popupTweenSeconds <= 0.0f)
         return;
     lumar::Weak<lumar::GameObject> target(&object);
     lumar::Weak<lumar::ui::CanvasGroup> weakGroup(group);

@@ -197,6 +197,7 @@ private:
     lumar::ui::Canvas* canvas_ = nullptr;
     UI_STATE latest_opened_ui_ = UI_STATE::NONE;
     bool is_created_gamemanager_ = false;
+    bool tweensEnabled_ = false;
     std::vector<UI_STATE> ui_list_backkey_control;
     std::vector<UI_STATE> ui_list_popup;
     std::vector<UI_STATE> ui_stack;
