@@ -5,6 +5,8 @@
 
 #include "engine/ui/Image.h"
 #include "engine/ui/SpriteAtlas.h"
+#include "engine/platform/Clipboard.h"
+#include "game/ui/CExceptionAlertPopup.h"
 #include "game/ui/CExclusivePopupManager.h"
 #include "game/ui/CPopupConfirm.h"
 #include "game/ui/CPopupDialog.h"
@@ -334,6 +336,47 @@ TEST_F(ItemGetTest, TheIconTakesItsSpriteAtNativeSizeAndAnUnknownNameHasNone)
     EXPECT_EQ(TextOf(S::POPUP_ITEMGET, "Btn_Set/Btn_OneBtn/Text"), "Thanks");
     CPopupItemGet::Show(nullptr, {}, "no_such_sprite", "30 pearls", "Thank you!");
     EXPECT_EQ(icon->sprite(), nullptr);
+}
+
+class ExceptionAlertTest : public UiFrameworkTest
+{
+public:
+    void TearDown() override
+    {
+        for (auto* overlay : lumar::GameObject::FindObjectsOfType<CExceptionAlertPopup>(true))
+            lumar::GameObject::Destroy(&overlay->gameObject());
+        UiFrameworkTest::TearDown();
+    }
+    void ClickOverlay(CExceptionAlertPopup& overlay, const char* path)
+    {
+        ClickAt(CentreOf(overlay.transform().Find(path)->gameObject()));
+    }
+};
+
+TEST_F(ExceptionAlertTest, TextsCollectInOrderWithSeparatorsUntilClosed)
+{
+    const std::string separator(49, '-');
+    CExceptionAlertPopup::Show("first <b>failure</b>");
+    CExceptionAlertPopup::Show("second failure");
+    auto* overlay = lumar::GameObject::FindObjectOfType<CExceptionAlertPopup>();
+    ASSERT_NE(overlay, nullptr);
+    const std::string both = "first <b>failure</b>\n" + separator + "\nsecond failure\n" + separator + "\n";
+    EXPECT_EQ(overlay->totalText(), both);
+    ASSERT_NE(overlay->inputErrorMsg, nullptr);
+    EXPECT_EQ(overlay->inputErrorMsg->text, both);
+    EXPECT_FALSE(overlay->inputErrorMsg->richText);
+
+    driver.Step(2);
+    ClickOverlay(*overlay, "Panel/buttonCopy");
+    EXPECT_EQ(CExceptionAlertPopup::Clipboard(), both);
+    ClickOverlay(*overlay, "Panel/buttonClose");
+    EXPECT_FALSE(overlay->gameObject().activeSelf());
+
+    CExceptionAlertPopup::Show("third failure");
+    auto* fresh = lumar::GameObject::FindObjectOfType<CExceptionAlertPopup>();
+    ASSERT_NE(fresh, nullptr);
+    EXPECT_NE(fresh, overlay);
+    EXPECT_EQ(fresh->totalText(), "third failure\n" + separator + "\n");
 }
 
 } // namespace
