@@ -8,6 +8,7 @@
 #include "engine/core/Transform.h"
 #include "engine/core/Weak.h"
 #include "engine/platform/Input.h"
+#include "engine/render/Camera.h"
 #include "engine/resources/Resources.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -658,6 +659,15 @@ bool CUIManager::IsPointerOverGameObject() const
 bool CUIManager::IsPointerOverGameObject(int touchId) const
 {
     return lumar::ui::EventSystem::Current().IsPointerOverUI(touchId);
+}
+
+glm::vec2 CUIManager::WorldToUISpace(const glm::vec3& world) const
+{
+    const lumar::render::Camera* camera = lumar::render::Camera::main();
+    if (camera == nullptr || canvas_ == nullptr)
+        return glm::vec2(world);
+    const glm::vec3 screen = camera->WorldToScreenPoint(world);
+    return canvas_->ScreenToCanvas(glm::vec2(screen));
 }
 
 void CUIManager::add_button_event(lumar::GameObject* object, std::function<void()> action)

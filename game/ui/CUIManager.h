@@ -9,6 +9,8 @@
 #include <unordered_map>
 #include <vector>
 
+#include <glm/vec2.hpp>
+#include <glm/vec3.hpp>
 #include <glm/vec4.hpp>
 
 #include "engine/core/GameObject.h"
@@ -142,6 +144,10 @@ public:
     // Whether the UI pointer (the mouse or first touch; or that finger) is over a UI element.
     bool IsPointerOverGameObject() const;
     bool IsPointerOverGameObject(int touchId) const;
+
+    // A world point as a canvas position (canvas units, origin lower-left) through the main camera;
+    // the point itself (x, y) when there is no main camera.
+    glm::vec2 WorldToUISpace(const glm::vec3& world) const;
 
     // Binds a click (with the object's Button, added when missing); a null object is ignored.
     static void add_button_event(lumar::GameObject* object, std::function<void()> action);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/render/Camera.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Selectable.h"
 #include "game/ui/UIScreenHandlers.h"
@@ -387,6 +388,24 @@ TEST_F(CUIManagerTest, ForceDestroyDropsTheRegistryAndCreateMakesANewOne)
     EXPECT_NE(ui, nullptr);
     EXPECT_TRUE(ui->is_exist(S::POPUP_DIALOG_COMMON));
     (void)first;
+}
+
+TEST_F(CUIManagerTest, AWorldPointInFrontOfTheMainCameraLandsWhereTheCameraSeesIt)
+{
+    lumar::GameObject* eye = lumar::GameObject::Create("Main Camera");
+    eye->SetTag("MainCamera");
+    auto& camera = eye->AddComponent<lumar::render::Camera>();
+    const glm::vec3 ahead(0.0f, 0.0f, 10.0f);
+    const glm::vec2 centre = ui->WorldToUISpace(ahead);
+    EXPECT_NEAR(centre.x, ui->canvas()->CanvasSize().x / 2.0f, 1.0f);
+    EXPECT_NEAR(centre.y, ui->canvas()->CanvasSize().y / 2.0f, 1.0f);
+    const glm::vec2 right = ui->WorldToUISpace(ahead + glm::vec3(1.0f, 0.0f, 0.0f));
+    EXPECT_GT(right.x, centre.x + 10.0f);
+    const glm::vec2 back = ui->canvas()->CanvasToScreen(centre);
+    const glm::vec3 seen = camera.WorldToScreenPoint(ahead);
+    EXPECT_NEAR(back.x, seen.x, 0.01f);
+    EXPECT_NEAR(back.y, seen.y, 0.01f);
+    lumar::GameObject::Destroy(eye);
 }
 
 } // namespace
