@@ -377,17 +377,21 @@ TEST_F(CUIManagerTest, ActionScenesStopTapsAndTheBackKeyUntilRestored)
     EXPECT_TRUE(ui->IsShowing(S::POPUP_DIALOG_COMMON));
 }
 
-TEST_F(CUIManagerTest, ForceDestroyDropsTheRegistryAndCreateMakesANewOne)
+TEST_F(CUIManagerTest, ForceDestroyDropsTheRegistryAndCreateMakesANewOneInTheSameFrame)
 {
-    CUIManager* first = ui;
+    lumar::Weak<CUIManager> first(ui);
     CUIManager::ForceDestroy();
     EXPECT_FALSE(CUIManager::Exists());
-    driver.Step(1);
     CUIManager::Create();
     ui = &CUIManager::Instance();
-    EXPECT_NE(ui, nullptr);
-    EXPECT_TRUE(ui->is_exist(S::POPUP_DIALOG_COMMON));
-    (void)first;
+    EXPECT_NE(ui, first.get());
+    EXPECT_FALSE(ui->isDestroyed());
+    EXPECT_EQ(CUIManager::Get(), ui);
+    driver.Step(1);
+    EXPECT_EQ(first.get(), nullptr);
+    EXPECT_EQ(CUIManager::Get(), ui);
+    ui->show(S::POPUP_OPTION);
+    EXPECT_EQ(Stack(), (std::vector<S>{S::POPUP_OPTION}));
 }
 
 TEST_F(CUIManagerTest, AWorldPointInFrontOfTheMainCameraLandsWhereTheCameraSeesIt)

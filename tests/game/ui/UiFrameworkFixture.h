@@ -10,6 +10,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/TestDriver.h"
 #include "engine/core/Transform.h"
+#include "engine/core/Weak.h"
 #include "engine/platform/Input.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
