@@ -175,6 +175,11 @@ void CUIManager::RegisterBuiltInControllers()
     builtIn(UI_STATE::POPUP_DIALOG_COMMON, static_cast<CPopupDialog*>(nullptr));
 }
 
+void CUIManager::ClearControllers()
+{
+    Controllers().clear();
+}
+
 glm::vec4 CUIManager::ToColor(glm::u8vec4 color)
 {
     return glm::vec4(color) / 255.0f;

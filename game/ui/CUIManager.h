@@ -65,6 +65,8 @@ public:
                              [](lumar::GameObject& object) -> lumar::Component* { return &object.AddComponent<T>(); });
     }
     static void SetControllerFactory(UI_STATE state, std::type_index type, ControllerFactory factory);
+    // Drops every controller registration; this floor's own come back with the next Create.
+    static void ClearControllers();
 
     // Makes the registry on the canvas resource unless one exists; the canvas survives scene loads.
     static void Create();
@@ -80,7 +82,8 @@ public:
     static inline std::string fontJapanese;
     static inline std::string fontNational;
 
-    // Seconds of the popups' open and close tweens (unscaled time); 0 opens and closes at once.
+    // Seconds of the popups' open and close tweens (unscaled time, stepped by the UI system); 0 opens
+    // and closes at once, for runs without the UI system.
     static inline float popupTweenSeconds = 0.15f;
 
     // Shared button and tab colours (8-bit RGBA).

@@ -58,6 +58,7 @@ public:
         driver.engine().RemoveFrameHook(inputHook);
         lumar::platform::Input::Reset();
         CUIManager::hooks() = {};
+        CUIManager::ClearControllers();
     }
 
     // Runs before the registry is made (controller registrations of a test).
