@@ -163,6 +163,15 @@ TEST_F(CUIManagerTest, TheMainScreensCannotBeHidden)
     EXPECT_TRUE(Stack().empty());
 }
 
+TEST_F(CUIManagerTest, AScreenSwitchedOffBehindTheRegistryIsOnTheStackOnceWhenShownAgain)
+{
+    ui->show(S::POPUP_OPTION);
+    ui->show(S::POPUP_ACHIEVEMENT);
+    CUIManager::set_active_obj(Object(S::POPUP_OPTION), false);
+    ui->show(S::POPUP_OPTION);
+    EXPECT_EQ(Stack(), (std::vector<S>{S::POPUP_ACHIEVEMENT, S::POPUP_OPTION}));
+}
+
 TEST_F(CUIManagerTest, HidingTheTutorialUnderAPopupTurnsTheBlockerOff)
 {
     ui->show(S::TUTORIAL);
