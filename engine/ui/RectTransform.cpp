@@ -16,7 +16,12 @@ RectTransform& EnsureRect(GameObject& object)
 RectTransform* RectTransform::parentRect() const
 {
     Transform* p = transform().parent();
-    return p ? p->gameObject().GetComponent<RectTransform>() : nullptr;
+    return p ? parentCache.Get(p->gameObject()) : nullptr;
+}
+
+const Canvas* RectTransform::OwnCanvas() const
+{
+    return canvasCache.Get(gameObject());
 }
 
 Canvas* RectTransform::canvas() const
@@ -29,7 +34,7 @@ Rect RectTransform::rect() const
     Rect parent{};
     if (const RectTransform* p = parentRect())
         parent = p->rect();
-    else if (const Canvas* c = gameObject().GetComponent<Canvas>())
+    else if (const Canvas* c = OwnCanvas())
         return {glm::vec2(0.0f), c->CanvasSize()};
     const glm::vec2 size = layout.Size(parent.size());
     return {-layout.pivot * size, (glm::vec2(1.0f) - layout.pivot) * size};
@@ -52,7 +57,7 @@ glm::vec2 RectTransform::CanvasScale() const
 {
     const glm::vec3 s = transform().localScale();
     glm::vec2 scale(s.x, s.y);
-    if (gameObject().GetComponent<Canvas>() && !parentRect())
+    if (!parentRect() && OwnCanvas() != nullptr)
         return glm::vec2(1.0f);
     if (const RectTransform* p = parentRect())
         scale *= p->CanvasScale();

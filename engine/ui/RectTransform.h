@@ -1,6 +1,8 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Weak.h"
 #include "engine/ui/Rect.h"
 #include "engine/ui/RectLayout.h"
 
@@ -54,8 +56,43 @@ public:
     Canvas* canvas() const;
 
 private:
+    // A component found once and kept while the searched object is the same and the component
+    // lives (a later one of the type never comes before it). Misses are looked up again. Copies
+    // start empty.
+    template <class T> struct LookupCache
+    {
+        LookupCache() = default;
+        LookupCache(const LookupCache&) {}
+        LookupCache& operator=(const LookupCache&)
+        {
+            owner = Weak<GameObject>();
+            found = Weak<T>();
+            return *this;
+        }
+        T* Get(GameObject& object)
+        {
+            if (owner.get() == &object)
+            {
+                if (T* kept = found.get(); kept != nullptr && !kept->isDestroyed())
+                    return kept;
+            }
+            T* now = object.GetComponent<T>();
+            owner = Weak<GameObject>(&object);
+            found = Weak<T>(now);
+            return now;
+        }
+        Weak<GameObject> owner;
+        Weak<T> found;
+    };
+
     // Own rectangle as placed in the parent's own space.
     Rect PlacedInParent() const;
+    // The Canvas on this object, or null.
+    const Canvas* OwnCanvas() const;
+
+    // The placement math walks up the parents many times per frame; these spare the type checks.
+    mutable LookupCache<RectTransform> parentCache;
+    mutable LookupCache<Canvas> canvasCache;
 };
 
 // Finds or adds the RectTransform of `object`.

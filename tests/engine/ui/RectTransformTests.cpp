@@ -67,5 +67,47 @@ TEST_F(RectTransformTest, SizeWithCurrentAnchorsAccountsForTheAnchorSpan)
     EXPECT_FLOAT_EQ(rt.sizeDelta().x, 60);
 }
 
+TEST_F(RectTransformTest, PlacementFollowsReparentingAndRectanglesAddedOrRemovedLater)
+{
+    GameObject* frame = GameObject::Create("Frame", &root->transform());
+    GameObject* child = GameObject::Create("Child", &frame->transform());
+    auto& c = EnsureRect(*child);
+    c.layout.SetAnchor(AnchorPresets::StretchAll);
+    c.SetSizeDelta({0, 0});
+    // The frame has no rectangle yet: the child has no parent rectangle.
+    EXPECT_EQ(c.parentRect(), nullptr);
+    auto& f = EnsureRect(*frame);
+    f.SetSizeDelta({400, 200});
+    EXPECT_EQ(c.parentRect(), &f);
+    EXPECT_EQ(c.CanvasRect().size(), glm::vec2(400, 200));
+
+    GameObject* wide = GameObject::Create("Wide", &root->transform());
+    EnsureRect(*wide).SetSizeDelta({800, 100});
+    child->transform().SetParent(&wide->transform(), false);
+    EXPECT_EQ(c.CanvasRect().size(), glm::vec2(800, 100));
+
+    GameObject::Destroy(wide->GetComponent<RectTransform>());
+    EXPECT_EQ(c.parentRect(), nullptr);
+    driver.Step(1);
+    auto& again = wide->AddComponent<RectTransform>();
+    again.SetSizeDelta({300, 300});
+    EXPECT_EQ(c.parentRect(), &again);
+    EXPECT_EQ(c.CanvasRect().size(), glm::vec2(300, 300));
+}
+
+TEST_F(RectTransformTest, ACloneMeasuresInsideItsOwnParent)
+{
+    GameObject* small = GameObject::Create("Small", &root->transform());
+    EnsureRect(*small).SetSizeDelta({200, 100});
+    GameObject* cell = GameObject::Create("Cell", &small->transform());
+    EnsureRect(*cell).layout.SetAnchor(AnchorPresets::StretchAll);
+    EnsureRect(*cell).SetSizeDelta({0, 0});
+    ASSERT_EQ(EnsureRect(*cell).CanvasRect().size(), glm::vec2(200, 100));
+    GameObject* big = GameObject::Create("Big", &root->transform());
+    EnsureRect(*big).SetSizeDelta({600, 300});
+    GameObject* copy = GameObject::Instantiate(*cell, &big->transform());
+    EXPECT_EQ(EnsureRect(*copy).CanvasRect().size(), glm::vec2(600, 300));
+}
+
 } // namespace
 } // namespace lumar::ui

@@ -1,0 +1,761 @@
+#include "game/ui/CUIManager.h"
+
+#include <algorithm>
+#include <array>
+
+#include "engine/core/Application.h"
+#include "engine/core/Log.h"
+#include "engine/core/Transform.h"
+#include "engine/core/Weak.h"
+#include "engine/platform/Input.h"
+#include "engine/render/Camera.h"
+#include "engine/resources/Resources.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Selectable.h"
+#include "engine/ui/Toggle.h"
+#include "engine/ui/UiAnimator.h"
+#include "engine/ui/UiComponents.h"
+#include "game/frame/GAME_MESSAGE.h"
+#include "game/ui/CExclusivePopupManager.h"
+#include "game/ui/CPopupConfirm.h"
+#include "game/ui/CPopupDialog.h"
+#include "game/ui/CPopupItemGet.h"
+#include "game/ui/CTitlePage.h"
+#include "game/ui/UIScreenHandlers.h"
+#include "game/userdata/CUser.h"
+
+namespace ExpansionMap
+{
+namespace
+{
+
+struct ScreenEntry
+{
+    UI_STATE state;
+    const char* path;
+    bool backKey;
+    bool popup;
+    bool underPopup;
+};
+
+using S = UI_STATE;
+
+// Every screen in registration order (the order hide_all visits them).
+constexpr std::array<ScreenEntry, 40> kScreens{{
+    {S::MAIN_UI, "UI_Main", true, false, false},
+    {S::MAIN_DEFAULT, "Main_Default", false, false, false},
+    {S::MAIN_TOP, "UI_Top_Menu", false, false, false},
+    {S::DATA_UI, "UI_Data", false, false, false},
+    {S::TITLE_UI, "UI_Title", false, false, false},
+    {S::TUTORIAL, "Tutorial", false, false, false},
+    {S::POPUP_SERVER, "Popup_Server", true, true, false},
+    {S::POPUP_RATEUS, "UI_Popup/Popup_Rate_us", true, true, false},
+    {S::POPUP_ATTENDANCE_INITIAL, "UI_Popup/Popup_Daily_Event", true, true, false},
+    {S::POPUP_ATTENDANCE_CONTINUITY, "UI_Popup/Popup_Daily", true, true, false},
+    {S::POPUP_CONFIRM, "UI_Popup/Popup_Confirm", true, true, false},
+    {S::POPUP_FISH_MANAGEMENT, "UI_Popup/Popup_Management", true, true, false},
+    {S::POPUP_SEND_FISH, "UI_Popup/Popup_Send_Fish", true, true, false},
+    {S::POPUP_ADD_FISH_TANK, "UI_Popup/Popup_Add_Tank", true, true, false},
+    {S::POPUP_FISH_DETAIL_INFO, "UI_Popup/Popup_Fish", true, true, false},
+    {S::POPUP_ACHIEVEMENT, "UI_Popup/Popup_Achievement", true, true, false},
+    {S::POPUP_OPTION, "UI_Popup/Popup_Option", true, true, false},
+    {S::POPUP_LANGUAGE, "UI_Popup/Popup_Language", true, true, false},
+    {S::POPUP_ABOUT, "UI_Popup/Popup_About", true, true, false},
+    {S::POPUP_ADSOUT, "UI_Popup/Popup_AdsOut", true, true, false},
+    {S::POPUP_ABSENCE_REWARD, "UI_Popup/Popup_AbsenceReward", true, true, false},
+    {S::POPUP_GIFTBOX, "UI_Popup/Popup_Giftbox", true, true, false},
+    {S::POPUP_LEVELUP, "UI_Popup/Popup_LevelUp", true, true, false},
+    {S::POPUP_CAMERA, "UI_Popup/Popup_Camera", true, true, false},
+    {S::POPUP_ARTIFACT, "UI_Popup/Popup_Artifact", true, true, false},
+    {S::POPUP_BOOSTER, "UI_Popup/Popup_Booster", true, true, false},
+    {S::POPUP_MIDASTAP, "UI_Popup/Popup_Midas_Tap", true, true, false},
+    {S::POPUP_MAILBOX, "UI_Popup/Popup_Mail", true, true, false},
+    {S::POPUP_DIALOG_COMMON, "UI_Popup/Popup_Dialog", true, true, false},
+    {S::POPUP_DIALOG_TUTORIAL, "UI_Popup/Popup_Dialog_Tutorial", true, true, false},
+    {S::POPUP_FISH_UNLOCKED, "Popup_Revealed", true, true, false},
+    {S::POPUP_CHARACTER_VIEW, "Popup_Character_view", true, true, false},
+    {S::POPUP_FISH_GET, "Popup_Get_Fish", true, true, false},
+    {S::POPUP_NEW_FISH_FRIEND, "Popup_NewFriend", false, true, false},
+    {S::POPUP_NETWORK_LOADING, "Popup_NetworkLoading", true, true, false},
+    {S::POPUP_ITEMGET, "UI_Popup/Popup_ItemGet", true, true, false},
+    {S::POPUP_PACKAGE_VIEW, "UI_Popup/Popup_Pakage_View", true, true, false},
+    {S::EFFECT_VITALITY, "effects/Ef_Vitality", false, false, true},
+    {S::NOTIFICATION, "UI_Notification", false, false, true},
+    {S::POPUP_DATA_CONFLICT, "Popup_DataConflict", true, true, false},
+}};
+
+std::string LastSegment(const std::string& path)
+{
+    const auto slash = path.rfind('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+std::string WithoutPopupFolder(std::string path)
+{
+    static const std::string kFolder = "UI_Popup/";
+    for (auto at = path.find(kFolder); at != std::string::npos; at = path.find(kFolder))
+        path.erase(at, kFolder.size());
+    return path;
+}
+
+lumar::GameObject* ChildAt(const lumar::GameObject& root, std::string_view path)
+{
+    lumar::Transform* t = root.transform().Find(path);
+    return t ? &t->gameObject() : nullptr;
+}
+
+// Calls `call` on every live component of the object that implements H (by interface, the way
+// a screen answers a method by name).
+template <class H, class F> void CallOnObject(lumar::GameObject& object, F call)
+{
+    std::vector<lumar::Weak<lumar::Component>> targets;
+    for (const auto& c : object.components())
+    {
+        if (!c->isDestroyed() && dynamic_cast<H*>(c.get()) != nullptr)
+            targets.emplace_back(c.get());
+    }
+    for (const auto& weak : targets)
+    {
+        if (lumar::Component* c = weak.get(); c != nullptr && !c->isDestroyed())
+            call(*dynamic_cast<H*>(c));
+    }
+}
+
+bool IsMainScreen(UI_STATE state)
+{
+    return state == UI_STATE::MAIN_UI || state == UI_STATE::MAIN_DEFAULT || state == UI_STATE::MAIN_TOP;
+}
+
+void StretchFull(lumar::GameObject& object)
+{
+    lumar::ui::RectTransform& rect = lumar::ui::EnsureRect(object);
+    rect.SetAnchorMin({0.0f, 0.0f});
+    rect.SetAnchorMax({1.0f, 1.0f});
+    rect.SetSizeDelta({0.0f, 0.0f});
+}
+
+constexpr float kClosedScale = 0.9f;
+constexpr float kDimmedPanelAlpha = 0.2f;
+
+} // namespace
+
+CUIManager::Hooks& CUIManager::hooks()
+{
+    static Hooks h;
+    return h;
+}
+
+std::map<UI_STATE, std::pair<std::type_index, CUIManager::ControllerFactory>>& CUIManager::Controllers()
+{
+    static std::map<UI_STATE, std::pair<std::type_index, ControllerFactory>> table;
+    return table;
+}
+
+void CUIManager::SetControllerFactory(UI_STATE state, std::type_index type, ControllerFactory factory)
+{
+    auto& table = Controllers();
+    table.erase(state);
+    table.emplace(state, std::make_pair(type, std::move(factory)));
+}
+
+void CUIManager::RegisterBuiltInControllers()
+{
+    auto builtIn = []<class T>(UI_STATE state, T*)
+    {
+        if (Controllers().count(state) == 0)
+            SetController<T>(state);
+    };
+    builtIn(UI_STATE::TITLE_UI, static_cast<CTitlePage*>(nullptr));
+    builtIn(UI_STATE::POPUP_ITEMGET, static_cast<CPopupItemGet*>(nullptr));
+    builtIn(UI_STATE::POPUP_CONFIRM, static_cast<CPopupConfirm*>(nullptr));
+    builtIn(UI_STATE::POPUP_DIALOG_COMMON, static_cast<CPopupDialog*>(nullptr));
+}
+
+void CUIManager::ClearControllers()
+{
+    Controllers().clear();
+}
+
+glm::vec4 CUIManager::ToColor(glm::u8vec4 color)
+{
+    return glm::vec4(color) / 255.0f;
+}
+
+void CUIManager::Create()
+{
+    fontJapanese = "UI/Font/NotoSansJP-Bold";
+    fontNational = "UI/Font/Spoqa_Bold_Subset";
+    if (Get() != nullptr)
+        return;
+    lumar::ui::RegisterUiComponents();
+    RegisterBuiltInControllers();
+    lumar::GameObject* root = lumar::Resources::Instantiate("UI/UI_Canvas");
+    if (root == nullptr)
+    {
+        lumar::Log::Error("screen registry: the canvas UI/UI_Canvas is missing; an empty canvas stands in");
+        root = lumar::GameObject::Create("UI_Canvas");
+        StretchFull(*root);
+        root->AddComponent<lumar::ui::Canvas>();
+    }
+    root->SetName("UI_Canvas");
+    CUIManager& manager = root->AddComponent<CUIManager>();
+    manager.initialize();
+}
+
+void CUIManager::ForceDestroy()
+{
+    if (CUIManager* manager = Get())
+        lumar::GameObject::Destroy(&manager->gameObject());
+}
+
+bool CUIManager::Exists()
+{
+    return Get() != nullptr;
+}
+
+CUIManager& CUIManager::Instance()
+{
+    Create();
+    return *Get();
+}
+
+CUIManager* CUIManager::Get()
+{
+    CUIManager* manager = KeptInstance();
+    return manager != nullptr && !manager->gameObject().isDestroyed() ? manager : nullptr;
+}
+
+void CUIManager::initialize()
+{
+    lumar::GameObject& root = gameObject();
+    lumar::GameObject::DontDestroyOnLoad(&root);
+    if (lumar::Resources::Exists("UI/atlas/AtlasManager"))
+        lumar::Resources::Instantiate("UI/atlas/AtlasManager", &root.transform());
+    exclusivePopupManager_ = &root.AddComponent<CExclusivePopupManager>();
+    exclusivePopupManager_->Initialize();
+    gui_camera_ = ChildAt(root, "Camera_UI");
+    main_root_ = ChildAt(root, "UI_Main");
+    popup_root_ = ChildAt(root, "UI_Popup");
+    if (popup_root_ == nullptr)
+    {
+        lumar::Log::Error("screen registry: the canvas has no UI_Popup; an empty popup layer stands in");
+        popup_root_ = lumar::GameObject::Create("UI_Popup", &root.transform());
+        StretchFull(*popup_root_);
+    }
+    popup_root_->SetActive(true);
+    canvas_ = root.GetComponent<lumar::ui::Canvas>();
+
+    lumar::GameObject* blocker = ChildAt(root, "UI_Popup/Btn_Exit_Back");
+    if (blocker == nullptr)
+    {
+        lumar::Log::Error("screen registry: the popup layer has no Btn_Exit_Back; an empty blocker stands in");
+        blocker = lumar::GameObject::Create("Btn_Exit_Back", &popup_root_->transform());
+        StretchFull(*blocker);
+        blocker->AddComponent<lumar::ui::Image>().color = {0.0f, 0.0f, 0.0f, 0.6f};
+    }
+    bt_popup_back = blocker->GetComponent<lumar::ui::Button>();
+    if (bt_popup_back == nullptr)
+        bt_popup_back = &blocker->AddComponent<lumar::ui::Button>();
+    blocker->SetActive(false);
+    lumar::Weak<CUIManager> self(this);
+    bt_popup_back->onClick.AddListener(
+        [self]
+        {
+            if (CUIManager* m = self.get())
+                m->on_popupback();
+        });
+
+    for (const ScreenEntry& e : kScreens)
+    {
+        if (e.backKey)
+            ui_list_backkey_control.push_back(e.state);
+        if (e.popup)
+            ui_list_popup.push_back(e.state);
+    }
+    for (const ScreenEntry& e : kScreens)
+        add_object(e.state, e.path, e.underPopup);
+    if (main_root_ == nullptr)
+        main_root_ = get_object(UI_STATE::MAIN_UI);
+    // The freshly built screens go off at once; from now on popups fade in and out.
+    hide_all();
+    tweensEnabled_ = true;
+}
+
+lumar::GameObject* CUIManager::InstantiateScreen(UI_STATE state, const std::string& path)
+{
+    const bool popup = InPopupList(state);
+    const std::string resource = popup ? "UI/prefabs/popups/" + WithoutPopupFolder(path) : "UI/prefabs/" + path;
+    if (!lumar::Resources::Exists(resource))
+    {
+        lumar::Log::Error("screen registry: the prefab {} of {} is missing; the screen is left out", resource,
+                          EnumName(state));
+        return nullptr;
+    }
+    lumar::Transform& parent = popup ? popup_root_->transform() : transform();
+    lumar::GameObject* object = lumar::Resources::Instantiate(resource, &parent);
+    if (object == nullptr)
+    {
+        lumar::Log::Error("screen registry: the prefab {} of {} does not load; the screen is left out", resource,
+                          EnumName(state));
+        return nullptr;
+    }
+    // Screens keep their authored names, so paths from the canvas root reach into them.
+    object->SetName(LastSegment(path));
+    if (!popup && state != UI_STATE::TUTORIAL)
+    {
+        // The screens draw below the popup layer; the tutorial overlay draws above it.
+        const int layer = popup_root_->transform().GetSiblingIndex();
+        object->transform().SetSiblingIndex(layer);
+    }
+    return object;
+}
+
+void CUIManager::add_object(UI_STATE state, const std::string& path, bool is_under_popup)
+{
+    if (ui_states.count(state) != 0)
+    {
+        lumar::Log::Warning("screen registry: {} is registered already", EnumName(state));
+        return;
+    }
+    lumar::GameObject* object = ChildAt(gameObject(), path);
+    if (object == nullptr)
+        object = InstantiateScreen(state, path);
+    if (object == nullptr)
+        return;
+    if (auto it = Controllers().find(state); it != Controllers().end())
+    {
+        it->second.second(*object);
+        ui_states_by_type[it->second.first] = object;
+    }
+    ui_states[state] = object;
+    registered.push_back(state);
+
+    for (lumar::ui::Button* button : object->GetComponentsInChildren<lumar::ui::Button>(false))
+    {
+        button->onClick.AddListener(
+            []
+            {
+                if (const auto& click = hooks().playButtonClick)
+                    click();
+            });
+    }
+    if (is_under_popup && popup_root_ != nullptr && object->transform().parent() == popup_root_->transform().parent())
+    {
+        const int layer = popup_root_->transform().GetSiblingIndex();
+        const int mine = object->transform().GetSiblingIndex();
+        object->transform().SetSiblingIndex(mine < layer ? layer - 1 : layer);
+    }
+    if (InPopupList(state) && object->GetComponent<lumar::ui::CanvasGroup>() == nullptr)
+        object->AddComponent<lumar::ui::CanvasGroup>();
+}
+
+lumar::GameObject* CUIManager::get_object(UI_STATE state) const
+{
+    auto it = ui_states.find(state);
+    return it == ui_states.end() ? nullptr : it->second;
+}
+
+bool CUIManager::is_exist(UI_STATE state) const
+{
+    return ui_states.count(state) != 0;
+}
+
+bool CUIManager::InBackKeyList(UI_STATE state) const
+{
+    return std::find(ui_list_backkey_control.begin(), ui_list_backkey_control.end(), state) !=
+           ui_list_backkey_control.end();
+}
+
+bool CUIManager::InPopupList(UI_STATE state) const
+{
+    return std::find(ui_list_popup.begin(), ui_list_popup.end(), state) != ui_list_popup.end();
+}
+
+void CUIManager::show(UI_STATE state)
+{
+    lumar::GameObject* object = get_object(state);
+    if (object == nullptr)
+        return;
+    // A popup still fading out is closed already; it opens afresh.
+    if (closing.count(state) != 0)
+        FinishClosing(state);
+    if (object->activeSelf())
+        return;
+    object->SetActive(true);
+    latest_opened_ui_ = state;
+    if (InBackKeyList(state))
+    {
+        set_top_panel_alpha(kDimmedPanelAlpha);
+        // The object may have been switched off behind the registry's back: one entry per state.
+        std::erase(ui_stack, state);
+        ui_stack.push_back(state);
+    }
+    if (InPopupList(state))
+    {
+        if (bt_popup_back != nullptr)
+            bt_popup_back->gameObject().SetActive(true);
+        PlayOpenTween(state, *object);
+    }
+    SendUIMessage(true);
+    RepositionBlocker();
+}
+
+void CUIManager::hide(UI_STATE state)
+{
+    if (IsMainScreen(state))
+        return;
+    lumar::GameObject* object = get_object(state);
+    if (object == nullptr)
+        return;
+    const bool popup = InPopupList(state);
+    if (closing.count(state) == 0)
+    {
+        if (popup && object->activeSelf() && tweensEnabled_ && popupTweenSeconds > 0.0f)
+            PlayCloseTween(state, *object);
+        else
+            object->SetActive(false);
+    }
+    if (latest_opened_ui_ == state)
+        latest_opened_ui_ = UI_STATE::NONE;
+
+    if (!ui_stack.empty())
+    {
+        if (ui_stack.back() == state)
+        {
+            ui_stack.pop_back();
+            set_top_panel_alpha(1.0f);
+        }
+        else if (auto it = std::find(ui_stack.begin(), ui_stack.end(), state); it != ui_stack.end())
+        {
+            ui_stack.erase(it);
+        }
+    }
+
+    const bool keepBlocker = !ui_stack.empty() && popup && InPopupList(ui_stack.back());
+    if (bt_popup_back != nullptr)
+        bt_popup_back->gameObject().SetActive(keepBlocker);
+    RepositionBlocker();
+    if (!keepBlocker)
+    {
+        if (const auto& blur = hooks().makeBlurTexture)
+            blur();
+    }
+    SendUIMessage(false);
+    if (exclusivePopupManager_ != nullptr)
+        exclusivePopupManager_->Retry();
+}
+
+void CUIManager::hide_all()
+{
+    const std::vector<UI_STATE> order = registered;
+    for (UI_STATE state : order)
+        hide(state);
+    ui_stack.clear();
+    show(UI_STATE::NOTIFICATION);
+    if (is_created_gamemanager_)
+        SendUIMessage(false);
+}
+
+void CUIManager::ShowPopup(UI_STATE state)
+{
+    if (exclusivePopupManager_ != nullptr)
+        exclusivePopupManager_->Show(state);
+}
+
+bool CUIManager::IsPopup() const
+{
+    return !ui_stack.empty() && InPopupList(ui_stack.back());
+}
+
+bool CUIManager::IsPopup(UI_STATE state) const
+{
+    return std::find(ui_stack.begin(), ui_stack.end(), state) != ui_stack.end();
+}
+
+bool CUIManager::IsShowing(UI_STATE state) const
+{
+    const lumar::GameObject* object = get_object(state);
+    return object != nullptr && object->activeSelf() && closing.count(state) == 0;
+}
+
+void CUIManager::set_top_panel_alpha(float alpha)
+{
+    if (ui_stack.empty())
+        return;
+    lumar::GameObject* top = get_object(ui_stack.back());
+    lumar::GameObject* panel = top != nullptr ? ChildAt(*top, "Panel") : nullptr;
+    if (panel == nullptr)
+        return;
+    if (auto* group = panel->GetComponent<lumar::ui::CanvasGroup>())
+        group->alpha = alpha;
+}
+
+void CUIManager::RepositionBlocker()
+{
+    if (bt_popup_back == nullptr || !bt_popup_back->gameObject().activeSelf() || ui_stack.empty())
+        return;
+    lumar::GameObject* top = get_object(ui_stack.back());
+    if (top == nullptr)
+        return;
+    lumar::Transform& blocker = bt_popup_back->transform();
+    if (top->transform().parent() != blocker.parent())
+        return;
+    // Directly below the top popup, whichever side of it the blocker was on.
+    const int topIndex = top->transform().GetSiblingIndex();
+    const int mine = blocker.GetSiblingIndex();
+    blocker.SetSiblingIndex(std::max(0, mine < topIndex ? topIndex - 1 : topIndex));
+}
+
+void CUIManager::SendUIMessage(bool isShow) const
+{
+    if (!is_created_gamemanager_)
+        return;
+    if (CUser* user = CUser::Current(); user != nullptr && !user->isDestroyed())
+        user->HandleMessage(isShow ? GAME_MESSAGE::SHOW_UI : GAME_MESSAGE::HIDE_UI);
+}
+
+void CUIManager::PlayOpenTween(UI_STATE state, lumar::GameObject& object)
+{
+    if (auto it = tweens.find(state); it != tweens.end())
+    {
+        it->second->Kill();
+        tweens.erase(it);
+    }
+    auto* group = object.GetComponent<lumar::ui::CanvasGroup>();
+    if (!tweensEnabled_ || popupTweenSeconds <= 0.0f)
+        return;
+    lumar::Weak<lumar::GameObject> target(&object);
+    lumar::Weak<lumar::ui::CanvasGroup> weakGroup(group);
+    auto apply = [target, weakGroup](float p)
+    {
+        if (lumar::GameObject* g = target.get())
+            g->transform().SetLocalScale(glm::vec3(kClosedScale + (1.0f - kClosedScale) * p));
+        if (auto* cg = weakGroup.get())
+            cg->alpha = std::clamp(p, 0.0f, 1.0f);
+    };
+    apply(0.0f);
+    lumar::ui::TweenHandle tween = lumar::ui::TweenRunner::Shared().Create(popupTweenSeconds, apply);
+    tween->SetEase(lumar::ui::Ease::OutBack).SetUpdate(true).SetTarget(&object).OnComplete([apply] { apply(1.0f); });
+    tweens[state] = tween;
+}
+
+void CUIManager::PlayCloseTween(UI_STATE state, lumar::GameObject& object)
+{
+    if (auto it = tweens.find(state); it != tweens.end())
+    {
+        it->second->Kill();
+        tweens.erase(it);
+    }
+    auto* group = object.GetComponent<lumar::ui::CanvasGroup>();
+    const float startAlpha = group != nullptr ? group->alpha : 1.0f;
+    const float startScale = object.transform().localScale().x;
+    if (group != nullptr)
+    {
+        group->blocksRaycasts = false;
+        group->interactable = false;
+    }
+    closing.insert(state);
+    lumar::Weak<lumar::GameObject> target(&object);
+    lumar::Weak<lumar::ui::CanvasGroup> weakGroup(group);
+    lumar::Weak<CUIManager> self(this);
+    auto apply = [target, weakGroup, startAlpha, startScale](float p)
+    {
+        if (lumar::GameObject* g = target.get())
+            g->transform().SetLocalScale(glm::vec3(startScale + (kClosedScale - startScale) * p));
+        if (auto* cg = weakGroup.get())
+            cg->alpha = startAlpha * (1.0f - p);
+    };
+    lumar::ui::TweenHandle tween = lumar::ui::TweenRunner::Shared().Create(popupTweenSeconds, apply);
+    tween->SetEase(lumar::ui::Ease::InQuad)
+        .SetUpdate(true)
+        .SetTarget(&object)
+        .OnComplete(
+            [self, state]
+            {
+                if (CUIManager* m = self.get())
+                    m->FinishClosing(state);
+            });
+    tweens[state] = tween;
+}
+
+void CUIManager::FinishClosing(UI_STATE state)
+{
+    if (auto it = tweens.find(state); it != tweens.end())
+    {
+        lumar::ui::TweenHandle tween = it->second;
+        tweens.erase(it);
+        tween->Kill();
+    }
+    const bool wasClosing = closing.erase(state) != 0;
+    lumar::GameObject* object = get_object(state);
+    if (object == nullptr)
+        return;
+    object->transform().SetLocalScale(glm::vec3(1.0f));
+    if (auto* group = object->GetComponent<lumar::ui::CanvasGroup>())
+    {
+        group->alpha = 1.0f;
+        group->blocksRaycasts = true;
+        group->interactable = true;
+    }
+    if (wasClosing)
+        object->SetActive(false);
+}
+
+void CUIManager::OnCreatedUser()
+{
+    is_created_gamemanager_ = true;
+    hide_all();
+    show(UI_STATE::MAIN_DEFAULT);
+    show(UI_STATE::MAIN_UI);
+    show(UI_STATE::MAIN_TOP);
+    if (const auto& init = hooks().initializeMainScreens)
+        init();
+}
+
+void CUIManager::ClearUIForActionScene()
+{
+    if (CUser* user = CUser::Current(); user != nullptr && !user->isDestroyed())
+        user->HandleMessage(GAME_MESSAGE::IGNORE_TAP_INPUT);
+    ignoreInput = true;
+    if (const auto& clear = hooks().showDefaultForActionScene)
+        clear();
+}
+
+void CUIManager::RestoreUI()
+{
+    if (CUser* user = CUser::Current(); user != nullptr && !user->isDestroyed())
+        user->HandleMessage(GAME_MESSAGE::RESTORE_TAP_INPUT);
+    ignoreInput = false;
+}
+
+void CUIManager::ReadyToTutorial()
+{
+    if (const auto& ready = hooks().readyToTutorial)
+        ready();
+}
+
+void CUIManager::ShowSplashLogo()
+{
+    if (lumar::GameObject* logo = ChildAt(gameObject(), "Splash_logo"))
+    {
+        if (auto* animator = logo->GetComponent<lumar::ui::UiAnimator>())
+            animator->Play("UI_Logo_Show");
+    }
+}
+
+void CUIManager::HideSplashLogo()
+{
+    if (lumar::GameObject* logo = ChildAt(gameObject(), "Splash_logo"))
+    {
+        if (auto* animator = logo->GetComponent<lumar::ui::UiAnimator>())
+            animator->Play("UI_Logo_Hide");
+    }
+}
+
+bool CUIManager::IsPointerOverGameObject() const
+{
+    return lumar::ui::EventSystem::Current().IsPointerOverUI(-1);
+}
+
+bool CUIManager::IsPointerOverGameObject(int touchId) const
+{
+    return lumar::ui::EventSystem::Current().IsPointerOverUI(touchId);
+}
+
+glm::vec2 CUIManager::WorldToUISpace(const glm::vec3& world) const
+{
+    const lumar::render::Camera* camera = lumar::render::Camera::main();
+    if (camera == nullptr || canvas_ == nullptr)
+        return glm::vec2(world);
+    const glm::vec3 screen = camera->WorldToScreenPoint(world);
+    return canvas_->ScreenToCanvas(glm::vec2(screen));
+}
+
+void CUIManager::add_button_event(lumar::GameObject* object, std::function<void()> action)
+{
+    if (object == nullptr)
+        return;
+    auto* button = object->GetComponent<lumar::ui::Button>();
+    if (button == nullptr)
+        button = &object->AddComponent<lumar::ui::Button>();
+    button->onClick.AddListener(std::move(action));
+}
+
+void CUIManager::add_toggle_event(lumar::GameObject* object, std::function<void(bool)> action)
+{
+    if (object == nullptr)
+        return;
+    auto* toggle = object->GetComponent<lumar::ui::Toggle>();
+    if (toggle == nullptr)
+        toggle = &object->AddComponent<lumar::ui::Toggle>();
+    toggle->onValueChanged.AddListener(std::move(action));
+}
+
+void CUIManager::set_active_obj(lumar::GameObject* object, bool active)
+{
+    if (object != nullptr && object->activeSelf() != active)
+        object->SetActive(active);
+}
+
+void CUIManager::Update()
+{
+    if (!ignoreInput && lumar::platform::Input::GetKeyDown(lumar::platform::KeyCode::Escape))
+        OnBackKey();
+}
+
+void CUIManager::OnBackKey()
+{
+    if (const auto& cancel = hooks().cancelDrag)
+        cancel();
+    if (const auto& playing = hooks().isTutorialPlaying; playing && playing())
+    {
+        if (const auto& skip = hooks().skipTutorial)
+            skip();
+        return;
+    }
+    UI_STATE target = UI_STATE::MAIN_UI;
+    if (!ui_stack.empty())
+    {
+        target = ui_stack.back();
+    }
+    else if (const auto& menuOpen = hooks().isMainMenuOpen; !(menuOpen && menuOpen()))
+    {
+        CPopupDialog::Show_TwoBtn_Custom(false, "popup_exit_title", "popup_exit_desc", "common_button_Cancel",
+                                         "btn_confirm",
+                                         [](DIALOG_CALLBACK result)
+                                         {
+                                             if (result != DIALOG_CALLBACK::TWOBTN_RIGHT)
+                                                 return;
+                                             if (const auto& quit = hooks().quitApplication)
+                                                 quit();
+                                             else
+                                                 lumar::Application::Quit(0);
+                                         });
+        return;
+    }
+    lumar::GameObject* object = get_object(target);
+    if (object != nullptr && object->activeInHierarchy())
+        CallOnObject<IUIBackKeyHandler>(*object, [](IUIBackKeyHandler& h) { h.OnClose(); });
+}
+
+void CUIManager::on_popupback()
+{
+    if (!IsPopup())
+        return;
+    if (lumar::GameObject* object = get_object(ui_stack.back()))
+        CallOnObject<IUIPopupBackHandler>(*object, [](IUIPopupBackHandler& h) { h.OnPopupback(); });
+}
+
+void CUIManager::OnDestroy()
+{
+    for (auto& [state, tween] : tweens)
+        tween->Kill();
+    tweens.clear();
+    closing.clear();
+}
+
+} // namespace ExpansionMap
