@@ -2,10 +2,11 @@
 // LUMAR_BENCH_PG holds a connection string), K accounts logged in, then many concurrent connections
 // (libcurl multi) send play-data saves of two maps, pearl payments and logins for N seconds. Prints
 // calls/s and p50/p99 latency per call type, then checks the pearl ledger: for every account the sum
-// of its ledger changes equals its balance and the changes the clients were told of.
+// of its ledger changes equals its balance and the changes the clients were told of. Calls that
+// start in the first W seconds (warm-up) are answered and counted in the ledger but not timed.
 //
-//   lumar_bench_server_load [--seconds N] [--users K] [--connections C] [--threads T] [--storage S]
-//                           [--map-bytes B] [--second-map-bytes B]
+//   lumar_bench_server_load [--seconds N] [--warmup W] [--users K] [--connections C] [--threads T]
+//                           [--storage S] [--map-bytes B] [--second-map-bytes B]
 
 #include <algorithm>
 #include <array>
@@ -45,6 +46,7 @@ constexpr const char* kApiKey = "BenchKey0123456789abcdefghijklmn";
 struct BenchOptions
 {
     double seconds = 10;
+    double warmup = 2;
     int users = 200;
     int connections = 8; // one per server thread: an open connection holds its worker
     int threads = 8;
@@ -154,6 +156,7 @@ struct Tally
     std::array<std::vector<double>, kCallTypes> latencyMs;
     std::array<int, kCallTypes> failed{};
     int notEnoughCash = 0;
+    double seconds = 0; // the timed part, warm-up excluded
 };
 
 class Load
@@ -208,8 +211,10 @@ public:
             Next(c);
             curl_multi_add_handle(multi, c.easy);
         }
-        const Clock::time_point end = Clock::now() + std::chrono::duration_cast<Clock::duration>(
-                                                         std::chrono::duration<double>(options.seconds));
+        const auto after = [](double seconds)
+        { return Clock::now() + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(seconds)); };
+        const Clock::time_point timed = after(options.warmup);
+        const Clock::time_point end = after(options.warmup + options.seconds);
         int running = static_cast<int>(connections.size());
         while (running > 0)
         {
@@ -224,10 +229,10 @@ public:
                 const double ms =
                     std::chrono::duration<double, std::milli>(Clock::now() - c->started).count();
                 const bool ok = message->data.result == CURLE_OK && Finish(*c, &tally);
-                if (ok)
-                    tally.latencyMs[c->type].push_back(ms);
-                else
+                if (!ok)
                     ++tally.failed[c->type];
+                else if (c->started >= timed)
+                    tally.latencyMs[c->type].push_back(ms);
                 curl_multi_remove_handle(multi, c->easy);
                 curl_slist_free_all(c->headers);
                 c->headers = nullptr;
@@ -241,6 +246,7 @@ public:
             if (running > 0)
                 curl_multi_poll(multi, nullptr, 0, 100, nullptr);
         }
+        tally.seconds = std::chrono::duration<double>(Clock::now() - timed).count();
         for (Connection& c : connections)
             curl_easy_cleanup(c.easy);
         curl_multi_cleanup(multi);
@@ -434,15 +440,16 @@ bool Run(const BenchOptions& options, StorageEngine engine, const std::string& t
     if (!load.LogInAll())
         return false;
 
-    const Clock::time_point start = Clock::now();
+    double load1 = 0;
+    getloadavg(&load1, 1);
     Tally tally = load.Drive();
-    const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
+    const double seconds = tally.seconds;
     game->Stop();
 
-    std::printf("%s: %d accounts, %d connections, %d server threads, %d storage connections, %.1f s; "
-                "maps of %zu and %zu bytes\n",
+    std::printf("%s: %d accounts, %d connections, %d server threads, %d storage connections, %.1f s timed "
+                "after %.1f s warm-up; maps of %zu and %zu bytes; load average %.2f before\n",
                 name, options.users, options.connections, options.threads, options.storage, seconds,
-                options.mapBytes, options.secondMapBytes);
+                options.warmup, options.mapBytes, options.secondMapBytes, load1);
     std::printf("  %-14s %10s %10s %10s %8s\n", "call", "calls/s", "p50 ms", "p99 ms", "failed");
     bool ok = true;
     for (int t = 0; t < kCallTypes; ++t)
@@ -469,6 +476,8 @@ bool ReadOptions(int argc, char** argv, BenchOptions& options)
         const char* value = argv[++i];
         if (arg == "--seconds")
             options.seconds = std::atof(value);
+        else if (arg == "--warmup")
+            options.warmup = std::atof(value);
         else if (arg == "--users")
             options.users = std::atoi(value);
         else if (arg == "--connections")
@@ -484,7 +493,7 @@ bool ReadOptions(int argc, char** argv, BenchOptions& options)
         else
             return false;
     }
-    return options.seconds > 0 && options.users > 0 && options.connections > 0 && options.threads > 0 &&
+    return options.seconds > 0 && options.warmup >= 0 && options.users > 0 && options.connections > 0 && options.threads > 0 &&
            options.storage > 0;
 }
 } // namespace
@@ -495,8 +504,8 @@ int main(int argc, char** argv)
     if (!ReadOptions(argc, argv, options))
     {
         std::fputs(
-            "usage: lumar_bench_server_load [--seconds N] [--users K] [--connections C] [--threads T]\n"
-            "                               [--storage S] [--map-bytes B] [--second-map-bytes B]\n",
+            "usage: lumar_bench_server_load [--seconds N] [--warmup W] [--users K] [--connections C]\n"
+            "                               [--threads T] [--storage S] [--map-bytes B] [--second-map-bytes B]\n",
             stderr);
         return 2;
     }
