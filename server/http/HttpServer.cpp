@@ -23,6 +23,9 @@ constexpr const char* kHandlerFailed = R"({"errorCode":9999,"errorMsg":"Unknown"
 
 // Idle keep-alive connections hold a worker; this bounds how long, and how long Stop waits.
 constexpr time_t kKeepAliveSeconds = 2;
+// Calls one connection may carry before it is closed; httplib's default of 5 makes a busy
+// client reconnect every few calls.
+constexpr std::size_t kKeepAliveCalls = 10000;
 
 // The declared Content-Length; nullopt when absent or not a number.
 std::optional<std::size_t> DeclaredLength(const httplib::Request& request)
@@ -86,6 +89,7 @@ std::unique_ptr<HttpServer> HttpServer::Start(const HttpServerOptions& options, 
             setsockopt(sock, SOL_SOCKET, SO_REUSEADDR, reinterpret_cast<const void*>(&yes), sizeof yes);
         });
     http.set_keep_alive_timeout(kKeepAliveSeconds);
+    http.set_keep_alive_max_count(kKeepAliveCalls);
     // A second line of defence: httplib itself never buffers more than this.
     http.set_payload_max_length(limit);
 
