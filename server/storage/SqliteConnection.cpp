@@ -1,4 +1,8 @@
 #include <cctype>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <mutex>
 #include <string>
 
 #include <sqlite3.h>
@@ -21,6 +25,30 @@ std::string ToSqlitePlaceholders(std::string_view sql)
     return out;
 }
 
+// One writer lock per database file in this process. SQLite lets one writer in at a time and makes
+// the others poll in its busy handler with sleeps of up to 100 ms; waiting on a mutex instead hands
+// the file over as soon as it is free. Other processes still meet the busy handler.
+std::shared_ptr<std::mutex> WriterLockOf(const std::string& path)
+{
+    static std::mutex registryMutex;
+    static std::map<std::string, std::weak_ptr<std::mutex>> registry;
+    std::error_code ec;
+    std::string key = std::filesystem::weakly_canonical(path, ec).string();
+    if (ec || key.empty())
+        key = path;
+    std::lock_guard lock(registryMutex);
+    for (auto it = registry.begin(); it != registry.end();)
+        it = it->second.expired() ? registry.erase(it) : std::next(it);
+    auto& slot = registry[key];
+    auto writer = slot.lock();
+    if (!writer)
+    {
+        writer = std::make_shared<std::mutex>();
+        slot = writer;
+    }
+    return writer;
+}
+
 class SqliteConnection final : public SqlConnection
 {
 public:
@@ -38,7 +66,10 @@ public:
         sqlite3_busy_timeout(db, kBusyTimeoutMs);
         RunScript("PRAGMA foreign_keys = ON;");
         if (path != ":memory:")
+        {
+            writerLock = std::unique_lock(*(writer = WriterLockOf(path)), std::defer_lock);
             Run("PRAGMA journal_mode = WAL", {});
+        }
     }
 
     ~SqliteConnection() override { sqlite3_close(db); }
@@ -73,6 +104,11 @@ public:
                 Fail(rc, "bind");
             ++index;
         }
+
+        // A change outside a transaction takes the writer lock for its own step.
+        std::unique_lock<std::mutex> ownWrite;
+        if (writer && !writerLock.owns_lock() && !sqlite3_stmt_readonly(stmt))
+            ownWrite = std::unique_lock(*writer);
 
         SqlResult result;
         const int columns = sqlite3_column_count(stmt);
@@ -112,15 +148,40 @@ public:
         }
     }
 
-    void Begin() override { RunScript("BEGIN IMMEDIATE"); }
-    void Commit() override { RunScript("COMMIT"); }
+    void Begin() override
+    {
+        if (writer && !writerLock.owns_lock())
+            writerLock.lock();
+        try
+        {
+            RunScript("BEGIN IMMEDIATE");
+        }
+        catch (...)
+        {
+            ReleaseWriter();
+            throw;
+        }
+    }
+    void Commit() override
+    {
+        RunScript("COMMIT");
+        ReleaseWriter();
+    }
     void Rollback() noexcept override
     {
         if (!sqlite3_get_autocommit(db))
             sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+        ReleaseWriter();
     }
 
 private:
+    // Lets the next writer in once no transaction is open any more.
+    void ReleaseWriter() noexcept
+    {
+        if (writerLock.owns_lock() && sqlite3_get_autocommit(db))
+            writerLock.unlock();
+    }
+
     static StorageError::Kind KindOf(int rc)
     {
         switch (rc & 0xff)
@@ -141,6 +202,8 @@ private:
     }
 
     sqlite3* db = nullptr;
+    std::shared_ptr<std::mutex> writer; // null for a private in-memory database
+    std::unique_lock<std::mutex> writerLock; // held from Begin to Commit or Rollback
 };
 } // namespace
 
