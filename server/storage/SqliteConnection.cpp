@@ -4,6 +4,7 @@
 #include <memory>
 #include <mutex>
 #include <string>
+#include <unordered_map>
 
 #include <sqlite3.h>
 
@@ -14,6 +15,8 @@ namespace lumar::server
 namespace
 {
 constexpr int kBusyTimeoutMs = 15000;
+// Prepared statements kept per connection; the server's statements are a fixed set well below this.
+constexpr std::size_t kStatementCacheSize = 128;
 
 // "$3" becomes "?3": SQLite's numbered parameter, so the same SQL text serves both engines.
 std::string ToSqlitePlaceholders(std::string_view sql)
@@ -69,26 +72,36 @@ public:
         {
             writerLock = std::unique_lock(*(writer = WriterLockOf(path)), std::defer_lock);
             Run("PRAGMA journal_mode = WAL", {});
+            // In WAL a commit then needs no fsync: a committed transaction survives a crash of the
+            // process; a power cut may lose the last ones, never the file's consistency.
+            RunScript("PRAGMA synchronous = NORMAL;");
         }
     }
 
-    ~SqliteConnection() override { sqlite3_close(db); }
+    ~SqliteConnection() override
+    {
+        for (auto& [text, stmt] : statements)
+            sqlite3_finalize(stmt);
+        sqlite3_close(db);
+    }
 
     StorageEngine engine() const override { return StorageEngine::Sqlite; }
 
     SqlResult Run(std::string_view sql, std::initializer_list<SqlParam> params) override
     {
-        std::string text = ToSqlitePlaceholders(sql);
-        sqlite3_stmt* stmt = nullptr;
-        int rc = sqlite3_prepare_v2(db, text.c_str(), static_cast<int>(text.size()), &stmt, nullptr);
-        if (rc != SQLITE_OK)
-            Fail(rc, "prepare");
-        struct Finalizer
+        sqlite3_stmt* stmt = Prepared(sql);
+        // Leaves the statement ready for its next use, however this one ends.
+        struct Resetter
         {
             sqlite3_stmt* s;
-            ~Finalizer() { sqlite3_finalize(s); }
-        } finalizer{stmt};
+            ~Resetter()
+            {
+                sqlite3_reset(s);
+                sqlite3_clear_bindings(s);
+            }
+        } resetter{stmt};
 
+        int rc = SQLITE_OK;
         int index = 1;
         for (const SqlParam& p : params)
         {
@@ -175,6 +188,30 @@ public:
     }
 
 private:
+    // The statement for this text, prepared on its first use.
+    sqlite3_stmt* Prepared(std::string_view sql)
+    {
+        std::string key(sql);
+        if (auto it = statements.find(key); it != statements.end())
+            return it->second;
+        const std::string text = ToSqlitePlaceholders(sql);
+        sqlite3_stmt* stmt = nullptr;
+        int rc = sqlite3_prepare_v3(db, text.c_str(), static_cast<int>(text.size()), SQLITE_PREPARE_PERSISTENT,
+                                    &stmt, nullptr);
+        if (rc != SQLITE_OK)
+            Fail(rc, "prepare");
+        if (!stmt) // only white space or a comment
+            Fail(SQLITE_MISUSE, "prepare");
+        if (statements.size() >= kStatementCacheSize)
+        {
+            for (auto& [cachedText, cached] : statements)
+                sqlite3_finalize(cached);
+            statements.clear();
+        }
+        statements.emplace(std::move(key), stmt);
+        return stmt;
+    }
+
     // Lets the next writer in once no transaction is open any more.
     void ReleaseWriter() noexcept
     {
@@ -204,6 +241,7 @@ private:
     sqlite3* db = nullptr;
     std::shared_ptr<std::mutex> writer; // null for a private in-memory database
     std::unique_lock<std::mutex> writerLock; // held from Begin to Commit or Rollback
+    std::unordered_map<std::string, sqlite3_stmt*> statements;
 };
 } // namespace
 

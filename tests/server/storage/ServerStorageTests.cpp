@@ -552,6 +552,29 @@ TEST_P(ServerStorageTest, ADatabaseFromANewerServerIsNotOpened)
     EXPECT_NE(error.find("newer"), std::string::npos) << error;
 }
 
+TEST_P(ServerStorageTest, AStatementRunAgainUsesOnlyItsNewValuesAndWorksAfterAFailure)
+{
+    auto raw = RawConnection();
+    raw->RunScript("CREATE TABLE notes (k INTEGER PRIMARY KEY, v TEXT)");
+    const std::string insert = "INSERT INTO notes (k, v) VALUES ($1, $2)";
+    raw->Run(insert, {1, "first"});
+    raw->Run(insert, {2, nullptr});
+    EXPECT_THROW(raw->Run(insert, {1, "again"}), StorageError);
+    raw->Run(insert, {3, "third"});
+
+    raw->Begin();
+    EXPECT_THROW(raw->Run(insert, {3, "inside"}), StorageError);
+    raw->Rollback();
+    // The writer the failed transaction held is free again.
+    ASSERT_TRUE(storage->ChangeCash(Guest("device-a").user.idx, 5, "gift", "", kNow).ok());
+
+    const std::string select = "SELECT v FROM notes WHERE k = $1";
+    EXPECT_EQ(raw->Run(select, {1}).rows.at(0).Text(0), "first");
+    EXPECT_TRUE(raw->Run(select, {2}).rows.at(0).IsNull(0));
+    EXPECT_EQ(raw->Run(select, {3}).rows.at(0).Text(0), "third");
+    EXPECT_TRUE(raw->Run(select, {4}).rows.empty());
+}
+
 INSTANTIATE_TEST_SUITE_P(Engines, ServerStorageTest,
                          ::testing::Values(StorageEngine::Sqlite, StorageEngine::Postgres), EngineName);
 } // namespace
