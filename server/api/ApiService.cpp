@@ -181,11 +181,10 @@ ApiAnswer ApiService::Impl::Handle(const ApiCall& call)
         if (call.body.size() > config.maxBodyBytes)
             return api::Bare(413, route->path, P::ErrorCode::InvalidParam,
                              "body of " + std::to_string(call.body.size()) + " bytes is too big");
-        Lease lease(*this);
-        CallContext context{call, route->path, lease.storage(), 0, Now()};
+        CallContext context{call, route->path, 0, Now()};
         if (route->needsToken)
         {
-            const auto owner = context.storage.CheckToken(call.token, context.now);
+            const auto owner = Storage()->CheckToken(call.token, context.now);
             if (owner.status == StorageStatus::TokenExpired)
                 return api::Bare(401, route->path, P::ErrorCode::TokenExpired,
                                  call.token.empty() ? "no token" : "unknown or expired token");

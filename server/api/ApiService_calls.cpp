@@ -17,12 +17,12 @@ P::DateTime Date(std::int64_t ms)
     return P::DateTime::FromUnixMilliseconds(ms);
 }
 
-std::vector<PlayDataRecord> FromPlayData(const std::vector<P::UserPlayData>& list)
+std::vector<PlayDataRecord> FromPlayData(std::vector<P::UserPlayData>&& list)
 {
     std::vector<PlayDataRecord> records;
     records.reserve(list.size());
-    for (const auto& data : list)
-        records.push_back({data.tank_id, data.playdata, 0});
+    for (auto& data : list)
+        records.push_back({data.tank_id, std::move(data.playdata), 0});
     return records;
 }
 } // namespace
@@ -112,7 +112,7 @@ ApiAnswer ApiService::Impl::Login(CallContext& c)
     request.platform_type = req->platform_type;
     request.platform_id = req->platform_id;
     request.nickname = req->nickname;
-    auto login = c.storage.Login(request, c.now);
+    auto login = Storage()->Login(request, c.now);
     if (!login.ok())
         return Refused(c.path, login.status, "login");
     P::LoginAck ack;
@@ -130,7 +130,7 @@ ApiAnswer ApiService::Impl::LinkAccount(CallContext& c)
     auto req = Read<P::LinkAccountReq>(c, refusal);
     if (!req)
         return refusal;
-    auto link = c.storage.LinkAccount(c.user, req->platform_type, req->platform_id, req->nickname, c.now);
+    auto link = Storage()->LinkAccount(c.user, req->platform_type, req->platform_id, req->nickname, c.now);
     if (!link.ok())
         return Refused(c.path, link.status, "account link");
     P::LinkAccountAck ack;
@@ -150,7 +150,7 @@ ApiAnswer ApiService::Impl::ChangeAccount(CallContext& c)
     auto req = Read<P::ChangeAccountReq>(c, refusal);
     if (!req)
         return refusal;
-    auto change = c.storage.ChangeAccount(c.user, req->secret, c.now);
+    auto change = Storage()->ChangeAccount(c.user, req->secret, c.now);
     if (!change.ok())
         return Refused(c.path, change.status, "account change");
     P::ChangeAccountAck ack;
@@ -165,7 +165,7 @@ ApiAnswer ApiService::Impl::GetListMail(CallContext& c)
     ApiAnswer refusal;
     if (!Read<P::GetListMailReq>(c, refusal))
         return refusal;
-    auto mails = c.storage.ListMail(c.user, c.now);
+    auto mails = Storage()->ListMail(c.user, c.now);
     if (!mails.ok())
         return Refused(c.path, mails.status, "mail list");
     P::GetListMailAck ack;
@@ -180,7 +180,7 @@ ApiAnswer ApiService::Impl::GetRewardMail(CallContext& c)
     auto req = Read<P::GetRewardMailReq>(c, refusal);
     if (!req)
         return refusal;
-    auto reward = c.storage.RewardMail(c.user, req->idx, c.now);
+    auto reward = Storage()->RewardMail(c.user, req->idx, c.now);
     if (!reward.ok())
         return Refused(c.path, reward.status, "mail reward");
     P::GetRewardMailAck ack;
@@ -229,7 +229,7 @@ ApiAnswer ApiService::Impl::VerifyIAP(CallContext& c)
         receipt.reward_type = row->reward_type;
         receipt.reward_idx = row->idx;
         receipt.cash = row->reward_type == static_cast<int>(P::REWARD_TYPE::PEARL) ? row->reward_quantity : 0;
-        auto grant = c.storage.RedeemReceipt(c.user, receipt, c.now);
+        auto grant = Storage()->RedeemReceipt(c.user, receipt, c.now);
         if (grant.ok())
         {
             ack.iapErrorCode = 0;
@@ -248,7 +248,7 @@ ApiAnswer ApiService::Impl::VerifyIAP(CallContext& c)
             return Refused(c.path, grant.status, "receipt grant");
     }
     api::LogRefusal(c.path, code, why);
-    auto account = c.storage.GetAccount(c.user);
+    auto account = Storage()->GetAccount(c.user);
     if (!account.ok())
         return Refused(c.path, account.status, "account read");
     ack.iapErrorCode = static_cast<std::int32_t>(code);
@@ -263,7 +263,8 @@ ApiAnswer ApiService::Impl::SavePlayData(CallContext& c)
     auto req = Read<P::SavePlayDataReq>(c, refusal);
     if (!req)
         return refusal;
-    auto saved = c.storage.SavePlayData(c.user, FromPlayData(req->playdataList), c.now);
+    const auto records = FromPlayData(std::move(req->playdataList));
+    auto saved = Storage()->SavePlayData(c.user, records, c.now);
     if (!saved.ok())
         return Refused(c.path, saved.status, "play data save");
     return Ok(P::ResponseBase{});
@@ -274,7 +275,7 @@ ApiAnswer ApiService::Impl::LoadPlayData(CallContext& c)
     ApiAnswer refusal;
     if (!Read<P::LoadPlayDataReq>(c, refusal))
         return refusal;
-    auto loaded = c.storage.LoadPlayData(c.user);
+    auto loaded = Storage()->LoadPlayData(c.user);
     if (!loaded.ok())
         return Refused(c.path, loaded.status, "play data load");
     P::LoadPlayDataAck ack;
@@ -319,14 +320,14 @@ ApiAnswer ApiService::Impl::CashPayment(CallContext& c)
     ack.incomeCash = income ? req->cash_unsafe : 0;
     if (req->cash_unsafe == 0)
     {
-        auto account = c.storage.GetAccount(c.user);
+        auto account = Storage()->GetAccount(c.user);
         if (!account.ok())
             return Refused(c.path, account.status, "account read");
         ack.currentCash = account.value.cash;
         return Ok(std::move(ack));
     }
     const std::int64_t delta = income ? req->cash_unsafe : -static_cast<std::int64_t>(req->cash_unsafe);
-    auto change = c.storage.ChangeCash(c.user, delta, "cashpayment " + what, c.call.requestId, c.now);
+    auto change = Storage()->ChangeCash(c.user, delta, "cashpayment " + what, c.call.requestId, c.now);
     if (!change.ok())
         return Refused(c.path, change.status, what);
     ack.currentCash = change.value.balance;
@@ -338,7 +339,7 @@ ApiAnswer ApiService::Impl::CheatMaster(CallContext& c)
     ApiAnswer refusal;
     if (!Read<P::ApplyMasterPermissionReq>(c, refusal))
         return refusal;
-    auto permission = c.storage.ApplyMasterPermission(c.user);
+    auto permission = Storage()->ApplyMasterPermission(c.user);
     if (!permission.ok())
         return Refused(c.path, permission.status, "no tester role granted");
     P::ApplyMasterPermissionAck ack;
@@ -364,7 +365,7 @@ ApiAnswer ApiService::Impl::ClientLog(CallContext& c)
     log.os_name = req->os_name;
     log.log_level = req->log_level;
     log.message = req->message;
-    auto added = c.storage.AddClientLog(log, c.now);
+    auto added = Storage()->AddClientLog(log, c.now);
     if (!added.ok())
         return Refused(c.path, added.status, "client log");
     return Ok(P::ClientLogAck{});

@@ -18,12 +18,11 @@ namespace lumar::server
 {
 namespace P = ExpansionMap::Protocol;
 
-// One call being answered: what came in, who made it and the storage it runs on.
+// One call being answered: what came in and who made it.
 struct CallContext
 {
     const ApiCall& call;
     std::string_view path; // known path, safe to log
-    ServerStorage& storage;
     std::int32_t user = 0; // the token's account; 0 on calls without a token
     std::int64_t now = 0;
 };
@@ -49,7 +48,7 @@ struct ApiService::Impl
     static const std::vector<Route>& Routes();
     static const Route* FindRoute(std::string_view path);
 
-    // Holds one storage of the pool for a call and hands it back at the end, however the call ends.
+    // Holds one storage of the pool and hands it back at the end, however the holder ends.
     class Lease
     {
     public:
@@ -58,12 +57,17 @@ struct ApiService::Impl
         Lease(const Lease&) = delete;
         Lease& operator=(const Lease&) = delete;
 
-        ServerStorage& storage() const { return *held; }
+        ServerStorage* operator->() const { return held; }
 
     private:
         Impl& impl;
         ServerStorage* held;
     };
+
+    // A storage of the pool for one storage call, `Storage()->Call(...)`: held only while the call
+    // runs, so reading requests and writing answers never keeps a connection from other calls.
+    // Arguments are evaluated while it is held: prepare big ones first.
+    Lease Storage() { return Lease(*this); }
 
     std::int64_t Now() const;
     ApiAnswer Handle(const ApiCall& call);
