@@ -1,4 +1,5 @@
 #include <cstdio>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -45,45 +46,58 @@ public:
 
     SqlResult Run(std::string_view sql, std::initializer_list<SqlParam> params) override
     {
-        std::vector<std::string> texts;
+        // Numbers go as text; texts as the binary form of text, which is their bytes, sent in place.
+        std::vector<std::string> numbers;
         std::vector<const char*> values;
+        std::vector<int> lengths;
+        std::vector<int> formats;
         std::vector<Oid> types;
-        texts.reserve(params.size());
+        numbers.reserve(params.size());
         for (const SqlParam& p : params)
         {
+            int length = 0;
+            int format = 0;
             if (const auto* i = std::get_if<std::int64_t>(&p.value))
             {
-                texts.push_back(std::to_string(*i));
+                numbers.push_back(std::to_string(*i));
                 types.push_back(kInt8Oid);
             }
             else if (const auto* d = std::get_if<double>(&p.value))
             {
                 char buffer[32];
                 std::snprintf(buffer, sizeof buffer, "%.17g", *d);
-                texts.emplace_back(buffer);
+                numbers.emplace_back(buffer);
                 types.push_back(kFloat8Oid);
             }
-            else if (const auto* s = std::get_if<std::string>(&p.value))
+            else if (const auto* s = std::get_if<std::string_view>(&p.value))
             {
-                texts.push_back(*s);
+                if (s->size() > static_cast<std::size_t>(std::numeric_limits<int>::max()))
+                    throw StorageError(StorageError::Kind::Failure, "storage: a bound text is too long");
+                length = static_cast<int>(s->size());
+                format = 1;
                 types.push_back(kTextOid);
             }
             else
             {
-                texts.emplace_back();
                 types.push_back(0);
             }
+            lengths.push_back(length);
+            formats.push_back(format);
         }
-        std::size_t i = 0;
+        std::size_t number = 0;
         for (const SqlParam& p : params)
         {
-            values.push_back(std::holds_alternative<std::monostate>(p.value) ? nullptr : texts[i].c_str());
-            ++i;
+            if (const auto* s = std::get_if<std::string_view>(&p.value))
+                values.push_back(s->data());
+            else if (std::holds_alternative<std::monostate>(p.value))
+                values.push_back(nullptr);
+            else
+                values.push_back(numbers[number++].c_str());
         }
 
         std::string text(sql);
         PGresult* res = PQexecParams(conn, text.c_str(), static_cast<int>(values.size()), types.data(),
-                                     values.data(), nullptr, nullptr, 0);
+                                     values.data(), lengths.data(), formats.data(), 0);
         struct Clear
         {
             PGresult* r;

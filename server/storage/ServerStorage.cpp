@@ -1,5 +1,7 @@
 #include "server/storage/ServerStorage.h"
 
+#include <optional>
+
 #include <openssl/evp.h>
 #include <openssl/rand.h>
 
@@ -199,15 +201,30 @@ Stored<bool> ServerStorage::SavePlayData(std::int32_t user_idx, const std::vecto
                                          std::int64_t now)
 {
     return Guarded<bool>("play data save", [&] {
-        Transaction tx(*db);
-        if (db->Run("SELECT 1 FROM accounts WHERE idx = $1", {user_idx}).rows.empty())
+        if (list.empty())
+            return db->Run("SELECT 1 FROM accounts WHERE idx = $1", {user_idx}).rows.empty()
+                       ? Fail<bool>(StorageStatus::NotFoundAccount)
+                       : Done(true);
+        // One statement per map; the account's foreign key stands in for a read of the account.
+        std::optional<Transaction> tx;
+        if (list.size() > 1)
+            tx.emplace(*db);
+        try
+        {
+            for (const auto& data : list)
+                db->Run("INSERT INTO playdata (user_idx, tank_id, playdata, timestamp) VALUES ($1, $2, $3, $4) "
+                        "ON CONFLICT (user_idx, tank_id) DO UPDATE SET playdata = excluded.playdata, "
+                        "timestamp = excluded.timestamp",
+                        {user_idx, data.tank_id, data.playdata, now});
+        }
+        catch (const StorageError& e)
+        {
+            if (e.kind != StorageError::Kind::Constraint)
+                throw;
             return Fail<bool>(StorageStatus::NotFoundAccount);
-        for (const auto& data : list)
-            db->Run("INSERT INTO playdata (user_idx, tank_id, playdata, timestamp) VALUES ($1, $2, $3, $4) "
-                    "ON CONFLICT (user_idx, tank_id) DO UPDATE SET playdata = excluded.playdata, "
-                    "timestamp = excluded.timestamp",
-                    {user_idx, data.tank_id, data.playdata, now});
-        tx.Commit();
+        }
+        if (tx)
+            tx->Commit();
         return Done(true);
     });
 }

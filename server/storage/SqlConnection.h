@@ -18,19 +18,20 @@ enum class StorageEngine
     Postgres
 };
 
-// One bound value of a statement: null, a 64-bit integer, a double or a text.
+// One bound value of a statement: null, a 64-bit integer, a double or a text. A text is referred
+// to, not copied: it must outlive the Run it is bound in, as the call's own arguments do.
 class SqlParam
 {
 public:
-    using Value = std::variant<std::monostate, std::int64_t, double, std::string>;
+    using Value = std::variant<std::monostate, std::int64_t, double, std::string_view>;
 
     SqlParam(std::nullptr_t) {}
     SqlParam(int v) : value(std::int64_t{v}) {}
     SqlParam(std::int64_t v) : value(v) {}
     SqlParam(double v) : value(v) {}
-    SqlParam(std::string_view v) : value(std::string(v)) {}
-    SqlParam(const char* v) : value(std::string(v)) {}
-    SqlParam(const std::string& v) : value(v) {}
+    SqlParam(std::string_view v) : value(v.data() ? v : std::string_view("")) {}
+    SqlParam(const char* v) : value(std::string_view(v)) {}
+    SqlParam(const std::string& v) : value(std::string_view(v)) {}
     SqlParam(const std::optional<std::int64_t>& v)
     {
         if (v)

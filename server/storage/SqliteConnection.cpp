@@ -109,8 +109,9 @@ public:
                 rc = sqlite3_bind_int64(stmt, index, *i);
             else if (const auto* d = std::get_if<double>(&p.value))
                 rc = sqlite3_bind_double(stmt, index, *d);
-            else if (const auto* s = std::get_if<std::string>(&p.value))
-                rc = sqlite3_bind_text(stmt, index, s->data(), static_cast<int>(s->size()), SQLITE_TRANSIENT);
+            else if (const auto* s = std::get_if<std::string_view>(&p.value))
+                // The text outlives the step; the bindings are cleared before Run returns.
+                rc = sqlite3_bind_text64(stmt, index, s->data(), s->size(), SQLITE_STATIC, SQLITE_UTF8);
             else
                 rc = sqlite3_bind_null(stmt, index);
             if (rc != SQLITE_OK)

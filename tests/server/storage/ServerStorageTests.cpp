@@ -199,7 +199,11 @@ TEST_P(ServerStorageTest, PlayDataIsKeptPerTankExactlyAsSent)
 
     EXPECT_TRUE(storage->LoadPlayData(b.user.idx).value.empty());
     EXPECT_EQ(Guest("device-a").playdata.size(), 4u);
-    EXPECT_EQ(storage->SavePlayData(a.user.idx + 100, sent, kNow).status, StorageStatus::NotFoundAccount);
+    for (const auto& list : {sent, std::vector<PlayDataRecord>{{1, "one", 0}}, std::vector<PlayDataRecord>{}})
+        EXPECT_EQ(storage->SavePlayData(a.user.idx + 100, list, kNow).status, StorageStatus::NotFoundAccount)
+            << list.size() << " maps";
+    EXPECT_TRUE(storage->SavePlayData(b.user.idx, {}, kNow).ok());
+    EXPECT_TRUE(storage->LoadPlayData(b.user.idx).value.empty());
 }
 
 TEST_P(ServerStorageTest, TheLedgerNeverGoesBelowZeroAndWritesEveryChangeWithItsReason)
