@@ -444,6 +444,11 @@ bool Run(const BenchOptions& options, StorageEngine engine, const std::string& t
     getloadavg(&load1, 1);
     Tally tally = load.Drive();
     const double seconds = tally.seconds;
+    // The log's size while the server still has the file open: checkpoints keep it bounded.
+    double logMiB = -1;
+    if (std::error_code ec; engine == StorageEngine::Sqlite)
+        if (const auto size = std::filesystem::file_size(target + "-wal", ec); !ec)
+            logMiB = static_cast<double>(size) / (1024.0 * 1024.0);
     game->Stop();
 
     std::printf("%s: %d accounts, %d connections, %d server threads, %d storage connections, %.1f s timed "
@@ -463,6 +468,8 @@ bool Run(const BenchOptions& options, StorageEngine engine, const std::string& t
         ok = ok && tally.failed[static_cast<std::size_t>(t)] == 0;
     }
     std::printf("  payments refused for lack of pearls: %d\n", tally.notEnoughCash);
+    if (logMiB >= 0)
+        std::printf("  SQLite log at the end of the load: %.1f MiB\n", logMiB);
     return CheckLedger(engine, target, users) && ok;
 }
 

@@ -1,9 +1,12 @@
 #include <cctype>
+#include <chrono>
+#include <condition_variable>
 #include <filesystem>
 #include <map>
 #include <memory>
 #include <mutex>
 #include <string>
+#include <thread>
 #include <unordered_map>
 
 #include <sqlite3.h>
@@ -17,6 +20,12 @@ namespace
 constexpr int kBusyTimeoutMs = 15000;
 // Prepared statements kept per connection; the server's statements are a fixed set well below this.
 constexpr std::size_t kStatementCacheSize = 128;
+// Pages in the log that ask for a checkpoint (SQLite's own default).
+constexpr int kCheckpointPages = 4000;
+// A checkpoint copies in rounds without the writer lock (at most this many) until a round finds
+// fewer new pages than this; the rest is copied under the lock.
+constexpr int kCheckpointRounds = 8;
+constexpr int kCheckpointTailPages = 64;
 
 // "$3" becomes "?3": SQLite's numbered parameter, so the same SQL text serves both engines.
 std::string ToSqlitePlaceholders(std::string_view sql)
@@ -28,13 +37,115 @@ std::string ToSqlitePlaceholders(std::string_view sql)
     return out;
 }
 
-// One writer lock per database file in this process. SQLite lets one writer in at a time and makes
-// the others poll in its busy handler with sleeps of up to 100 ms; waiting on a mutex instead hands
-// the file over as soon as it is free. Other processes still meet the busy handler.
-std::shared_ptr<std::mutex> WriterLockOf(const std::string& path)
+// What the connections of one database file in this process share.
+//
+// A writer lock: SQLite lets one writer in at a time and makes the others poll in its busy handler
+// with sleeps of up to 100 ms; waiting on a mutex instead hands the file over as soon as it is free.
+// Other processes still meet the busy handler.
+//
+// A checkpointer thread: SQLite would copy the log back into the file inside the commit that fills
+// it, holding the write lock meanwhile. Here the commit only signals; the thread copies without the
+// lock, then copies what came meanwhile under it and waits for the readers to leave the log, so the
+// next writer can start it over (with readers always in it, it would only grow).
+class SqliteFile
+{
+public:
+    explicit SqliteFile(std::string filePath) : path(std::move(filePath)) {}
+    ~SqliteFile()
+    {
+        {
+            std::lock_guard lock(mutex);
+            stopping = true;
+        }
+        wake.notify_one();
+        if (thread.joinable())
+            thread.join();
+    }
+    SqliteFile(const SqliteFile&) = delete;
+    SqliteFile& operator=(const SqliteFile&) = delete;
+
+    std::mutex writer;
+
+    // Asks for a checkpoint; false when the thread cannot run one (the caller checkpoints itself).
+    bool CheckpointDue()
+    {
+        std::lock_guard lock(mutex);
+        if (failed)
+            return false;
+        if (!thread.joinable())
+            thread = std::thread([this] { Checkpoints(); });
+        due = true;
+        wake.notify_one();
+        return true;
+    }
+
+private:
+    void Checkpoints()
+    {
+        sqlite3* db = nullptr;
+        if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr) != SQLITE_OK)
+        {
+            sqlite3_close(db);
+            std::lock_guard lock(mutex);
+            failed = true;
+            return;
+        }
+        // A connection learns the file is in WAL mode when it first reads it; until then it cannot checkpoint.
+        sqlite3_exec(db, "PRAGMA journal_mode = WAL", nullptr, nullptr, nullptr);
+        // Readers of this process finish within a moment: wait for them in short steps, for 100 ms at most.
+        sqlite3_busy_handler(
+            db,
+            [](void*, int tries)
+            {
+                if (tries >= 2000)
+                    return 0;
+                std::this_thread::sleep_for(std::chrono::microseconds(50));
+                return 1;
+            },
+            nullptr);
+        std::unique_lock lock(mutex);
+        while (true)
+        {
+            wake.wait(lock, [this] { return due || stopping; });
+            if (stopping)
+                break;
+            due = false;
+            lock.unlock();
+            // Rounds without the lock while the writers add much during each.
+            int copied = 0;
+            for (int round = 0; round < kCheckpointRounds; ++round)
+            {
+                int logged = 0, done = 0;
+                if (sqlite3_wal_checkpoint_v2(db, nullptr, SQLITE_CHECKPOINT_PASSIVE, &logged, &done) != SQLITE_OK ||
+                    done - copied < kCheckpointTailPages)
+                    break;
+                copied = done;
+            }
+            {
+                // What came meanwhile, with the writers held off; once the readers have left the log,
+                // the next writer starts it over instead of making it longer.
+                std::lock_guard writing(writer);
+                sqlite3_wal_checkpoint_v2(db, nullptr, SQLITE_CHECKPOINT_RESTART, nullptr, nullptr);
+            }
+            lock.lock();
+        }
+        lock.unlock();
+        sqlite3_close(db);
+    }
+
+    const std::string path;
+    std::mutex mutex;
+    std::condition_variable wake;
+    bool due = false;
+    bool stopping = false;
+    bool failed = false;
+    std::thread thread;
+};
+
+std::shared_ptr<SqliteFile> SharedFileOf(const std::string& path)
 {
     static std::mutex registryMutex;
-    static std::map<std::string, std::weak_ptr<std::mutex>> registry;
+    static std::map<std::string, std::weak_ptr<SqliteFile>> registry;
     std::error_code ec;
     std::string key = std::filesystem::weakly_canonical(path, ec).string();
     if (ec || key.empty())
@@ -43,13 +154,13 @@ std::shared_ptr<std::mutex> WriterLockOf(const std::string& path)
     for (auto it = registry.begin(); it != registry.end();)
         it = it->second.expired() ? registry.erase(it) : std::next(it);
     auto& slot = registry[key];
-    auto writer = slot.lock();
-    if (!writer)
+    auto file = slot.lock();
+    if (!file)
     {
-        writer = std::make_shared<std::mutex>();
-        slot = writer;
+        file = std::make_shared<SqliteFile>(path);
+        slot = file;
     }
-    return writer;
+    return file;
 }
 
 class SqliteConnection final : public SqlConnection
@@ -70,7 +181,10 @@ public:
         RunScript("PRAGMA foreign_keys = ON;");
         if (path != ":memory:")
         {
-            writerLock = std::unique_lock(*(writer = WriterLockOf(path)), std::defer_lock);
+            file = SharedFileOf(path);
+            writer = &file->writer;
+            writerLock = std::unique_lock(*writer, std::defer_lock);
+            sqlite3_wal_hook(db, &SqliteConnection::OnLogWritten, this);
             Run("PRAGMA journal_mode = WAL", {});
             // In WAL a commit then needs no fsync: a committed transaction survives a crash of the
             // process; a power cut may lose the last ones, never the file's consistency.
@@ -189,6 +303,14 @@ public:
     }
 
 private:
+    // After each commit to the log: a full log asks the file's checkpointer to copy it back.
+    static int OnLogWritten(void* self, sqlite3* db, const char* name, int pages)
+    {
+        if (pages >= kCheckpointPages && !static_cast<SqliteConnection*>(self)->file->CheckpointDue())
+            sqlite3_wal_checkpoint(db, name);
+        return SQLITE_OK;
+    }
+
     // The statement for this text, prepared on its first use.
     sqlite3_stmt* Prepared(std::string_view sql)
     {
@@ -240,7 +362,8 @@ private:
     }
 
     sqlite3* db = nullptr;
-    std::shared_ptr<std::mutex> writer; // null for a private in-memory database
+    std::shared_ptr<SqliteFile> file; // null for a private in-memory database
+    std::mutex* writer = nullptr;      // the file's writer lock
     std::unique_lock<std::mutex> writerLock; // held from Begin to Commit or Rollback
     std::unordered_map<std::string, sqlite3_stmt*> statements;
 };

@@ -1,5 +1,7 @@
 #include <algorithm>
 #include <atomic>
+#include <chrono>
+#include <filesystem>
 #include <string>
 #include <thread>
 #include <vector>
@@ -577,6 +579,41 @@ TEST_P(ServerStorageTest, AStatementRunAgainUsesOnlyItsNewValuesAndWorksAfterAFa
     EXPECT_TRUE(raw->Run(select, {2}).rows.at(0).IsNull(0));
     EXPECT_EQ(raw->Run(select, {3}).rows.at(0).Text(0), "third");
     EXPECT_TRUE(raw->Run(select, {4}).rows.empty());
+}
+
+TEST_P(ServerStorageTest, SqliteCopiesItsLogBackIntoTheFileWhileServing)
+{
+    if (GetParam() != StorageEngine::Sqlite)
+        GTEST_SKIP() << "SQLite's write-ahead log";
+    const auto user = Guest("device-a").user.idx;
+    auto reader = OpenAnother();
+    const std::string log = database->target() + "-wal";
+    constexpr int kSaves = 48;
+    std::uintmax_t largest = 0;
+    for (int i = 0; i < kSaves; ++i)
+    {
+        const std::string map(1 << 20, static_cast<char>('a' + i % 26));
+        ASSERT_TRUE(storage->SavePlayData(user, {{i % 3, map, 0}}, kNow + i).ok());
+        ASSERT_TRUE(reader->CheckToken("no such token", kNow).status == StorageStatus::TokenExpired);
+        std::error_code ec;
+        largest = std::max(largest, std::filesystem::file_size(log, ec));
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    // 48 MiB went through the log; started over after checkpoints, it stays far smaller.
+    EXPECT_LT(largest, 32u << 20);
+
+    storage.reset();
+    reader.reset();
+    auto reopened = OpenAnother();
+    auto loaded = reopened->LoadPlayData(user);
+    ASSERT_TRUE(loaded.ok());
+    ASSERT_EQ(loaded.value.size(), 3u);
+    for (const auto& data : loaded.value)
+    {
+        const int last = kSaves - 3 + (data.tank_id - (kSaves - 3) % 3 + 3) % 3;
+        EXPECT_EQ(data.timestamp, kNow + last) << "tank " << data.tank_id;
+        EXPECT_EQ(data.playdata, std::string(1 << 20, static_cast<char>('a' + last % 26)));
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, ServerStorageTest,
