@@ -212,7 +212,10 @@ public:
             curl_multi_add_handle(multi, c.easy);
         }
         const auto after = [](double seconds)
-        { return Clock::now() + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(seconds)); };
+        {
+            return Clock::now() +
+                   std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(seconds));
+        };
         const Clock::time_point timed = after(options.warmup);
         const Clock::time_point end = after(options.warmup + options.seconds);
         int running = static_cast<int>(connections.size());
@@ -500,8 +503,8 @@ bool ReadOptions(int argc, char** argv, BenchOptions& options)
         else
             return false;
     }
-    return options.seconds > 0 && options.warmup >= 0 && options.users > 0 && options.connections > 0 && options.threads > 0 &&
-           options.storage > 0;
+    return options.seconds > 0 && options.warmup >= 0 && options.users > 0 && options.connections > 0 &&
+           options.threads > 0 && options.storage > 0;
 }
 } // namespace
 
@@ -510,10 +513,10 @@ int main(int argc, char** argv)
     BenchOptions options;
     if (!ReadOptions(argc, argv, options))
     {
-        std::fputs(
-            "usage: lumar_bench_server_load [--seconds N] [--warmup W] [--users K] [--connections C]\n"
-            "                               [--threads T] [--storage S] [--map-bytes B] [--second-map-bytes B]\n",
-            stderr);
+        std::fputs("usage: lumar_bench_server_load [--seconds N] [--warmup W] [--users K] [--connections C]\n"
+                   "                               [--threads T] [--storage S] [--map-bytes B] "
+                   "[--second-map-bytes B]\n",
+                   stderr);
         return 2;
     }
     curl_global_init(CURL_GLOBAL_DEFAULT);

@@ -83,14 +83,16 @@ private:
     void Checkpoints()
     {
         sqlite3* db = nullptr;
-        if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr) != SQLITE_OK)
+        if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr) !=
+            SQLITE_OK)
         {
             sqlite3_close(db);
             std::lock_guard lock(mutex);
             failed = true;
             return;
         }
-        // A connection learns the file is in WAL mode when it first reads it; until then it cannot checkpoint.
+        // A connection learns the file is in WAL mode when it first reads it; until then it cannot
+        // checkpoint.
         sqlite3_exec(db, "PRAGMA journal_mode = WAL", nullptr, nullptr, nullptr);
         // Readers of this process finish within a moment: wait for them in short steps, for 100 ms at most.
         sqlite3_busy_handler(
@@ -116,7 +118,8 @@ private:
             for (int round = 0; round < kCheckpointRounds; ++round)
             {
                 int logged = 0, done = 0;
-                if (sqlite3_wal_checkpoint_v2(db, nullptr, SQLITE_CHECKPOINT_PASSIVE, &logged, &done) != SQLITE_OK ||
+                if (sqlite3_wal_checkpoint_v2(db, nullptr, SQLITE_CHECKPOINT_PASSIVE, &logged, &done) !=
+                        SQLITE_OK ||
                     done - copied < kCheckpointTailPages)
                     break;
                 copied = done;
@@ -168,14 +171,15 @@ class SqliteConnection final : public SqlConnection
 public:
     explicit SqliteConnection(const std::string& path)
     {
-        int rc = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,
-                                 nullptr);
+        int rc = sqlite3_open_v2(path.c_str(), &db,
+                                 SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
         if (rc != SQLITE_OK)
         {
             std::string message = db ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
             sqlite3_close(db);
             db = nullptr;
-            throw StorageError(StorageError::Kind::Failure, "storage: cannot open SQLite database: " + message);
+            throw StorageError(StorageError::Kind::Failure,
+                               "storage: cannot open SQLite database: " + message);
         }
         sqlite3_busy_timeout(db, kBusyTimeoutMs);
         RunScript("PRAGMA foreign_keys = ON;");
@@ -319,8 +323,8 @@ private:
             return it->second;
         const std::string text = ToSqlitePlaceholders(sql);
         sqlite3_stmt* stmt = nullptr;
-        int rc = sqlite3_prepare_v3(db, text.c_str(), static_cast<int>(text.size()), SQLITE_PREPARE_PERSISTENT,
-                                    &stmt, nullptr);
+        int rc = sqlite3_prepare_v3(db, text.c_str(), static_cast<int>(text.size()),
+                                    SQLITE_PREPARE_PERSISTENT, &stmt, nullptr);
         if (rc != SQLITE_OK)
             Fail(rc, "prepare");
         if (!stmt) // only white space or a comment
@@ -358,12 +362,13 @@ private:
 
     [[noreturn]] void Fail(int rc, const char* step)
     {
-        throw StorageError(KindOf(rc), std::string("storage: SQLite ") + step + " failed: " + sqlite3_errmsg(db));
+        throw StorageError(KindOf(rc),
+                           std::string("storage: SQLite ") + step + " failed: " + sqlite3_errmsg(db));
     }
 
     sqlite3* db = nullptr;
-    std::shared_ptr<SqliteFile> file; // null for a private in-memory database
-    std::mutex* writer = nullptr;      // the file's writer lock
+    std::shared_ptr<SqliteFile> file;        // null for a private in-memory database
+    std::mutex* writer = nullptr;            // the file's writer lock
     std::unique_lock<std::mutex> writerLock; // held from Begin to Commit or Rollback
     std::unordered_map<std::string, sqlite3_stmt*> statements;
 };
