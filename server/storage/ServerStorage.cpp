@@ -78,7 +78,8 @@ std::unique_ptr<ServerStorage> ServerStorage::Open(StorageEngine engine, const s
 {
     try
     {
-        auto connection = engine == StorageEngine::Sqlite ? OpenSqlite(target) : OpenPostgres(target);
+        auto connection = engine == StorageEngine::Sqlite ? OpenSqlite(target, storageOptions.sqliteCheckpointPages)
+                                                          : OpenPostgres(target);
         auto storage = std::make_unique<ServerStorage>(std::move(connection), storageOptions);
         storage->Migrate();
         return storage;

@@ -18,6 +18,10 @@ struct StorageOptions
 {
     std::int64_t tokenLifetimeMs = 24LL * 60 * 60 * 1000;
     std::int64_t linkSecretLifetimeMs = 30LL * 60 * 1000;
+    // SQLite: log pages (4 KiB) that start a checkpoint. 32,000 (125 MiB) keeps the writers' pauses
+    // at checkpoints rare under a steady stream of large saves; the log is removed when the last
+    // connection closes.
+    int sqliteCheckpointPages = 32000;
 };
 
 // Everything the game server keeps, on one database connection. Holds no state between calls

@@ -97,7 +97,9 @@ public:
 
 // Opens an SQLite file (created if missing; ":memory:" for a private in-memory database).
 // Throws StorageError.
-std::unique_ptr<SqlConnection> OpenSqlite(const std::string& path);
+// `checkpointPages`: the log length that starts a checkpoint. Larger logs mean rarer pauses of the
+// writers (each checkpoint ends with a short one) for more disk taken by the log.
+std::unique_ptr<SqlConnection> OpenSqlite(const std::string& path, int checkpointPages = 32000);
 // Opens a PostgreSQL connection from a libpq connection string or URI. Throws StorageError
 // (whose message never holds the connection string, which may carry a password).
 std::unique_ptr<SqlConnection> OpenPostgres(const std::string& conninfo);

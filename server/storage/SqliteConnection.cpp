@@ -20,8 +20,6 @@ namespace
 constexpr int kBusyTimeoutMs = 15000;
 // Prepared statements kept per connection; the server's statements are a fixed set well below this.
 constexpr std::size_t kStatementCacheSize = 128;
-// Pages in the log that ask for a checkpoint (SQLite's own default).
-constexpr int kCheckpointPages = 4000;
 // A checkpoint copies in rounds without the writer lock (at most this many) until a round finds
 // fewer new pages than this; the rest is copied under the lock.
 constexpr int kCheckpointRounds = 8;
@@ -169,7 +167,7 @@ std::shared_ptr<SqliteFile> SharedFileOf(const std::string& path)
 class SqliteConnection final : public SqlConnection
 {
 public:
-    explicit SqliteConnection(const std::string& path)
+    SqliteConnection(const std::string& path, int checkpointPages) : checkpointPages(checkpointPages)
     {
         int rc = sqlite3_open_v2(path.c_str(), &db,
                                  SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
@@ -310,7 +308,8 @@ private:
     // After each commit to the log: a full log asks the file's checkpointer to copy it back.
     static int OnLogWritten(void* self, sqlite3* db, const char* name, int pages)
     {
-        if (pages >= kCheckpointPages && !static_cast<SqliteConnection*>(self)->file->CheckpointDue())
+        auto* connection = static_cast<SqliteConnection*>(self);
+        if (pages >= connection->checkpointPages && !connection->file->CheckpointDue())
             sqlite3_wal_checkpoint(db, name);
         return SQLITE_OK;
     }
@@ -371,11 +370,12 @@ private:
     std::mutex* writer = nullptr;            // the file's writer lock
     std::unique_lock<std::mutex> writerLock; // held from Begin to Commit or Rollback
     std::unordered_map<std::string, sqlite3_stmt*> statements;
+    int checkpointPages;
 };
 } // namespace
 
-std::unique_ptr<SqlConnection> OpenSqlite(const std::string& path)
+std::unique_ptr<SqlConnection> OpenSqlite(const std::string& path, int checkpointPages)
 {
-    return std::make_unique<SqliteConnection>(path);
+    return std::make_unique<SqliteConnection>(path, checkpointPages);
 }
 } // namespace lumar::server

@@ -585,8 +585,11 @@ TEST_P(ServerStorageTest, SqliteCopiesItsLogBackIntoTheFileWhileServing)
 {
     if (GetParam() != StorageEngine::Sqlite)
         GTEST_SKIP() << "SQLite's write-ahead log";
+    StorageOptions options;
+    options.sqliteCheckpointPages = 4000; // 16 MiB
+    storage = OpenAnother(options);
     const auto user = Guest("device-a").user.idx;
-    auto reader = OpenAnother();
+    auto reader = OpenAnother(options);
     const std::string log = database->target() + "-wal";
     constexpr int kSaves = 48;
     std::uintmax_t largest = 0;
