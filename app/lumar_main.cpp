@@ -34,7 +34,7 @@
 #include "engine/ui/UiComponents.h"
 #include "engine/ui/UiSystem.h"
 #include "game/root/GameScenes.h"
-#include "game/root/standin/Screens.h"
+#include "game/ui/CUIManager.h"
 
 namespace
 {
@@ -158,8 +158,8 @@ Arguments CheckArguments(int argc, char** argv)
 
 bool TitleReached()
 {
-    using ExpansionMap::standin::CUIManager;
-    using ExpansionMap::standin::UI_STATE;
+    using ExpansionMap::CUIManager;
+    using ExpansionMap::UI_STATE;
     return CUIManager::Exists() && CUIManager::Instance().IsShowing(UI_STATE::TITLE_UI);
 }
 

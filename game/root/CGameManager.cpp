@@ -8,6 +8,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/resources/Resources.h"
+#include "engine/ui/Localization.h"
 #include "game/frame/RuntimeClientOption.h"
 #include "game/net/CApiManager.h"
 #include "game/net/UserContainer.h"
@@ -17,6 +18,9 @@
 #include "game/tables/CTableManager.h"
 #include "game/tables/RefFish.h"
 #include "game/root/CExpansionMapUserFactory.h"
+#include "game/ui/CPopupDialog.h"
+#include "game/ui/CTitlePage.h"
+#include "game/ui/CUIManager.h"
 #include "game/userdata/FishManagement.h"
 #include "game/userdata/GlobalDataContainer.h"
 #include "game/userdata/UserData.h"
@@ -69,7 +73,7 @@ void CGameManager::InitializeManagers()
     GameFormula::Initialize();
     mapManager = &gameObject().AddComponent<CMapManager>();
     mapManager->LoadMap();
-    standin::CUIManager::Create();
+    CUIManager::Create();
     videoManager = &gameObject().AddComponent<standin::CVideoAdManager>();
     lumar::Log::Info("game root: step 0 done (map {})", EnumName(currentMapCode));
 }
@@ -84,10 +88,10 @@ void CGameManager::CreateUser()
     FillIncomeEffect(user);
     user.Save(false);
     ApplyGDPRToVideoAds();
-    standin::CUIManager& ui = standin::CUIManager::Instance();
-    ui.show(standin::UI_STATE::MAIN_DEFAULT);
-    ui.show(standin::UI_STATE::MAIN_UI);
-    ui.show(standin::UI_STATE::MAIN_TOP);
+    CUIManager& ui = CUIManager::Instance();
+    ui.show(UI_STATE::MAIN_DEFAULT);
+    ui.show(UI_STATE::MAIN_UI);
+    ui.show(UI_STATE::MAIN_TOP);
     lumar::Log::Info("game root: step 1 done (player object created)");
 }
 
@@ -137,13 +141,13 @@ void CGameManager::LoadingFinished()
     api.clear_error_callback();
     api.add_error_callback([this](const Protocol::Result& result, const CApiRequest& request)
                            { OnApiError(result, request); });
-    standin::CUIManager::Instance().GatewayLoadingFinished();
-    standin::CTitlePage::Show();
+    standin::CGatewayPage::OnGameLoadingFinished();
+    CTitlePage::Show();
 }
 
 void CGameManager::StartPlay()
 {
-    standin::CUIManager& ui = standin::CUIManager::Instance();
+    CUIManager& ui = CUIManager::Instance();
     ui.hide_all();
     ui.HideSplashLogo();
     using Tutorial = standin::CTutorialManager;
@@ -201,13 +205,12 @@ void CGameManager::OnApiError(const Protocol::Result& result, const CApiRequest&
         return;
     }
     SendGameMessage(GAME_MESSAGE::CLEAR_WAITING_INAPP_LIST);
-    standin::CPopupDialog::Show_CONFIRM(false, "common_error_title", "common_error_text",
-                                        [](standin::CPopupDialog::DIALOG_CALLBACK)
-                                        { lumar::Application::Quit(0); });
+    CPopupDialog::Show_CONFIRM(false, "common_error_title", "common_error_text",
+                               [](DIALOG_CALLBACK) { lumar::Application::Quit(0); });
     const std::string codeName = Protocol::ErrorCodeName(code);
-    standin::CPopupDialog::SetCustomText(standin::LocalizedText("common_error_title"),
-                                         standin::LocalizedText("common_error_text") +
-                                             "\nErrorCode : " + codeName);
+    lumar::ui::Localization& texts = lumar::ui::Localization::Shared();
+    CPopupDialog::SetCustomText(texts.Get("common_error_title"),
+                                texts.Get("common_error_text") + "\nErrorCode : " + codeName);
 }
 
 void CGameManager::OnRetryButtonClicked(standin::CPopupServer::POPUP popup, bool isOK)
@@ -218,37 +221,36 @@ void CGameManager::OnRetryButtonClicked(standin::CPopupServer::POPUP popup, bool
     }
     CApiManager::Instance().EnableConnectionChecking();
     lumar::Weak<CGameManager> self(this);
-    standin::GameServerUtil::LoginToGameServer(CApiRequest::REQUEST_OWNER::USER,
-                                               [self](const Protocol::LoginAck& ack)
-                                               {
-                                                   CGameManager* root = self.get();
-                                                   if (root == nullptr)
-                                                   {
-                                                       return;
-                                                   }
-                                                   if (PlayerObject* user = root->owner())
-                                                   {
-                                                       user->UpdateAccount(ack.user);
-                                                   }
-                                                   standin::CPopupDialog::Show_CONFIRM(
-                                                       false, "cloud_dialog_title_and_load",
-                                                       "cloud_load_success_desc",
-                                                       [self](standin::CPopupDialog::DIALOG_CALLBACK)
-                                                       {
-                                                           CGameManager* again = self.get();
-                                                           if (again == nullptr)
-                                                           {
-                                                               return;
-                                                           }
-                                                           // The restart rebuilds the player from the store:
-                                                           // write what is not saved yet.
-                                                           if (PlayerObject* user = again->owner())
-                                                           {
-                                                               user->Save(true);
-                                                           }
-                                                           again->RestartGame();
-                                                       });
-                                               });
+    standin::GameServerUtil::LoginToGameServer(
+        CApiRequest::REQUEST_OWNER::USER,
+        [self](const Protocol::LoginAck& ack)
+        {
+            CGameManager* root = self.get();
+            if (root == nullptr)
+            {
+                return;
+            }
+            if (PlayerObject* user = root->owner())
+            {
+                user->UpdateAccount(ack.user);
+            }
+            CPopupDialog::Show_CONFIRM(false, "cloud_dialog_title_and_load", "cloud_load_success_desc",
+                                       [self](DIALOG_CALLBACK)
+                                       {
+                                           CGameManager* again = self.get();
+                                           if (again == nullptr)
+                                           {
+                                               return;
+                                           }
+                                           // The restart rebuilds the player from the store:
+                                           // write what is not saved yet.
+                                           if (PlayerObject* user = again->owner())
+                                           {
+                                               user->Save(true);
+                                           }
+                                           again->RestartGame();
+                                       });
+        });
 }
 
 void CGameManager::ValidateResources()

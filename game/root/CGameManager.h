@@ -13,6 +13,7 @@
 #include "game/root/standin/SceneServices.h"
 #include "game/root/standin/ServerClient.h"
 #include "game/root/standin/Screens.h"
+#include "game/ui/UI_STATE.h"
 #include "game/userdata/CUser.h"
 #include "game/tables/MapCode.h"
 

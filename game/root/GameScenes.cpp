@@ -7,38 +7,68 @@
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Weak.h"
+#include "engine/ui/Localization.h"
+#include "engine/core/Application.h"
 #include "game/net/CApiManager.h"
 #include "game/net/UserContainer.h"
 #include "game/net/protocol/ErrorCode.h"
 #include "game/root/CGameManager.h"
 #include "game/root/standin/Screens.h"
 #include "game/root/standin/ServerClient.h"
+#include "game/ui/CButtonViewEffectManager.h"
+#include "game/ui/CTitlePage.h"
+#include "game/ui/CUIManager.h"
 
 namespace ExpansionMap
 {
 
+void FillUiHooks()
+{
+    CUIManager::hooks().quitApplication = [] { lumar::Application::Quit(0); };
+    CTitlePage::hooks().enterGamePlay = []
+    {
+        if (CGameManager* root = CGameManager::KeptInstance())
+            root->StartPlay();
+    };
+    CButtonViewEffectManager::onShopTabShown = []
+    {
+        using Tutorial = standin::CTutorialManager;
+        if (!CApiManager::Instance().IsOffline() &&
+            Tutorial::IsNeedToPlayTutorial(Tutorial::START_CONDITION::SHOP_SUBMENU))
+            Tutorial::StartTutorial(Tutorial::START_CONDITION::SHOP_SUBMENU);
+    };
+}
+
 void RegisterGameScenes()
 {
+    FillUiHooks();
     using lumar::GameObject;
     using lumar::Scene;
     using lumar::SceneManager;
     SceneManager::Register(std::string(kBootScene), kBootSceneIndex,
                            [](Scene&) { GameObject::Create("Boot")->AddComponent<BootSceneStandIn>(); });
     SceneManager::Register(std::string(kGatewayScene), kGatewaySceneIndex,
-                           [](Scene&) { GameObject::Create("GlobalEntry")->AddComponent<GatewaySceneStandIn>(); });
+                           [](Scene&)
+                           { GameObject::Create("GlobalEntry")->AddComponent<GatewaySceneStandIn>(); });
     SceneManager::Register(std::string(kGameplayScene), kGameplaySceneIndex,
                            [](Scene&) { GameObject::Create("GameManager")->AddComponent<CGameManager>(); });
     SceneManager::Register(std::string(kReloadScene), -1,
-                           [](Scene&) { GameObject::Create("SceneReloader")->AddComponent<SceneReloader>(); });
-    SceneManager::Register(std::string(kDataProgressScene), -1, [](Scene&) {
-        GameObject* entry = GameObject::Create("DataProgress");
-        entry->AddComponent<CDataLoadingManager>();
-        entry->AddComponent<CDataProgress>();
-    });
+                           [](Scene&)
+                           { GameObject::Create("SceneReloader")->AddComponent<SceneReloader>(); });
+    SceneManager::Register(std::string(kDataProgressScene), -1,
+                           [](Scene&)
+                           {
+                               GameObject* entry = GameObject::Create("DataProgress");
+                               entry->AddComponent<CDataLoadingManager>();
+                               entry->AddComponent<CDataProgress>();
+                           });
 }
 
 void BootSceneStandIn::Start()
 {
+    lumar::ui::Localization& texts = lumar::ui::Localization::Shared();
+    if (texts.Languages().empty())
+        texts.LoadDefault();
     lumar::SceneManager::LoadScene(kGatewaySceneIndex);
 }
 
@@ -47,8 +77,9 @@ void GatewaySceneStandIn::Start()
     CApiManager& api = CApiManager::Instance();
     api.Initialize();
     api.SetNetworkWaitHooks(&standin::CPopupNetworkLoading::Show, &standin::CPopupNetworkLoading::Hide);
-    standin::CUIManager::Create();
-    standin::CUIManager::Instance().show(standin::UI_STATE::DATA_UI);
+    standin::CGatewayPage::loadingFinished = false;
+    CUIManager::Create();
+    CUIManager::Instance().show(UI_STATE::DATA_UI);
 
     lumar::Weak<GatewaySceneStandIn> self(this);
     api.clear_error_callback();
@@ -91,21 +122,22 @@ void SceneReloader::Start()
 lumar::Routine SceneReloader::Reload()
 {
     CGameManager::ForceDestroy();
-    standin::CUIManager::ForceDestroy();
+    CUIManager::ForceDestroy();
     co_await lumar::SceneManager::UnloadSceneAsync(kGameplayScene);
     lumar::SceneManager::LoadScene(kDataProgressScene, lumar::LoadSceneMode::Single);
 }
 
 void CDataLoadingManager::Start()
 {
-    standin::CUIManager::Create();
-    standin::CUIManager::Instance().show(standin::UI_STATE::DATA_UI);
+    standin::CGatewayPage::loadingFinished = false;
+    CUIManager::Create();
+    CUIManager::Instance().show(UI_STATE::DATA_UI);
 }
 
 void CDataProgress::Start()
 {
     lumar::Log::Info("============= data progress started. =============");
-    standin::CUIManager::Instance().hide(standin::UI_STATE::DATA_UI);
+    CUIManager::Instance().hide(UI_STATE::DATA_UI);
     lumar::SceneManager::LoadScene(kGameplaySceneIndex);
 }
 

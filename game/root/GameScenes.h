@@ -18,12 +18,17 @@ inline constexpr std::string_view kGameplayScene = "lumar_gameplay";
 inline constexpr std::string_view kDataProgressScene = "lumar_dataprogress";
 inline constexpr std::string_view kReloadScene = "lumar_reload";
 
+// Fills the UI framework's hooks with what the game has: quit, the title tap starting play, the shop
+// tab starting its tutorial. The others stay empty until their features exist.
+void FillUiHooks();
+
 // Registers the five scenes with the engine's scene manager: boot (index 0), gateway (1),
-// "lumar_gameplay" (2, the game root), "lumar_reload" and "lumar_dataprogress" (by name).
+// "lumar_gameplay" (2, the game root), "lumar_reload" and "lumar_dataprogress" (by name); fills the
+// UI hooks first.
 void RegisterGameScenes();
 
-// Boot scene stand-in: goes straight on to the gateway scene (language, audio, texts and the terms
-// agreement are not built yet).
+// Boot scene stand-in: loads the texts table (once per process) and goes straight on to the gateway
+// scene (language choice, audio and the terms agreement are not built yet).
 class BootSceneStandIn : public lumar::Component
 {
 public:

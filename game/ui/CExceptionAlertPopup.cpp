@@ -6,6 +6,7 @@
 #include "engine/core/Weak.h"
 #include "engine/platform/Clipboard.h"
 #include "engine/resources/Resources.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiComponents.h"
 #include "game/ui/CUIManager.h"
@@ -59,7 +60,11 @@ void CExceptionAlertPopup::Awake()
 {
     lumar::GameObject::DontDestroyOnLoad(&gameObject());
     if (lumar::GameObject* input = Child(*this, "Panel/inputError"))
-        inputErrorMsg = input->GetComponent<lumar::ui::Text>();
+    {
+        inputError = input->GetComponent<lumar::ui::InputField>();
+        inputErrorMsg =
+            inputError != nullptr ? inputError->textComponent() : input->GetComponent<lumar::ui::Text>();
+    }
     lumar::Weak<CExceptionAlertPopup> self(this);
     CUIManager::add_button_event(Child(*this, "Panel/buttonCopy"),
                                  [self]
@@ -78,7 +83,9 @@ void CExceptionAlertPopup::Awake()
 void CExceptionAlertPopup::Append(const std::string& text)
 {
     totalText_ += text + "\n" + kSeparator + "\n";
-    if (inputErrorMsg != nullptr)
+    if (inputError != nullptr)
+        inputError->SetText(totalText_);
+    else if (inputErrorMsg != nullptr)
         inputErrorMsg->SetText(totalText_);
 }
 

@@ -6,15 +6,17 @@
 
 namespace lumar::ui
 {
+class InputField;
 class Text;
-}
+} // namespace lumar::ui
 
 namespace ExpansionMap
 {
 
 // The developer error overlay ("UI/test/UI_ExceptionAlert"), outside the screen registry: it
 // collects every exception text it is told of, each followed by a separator line, lets the tester
-// copy them all and closes. A closed overlay is left alone; the next text opens a fresh one.
+// select and copy parts of them (a read-only input field) or copy them all, and closes. A closed overlay is
+// left alone; the next text opens a fresh one.
 class CExceptionAlertPopup : public CSingletonMonobehaviour<CExceptionAlertPopup>
 {
 public:
@@ -31,6 +33,8 @@ public:
     void Awake() override;
 
     const std::string& totalText() const { return totalText_; }
+    // The read-only field that shows the texts, and its text.
+    lumar::ui::InputField* inputError = nullptr;
     lumar::ui::Text* inputErrorMsg = nullptr;
 
 private:

@@ -14,17 +14,22 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RecyclingList.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/UiAnimator.h"
 #include "engine/ui/UiComponents.h"
 #include "game/frame/GAME_MESSAGE.h"
+#include "game/ui/CDragChecker.h"
 #include "game/ui/CExclusivePopupManager.h"
 #include "game/ui/CPopupConfirm.h"
 #include "game/ui/CPopupDialog.h"
 #include "game/ui/CPopupItemGet.h"
 #include "game/ui/CTitlePage.h"
+#include "game/ui/CUIFontChanger.h"
+#include "game/ui/UIRoot.h"
+#include "game/ui/UiWidgetComponents.h"
 #include "game/ui/UIScreenHandlers.h"
 #include "game/userdata/CUser.h"
 
@@ -189,9 +194,12 @@ void CUIManager::Create()
 {
     fontJapanese = "UI/Font/NotoSansJP-Bold";
     fontNational = "UI/Font/Spoqa_Bold_Subset";
+    CUIFontChanger::fontJapanese = fontJapanese;
+    CUIFontChanger::fontNational = fontNational;
     if (Get() != nullptr)
         return;
     lumar::ui::RegisterUiComponents();
+    RegisterUiWidgetComponents();
     RegisterBuiltInControllers();
     lumar::GameObject* root = lumar::Resources::Instantiate("UI/UI_Canvas");
     if (root == nullptr)
@@ -233,6 +241,7 @@ void CUIManager::initialize()
 {
     lumar::GameObject& root = gameObject();
     lumar::GameObject::DontDestroyOnLoad(&root);
+    UIRoot::Set(&root);
     if (lumar::Resources::Exists("UI/atlas/AtlasManager"))
         lumar::Resources::Instantiate("UI/atlas/AtlasManager", &root.transform());
     exclusivePopupManager_ = &root.AddComponent<CExclusivePopupManager>();
@@ -252,7 +261,8 @@ void CUIManager::initialize()
     lumar::GameObject* blocker = ChildAt(root, "UI_Popup/Btn_Exit_Back");
     if (blocker == nullptr)
     {
-        lumar::Log::Error("screen registry: the popup layer has no Btn_Exit_Back; an empty blocker stands in");
+        lumar::Log::Error(
+            "screen registry: the popup layer has no Btn_Exit_Back; an empty blocker stands in");
         blocker = lumar::GameObject::Create("Btn_Exit_Back", &popup_root_->transform());
         StretchFull(*blocker);
         blocker->AddComponent<lumar::ui::Image>().color = {0.0f, 0.0f, 0.0f, 0.6f};
@@ -288,7 +298,8 @@ void CUIManager::initialize()
 lumar::GameObject* CUIManager::InstantiateScreen(UI_STATE state, const std::string& path)
 {
     const bool popup = InPopupList(state);
-    const std::string resource = popup ? "UI/prefabs/popups/" + WithoutPopupFolder(path) : "UI/prefabs/" + path;
+    const std::string resource =
+        popup ? "UI/prefabs/popups/" + WithoutPopupFolder(path) : "UI/prefabs/" + path;
     if (!lumar::Resources::Exists(resource))
     {
         lumar::Log::Error("screen registry: the prefab {} of {} is missing; the screen is left out", resource,
@@ -299,8 +310,8 @@ lumar::GameObject* CUIManager::InstantiateScreen(UI_STATE state, const std::stri
     lumar::GameObject* object = lumar::Resources::Instantiate(resource, &parent);
     if (object == nullptr)
     {
-        lumar::Log::Error("screen registry: the prefab {} of {} does not load; the screen is left out", resource,
-                          EnumName(state));
+        lumar::Log::Error("screen registry: the prefab {} of {} does not load; the screen is left out",
+                          resource, EnumName(state));
         return nullptr;
     }
     // Screens keep their authored names, so paths from the canvas root reach into them.
@@ -334,6 +345,11 @@ void CUIManager::add_object(UI_STATE state, const std::string& path, bool is_und
     ui_states[state] = object;
     registered.push_back(state);
 
+    // Every text of the screen, and of the rows its lists make, takes the language's font.
+    CUIFontChanger::Add(*object);
+    for (lumar::ui::RecyclingList* list : object->GetComponentsInChildren<lumar::ui::RecyclingList>(true))
+        list->onTemplateReady = [](lumar::GameObject& row) { CUIFontChanger::Add(row); };
+
     for (lumar::ui::Button* button : object->GetComponentsInChildren<lumar::ui::Button>(false))
     {
         button->onClick.AddListener(
@@ -343,7 +359,8 @@ void CUIManager::add_object(UI_STATE state, const std::string& path, bool is_und
                     click();
             });
     }
-    if (is_under_popup && popup_root_ != nullptr && object->transform().parent() == popup_root_->transform().parent())
+    if (is_under_popup && popup_root_ != nullptr &&
+        object->transform().parent() == popup_root_->transform().parent())
     {
         const int layer = popup_root_->transform().GetSiblingIndex();
         const int mine = object->transform().GetSiblingIndex();
@@ -539,7 +556,10 @@ void CUIManager::PlayOpenTween(UI_STATE state, lumar::GameObject& object)
     };
     apply(0.0f);
     lumar::ui::TweenHandle tween = lumar::ui::TweenRunner::Shared().Create(popupTweenSeconds, apply);
-    tween->SetEase(lumar::ui::Ease::OutBack).SetUpdate(true).SetTarget(&object).OnComplete([apply] { apply(1.0f); });
+    tween->SetEase(lumar::ui::Ease::OutBack)
+        .SetUpdate(true)
+        .SetTarget(&object)
+        .OnComplete([apply] { apply(1.0f); });
     tweens[state] = tween;
 }
 
@@ -709,8 +729,7 @@ void CUIManager::Update()
 
 void CUIManager::OnBackKey()
 {
-    if (const auto& cancel = hooks().cancelDrag)
-        cancel();
+    CDragChecker::ForceDestroy();
     if (const auto& playing = hooks().isTutorialPlaying; playing && playing())
     {
         if (const auto& skip = hooks().skipTutorial)

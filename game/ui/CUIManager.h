@@ -47,7 +47,6 @@ public:
         std::function<bool()> isTutorialPlaying;       // CTutorialManager::isPlaying
         std::function<void()> skipTutorial;            // CTutorialManager::OnClickedTutorialSkip
         std::function<bool()> isMainMenuOpen;          // CMainUI::is_on
-        std::function<void()> cancelDrag;              // CDragChecker::ForceDestroy
         std::function<void()> makeBlurTexture;         // the blurred-backdrop renderer
         std::function<void()> playButtonClick;         // the audio manager's button-click sound
         std::function<void()> initializeMainScreens;   // CMainTop, CMainUI, CMainDefault, CNotificationPool

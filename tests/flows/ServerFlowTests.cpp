@@ -21,7 +21,7 @@
 #include "game/net/protocol/SandboxReceipt.h"
 #include "game/root/CGameManager.h"
 #include "game/root/GameScenes.h"
-#include "game/root/standin/Screens.h"
+#include "game/ui/CUIManager.h"
 #include "game/tables/CTableManager.h"
 #include "game/tables/RefBooster.h"
 #include "game/tables/RefShop.h"
@@ -36,8 +36,6 @@ namespace ExpansionMap
 namespace
 {
 
-using standin::CUIManager;
-using standin::UI_STATE;
 using Owner = CApiRequest::REQUEST_OWNER;
 
 constexpr const char* kApiKey = "FlowTestsKey0123456789abcdefghij";

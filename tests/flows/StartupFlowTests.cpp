@@ -8,13 +8,21 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/TestDriver.h"
 #include "engine/core/Time.h"
+#include "engine/core/Weak.h"
+#include "engine/platform/Input.h"
 #include "engine/prefs/MemoryPrefsBackend.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Localization.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiSystem.h"
 #include "game/economy/IncomeEffect.h"
 #include "game/net/CApiManager.h"
 #include "game/net/CApiSender.h"
@@ -26,6 +34,9 @@
 #include "game/userdata/FishManagement.h"
 #include "game/userdata/GlobalDataContainer.h"
 #include "game/root/GameScenes.h"
+#include "game/root/standin/Screens.h"
+#include "game/ui/CPopupDialog.h"
+#include "game/ui/CUIManager.h"
 #include "game/frame/PlatformUtil.h"
 #include "tests/flows/FlowSupport.h"
 #include "tests/support/FaultServer.h"
@@ -35,8 +46,6 @@ namespace ExpansionMap
 namespace
 {
 
-using standin::CUIManager;
-using standin::UI_STATE;
 using Owner = CApiRequest::REQUEST_OWNER;
 
 // A successful login answer for account 7 whose run-time client options are `options`.
@@ -68,6 +77,11 @@ class StartupFlowTests : public ::testing::Test
 protected:
     void SetUp() override
     {
+        lumar::platform::Input::Reset();
+        inputHook = lumar::platform::Input::AttachToEngine(driver.engine());
+        lumar::ui::UiSystem::Options options;
+        options.drawWithRenderer = false;
+        lumar::ui::UiSystem::Install(driver.engine(), options);
         lumar::prefs::PlayerPrefs::SetBackend(std::make_unique<lumar::prefs::MemoryPrefsBackend>());
         UserContainer::Instance().account = Protocol::Account{};
         CUIManager::ForceDestroy();
@@ -77,18 +91,58 @@ protected:
     void TearDown() override
     {
         CUIManager::ForceDestroy();
+        driver.Step(1);
+        lumar::ui::UiSystem::Uninstall();
+        driver.engine().RemoveFrameHook(inputHook);
+        lumar::platform::Input::Reset();
         lumar::prefs::PlayerPrefs::SetBackend(nullptr);
     }
 
-    static bool TitleShown() { return CUIManager::Exists() && CUIManager::Instance().IsShowing(UI_STATE::TITLE_UI); }
+    // A mouse click on the centre of a shown object, through the platform input and the event system.
+    void Click(const lumar::GameObject& object)
+    {
+        const lumar::ui::Rect r = lumar::ui::EnsureRect(const_cast<lumar::GameObject&>(object)).CanvasRect();
+        const glm::vec2 p = CUIManager::Instance().canvas()->CanvasToScreen(r.center());
+        lumar::platform::Input::QueueMouseButton(0, true, p);
+        driver.Step(1);
+        lumar::platform::Input::QueueMouseButton(0, false, p);
+        driver.Step(1);
+    }
+
+    // The common dialog's one button (OK), clicked; false when the dialog is not shown.
+    bool ClickDialogButton()
+    {
+        if (!DialogShown())
+            return false;
+        lumar::Transform* button = CUIManager::Instance()
+                                       .get_object(UI_STATE::POPUP_DIALOG_COMMON)
+                                       ->transform()
+                                       .Find("Btn_Set/Btn_OneBtn");
+        if (button == nullptr || !button->gameObject().activeInHierarchy())
+            return false;
+        Click(button->gameObject());
+        return true;
+    }
+
+    static bool DialogShown()
+    {
+        return CUIManager::Exists() && CUIManager::Instance().IsShowing(UI_STATE::POPUP_DIALOG_COMMON);
+    }
+
+    static bool TitleShown()
+    {
+        return CUIManager::Exists() && CUIManager::Instance().IsShowing(UI_STATE::TITLE_UI);
+    }
 
     // Boots the game and steps until the title shows; records when each loading step finished.
     void BootToTitle()
     {
         lumar::SceneManager::LoadScene(kBootSceneIndex);
         int lastStep = -1;
-        const bool reached = StepUntil(driver,
-            [&] {
+        const bool reached = StepUntil(
+            driver,
+            [&]
+            {
                 CGameManager* root = CGameManager::KeptInstance();
                 if (root != nullptr && root->loadingStepsDone() > lastStep)
                 {
@@ -98,10 +152,13 @@ protected:
                 if (root != nullptr && root->owner() != nullptr && !listening)
                 {
                     listening = true;
-                    root->owner()->RegisterMessageHandler(GAME_MESSAGE::USER_LOAD_FINISHED, [this](const GameMessageArgs&) {
-                        loadFinishedSeen.push_back(TitleShown() ? "after title" : "before title");
-                        optionsAppliedAtLoadFinished = standin::GlobalExceptionHandler::ignore;
-                    });
+                    root->owner()->RegisterMessageHandler(
+                        GAME_MESSAGE::USER_LOAD_FINISHED,
+                        [this](const GameMessageArgs&)
+                        {
+                            loadFinishedSeen.push_back(TitleShown() ? "after title" : "before title");
+                            optionsAppliedAtLoadFinished = standin::GlobalExceptionHandler::ignore;
+                        });
                 }
                 return TitleShown();
             });
@@ -110,6 +167,7 @@ protected:
 
     lumar::testing::FaultServer server;
     lumar::TestDriver driver{0.05f};
+    int inputHook = 0;
     std::vector<float> stepTimes;
     bool listening = false;
     std::vector<std::string> loadFinishedSeen;
@@ -135,13 +193,14 @@ TEST_F(StartupFlowTests, BootReachesTheTitleThroughFourStepsHalfASecondApart)
     EXPECT_EQ(loadFinishedSeen, (std::vector<std::string>{"before title"}));
     EXPECT_TRUE(optionsAppliedAtLoadFinished);
     CGameManager& root = CGameManager::Instance();
-    EXPECT_EQ(root.gameObject().scene()->name() == kGameplayScene, false) << "the game root survives scene loads";
+    EXPECT_EQ(root.gameObject().scene()->name() == kGameplayScene, false)
+        << "the game root survives scene loads";
     EXPECT_EQ(lumar::SceneManager::GetActiveScene()->name(), kGameplayScene);
     CUIManager& ui = CUIManager::Instance();
     EXPECT_TRUE(ui.IsShowing(UI_STATE::MAIN_DEFAULT));
     EXPECT_TRUE(ui.IsShowing(UI_STATE::MAIN_UI));
     EXPECT_TRUE(ui.IsShowing(UI_STATE::MAIN_TOP));
-    EXPECT_TRUE(ui.gatewayLoadingFinished);
+    EXPECT_TRUE(standin::CGatewayPage::loadingFinished);
     EXPECT_TRUE(ui.ignoreInput);
     EXPECT_EQ(root.owner()->writeCount(), 1) << "the save of step 1 is written once, at the end of its frame";
     EXPECT_FALSE(root.owner()->dirtyflagToSave());
@@ -180,7 +239,8 @@ TEST(StartupOptionsFlowTests, RunTimeOptionsOfTheAccountAreApplied)
 {
     lumar::prefs::PlayerPrefs::SetBackend(std::make_unique<lumar::prefs::MemoryPrefsBackend>());
     lumar::testing::FaultServer server;
-    const auto titleShown = [] { return CUIManager::Exists() && CUIManager::Instance().IsShowing(UI_STATE::TITLE_UI); };
+    const auto titleShown = []
+    { return CUIManager::Exists() && CUIManager::Instance().IsShowing(UI_STATE::TITLE_UI); };
     struct Case
     {
         const char* options;
@@ -209,9 +269,11 @@ TEST(StartupOptionsFlowTests, RunTimeOptionsOfTheAccountAreApplied)
         EXPECT_EQ(standin::GlobalExceptionHandler::is_send_error, c.sendError) << c.options;
         EXPECT_EQ(standin::GlobalExceptionHandler::send_error_interval, c.interval) << c.options;
         EXPECT_EQ(CGameManager::Instance().videoManager->testFlag, c.testAds) << c.options;
+        // The registry's canvas lives in this engine's world: it goes with it.
+        CUIManager::ForceDestroy();
+        local.Step(1);
     }
     UserContainer::Instance().account = Protocol::Account{};
-    CUIManager::ForceDestroy();
     lumar::prefs::PlayerPrefs::SetBackend(nullptr);
 }
 
@@ -230,12 +292,21 @@ TEST_F(StartupFlowTests, TitleTapStartsTheShortIntroWhenNoTutorialIsPending)
     BootToTitle();
     CGameManager& root = CGameManager::Instance();
     std::vector<GAME_MESSAGE> seen;
-    for (GAME_MESSAGE message : {GAME_MESSAGE::START_INTRO, GAME_MESSAGE::START_INTRO_MOVIE, GAME_MESSAGE::HIDE_UI})
+    for (GAME_MESSAGE message :
+         {GAME_MESSAGE::START_INTRO, GAME_MESSAGE::START_INTRO_MOVIE, GAME_MESSAGE::HIDE_UI})
     {
-        root.owner()->RegisterMessageHandler(message, [&seen, message](const GameMessageArgs&) { seen.push_back(message); });
+        root.owner()->RegisterMessageHandler(message, [&seen, message](const GameMessageArgs&)
+                                             { seen.push_back(message); });
     }
-    root.StartPlay();
-    EXPECT_EQ(seen, (std::vector<GAME_MESSAGE>{GAME_MESSAGE::HIDE_UI, GAME_MESSAGE::START_INTRO}));
+    lumar::GameObject& title = *CUIManager::Instance().get_object(UI_STATE::TITLE_UI);
+    lumar::GameObject& button = title.transform().Find("Main_Container/Btn_Set/Btn_OneBtn")->gameObject();
+    // A tap in the title's first 0.3 s is ignored.
+    Click(button);
+    EXPECT_TRUE(seen.empty());
+    driver.AdvanceTime(0.3f);
+    Click(button);
+    // The screens close silently (no HIDE_UI before the player has been created).
+    EXPECT_EQ(seen, (std::vector<GAME_MESSAGE>{GAME_MESSAGE::START_INTRO}));
     EXPECT_FALSE(CUIManager::Instance().IsShowing(UI_STATE::TITLE_UI));
     EXPECT_TRUE(CUIManager::Instance().IsShowing(UI_STATE::MAIN_UI));
 }
@@ -245,7 +316,8 @@ TEST_F(StartupFlowTests, ServerErrorsLeadToTheRetryPopupOrTheQuitDialog)
     BootToTitle();
     CGameManager& root = CGameManager::Instance();
     int clears = 0;
-    root.owner()->RegisterMessageHandler(GAME_MESSAGE::CLEAR_WAITING_INAPP_LIST, [&](const GameMessageArgs&) { ++clears; });
+    root.owner()->RegisterMessageHandler(GAME_MESSAGE::CLEAR_WAITING_INAPP_LIST,
+                                         [&](const GameMessageArgs&) { ++clears; });
     CApiManager& api = CApiManager::Instance();
     struct Case
     {
@@ -268,10 +340,11 @@ TEST_F(StartupFlowTests, ServerErrorsLeadToTheRetryPopupOrTheQuitDialog)
         {4321, Owner::USER, 200, R"({"result":{"errorCode":4321}})", false, true, "\nErrorCode : 4321"},
     };
     int expectedClears = 0;
+    lumar::ui::Localization& texts = lumar::ui::Localization::Shared();
     for (const Case& c : cases)
     {
         standin::CPopupServer::shown = false;
-        standin::CPopupDialog::shown = false;
+        CPopupDialog::ForceHide();
         if (c.status != 0)
         {
             api.RestoreConnectionState();
@@ -285,7 +358,7 @@ TEST_F(StartupFlowTests, ServerErrorsLeadToTheRetryPopupOrTheQuitDialog)
         ++expectedClears;
         ASSERT_TRUE(StepUntil(driver, [&] { return clears == expectedClears; })) << c.code;
         EXPECT_EQ(standin::CPopupServer::shown, c.retryPopup) << c.code;
-        EXPECT_EQ(standin::CPopupDialog::shown, c.dialog) << c.code;
+        EXPECT_EQ(DialogShown(), c.dialog) << c.code;
         if (c.retryPopup)
         {
             EXPECT_EQ(standin::CPopupServer::shownType, standin::CPopupServer::POPUP::CONNECTION_LOST);
@@ -293,16 +366,19 @@ TEST_F(StartupFlowTests, ServerErrorsLeadToTheRetryPopupOrTheQuitDialog)
         }
         if (c.dialog)
         {
-            EXPECT_FALSE(standin::CPopupDialog::withClose);
-            EXPECT_EQ(standin::CPopupDialog::titleKey, "common_error_title");
-            const std::string& body = standin::CPopupDialog::body;
+            const CPopupDialog* dialog = CPopupDialog::get_instance();
+            ASSERT_NE(dialog, nullptr);
+            EXPECT_FALSE(dialog->closeBtn->activeSelf());
+            EXPECT_EQ(dialog->txtTitle->text, texts.Get("common_error_title"));
+            const std::string& body = dialog->txtBody->text;
+            EXPECT_EQ(body.rfind(texts.Get("common_error_text"), 0), 0u) << body;
             const std::string end = c.bodyEnd;
             ASSERT_GE(body.size(), end.size());
             EXPECT_EQ(body.substr(body.size() - end.size()), end) << c.code;
         }
     }
     standin::CPopupServer::shown = false;
-    standin::CPopupDialog::shown = false;
+    CPopupDialog::ForceHide();
 }
 
 TEST_F(StartupFlowTests, RetryAfterAConnectionLossSavesAtOnceThenRestartsIntoANewGameRoot)
@@ -311,7 +387,7 @@ TEST_F(StartupFlowTests, RetryAfterAConnectionLossSavesAtOnceThenRestartsIntoANe
     CGameManager* first = &CGameManager::Instance();
     PlayerObject* firstOwner = first->owner();
     const int firstWrites = firstOwner->writeCount();
-    const int firstGeneration = CUIManager::Instance().generation;
+    lumar::Weak<CUIManager> firstUi(&CUIManager::Instance());
     CApiManager& api = CApiManager::Instance();
     const auto lostConnection = [&]
     {
@@ -331,22 +407,23 @@ TEST_F(StartupFlowTests, RetryAfterAConnectionLossSavesAtOnceThenRestartsIntoANe
     server.Push(LoginReply("", 1));
     ASSERT_TRUE(standin::CPopupServer::Press(true));
     EXPECT_EQ(api.ConnectionState(), CApiManager::CONNECTION_STATE::CHECKING);
-    ASSERT_TRUE(StepUntil(driver, [] { return standin::CPopupDialog::shown; }));
+    ASSERT_TRUE(StepUntil(driver, [] { return DialogShown(); }));
     EXPECT_EQ(server.received().back().path, "/account/login/");
     EXPECT_EQ(firstOwner->account().player_role, 1);
-    ASSERT_TRUE(standin::CPopupDialog::shown);
-    EXPECT_EQ(standin::CPopupDialog::bodyKey, "cloud_load_success_desc");
-    ASSERT_TRUE(standin::CPopupDialog::Press());
+    EXPECT_EQ(CPopupDialog::get_instance()->txtBody->text,
+              lumar::ui::Localization::Shared().Get("cloud_load_success_desc"));
+    ASSERT_TRUE(ClickDialogButton());
     EXPECT_EQ(firstOwner->writeCount(), firstWrites + 1) << "unsaved progress is written before the restart";
 
     lumar::Weak<CGameManager> old(first);
     listening = false;
     ASSERT_TRUE(StepUntil(driver,
-        [&] {
-            CGameManager* root = CGameManager::KeptInstance();
-            return !old && root != nullptr && TitleShown();
-        }));
-    EXPECT_NE(CUIManager::Instance().generation, firstGeneration);
+                          [&]
+                          {
+                              CGameManager* root = CGameManager::KeptInstance();
+                              return !old && root != nullptr && TitleShown();
+                          }));
+    EXPECT_FALSE(firstUi) << "the restart makes a new screen registry";
     EXPECT_NE(CGameManager::Instance().owner(), nullptr);
     EXPECT_EQ(CGameManager::Instance().owner()->writeCount(), 1);
 }
@@ -359,7 +436,8 @@ TEST_F(StartupFlowTests, RestartGameItselfWritesNothing)
     int writesBefore = owner->writeCount();
     CGameManager::Instance().RestartGame();
     EXPECT_EQ(owner->writeCount(), writesBefore);
-    ASSERT_TRUE(StepUntil(driver, [&] { return !watched && CGameManager::KeptInstance() != nullptr && TitleShown(); }));
+    ASSERT_TRUE(StepUntil(driver, [&]
+                          { return !watched && CGameManager::KeptInstance() != nullptr && TitleShown(); }));
 }
 
 TEST_F(StartupFlowTests, GameRootPlaysTheMapTheGlobalDataNames)
@@ -371,10 +449,11 @@ TEST_F(StartupFlowTests, GameRootPlaysTheMapTheGlobalDataNames)
     GlobalDataContainer::mapCode = MAP_CODE::none;
     lumar::SceneManager::LoadScene(kBootSceneIndex);
     ASSERT_TRUE(StepUntil(driver,
-        [] {
-            const CGameManager* root = CGameManager::KeptInstance();
-            return root != nullptr && root->loadingStepsDone() >= 0;
-        }));
+                          []
+                          {
+                              const CGameManager* root = CGameManager::KeptInstance();
+                              return root != nullptr && root->loadingStepsDone() >= 0;
+                          }));
     EXPECT_EQ(CGameManager::Instance().currentMapCode, MAP_CODE::none);
 }
 
@@ -382,7 +461,8 @@ TEST_F(StartupFlowTests, AllEffectFollowsThePlayersFishAndIsOneWithNothingThatRa
 {
     BootToTitle();
     EXPECT_EQ(CGameManager::AllEffect(), 1.0f);
-    FishManagement* fish = CGameManager::Instance().owner()->userData().GetFishManagement(USERDATA_TYPE::ORIGINAL);
+    FishManagement* fish =
+        CGameManager::Instance().owner()->userData().GetFishManagement(USERDATA_TYPE::ORIGINAL);
     ASSERT_NE(fish, nullptr);
     const RefFish& first = CTableManager::Instance()->fishes.front();
     ASSERT_TRUE(fish->fishInventory.Add(first, 10).ok());

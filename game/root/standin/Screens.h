@@ -2,55 +2,17 @@
 
 #include <cstdint>
 #include <functional>
-#include <set>
-#include <string>
 
 namespace ExpansionMap::standin
 {
 
-// The screen states the game root and the start-up scenes use.
-enum class UI_STATE : std::int32_t
-{
-    MAIN_UI = 1,
-    MAIN_DEFAULT = 2,
-    MAIN_TOP = 3,
-    DATA_UI = 4,
-    TITLE_UI = 5,
-};
-
-// Stand-in of the screen registry: it only records which screens are showing (no drawing).
-// Create makes it, ForceDestroy drops it; `generation` counts the registries made.
-class CUIManager
+// Stand-in of the gateway page (the loading screen DATA_UI): only records that loading finished.
+class CGatewayPage
 {
 public:
-    static void Create();
-    static void ForceDestroy();
-    static bool Exists();
-    // The current registry; makes one when none exists.
-    static CUIManager& Instance();
-
-    void show(UI_STATE state);
-    void hide(UI_STATE state);
-    void hide_all();
-    bool IsShowing(UI_STATE state) const { return showing.count(state) != 0; }
-    void SetIgnoreInput(bool isIgnore) { ignoreInput = isIgnore; }
-    void HideSplashLogo() {}
-    // The gateway page's OnGameLoadingFinished: the loading bar runs to its end.
-    void GatewayLoadingFinished() { gatewayLoadingFinished = true; }
-
-    bool ignoreInput = false;
-    bool gatewayLoadingFinished = false;
-    int generation = 0;
-
-private:
-    std::set<UI_STATE> showing;
-};
-
-// Stand-in of the title screen: shows TITLE_UI, blocks world taps and the back key.
-class CTitlePage
-{
-public:
-    static void Show();
+    // The loading bar runs to its end.
+    static void OnGameLoadingFinished() { loadingFinished = true; }
+    static inline bool loadingFinished = false;
 };
 
 // Stand-in of the server popup: remembers the last request so a test can press its buttons.
@@ -78,35 +40,6 @@ private:
     static inline Callback pending;
 };
 
-// Stand-in of the common dialog: remembers its texts and callback.
-class CPopupDialog
-{
-public:
-    enum class DIALOG_CALLBACK : std::int32_t
-    {
-        OK = 0,
-        CANCEL = 1,
-        CLOSE = 2,
-    };
-    using Callback = std::function<void(DIALOG_CALLBACK)>;
-
-    static void Show_CONFIRM(bool showCloseBtn, const std::string& titleKey, const std::string& bodyKey,
-                             Callback callback);
-    static void SetCustomText(const std::string& title, const std::string& desc);
-    // Presses the dialog's button; false when no dialog is shown.
-    static bool Press(DIALOG_CALLBACK button = DIALOG_CALLBACK::OK);
-
-    static inline bool shown = false;
-    static inline bool withClose = false;
-    static inline std::string titleKey;
-    static inline std::string bodyKey;
-    static inline std::string title;
-    static inline std::string body;
-
-private:
-    static inline Callback pending;
-};
-
 // Stand-in of the tutorial manager: no tutorial is built, so none is ever pending or playing.
 class CTutorialManager
 {
@@ -114,12 +47,11 @@ public:
     enum class START_CONDITION : std::int32_t
     {
         FORCE = 1,
+        SHOP_SUBMENU = 401,
     };
     static bool IsNeedToPlayTutorial(START_CONDITION condition) { return false; }
     static bool IsPlaying(int seq, int scene) { return false; }
+    static void StartTutorial(START_CONDITION condition) {}
 };
-
-// The localised text of a key in the current language.
-std::string LocalizedText(const std::string& key);
 
 } // namespace ExpansionMap::standin

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/SpriteAtlas.h"
 #include "engine/platform/Clipboard.h"
 #include "game/ui/CExceptionAlertPopup.h"
@@ -74,15 +75,16 @@ TEST_F(PopupTest, ShowOperationsPickTheirButtonsAndCaptions)
         bool closeButton;
     };
     const Case cases[] = {
-        {"OK", [] { CPopupDialog::Show_OK(true, "popup_exit_title", "popup_exit_desc", nullptr); }, true, "OK", "",
-         true},
-        {"CONFIRM", [] { CPopupDialog::Show_CONFIRM(false, "popup_exit_title", "popup_exit_desc", nullptr); }, true,
-         "OK", "", false},
-        {"CANCEL_OK", [] { CPopupDialog::Show_CANCEL_OK(true, "popup_exit_title", "popup_exit_desc", nullptr); },
-         false, "Cancel", "OK", true},
+        {"OK", [] { CPopupDialog::Show_OK(true, "popup_exit_title", "popup_exit_desc", nullptr); }, true,
+         "OK", "", true},
+        {"CONFIRM", [] { CPopupDialog::Show_CONFIRM(false, "popup_exit_title", "popup_exit_desc", nullptr); },
+         true, "OK", "", false},
+        {"CANCEL_OK",
+         [] { CPopupDialog::Show_CANCEL_OK(true, "popup_exit_title", "popup_exit_desc", nullptr); }, false,
+         "Cancel", "OK", true},
         {"CANCEL_CONFIRM",
-         [] { CPopupDialog::Show_CANCEL_CONFIRM(false, "popup_exit_title", "popup_exit_desc", nullptr); }, false,
-         "Cancel", "OK", false},
+         [] { CPopupDialog::Show_CANCEL_CONFIRM(false, "popup_exit_title", "popup_exit_desc", nullptr); },
+         false, "Cancel", "OK", false},
         {"OneBtn record",
          []
          {
@@ -97,13 +99,16 @@ TEST_F(PopupTest, ShowOperationsPickTheirButtonsAndCaptions)
          []
          {
              CPopupDialog::Show_TwoBtn_Assemble(true, "popup_exit_title", "popup_exit_desc",
-                                                CPopupDialog::BUTTON_KEY::CONFIRM, CPopupDialog::BUTTON_KEY::CANCEL,
-                                                nullptr);
+                                                CPopupDialog::BUTTON_KEY::CONFIRM,
+                                                CPopupDialog::BUTTON_KEY::CANCEL, nullptr);
          },
          false, "OK", "Cancel", true},
         {"TwoBtn custom keys",
          []
-         { CPopupDialog::Show_TwoBtn_Custom(false, "popup_exit_title", "popup_exit_desc", "btn_get", "btn_confirm", nullptr); },
+         {
+             CPopupDialog::Show_TwoBtn_Custom(false, "popup_exit_title", "popup_exit_desc", "btn_get",
+                                              "btn_confirm", nullptr);
+         },
          false, "Get", "OK", false},
     };
     for (const Case& c : cases)
@@ -250,12 +255,13 @@ class ConfirmTest : public UiFrameworkTest
 protected:
     void Open(CPopupConfirm::BUTTON_TYPE type)
     {
-        CPopupConfirm::Show([this](CPopupConfirm::RESPONSE r, const std::any& p)
-                            {
-                                response = r;
-                                param = std::any_cast<int>(p);
-                            },
-                            7, type, "Sell the fish?", "It goes back to the sea.");
+        CPopupConfirm::Show(
+            [this](CPopupConfirm::RESPONSE r, const std::any& p)
+            {
+                response = r;
+                param = std::any_cast<int>(p);
+            },
+            7, type, "Sell the fish?", "It goes back to the sea.");
         Settle();
     }
     std::optional<CPopupConfirm::RESPONSE> response;
@@ -277,7 +283,8 @@ TEST_F(ConfirmTest, EveryWayOutAnswersWithTheParameter)
         {"close button", B::DOUBLE, [](ConfirmTest& t) { t.Click(S::POPUP_CONFIRM, "Btn_Exit"); }, R::CANCEL},
         {"back key", B::DOUBLE, [](ConfirmTest& t) { t.PressBack(); }, R::CANCEL},
         {"blocker", B::SINGLE, [](ConfirmTest& t) { t.ClickBlocker(); }, R::CANCEL},
-        {"single", B::SINGLE, [](ConfirmTest& t) { t.Click(S::POPUP_CONFIRM, "Btn_Set/Btn_OneBtn"); }, R::YES},
+        {"single", B::SINGLE, [](ConfirmTest& t) { t.Click(S::POPUP_CONFIRM, "Btn_Set/Btn_OneBtn"); },
+         R::YES},
         {"left", B::DOUBLE, [](ConfirmTest& t) { t.Click(S::POPUP_CONFIRM, "Btn_Set/Btn_TwoBtn/Btn_00"); },
          R::YES},
         {"right", B::DOUBLE, [](ConfirmTest& t) { t.Click(S::POPUP_CONFIRM, "Btn_Set/Btn_TwoBtn/Btn_01"); },
@@ -315,8 +322,8 @@ TEST_F(ItemGetTest, TheButtonTheBackKeyAndTheBlockerCloseItAndHandTheParameterBa
     for (const auto& way : ways)
     {
         std::string got;
-        CPopupItemGet::Show([&](const std::any& p) { got = std::any_cast<std::string>(p); }, std::string("pearl_30"),
-                            "icon_pearl", "30 pearls", "Thank you!");
+        CPopupItemGet::Show([&](const std::any& p) { got = std::any_cast<std::string>(p); },
+                            std::string("pearl_30"), "icon_pearl", "30 pearls", "Thank you!");
         Settle();
         EXPECT_EQ(TextOf(S::POPUP_ITEMGET, "Btn_Set/Btn_OneBtn/Text"), "Get");
         EXPECT_EQ(TextOf(S::POPUP_ITEMGET, "Title"), "30 pearls");
@@ -377,6 +384,39 @@ TEST_F(ExceptionAlertTest, TextsCollectInOrderWithSeparatorsUntilClosed)
     ASSERT_NE(fresh, nullptr);
     EXPECT_NE(fresh, overlay);
     EXPECT_EQ(fresh->totalText(), "third failure\n" + separator + "\n");
+}
+
+TEST_F(ExceptionAlertTest, TheTextIsSelectableAndCopyableButNotEditable)
+{
+    CExceptionAlertPopup::Show("worker stalled");
+    auto* overlay = lumar::GameObject::FindObjectOfType<CExceptionAlertPopup>();
+    ASSERT_NE(overlay, nullptr);
+    ASSERT_NE(overlay->inputError, nullptr);
+    const std::string all = overlay->totalText();
+    driver.Step(2);
+    // A double click on the text selects all of it; Ctrl+C copies the selection.
+    const glm::vec2 field = CentreOf(overlay->inputError->gameObject());
+    ClickAt(field);
+    ClickAt(field);
+    EXPECT_TRUE(overlay->inputError->isFocused());
+    EXPECT_EQ(overlay->inputError->SelectedText(), all);
+    lumar::platform::Clipboard::SetText("");
+    lumar::platform::Input::QueueKey(lumar::platform::KeyCode::LeftControl, true);
+    lumar::platform::Input::QueueKey(lumar::platform::KeyCode::C, true);
+    driver.Step(1);
+    lumar::platform::Input::QueueKey(lumar::platform::KeyCode::C, false);
+    lumar::platform::Input::QueueKey(lumar::platform::KeyCode::LeftControl, false);
+    driver.Step(1);
+    EXPECT_EQ(lumar::platform::Clipboard::GetText(), all);
+    // Typing and deleting change nothing.
+    lumar::platform::Input::QueueText("x");
+    driver.Step(1);
+    lumar::platform::Input::QueueKey(lumar::platform::KeyCode::Backspace, true);
+    driver.Step(1);
+    lumar::platform::Input::QueueKey(lumar::platform::KeyCode::Backspace, false);
+    driver.Step(1);
+    EXPECT_EQ(overlay->inputError->text(), all);
+    EXPECT_EQ(overlay->inputErrorMsg->text, all);
 }
 
 } // namespace
