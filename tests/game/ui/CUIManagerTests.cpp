@@ -5,6 +5,10 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Selectable.h"
+#include "game/ui/CDragChecker.h"
+#include "game/ui/CDraggableObject.h"
+#include "game/ui/CUIFontChanger.h"
+#include "game/ui/UIRoot.h"
 #include "game/ui/UIScreenHandlers.h"
 
 namespace ExpansionMap::testing
@@ -384,6 +388,38 @@ TEST_F(CUIManagerTest, ActionScenesStopTapsAndTheBackKeyUntilRestored)
     EXPECT_EQ(restored, 1);
     PressBack();
     EXPECT_TRUE(ui->IsShowing(S::POPUP_DIALOG_COMMON));
+}
+
+TEST_F(CUIManagerTest, TheRegistryIsTheUiRootAndEveryTextOfItsScreensTakesTheLanguagesFont)
+{
+    EXPECT_EQ(UIRoot::Get(), &ui->gameObject());
+    EXPECT_EQ(CUIFontChanger::fontJapanese, CUIManager::fontJapanese);
+    EXPECT_EQ(CUIFontChanger::fontNational, CUIManager::fontNational);
+    int texts = 0;
+    for (S state : ui->registrationOrder())
+    {
+        for (lumar::ui::Text* text : Object(state)->GetComponentsInChildren<lumar::ui::Text>(true))
+        {
+            ++texts;
+            EXPECT_NE(text->gameObject().GetComponent<CUIFontChanger>(), nullptr)
+                << EnumName(state) << " " << text->gameObject().name();
+        }
+    }
+    EXPECT_GT(texts, 10);
+}
+
+TEST_F(CUIManagerTest, TheBackKeyCancelsADragFirst)
+{
+    lumar::GameObject* copy = lumar::GameObject::Create("DraggedCopy");
+    CDragChecker::draggingObject = &copy->AddComponent<CDraggableObject>();
+    CDragChecker::isDraggingGlobal = true;
+    lumar::Weak<lumar::GameObject> watched(copy);
+    ui->show(S::POPUP_OPTION);
+    PressBack();
+    EXPECT_EQ(CDragChecker::draggingObject.get(), nullptr);
+    EXPECT_FALSE(CDragChecker::isDraggingGlobal);
+    EXPECT_FALSE(watched);
+    EXPECT_EQ(ui->get_component<RecordingOption>()->closes, 1) << "the key still goes to the top popup";
 }
 
 TEST_F(CUIManagerTest, ForceDestroyDropsTheRegistryAndCreateMakesANewOneInTheSameFrame)
