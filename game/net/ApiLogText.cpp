@@ -10,7 +10,8 @@ namespace ExpansionMap
 
 namespace
 {
-constexpr std::array<std::string_view, 4> kSecretNames{"token", "receipt", "purchaseToken", "secret"};
+constexpr std::array<std::string_view, 6> kSecretNames{"token",  "receipt",     "purchaseToken",
+                                                       "secret", "platform_id", "socialAccounts"};
 constexpr const char* kMask = "***";
 
 bool IsSecretName(std::string_view name)
