@@ -1,0 +1,87 @@
+#include "game/services/GlobalExceptionHandler.h"
+
+#include <chrono>
+#include <ctime>
+
+#include <fmt/format.h>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "game/net/ApiLogText.h"
+#include "game/net/CApiSender.h"
+#include "game/net/protocol/Messages.h"
+#include "game/ui/CExceptionAlertPopup.h"
+
+namespace ExpansionMap
+{
+namespace
+{
+
+constexpr int kFatal = 4; // ServerLogLevel FATAL
+
+std::string LocalDateTime()
+{
+    const std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
+    std::tm local{};
+    localtime_r(&now, &local);
+    char text[64];
+    const std::size_t length = std::strftime(text, sizeof text, "%x %X", &local);
+    return std::string(text, length);
+}
+
+} // namespace
+
+void GlobalExceptionHandler::Awake()
+{
+    lumar::GameObject::DontDestroyOnLoad(&gameObject());
+    logBuilder_.clear();
+    droppedTexts_ = 0;
+    stopwatchStart_ = lumar::Time::realtimeSinceStartupAsDouble();
+    listener_ = lumar::Log::AddListener([this](lumar::LogLevel level, std::string_view text)
+                                        { HandleException(std::string(text), std::string(), level); });
+    listening_ = true;
+}
+
+void GlobalExceptionHandler::OnDestroy()
+{
+    if (listening_)
+        lumar::Log::RemoveListener(listener_);
+    listening_ = false;
+}
+
+double GlobalExceptionHandler::stopwatchSeconds() const
+{
+    return lumar::Time::realtimeSinceStartupAsDouble() - stopwatchStart_;
+}
+
+void GlobalExceptionHandler::HandleException(const std::string& condition, const std::string& stackTrace,
+                                             lumar::LogLevel type)
+{
+    if (type != lumar::LogLevel::Exception)
+        return;
+    const std::string text =
+        LocalDateTime() + "\r\n" + ApiLogText(condition) + "\r\n" + ApiLogText(stackTrace);
+    if (logBuilder_.size() + text.size() + 2 <= kMaxBufferBytes)
+        logBuilder_ += text + "\r\n";
+    else
+        ++droppedTexts_;
+    if (!ignore)
+        CExceptionAlertPopup::Show(text);
+}
+
+void GlobalExceptionHandler::SendErrorLog()
+{
+    if (!is_send_error || (logBuilder_.empty() && droppedTexts_ == 0))
+        return;
+    if (stopwatchSeconds() < static_cast<double>(send_error_interval))
+        return;
+    std::string message = std::move(logBuilder_);
+    if (droppedTexts_ > 0)
+        message += fmt::format("({} more exceptions not collected: the log was full)\r\n", droppedTexts_);
+    logBuilder_.clear();
+    droppedTexts_ = 0;
+    stopwatchStart_ = lumar::Time::realtimeSinceStartupAsDouble();
+    CApiSender::SendClientLog(Protocol::ClientLogReq(kFatal, std::move(message)));
+}
+
+} // namespace ExpansionMap
