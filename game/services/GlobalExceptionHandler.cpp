@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <ctime>
+#include <thread>
 
 #include <fmt/format.h>
 
@@ -37,9 +38,39 @@ void GlobalExceptionHandler::Awake()
     logBuilder_.clear();
     droppedTexts_ = 0;
     stopwatchStart_ = lumar::Time::realtimeSinceStartupAsDouble();
-    listener_ = lumar::Log::AddListener([this](lumar::LogLevel level, std::string_view text)
-                                        { HandleException(std::string(text), std::string(), level); });
+    inbox_->mainThread = std::this_thread::get_id();
+    // `this` is used on the main thread only, where the handler is also destroyed.
+    listener_ = lumar::Log::AddListener(
+        [this, inbox = inbox_](lumar::LogLevel level, std::string_view text)
+        {
+            if (level != lumar::LogLevel::Exception)
+                return;
+            if (std::this_thread::get_id() == inbox->mainThread)
+            {
+                HandleException(std::string(text), std::string(), level);
+                return;
+            }
+            std::lock_guard lock(inbox->lock);
+            if (inbox->waiting.size() < kMaxWaitingTexts)
+                inbox->waiting.emplace_back(text);
+            else
+                ++inbox->dropped;
+        });
     listening_ = true;
+}
+
+void GlobalExceptionHandler::Update()
+{
+    std::vector<std::string> texts;
+    {
+        std::lock_guard lock(inbox_->lock);
+        texts.swap(inbox_->waiting);
+        droppedTexts_ += inbox_->dropped;
+        inbox_->dropped = 0;
+    }
+    for (const std::string& text : texts)
+        HandleException(text, std::string(), lumar::LogLevel::Exception);
+    SendErrorLog();
 }
 
 void GlobalExceptionHandler::OnDestroy()

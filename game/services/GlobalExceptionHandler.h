@@ -2,7 +2,11 @@
 
 #include <cstddef>
 #include <limits>
+#include <memory>
+#include <mutex>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/Log.h"
@@ -16,6 +20,8 @@ namespace ExpansionMap
 // passed since the handler's creation or its last send. The game root sets the three switches from
 // the account's run-time options. Collected texts have their secret values masked. The buffer holds
 // at most kMaxBufferBytes; texts beyond that are counted and the count sent in their place.
+// Exception lines logged on other threads (the embedded game server's workers) wait for the next
+// frame and are handled then, on the main thread.
 class GlobalExceptionHandler : public lumar::Component
 {
 public:
@@ -27,7 +33,8 @@ public:
     // Keeps its object across scene loads and starts listening to the log.
     void Awake() override;
     void OnDestroy() override;
-    void Update() override { SendErrorLog(); }
+    // Handles the lines of other threads, then SendErrorLog.
+    void Update() override;
 
     // Only `type` Exception is collected; other types are ignored.
     void HandleException(const std::string& condition, const std::string& stackTrace, lumar::LogLevel type);
@@ -39,11 +46,24 @@ public:
     double stopwatchSeconds() const;
 
 private:
+    static constexpr std::size_t kMaxWaitingTexts = 256;
+
+    // Exception lines of other threads; shared with the log listener, which may still run on another
+    // thread after the handler is gone.
+    struct Inbox
+    {
+        std::thread::id mainThread;
+        std::mutex lock;
+        std::vector<std::string> waiting;
+        std::size_t dropped = 0;
+    };
+
     std::string logBuilder_;
     std::size_t droppedTexts_ = 0;
     double stopwatchStart_ = 0.0;
     int listener_ = 0;
     bool listening_ = false;
+    std::shared_ptr<Inbox> inbox_ = std::make_shared<Inbox>();
 };
 
 } // namespace ExpansionMap

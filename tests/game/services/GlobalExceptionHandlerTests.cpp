@@ -4,6 +4,7 @@
 
 #include <limits>
 #include <string>
+#include <thread>
 
 #include <nlohmann/json.hpp>
 
@@ -175,6 +176,16 @@ TEST_F(GlobalExceptionHandlerTests, AFullBufferCountsWhatItDropsAndSendsTheCount
     ASSERT_EQ(logs.size(), 1u);
     EXPECT_NE(std::string(logs[0]["message"]).find("(3 more exceptions not collected: the log was full)"),
               std::string::npos);
+}
+
+TEST_F(GlobalExceptionHandlerTests, AnExceptionOfAnotherThreadIsHandledAtTheNextFrameOnTheMainThread)
+{
+    GlobalExceptionHandler::is_send_error = false;
+    std::thread worker([] { Throw("in a server worker"); });
+    worker.join();
+    EXPECT_TRUE(handler->logBuilder().empty()) << "nothing is touched off the main thread";
+    client.driver.Step(1, 0.001f);
+    EXPECT_NE(handler->logBuilder().find("Update of CFish: in a server worker"), std::string::npos);
 }
 
 TEST_F(GlobalExceptionHandlerTests, TheAlertShowsEachExceptionUnlessIgnored)
