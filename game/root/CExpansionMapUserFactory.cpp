@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "game/userdata/CPlayTimeManager.h"
 #include "game/userdata/CUser.h"
 #include "game/userdata/CUserSaveManager.h"
 #include "game/userdata/CVitalityManager.h"
@@ -43,7 +44,7 @@ const std::array<CExpansionMapUserFactory::ManagerEntry, 34> CExpansionMapUserFa
     {"CCharacterManager", nullptr},
     {"CIntroManager", nullptr},
     {"CHiddenFishManager", nullptr},
-    {"CPlayTimeManager", nullptr},
+    {"CPlayTimeManager", &AttachAndInitialize<CPlayTimeManager>},
     {"CSkillManager", nullptr},
     {"CBoosterManager", nullptr},
     {"CMidasTapManager", nullptr},

@@ -11,6 +11,8 @@
 #include "engine/ui/Localization.h"
 #include "game/frame/RuntimeClientOption.h"
 #include "game/net/CApiManager.h"
+#include "game/services/CSocialManager.h"
+#include "game/services/GlobalExceptionHandler.h"
 #include "game/net/UserContainer.h"
 #include "game/net/protocol/ErrorCode.h"
 #include "game/economy/GameFormula.h"
@@ -67,6 +69,7 @@ void CGameManager::InitializeManagers()
 {
     currentMapCode = GlobalDataContainer::mapCode;
     appNotiManager = &gameObject().AddComponent<standin::CAppNotificationManager>();
+    CSocialManager::Instance().Initialize();
     // The common tables are loaded again with the map's: the table manager is rebuilt per scene.
     CTableManager& tables = CTableManager::Create();
     tables.Initialize(currentMapCode);
@@ -126,9 +129,9 @@ void CGameManager::SetRuntimeOption()
         RuntimeClientOption::Create(user ? user->account().runtimeClientOption : "");
     // The logger stays on for warnings and errors, which the exception handler listens to.
     lumar::Log::SetLevel(option.debug_log == 1 ? lumar::LogLevel::Debug : lumar::LogLevel::Warning);
-    standin::GlobalExceptionHandler::ignore = option.error_log == 0;
-    standin::GlobalExceptionHandler::is_send_error = option.send_error == 1;
-    standin::GlobalExceptionHandler::send_error_interval = option.send_error_interval;
+    GlobalExceptionHandler::ignore = option.error_log == 0;
+    GlobalExceptionHandler::is_send_error = option.send_error == 1;
+    GlobalExceptionHandler::send_error_interval = option.send_error_interval;
     if (videoManager != nullptr)
     {
         videoManager->SetTestFlag(option.test_ad == 1);

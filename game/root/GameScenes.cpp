@@ -13,6 +13,7 @@
 #include "game/net/UserContainer.h"
 #include "game/net/protocol/ErrorCode.h"
 #include "game/root/CGameManager.h"
+#include "game/services/GlobalExceptionHandler.h"
 #include "game/root/standin/Screens.h"
 #include "game/root/standin/ServerClient.h"
 #include "game/ui/CButtonViewEffectManager.h"
@@ -69,6 +70,9 @@ void BootSceneStandIn::Start()
     lumar::ui::Localization& texts = lumar::ui::Localization::Shared();
     if (texts.Languages().empty())
         texts.LoadDefault();
+    // One exception handler for the process; it keeps itself across scene loads.
+    if (lumar::GameObject::FindObjectOfType<GlobalExceptionHandler>() == nullptr)
+        lumar::GameObject::Create("GlobalExceptionHandler")->AddComponent<GlobalExceptionHandler>();
     lumar::SceneManager::LoadScene(kGatewaySceneIndex);
 }
 

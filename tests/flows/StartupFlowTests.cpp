@@ -25,6 +25,7 @@
 #include "engine/ui/UiSystem.h"
 #include "game/economy/IncomeEffect.h"
 #include "game/net/CApiManager.h"
+#include "game/services/GlobalExceptionHandler.h"
 #include "game/net/CApiSender.h"
 #include "game/net/UserContainer.h"
 #include "game/net/protocol/Messages.h"
@@ -157,7 +158,7 @@ protected:
                         [this](const GameMessageArgs&)
                         {
                             loadFinishedSeen.push_back(TitleShown() ? "after title" : "before title");
-                            optionsAppliedAtLoadFinished = standin::GlobalExceptionHandler::ignore;
+                            optionsAppliedAtLoadFinished = GlobalExceptionHandler::ignore;
                         });
                 }
                 return TitleShown();
@@ -265,9 +266,9 @@ TEST(StartupOptionsFlowTests, RunTimeOptionsOfTheAccountAreApplied)
         RegisterGameScenes();
         lumar::SceneManager::LoadScene(kBootSceneIndex);
         ASSERT_TRUE(StepUntil(local, titleShown)) << c.options;
-        EXPECT_EQ(standin::GlobalExceptionHandler::ignore, c.ignore) << c.options;
-        EXPECT_EQ(standin::GlobalExceptionHandler::is_send_error, c.sendError) << c.options;
-        EXPECT_EQ(standin::GlobalExceptionHandler::send_error_interval, c.interval) << c.options;
+        EXPECT_EQ(GlobalExceptionHandler::ignore, c.ignore) << c.options;
+        EXPECT_EQ(GlobalExceptionHandler::is_send_error, c.sendError) << c.options;
+        EXPECT_EQ(GlobalExceptionHandler::send_error_interval, c.interval) << c.options;
         EXPECT_EQ(CGameManager::Instance().videoManager->testFlag, c.testAds) << c.options;
         // The registry's canvas lives in this engine's world: it goes with it.
         CUIManager::ForceDestroy();

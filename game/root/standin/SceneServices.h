@@ -25,12 +25,4 @@ public:
     bool testFlag = false;
 };
 
-// Stand-in of the exception handler's switches that the run-time options set.
-struct GlobalExceptionHandler
-{
-    static inline bool ignore = false;
-    static inline bool is_send_error = false;
-    static inline int send_error_interval = 60;
-};
-
 } // namespace ExpansionMap::standin
