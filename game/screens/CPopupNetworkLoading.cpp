@@ -38,8 +38,18 @@ void CPopupNetworkLoading::ShowWithoutDelay()
 
 void CPopupNetworkLoading::Hide()
 {
-    if (CUIManager* ui = CUIManager::Get())
-        ui->hide(UI_STATE::POPUP_NETWORK_LOADING);
+    CUIManager* ui = CUIManager::Get();
+    if (ui == nullptr)
+        return;
+    // The content must not appear while the popup fades out.
+    if (CPopupNetworkLoading* popup = ui->get_component<CPopupNetworkLoading>())
+        popup->StopAllCoroutines();
+    ui->hide(UI_STATE::POPUP_NETWORK_LOADING);
+}
+
+void CPopupNetworkLoading::OnDisable()
+{
+    StopAllCoroutines();
 }
 
 void CPopupNetworkLoading::Awake()

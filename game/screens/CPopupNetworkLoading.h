@@ -25,6 +25,7 @@ public:
 
     void Awake() override;
     void OnEnable() override;
+    void OnDisable() override;
     void OnClose() override {}
     void OnPopupback() override {}
 

@@ -4,6 +4,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Transform.h"
 #include "engine/core/Weak.h"
 #include "engine/ui/Text.h"
 #include "game/frame/Utility.h"
@@ -54,12 +55,20 @@ CPopupServer* CPopupServer::Find()
     return popup;
 }
 
+void CPopupServer::Open()
+{
+    CUIManager* ui = CUIManager::Get();
+    if (lumar::GameObject* object = ui->get_object(UI_STATE::POPUP_SERVER))
+        object->transform().SetAsLastSibling();
+    ui->show(UI_STATE::POPUP_SERVER);
+}
+
 void CPopupServer::Show(POPUP popupType, bool showCloseButton, Callback callback)
 {
     CPopupServer* popup = Find();
     if (popup == nullptr)
         return;
-    CUIManager::Get()->show(UI_STATE::POPUP_SERVER);
+    Open();
     popup->Refresh(popupType, showCloseButton, std::move(callback));
     popup->SetBgVisible(false);
 }
@@ -76,7 +85,7 @@ void CPopupServer::ShowChangeAccountPopup(const UserData* userData, Callback cal
     CPopupServer* popup = Find();
     if (popup == nullptr)
         return;
-    CUIManager::Get()->show(UI_STATE::POPUP_SERVER);
+    Open();
     popup->Refresh(POPUP::CHANGE_ACCOUNT, true, std::move(callback));
     if (popup->popupChangeAccount != nullptr)
         popup->popupChangeAccount->Refresh(userData);

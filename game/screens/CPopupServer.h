@@ -101,6 +101,8 @@ public:
 
 private:
     static CPopupServer* Find();
+    // Opens the state above every other popup: it asks about the server, whatever is open.
+    static void Open();
 };
 
 } // namespace ExpansionMap
