@@ -17,7 +17,8 @@ void CDataConflictCell::Initialize()
 }
 
 void CDataConflictCell::Refresh(const Protocol::Account& account,
-                                const std::vector<Protocol::UserPlayData>& playdataList, std::string_view titleKey)
+                                const std::vector<Protocol::UserPlayData>& playdataList,
+                                std::string_view titleKey)
 {
     selectedUserData_.reset();
     const RefMapDefine* mainMap = RefMapDefine::FindByMapCode(MAP_CODE::main);
@@ -43,12 +44,14 @@ void CDataConflictCell::RefreshNoPlaydata(const Protocol::Account& account, std:
     summary.ShowNone();
 }
 
-void CDataConflictCell::RefreshCompressedPlaydata(const Protocol::UserPlayData& row, std::string_view titleKey)
+void CDataConflictCell::RefreshCompressedPlaydata(const Protocol::UserPlayData& row,
+                                                  std::string_view titleKey)
 {
     ShowPlaydata(std::make_shared<UserData>(row.GetUserData()), row.GetSavedTime(), titleKey);
 }
 
-void CDataConflictCell::RefreshPlainPlaydata(const UserData& userData, const lumar::compat::DateTime& savedTime,
+void CDataConflictCell::RefreshPlainPlaydata(const UserData& userData,
+                                             const lumar::compat::DateTime& savedTime,
                                              std::string_view titleKey)
 {
     // A copy: the player's live data changes while the popup is open.
@@ -57,8 +60,8 @@ void CDataConflictCell::RefreshPlainPlaydata(const UserData& userData, const lum
     ShowPlaydata(std::move(copy), savedTime, titleKey);
 }
 
-void CDataConflictCell::ShowPlaydata(std::shared_ptr<const UserData> userData, const lumar::compat::DateTime& savedTime,
-                                     std::string_view titleKey)
+void CDataConflictCell::ShowPlaydata(std::shared_ptr<const UserData> userData,
+                                     const lumar::compat::DateTime& savedTime, std::string_view titleKey)
 {
     selectedUserData_ = std::move(userData);
     RefreshStatic(titleKey);

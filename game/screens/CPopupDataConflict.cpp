@@ -68,7 +68,8 @@ void CPopupDataConflict::Awake()
         };
         anotherData = cell("Container_AnotherData");
         currentData = cell("Container_CurrentData");
-        CUIManager::add_button_event(ChildObject(*progress, "Btn_Load/BG"), bind(&CPopupDataConflict::OnLoadOtherData));
+        CUIManager::add_button_event(ChildObject(*progress, "Btn_Load/BG"),
+                                     bind(&CPopupDataConflict::OnLoadOtherData));
         CUIManager::add_button_event(ChildObject(*progress, "Btn_Keep/BG"),
                                      bind(&CPopupDataConflict::OnKeepCurrentData));
     }
@@ -95,7 +96,8 @@ void CPopupDataConflict::Refresh(const Protocol::LinkAccountAck& ack)
     {
         CUser* user = CUser::Current();
         if (user != nullptr)
-            currentData->RefreshPlainPlaydata(user->userData(), ServerTime::CurrentTime(), "popup_dataintegration_label3");
+            currentData->RefreshPlainPlaydata(user->userData(), ServerTime::CurrentTime(),
+                                              "popup_dataintegration_label3");
         else
             currentData->RefreshNoPlaydata(ack.user, "popup_dataintegration_label3");
     }
@@ -107,7 +109,8 @@ void CPopupDataConflict::Refresh(const Protocol::LinkAccountAck& ack)
 
 void CPopupDataConflict::OnLoadOtherData()
 {
-    CPopupServer::ShowChangeAccountPopup(currentData != nullptr ? currentData->selectedUserData() : nullptr, nullptr);
+    CPopupServer::ShowChangeAccountPopup(currentData != nullptr ? currentData->selectedUserData() : nullptr,
+                                         nullptr);
 }
 
 void CPopupDataConflict::Close()

@@ -76,7 +76,8 @@ void CPopupTermsAgreement::SetUpOnce()
 
 CPopupTermsAgreement::Cell* CPopupTermsAgreement::Find(Type type)
 {
-    auto it = std::find_if(cells.begin(), cells.end(), [type](const auto& entry) { return entry.first == type; });
+    auto it =
+        std::find_if(cells.begin(), cells.end(), [type](const auto& entry) { return entry.first == type; });
     return it != cells.end() ? &it->second : nullptr;
 }
 
@@ -92,12 +93,14 @@ void CPopupTermsAgreement::OpenPopup(Callback value)
 bool CPopupTermsAgreement::IsActiveBtAgreeFinal() const
 {
     return std::all_of(cells.begin(), cells.end(),
-                       [](const auto& entry) { return !entry.second.is_essential || entry.second.is_checked; });
+                       [](const auto& entry)
+                       { return !entry.second.is_essential || entry.second.is_checked; });
 }
 
 bool CPopupTermsAgreement::IsActiveBtChangeAll() const
 {
-    return std::any_of(cells.begin(), cells.end(), [](const auto& entry) { return !entry.second.is_checked; });
+    return std::any_of(cells.begin(), cells.end(),
+                       [](const auto& entry) { return !entry.second.is_checked; });
 }
 
 void CPopupTermsAgreement::OnActiveButton()
@@ -162,7 +165,8 @@ void CPopupTermsAgreement_GDPR::SetUI()
 
 std::pair<CPopupTermsAgreement::Item, CPopupTermsAgreement::Item> CPopupTermsAgreement_GDPR::Items() const
 {
-    return {{Type::TERMS_GDPR, true, "item_termsagree_4"}, {Type::TERMS_PRIVACY_GDPR, true, "item_termsagree_5"}};
+    return {{Type::TERMS_GDPR, true, "item_termsagree_4"},
+            {Type::TERMS_PRIVACY_GDPR, true, "item_termsagree_5"}};
 }
 
 void CPopupTermsAgreement_Internal::SetUI()
@@ -172,7 +176,8 @@ void CPopupTermsAgreement_Internal::SetUI()
 
 std::pair<CPopupTermsAgreement::Item, CPopupTermsAgreement::Item> CPopupTermsAgreement_Internal::Items() const
 {
-    return {{Type::RECIEVE_AD, true, "item_termsagree_0"}, {Type::USE_PRIVACY_ESSENTIAL, true, "item_termsagree_1"}};
+    return {{Type::RECIEVE_AD, true, "item_termsagree_0"},
+            {Type::USE_PRIVACY_ESSENTIAL, true, "item_termsagree_1"}};
 }
 
 std::string_view CPopupTermsAgreement_Cell::PolicyPage(Type type)
@@ -228,7 +233,8 @@ void CPopupTermsAgreement_Cell::FindWidgets()
                                  });
 }
 
-void CPopupTermsAgreement_Cell::Initialize(CPopupTermsAgreement* parent, Type value, std::string_view titleKey)
+void CPopupTermsAgreement_Cell::Initialize(CPopupTermsAgreement* parent, Type value,
+                                           std::string_view titleKey)
 {
     FindWidgets();
     script_parent = parent;
@@ -272,7 +278,8 @@ void CPopupTermsAgreement_Cell::OnClickBtLink()
 {
     if (url.empty())
     {
-        lumar::Log::Warning("terms: no policy page address is set ({})", CTermsAgreementManager::kPolicyHostSetting);
+        lumar::Log::Warning("terms: no policy page address is set ({})",
+                            CTermsAgreementManager::kPolicyHostSetting);
         return;
     }
     if (const auto& open = CTermsAgreementManager::hooks().openUrl)

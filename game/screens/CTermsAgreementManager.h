@@ -21,7 +21,7 @@ public:
     // What the agreement asks of higher floors; the game root fills these in.
     struct Hooks
     {
-        std::function<void()> sendAgreeEvent;              // attribution event TurmsAgree
+        std::function<void()> sendAgreeEvent;            // attribution event TurmsAgree
         std::function<void(const std::string&)> openUrl; // the system browser; empty: logged only
     };
     static Hooks& hooks();

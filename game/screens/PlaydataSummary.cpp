@@ -77,7 +77,8 @@ void PlaydataSummary::SetIcons() const
 
 void PlaydataSummary::Show(const UserData& userData) const
 {
-    SetText(textLevel, lumar::ui::Localization::Shared().GetFormat("text_level", {Utility::Comma(userData.stone.level)}));
+    SetText(textLevel, lumar::ui::Localization::Shared().GetFormat("text_level",
+                                                                   {Utility::Comma(userData.stone.level)}));
     SetText(textFish, Utility::Comma(userData.fishManagement.fishInventory.GetTotalFishCount()));
     SetText(textCost, Utility::StringTrans(userData.vitality.GetCurrentVitality(), 3));
 }

@@ -8,7 +8,9 @@
 #include "game/tables/CTableManager.h"
 #include "game/tables/RefMapDefine.h"
 #include "game/userdata/CUserDataQueryManager.h"
+#include "game/userdata/ServerTime.h"
 #include "game/userdata/UserData.h"
+#include "game/screens/PlaydataSummary.h"
 
 namespace ExpansionMap::testing
 {
@@ -48,6 +50,12 @@ protected:
         return TextOf(kConflict, std::string(cell) + "/" + line);
     }
 
+    void TearDown() override
+    {
+        ServerTime::SetTestTime(std::nullopt);
+        UiFrameworkTest::TearDown();
+    }
+
     CTableManager tables;
 };
 
@@ -80,7 +88,8 @@ TEST_F(DataConflictTest, OnlyTheMainMapRowIsShownAndAnAccountWithoutOneShowsDash
         EXPECT_EQ(Cell(kOther, "Cost/Text") == "-", std::string(c.level) == "-");
         EXPECT_FALSE(Cell(kOther, "Text_Date").empty());
         EXPECT_EQ(Cell(kCurrent, "Level/Text"), "Lv.5");
-        EXPECT_EQ(Cell(kOther, "Title"), lumar::ui::Localization::Shared().Get("popup_dataintegration_label2"));
+        EXPECT_EQ(Cell(kOther, "Title"),
+                  lumar::ui::Localization::Shared().Get("popup_dataintegration_label2"));
         CUIManager::Instance().hide(kConflict);
         Settle();
     }
@@ -112,6 +121,32 @@ TEST_F(DataConflictTest, LoadWithoutCurrentDataConfirmsWithDashesAndTheBackKeyCl
     Click(kConflict, "Main_Container/Popup_L/Popup_Progress/Btn_Keep/BG");
     Settle();
     EXPECT_FALSE(ui->IsShowing(kConflict));
+}
+
+TEST_F(DataConflictTest, WithoutServerDataForTheCurrentAccountTheLiveDataIsShownAtServerTime)
+{
+    MakeUser();
+    user->userData().stone.level = 42;
+    const auto now =
+        *lumar::compat::DateTime::FromParts(2026, 3, 4, 5, 6, 7, lumar::compat::DateTimeKind::Utc);
+    ServerTime::SetTestTime(now);
+    Protocol::LinkAccountAck ack;
+    ack.situation = 1;
+    ack.other_user = Protocol::Account{};
+    ack.other_user->reg_date =
+        *lumar::compat::DateTime::FromParts(2025, 1, 2, 3, 4, 5, lumar::compat::DateTimeKind::Utc);
+    CPopupDataConflict::Show(ack);
+    EXPECT_EQ(Cell(kCurrent, "Level/Text"), "Lv.42");
+    EXPECT_EQ(Cell(kCurrent, "Text_Date"), DateTimeText(now));
+    EXPECT_EQ(Cell(kOther, "Text_Date"), DateTimeText(ack.other_user->reg_date));
+    EXPECT_EQ(Cell(kOther, "Level/Text"), "-");
+
+    // The confirmation shows the data that loading the other account discards.
+    Settle();
+    Click(kConflict, "Main_Container/Popup_L/Popup_Progress/Btn_Load/BG");
+    EXPECT_EQ(TextOf(kServer, "Popup_Loadgame/Container_CurrentData/Level/Text"), "Lv.42");
+    EXPECT_EQ(TextOf(kServer, "Popup_Loadgame/Container_CurrentData/Top_BG/Text"),
+              lumar::ui::Localization::Shared().Get("popup_dataintegration_label3"));
 }
 
 } // namespace

@@ -76,7 +76,8 @@ TEST_F(ServerPopupTest, EachWayOfClosingReportsItsAnswerAndConnectionLostIgnores
     };
     for (const Case& c : cases)
     {
-        SCOPED_TRACE(::testing::Message() << static_cast<int>(c.kind) << " action " << static_cast<int>(c.action));
+        SCOPED_TRACE(::testing::Message()
+                     << static_cast<int>(c.kind) << " action " << static_cast<int>(c.action));
         results.clear();
         CPopupServer::Show(c.kind, c.twoButtons, Recorder());
         Settle();
@@ -85,11 +86,21 @@ TEST_F(ServerPopupTest, EachWayOfClosingReportsItsAnswerAndConnectionLostIgnores
         EXPECT_EQ(Active(kServer, "Panel/Btn_Set/Btn_TwoBtn"), c.twoButtons);
         switch (c.action)
         {
-        case Action::Single: Click(kServer, "Panel/Btn_Set/Btn_OneBtn"); break;
-        case Action::Confirm: Click(kServer, "Panel/Btn_Set/Btn_TwoBtn/Btn_01"); break;
-        case Action::Close: Click(kServer, "Panel/Btn_Set/Btn_TwoBtn/Btn_00"); break;
-        case Action::Back: PressBack(); break;
-        case Action::Blocker: ClickBlocker(); break;
+        case Action::Single:
+            Click(kServer, "Panel/Btn_Set/Btn_OneBtn");
+            break;
+        case Action::Confirm:
+            Click(kServer, "Panel/Btn_Set/Btn_TwoBtn/Btn_01");
+            break;
+        case Action::Close:
+            Click(kServer, "Panel/Btn_Set/Btn_TwoBtn/Btn_00");
+            break;
+        case Action::Back:
+            PressBack();
+            break;
+        case Action::Blocker:
+            ClickBlocker();
+            break;
         }
         Settle();
         EXPECT_EQ(ui->IsShowing(kServer), !c.closes);
@@ -119,12 +130,13 @@ TEST_F(ServerPopupTest, EveryKindShowsItsPanelAndTexts)
         const char* confirm;
     };
     const Case cases[] = {
-        {P::CONNECTION_LOST, "Popup_Connection", "popup_gallery_check_internet_title", "popup_gallery_check_internet",
-         "btn_confirm"},
-        {P::MAINTENANCE, "Popup_Maintenance", "popup_gallery_check_internet_title", "popup_gallery_check_internet",
-         "btn_confirm"},
+        {P::CONNECTION_LOST, "Popup_Connection", "popup_gallery_check_internet_title",
+         "popup_gallery_check_internet", "btn_confirm"},
+        {P::MAINTENANCE, "Popup_Maintenance", "popup_gallery_check_internet_title",
+         "popup_gallery_check_internet", "btn_confirm"},
         {P::UPDATE, "Popup_Update", "notification_cell_title_update", "popup_forceupdate", "btn_confirm"},
-        {P::CHANGE_ACCOUNT, "Popup_Loadgame", "popup_datalost_title", "popup_datalost_label2", "popup_datalost_btn"},
+        {P::CHANGE_ACCOUNT, "Popup_Loadgame", "popup_datalost_title", "popup_datalost_label2",
+         "popup_datalost_btn"},
     };
     for (const Case& c : cases)
     {

@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Settings.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Selectable.h"
@@ -36,6 +37,7 @@ protected:
         else
             unsetenv("LC_ALL");
         CTermsAgreementManager::hooks() = {};
+        lumar::Settings::Reset();
         if (manager != nullptr)
             lumar::GameObject::Destroy(&manager->gameObject());
         UiFrameworkTest::TearDown();
@@ -130,7 +132,8 @@ TEST_F(TermsAgreementTest, KoreanShowsTheInternalVariantWhoseAgreeButtonWaitsFor
     EXPECT_EQ(continued, 1);
     EXPECT_EQ(events, 1);
     EXPECT_FALSE(Shown(kKor));
-    EXPECT_EQ(TermsAgreement::Load().list_agreed, (std::vector<Type>{Type::RECIEVE_AD, Type::USE_PRIVACY_ESSENTIAL}));
+    EXPECT_EQ(TermsAgreement::Load().list_agreed,
+              (std::vector<Type>{Type::RECIEVE_AD, Type::USE_PRIVACY_ESSENTIAL}));
 }
 
 TEST_F(TermsAgreementTest, AgreeToAllStoresBothAndTheNextStartSkipsTheScreen)
@@ -138,7 +141,8 @@ TEST_F(TermsAgreementTest, AgreeToAllStoresBothAndTheNextStartSkipsTheScreen)
     Start("ko_KR.UTF-8");
     Tap(std::string(kKor) + "/Btn_Set/Btn_TwoBtn/Btn_01");
     EXPECT_EQ(continued, 1);
-    EXPECT_EQ(TermsAgreement::Load().list_agreed, (std::vector<Type>{Type::RECIEVE_AD, Type::USE_PRIVACY_ESSENTIAL}));
+    EXPECT_EQ(TermsAgreement::Load().list_agreed,
+              (std::vector<Type>{Type::RECIEVE_AD, Type::USE_PRIVACY_ESSENTIAL}));
     lumar::GameObject::Destroy(&manager->gameObject());
     driver.Step(1);
 
@@ -190,6 +194,28 @@ TEST_F(TermsAgreementTest, WhichVariantEachStartShows)
         manager = nullptr;
         driver.Step(1);
     }
+}
+
+TEST_F(TermsAgreementTest, TheLinkOpensTheItemsPolicyPageUnderTheConfiguredHost)
+{
+    std::vector<std::string> opened;
+    CTermsAgreementManager::hooks().openUrl = [&](const std::string& url) { opened.push_back(url); };
+    lumar::Settings::Set(CTermsAgreementManager::kPolicyHostSetting, "https://policy.example");
+    Start("en_US.UTF-8");
+    Tap(std::string(kGdpr) + "/Cell/Cell_01/Btn_Conditions");
+    Tap(std::string(kGdpr) + "/Cell/Cell_00/Btn_Conditions");
+    EXPECT_EQ(opened, (std::vector<std::string>{"https://policy.example/policy/PrivacyPolicy_EN.html",
+                                                "https://policy.example/policy/TermsofService_EN.html"}));
+    EXPECT_FALSE(Checked(kGdpr, "Cell_00")) << "the link does not check the item";
+    lumar::GameObject::Destroy(&manager->gameObject());
+    manager = nullptr;
+    driver.Step(1);
+
+    // Without a host there is nothing to open.
+    lumar::Settings::Set(CTermsAgreementManager::kPolicyHostSetting, "");
+    Start("en_US.UTF-8");
+    Tap(std::string(kGdpr) + "/Cell/Cell_00/Btn_Conditions");
+    EXPECT_EQ(opened.size(), 2u);
 }
 
 } // namespace
