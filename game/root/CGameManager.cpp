@@ -11,6 +11,8 @@
 #include "engine/ui/Localization.h"
 #include "game/frame/RuntimeClientOption.h"
 #include "game/net/CApiManager.h"
+#include "game/screens/CPopupNetworkLoading.h"
+#include "game/screens/CPopupServer.h"
 #include "game/services/CSocialManager.h"
 #include "game/services/GlobalExceptionHandler.h"
 #include "game/net/UserContainer.h"
@@ -193,7 +195,7 @@ void CGameManager::FillIncomeEffect(PlayerObject& user)
 
 void CGameManager::OnApiError(const Protocol::Result& result, const CApiRequest& request)
 {
-    standin::CPopupNetworkLoading::Hide();
+    CPopupNetworkLoading::Hide();
     const Protocol::ErrorCode code = result.errorCode;
     if (code == Protocol::ErrorCode::NetworkError || code == Protocol::ErrorCode::SystemError ||
         code == Protocol::ErrorCode::KeepOfflinePlay)
@@ -201,8 +203,8 @@ void CGameManager::OnApiError(const Protocol::Result& result, const CApiRequest&
         SendGameMessage(GAME_MESSAGE::CLEAR_WAITING_INAPP_LIST);
         if (request.request_owner == CApiRequest::REQUEST_OWNER::USER)
         {
-            standin::CPopupServer::Show(standin::CPopupServer::POPUP::CONNECTION_LOST, true,
-                                        [this](standin::CPopupServer::POPUP popup, bool isOK)
+            CPopupServer::Show(CPopupServer::POPUP::CONNECTION_LOST, true,
+                                        [this](CPopupServer::POPUP popup, bool isOK)
                                         { OnRetryButtonClicked(popup, isOK); });
         }
         return;
@@ -216,9 +218,9 @@ void CGameManager::OnApiError(const Protocol::Result& result, const CApiRequest&
                                 texts.Get("common_error_text") + "\nErrorCode : " + codeName);
 }
 
-void CGameManager::OnRetryButtonClicked(standin::CPopupServer::POPUP popup, bool isOK)
+void CGameManager::OnRetryButtonClicked(CPopupServer::POPUP popup, bool isOK)
 {
-    if (popup != standin::CPopupServer::POPUP::CONNECTION_LOST || !isOK)
+    if (popup != CPopupServer::POPUP::CONNECTION_LOST || !isOK)
     {
         return;
     }

@@ -9,6 +9,7 @@
 #include "game/frame/GameMessageArgs.h"
 #include "game/root/standin/MapView.h"
 #include "game/net/CApiRequest.h"
+#include "game/screens/CPopupServer.h"
 #include "game/net/protocol/Envelope.h"
 #include "game/root/standin/SceneServices.h"
 #include "game/root/standin/ServerClient.h"
@@ -75,7 +76,7 @@ public:
     void OnApiError(const Protocol::Result& result, const CApiRequest& request);
     // Result of the connection-lost popup: OK logs in again and, on success, saves the player's
     // progress at once and restarts the game after the confirmation dialog.
-    void OnRetryButtonClicked(standin::CPopupServer::POPUP popup, bool isOK);
+    void OnRetryButtonClicked(CPopupServer::POPUP popup, bool isOK);
 
     // Adds the reload scene, which tears the game down and loads it again. Writes nothing.
     void RestartGame();

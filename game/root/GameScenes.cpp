@@ -13,6 +13,11 @@
 #include "game/net/UserContainer.h"
 #include "game/net/protocol/ErrorCode.h"
 #include "game/root/CGameManager.h"
+#include "game/screens/CPopupDataConflict.h"
+#include "game/screens/CPopupNetworkLoading.h"
+#include "game/screens/CPopupServer.h"
+#include "game/screens/ScreenControllers.h"
+#include "game/services/CSocialManager.h"
 #include "game/services/GlobalExceptionHandler.h"
 #include "game/root/standin/Screens.h"
 #include "game/root/standin/ServerClient.h"
@@ -25,7 +30,10 @@ namespace ExpansionMap
 
 void FillUiHooks()
 {
+    RegisterScreenControllers();
     CUIManager::hooks().quitApplication = [] { lumar::Application::Quit(0); };
+    CPopupServer::hooks().changeAccount = [] { CSocialManager::Instance().ChangeAccount(); };
+    CSocialManager::Hooks().showDataConflict = &CPopupDataConflict::Show;
     CTitlePage::hooks().enterGamePlay = []
     {
         if (CGameManager* root = CGameManager::KeptInstance())
@@ -80,7 +88,7 @@ void GatewaySceneStandIn::Start()
 {
     CApiManager& api = CApiManager::Instance();
     api.Initialize();
-    api.SetNetworkWaitHooks(&standin::CPopupNetworkLoading::Show, &standin::CPopupNetworkLoading::Hide);
+    api.SetNetworkWaitHooks(&CPopupNetworkLoading::Show, &CPopupNetworkLoading::Hide);
     standin::CGatewayPage::loadingFinished = false;
     CUIManager::Create();
     CUIManager::Instance().show(UI_STATE::DATA_UI);

@@ -25,6 +25,7 @@
 #include "engine/ui/UiSystem.h"
 #include "game/economy/IncomeEffect.h"
 #include "game/net/CApiManager.h"
+#include "game/screens/CPopupServer.h"
 #include "game/services/GlobalExceptionHandler.h"
 #include "game/net/CApiSender.h"
 #include "game/net/UserContainer.h"
@@ -119,6 +120,24 @@ protected:
                                        .get_object(UI_STATE::POPUP_DIALOG_COMMON)
                                        ->transform()
                                        .Find("Btn_Set/Btn_OneBtn");
+        if (button == nullptr || !button->gameObject().activeInHierarchy())
+            return false;
+        Click(button->gameObject());
+        return true;
+    }
+
+    static bool ServerPopupShown()
+    {
+        return CUIManager::Exists() && CUIManager::Instance().IsShowing(UI_STATE::POPUP_SERVER);
+    }
+    static CPopupServer* ServerPopup() { return CUIManager::Instance().get_component<CPopupServer>(); }
+
+    // Clicks the server popup's confirm (true) or close (false) button; false when not shown.
+    bool ClickServerPopupButton(bool confirm)
+    {
+        if (!ServerPopupShown() || ServerPopup() == nullptr || ServerPopup()->btnTwo == nullptr)
+            return false;
+        lumar::Transform* button = ServerPopup()->btnTwo->transform().Find(confirm ? "Btn_01" : "Btn_00");
         if (button == nullptr || !button->gameObject().activeInHierarchy())
             return false;
         Click(button->gameObject());
@@ -344,8 +363,9 @@ TEST_F(StartupFlowTests, ServerErrorsLeadToTheRetryPopupOrTheQuitDialog)
     lumar::ui::Localization& texts = lumar::ui::Localization::Shared();
     for (const Case& c : cases)
     {
-        standin::CPopupServer::shown = false;
+        CPopupServer::Hide();
         CPopupDialog::ForceHide();
+        driver.Step(1);
         if (c.status != 0)
         {
             api.RestoreConnectionState();
@@ -358,12 +378,13 @@ TEST_F(StartupFlowTests, ServerErrorsLeadToTheRetryPopupOrTheQuitDialog)
         CApiSender::Ping({}, c.owner);
         ++expectedClears;
         ASSERT_TRUE(StepUntil(driver, [&] { return clears == expectedClears; })) << c.code;
-        EXPECT_EQ(standin::CPopupServer::shown, c.retryPopup) << c.code;
+        EXPECT_EQ(ServerPopupShown(), c.retryPopup) << c.code;
         EXPECT_EQ(DialogShown(), c.dialog) << c.code;
         if (c.retryPopup)
         {
-            EXPECT_EQ(standin::CPopupServer::shownType, standin::CPopupServer::POPUP::CONNECTION_LOST);
-            EXPECT_TRUE(standin::CPopupServer::shownWithClose);
+            ASSERT_NE(ServerPopup(), nullptr);
+            EXPECT_EQ(ServerPopup()->currentPopup, CPopupServer::POPUP::CONNECTION_LOST);
+            EXPECT_TRUE(ServerPopup()->btnTwo->activeSelf()) << "retry and close";
         }
         if (c.dialog)
         {
@@ -378,7 +399,7 @@ TEST_F(StartupFlowTests, ServerErrorsLeadToTheRetryPopupOrTheQuitDialog)
             EXPECT_EQ(body.substr(body.size() - end.size()), end) << c.code;
         }
     }
-    standin::CPopupServer::shown = false;
+    CPopupServer::Hide();
     CPopupDialog::ForceHide();
 }
 
@@ -392,21 +413,21 @@ TEST_F(StartupFlowTests, RetryAfterAConnectionLossSavesAtOnceThenRestartsIntoANe
     CApiManager& api = CApiManager::Instance();
     const auto lostConnection = [&]
     {
-        standin::CPopupServer::shown = false;
         api.RestoreConnectionState();
         server.Push({500, ""});
         CApiSender::Ping({}, Owner::USER);
-        return StepUntil(driver, [] { return standin::CPopupServer::shown; });
+        return StepUntil(driver, [] { return ServerPopupShown(); });
     };
     ASSERT_TRUE(lostConnection());
     // Closing the popup does nothing.
     const std::size_t sent = server.received().size();
-    ASSERT_TRUE(standin::CPopupServer::Press(false));
+    ASSERT_TRUE(ClickServerPopupButton(false));
     driver.Step(5);
+    EXPECT_FALSE(ServerPopupShown());
     EXPECT_EQ(server.received().size(), sent) << "no login after closing the popup";
     ASSERT_TRUE(lostConnection());
     server.Push(LoginReply("", 1));
-    ASSERT_TRUE(standin::CPopupServer::Press(true));
+    ASSERT_TRUE(ClickServerPopupButton(true));
     EXPECT_EQ(api.ConnectionState(), CApiManager::CONNECTION_STATE::CHECKING);
     ASSERT_TRUE(StepUntil(driver, [] { return DialogShown(); }));
     EXPECT_EQ(server.received().back().path, "/account/login/");

@@ -15,15 +15,4 @@ void GameServerUtil::LoginToGameServer(CApiRequest::REQUEST_OWNER owner, LoginCa
     CApiSender::Login(std::move(req), owner, std::move(callback));
 }
 
-void CPopupNetworkLoading::Show()
-{
-    showing = true;
-}
-
-void CPopupNetworkLoading::Hide()
-{
-    showing = false;
-    ++hideCount;
-}
-
 } // namespace ExpansionMap::standin

@@ -18,17 +18,4 @@ public:
     static void LoginToGameServer(CApiRequest::REQUEST_OWNER owner, LoginCallback callback);
 };
 
-// Stand-in of the network-wait popup: counts how often it is shown and hidden (nothing is drawn).
-class CPopupNetworkLoading
-{
-public:
-    static void Show();
-    static void Hide();
-    static bool IsShowing() { return showing; }
-    static inline int hideCount = 0;
-
-private:
-    static inline bool showing = false;
-};
-
 } // namespace ExpansionMap::standin
