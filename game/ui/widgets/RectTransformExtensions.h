@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Routine.h"
+#include "engine/ui/RectLayout.h"
 
 namespace lumar::ui
 {
@@ -14,38 +15,9 @@ namespace ExpansionMap
 class RectTransformExtensions
 {
 public:
-    enum class AnchorPresets
-    {
-        TopLeft = 0,
-        TopCenter = 1,
-        TopRight = 2,
-        MiddleLeft = 3,
-        MiddleCenter = 4,
-        MiddleRight = 5,
-        BottomLeft = 6,
-        BottonCenter = 7,
-        BottomRight = 8,
-        BottomStretch = 9,
-        VertStretchLeft = 10,
-        VertStretchRight = 11,
-        VertStretchCenter = 12,
-        HorStretchTop = 13,
-        HorStretchMiddle = 14,
-        HorStretchBottom = 15,
-        StretchAll = 16,
-    };
-    enum class PivotPresets
-    {
-        TopLeft = 0,
-        TopCenter = 1,
-        TopRight = 2,
-        MiddleLeft = 3,
-        MiddleCenter = 4,
-        MiddleRight = 5,
-        BottomLeft = 6,
-        BottomCenter = 7,
-        BottomRight = 8,
-    };
+    // The engine's presets (same names and numbers).
+    using AnchorPresets = lumar::ui::AnchorPresets;
+    using PivotPresets = lumar::ui::PivotPresets;
 
     // Edge offsets from the anchors: left = offsetMin.x, right = -offsetMax.x, top = -offsetMax.y,
     // bottom = offsetMin.y; the other coordinate is kept.
