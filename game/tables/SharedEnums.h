@@ -6,23 +6,14 @@
 #include <utility>
 
 #include "game/base/EnumNames.h"
+#include "game/net/protocol/Envelope.h"
 
 namespace ExpansionMap
 {
 
-// The kind of a reward or purchase row, and of a server mail.
-enum class REWARD_TYPE : uint8_t
-{
-    INSTANT_PRODUCT = 0,
-    CHARACTER = 1,
-    PEARL = 2,
-    PACKAGE = 3,
-    GEM = 4,
-    BOOSTER = 5,
-    VITALITY = 6,
-    MIDAS_TAP = 7,
-    UNKNOWN = 127,
-};
+// The kind of a reward or purchase row, and of a server mail: the protocol's own, so rows, mails and
+// purchased items compare without casts.
+using REWARD_TYPE = Protocol::REWARD_TYPE;
 
 // The currency of a price.
 enum class SHOP_PURCHASE_CURRENCY : int32_t
