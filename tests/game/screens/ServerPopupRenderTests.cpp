@@ -2,6 +2,8 @@
 // its frame sits in the middle and its texts are drawn.
 #include <gtest/gtest.h>
 
+#include "tests/game/ui/UiRenderFixture.h"
+
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -28,55 +30,14 @@ namespace ExpansionMap
 namespace
 {
 
-class ServerPopupRender : public ::testing::Test
+class ServerPopupRender : public testing::UiRenderFixture
 {
 protected:
-    void SetUp() override
-    {
-        lumar::platform::Screen::ResetResolution();
-        lumar::platform::WindowOptions o;
-        o.hidden = true;
-        o.vsync = false;
-        o.width = 540;
-        o.height = 960;
-        o.highDpi = false;
-        std::string error;
-        window = lumar::platform::Window::Create(o, &error);
-        ASSERT_NE(window, nullptr) << error;
-        ASSERT_TRUE(lumar::render::Renderer::Get().Initialize(lumar::render::Renderer::Mode::OpenGL));
-        window->AttachToEngine(driver.engine());
-        renderHook = lumar::render::Renderer::Get().AttachToEngine(driver.engine());
-        lumar::ui::UiSystem::Install(driver.engine());
-        ASSERT_TRUE(lumar::ui::Localization::Shared().LoadDefault());
-        lumar::ui::Localization::Shared().SetLanguage("en");
-        RegisterScreenControllers();
-        CUIManager::Create();
-        ui = &CUIManager::Instance();
-    }
-
-    void TearDown() override
-    {
-        CUIManager::ForceDestroy();
-        driver.Step(1);
-        CUIManager::ClearControllers();
-        lumar::ui::UiSystem::Uninstall();
-        driver.engine().RemoveFrameHook(renderHook);
-        lumar::render::Renderer::Get().Shutdown();
-        if (window)
-            window->DetachFromEngine();
-        window.reset();
-    }
+    void SetUp() override { OpenUi(&RegisterScreenControllers); }
 
     lumar::ui::Rect ScreenRect(const char* path) const
     {
-        lumar::Transform* t = ui->get_object(UI_STATE::POPUP_SERVER)->transform().Find(path);
-        const lumar::ui::Rect r = lumar::ui::EnsureRect(t->gameObject()).CanvasRect();
-        return {ui->canvas()->CanvasToScreen(r.min), ui->canvas()->CanvasToScreen(r.max)};
-    }
-
-    static glm::u8vec4 At(const lumar::render::Image& image, int x, int y)
-    {
-        return image.GetPixel(x, image.height - 1 - y);
+        return UiRenderFixture::ScreenRect(UI_STATE::POPUP_SERVER, path);
     }
 
     static int Count(const lumar::render::Image& image, const lumar::ui::Rect& box, bool (*test)(glm::u8vec4))
@@ -87,21 +48,12 @@ protected:
                 n += test(At(image, x, y)) ? 1 : 0;
         return n;
     }
-
-    lumar::TestDriver driver;
-    std::unique_ptr<lumar::platform::Window> window;
-    int renderHook = 0;
-    CUIManager* ui = nullptr;
 };
 
 TEST_F(ServerPopupRender, TheConnectionLostPopupIsDrawnCentredWithItsTexts)
 {
     CPopupServer::ShowWithBlackBG(CPopupServer::POPUP::CONNECTION_LOST, false, nullptr);
-    driver.Step(30);
-    lumar::render::Image image = lumar::render::Renderer::Get().ReadPixels();
-    const auto dir = std::filesystem::path(LUMAR_TEST_OUTPUT_DIR);
-    std::filesystem::create_directories(dir);
-    lumar::render::WritePng((dir / "server_popup_connection_lost_en.png").string(), image);
+    lumar::render::Image image = Shot("server_popup_connection_lost_en.png");
     ASSERT_EQ(image.width, 540);
 
     // Black backdrop at the edge, the light frame in the middle.

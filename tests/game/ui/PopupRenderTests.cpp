@@ -2,6 +2,8 @@
 // checks the picture in English, Korean and Japanese.
 #include <gtest/gtest.h>
 
+#include "tests/game/ui/UiRenderFixture.h"
+
 #include <filesystem>
 #include <string>
 
@@ -30,43 +32,13 @@ namespace ExpansionMap
 namespace
 {
 
-class PopupRender : public ::testing::Test
+class PopupRender : public testing::UiRenderFixture
 {
 protected:
     void SetUp() override
     {
-        lumar::platform::Screen::ResetResolution();
-        lumar::platform::WindowOptions o;
-        o.hidden = true;
-        o.vsync = false;
-        o.width = 540;
-        o.height = 960;
-        o.highDpi = false;
-        std::string error;
-        window = lumar::platform::Window::Create(o, &error);
-        ASSERT_NE(window, nullptr) << error;
-        ASSERT_TRUE(lumar::render::Renderer::Get().Initialize(lumar::render::Renderer::Mode::OpenGL));
-        window->AttachToEngine(driver.engine());
-        renderHook = lumar::render::Renderer::Get().AttachToEngine(driver.engine());
-        lumar::ui::UiSystem::Install(driver.engine());
-        ASSERT_TRUE(lumar::ui::Localization::Shared().LoadDefault());
-        lumar::ui::Localization::Shared().SetLanguage("en");
-        CUIManager::Create();
-        ui = &CUIManager::Instance();
+        OpenUi();
         CTitlePage::Show();
-    }
-
-    void TearDown() override
-    {
-        CUIManager::ForceDestroy();
-        driver.Step(1);
-        lumar::ui::UiSystem::Uninstall();
-        lumar::ui::Localization::Shared().SetLanguage("en");
-        driver.engine().RemoveFrameHook(renderHook);
-        lumar::render::Renderer::Get().Shutdown();
-        if (window)
-            window->DetachFromEngine();
-        window.reset();
     }
 
     lumar::ui::Text* DialogText(const char* path) const
@@ -75,27 +47,9 @@ protected:
         return t ? t->gameObject().GetComponent<lumar::ui::Text>() : nullptr;
     }
 
-    // Screen pixel box (y up) of a dialog child.
     lumar::ui::Rect ScreenRect(const char* path) const
     {
-        lumar::Transform* t = ui->get_object(UI_STATE::POPUP_DIALOG_COMMON)->transform().Find(path);
-        const lumar::ui::Rect r = lumar::ui::EnsureRect(t->gameObject()).CanvasRect();
-        return {ui->canvas()->CanvasToScreen(r.min), ui->canvas()->CanvasToScreen(r.max)};
-    }
-
-    lumar::render::Image Shot(const std::string& name)
-    {
-        driver.Step(30); // the open tween runs 0.15 s
-        lumar::render::Image image = lumar::render::Renderer::Get().ReadPixels();
-        const auto dir = std::filesystem::path(LUMAR_TEST_OUTPUT_DIR);
-        std::filesystem::create_directories(dir);
-        lumar::render::WritePng((dir / name).string(), image);
-        return image;
-    }
-
-    static glm::u8vec4 At(const lumar::render::Image& image, int x, int y)
-    {
-        return image.GetPixel(x, image.height - 1 - y); // rows run from the top
+        return UiRenderFixture::ScreenRect(UI_STATE::POPUP_DIALOG_COMMON, path);
     }
 
     // The dialog's light frame or its teal title band.
@@ -145,11 +99,6 @@ protected:
                 << "no glyph for U+" << std::hex << static_cast<unsigned>(cp) << " in " << text.FontName();
         }
     }
-
-    lumar::TestDriver driver;
-    std::unique_ptr<lumar::platform::Window> window;
-    int renderHook = 0;
-    CUIManager* ui = nullptr;
 };
 
 TEST_F(PopupRender, TheDialogOverTheTitleIsCentredWithItsTextDrawnInEveryLanguage)
@@ -193,8 +142,8 @@ TEST_F(PopupRender, TheDialogOverTheTitleIsCentredWithItsTextDrawnInEveryLanguag
         EXPECT_GT(DarkPixels(image, ScreenRect("Text")), 300);
         EXPECT_GT(LightPixels(image, ScreenRect("Title_BG/Title")), 200);
         EXPECT_GT(LightPixels(image, ScreenRect("Btn_Set/Btn_TwoBtn/Btn_00/Text")), 60);
-        for (const char* path : {"Title_BG/Title", "Text", "Btn_Set/Btn_TwoBtn/Btn_00/Text",
-                                 "Btn_Set/Btn_TwoBtn/Btn_01/Text"})
+        for (const char* path :
+             {"Title_BG/Title", "Text", "Btn_Set/Btn_TwoBtn/Btn_00/Text", "Btn_Set/Btn_TwoBtn/Btn_01/Text"})
             ExpectNoMissingGlyphs(*DialogText(path));
 
         if (std::string(c.language) == "en")
