@@ -262,6 +262,7 @@ int main(int argc, char** argv)
     RegisterEngineComponents();
     lumar::ui::UiSystem::Install(engine);
     ExpansionMap::RegisterGameScenes();
+    ExpansionMap::TestIntro::unattended = options.headless;
 
     bool reachedTitle = false;
     engine.AddFrameHook(lumar::FramePhase::EndFrame, [&engine, &reachedTitle, &arguments] {

@@ -78,4 +78,25 @@ GameObject* TestDriver::Find(std::string_view path)
             return g;
     return search(*world.persistentScene);
 }
+
+TestDriver::Census TestDriver::Count()
+{
+    const auto& world = detail::World::Get();
+    Census census;
+    for (const auto& object : world.objects)
+    {
+        if (object == nullptr || object->isDestroyed())
+            continue;
+        ++census.objects;
+        census.components += object->components().size();
+    }
+    for (const auto& routine : world.routines)
+        if (routine != nullptr && !routine->dead && !routine->stopped)
+            ++census.routines;
+    for (const auto& invoke : world.invokes)
+        if (invoke != nullptr && !invoke->cancelled)
+            ++census.invokes;
+    census.scenes = world.scenes.size();
+    return census;
+}
 } // namespace lumar

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <string_view>
@@ -40,6 +41,18 @@ public:
 
     // Object by path from a root of any loaded scene ("Root/Child/Leaf"), inactive included.
     static GameObject* Find(std::string_view path);
+
+    // What the engine holds right now, for checks that a tear-down leaves nothing behind.
+    struct Census
+    {
+        std::size_t objects = 0;    // live scene objects (destroyed ones excluded)
+        std::size_t components = 0; // their components, Transforms included
+        std::size_t routines = 0;   // routines that have not ended
+        std::size_t invokes = 0;    // delayed or repeating calls still due
+        std::size_t scenes = 0;     // loaded scenes
+        friend bool operator==(const Census&, const Census&) = default;
+    };
+    static Census Count();
 
 private:
     std::unique_ptr<Engine> engine_;

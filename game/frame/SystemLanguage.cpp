@@ -60,4 +60,23 @@ SystemLanguage SystemLanguageFromLocale(std::string_view locale)
     return SystemLanguage::Unknown;
 }
 
+std::string_view LanguageCodeOf(SystemLanguage language)
+{
+    switch (language)
+    {
+    case SystemLanguage::Chinese:
+    case SystemLanguage::ChineseSimplified: return "zh-Hans";
+    case SystemLanguage::ChineseTraditional: return "zh-Hant";
+    case SystemLanguage::French: return "fr";
+    case SystemLanguage::German: return "de";
+    case SystemLanguage::Indonesian: return "id";
+    case SystemLanguage::Russian: return "ru";
+    case SystemLanguage::Korean: return "ko";
+    case SystemLanguage::Japanese: return "ja";
+    case SystemLanguage::Portuguese: return "pt-BR";
+    case SystemLanguage::Spanish: return "es";
+    default: return "en";
+    }
+}
+
 } // namespace ExpansionMap

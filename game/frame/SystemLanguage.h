@@ -58,4 +58,8 @@ enum class SystemLanguage : std::int32_t
 // "POSIX", Unknown for a language outside the list.
 SystemLanguage SystemLanguageFromLocale(std::string_view locale);
 
+// The text-table language code of a system language ("en", "ko", "zh-Hans", "pt-BR"); "en" for
+// a language the texts do not carry.
+std::string_view LanguageCodeOf(SystemLanguage language);
+
 } // namespace ExpansionMap

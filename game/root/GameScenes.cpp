@@ -7,6 +7,12 @@
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Weak.h"
+#include "engine/prefs/PlayerPrefs.h"
+#include "engine/resources/Resources.h"
+#include "game/frame/SystemLanguage.h"
+#include "game/frame/Utility.h"
+#include "game/screens/CTermsAgreementManager.h"
+#include "game/userdata/OptionKey.h"
 #include "engine/ui/Localization.h"
 #include "engine/core/Application.h"
 #include "game/net/CApiManager.h"
@@ -55,7 +61,7 @@ void RegisterGameScenes()
     using lumar::Scene;
     using lumar::SceneManager;
     SceneManager::Register(std::string(kBootScene), kBootSceneIndex,
-                           [](Scene&) { GameObject::Create("Boot")->AddComponent<BootSceneStandIn>(); });
+                           [](Scene&) { GameObject::Create("Intro")->AddComponent<TestIntro>(); });
     SceneManager::Register(std::string(kGatewayScene), kGatewaySceneIndex,
                            [](Scene&)
                            { GameObject::Create("GlobalEntry")->AddComponent<GatewaySceneStandIn>(); });
@@ -73,14 +79,70 @@ void RegisterGameScenes()
                            });
 }
 
-void BootSceneStandIn::Start()
+void TestIntro::Start()
 {
-    lumar::ui::Localization& texts = lumar::ui::Localization::Shared();
-    if (texts.Languages().empty())
-        texts.LoadDefault();
+    SetInitialLanguage();
+    // One audio manager for the process; it keeps itself across scene loads.
+    static lumar::Weak<lumar::GameObject> audio;
+    if (audio.get() == nullptr)
+    {
+        if (lumar::Resources::Exists(kAudioManagerResource))
+        {
+            audio = lumar::Resources::Instantiate(kAudioManagerResource);
+            if (audio.get() != nullptr)
+                lumar::GameObject::DontDestroyOnLoad(audio.get());
+        }
+        else
+        {
+            lumar::Log::Warning("boot: no audio manager at {}; the game runs without sound", kAudioManagerResource);
+        }
+    }
+    Initialize_Localization();
     // One exception handler for the process; it keeps itself across scene loads.
     if (lumar::GameObject::FindObjectOfType<GlobalExceptionHandler>() == nullptr)
         lumar::GameObject::Create("GlobalExceptionHandler")->AddComponent<GlobalExceptionHandler>();
+    if (unattended)
+    {
+        lumar::Log::Info("boot: unattended run; the terms screen is skipped and no agreement is recorded");
+        Callback_TermsAgreement();
+        return;
+    }
+    lumar::Weak<TestIntro> self(this);
+    CTermsAgreementManager::Initialize(
+        [self]
+        {
+            if (TestIntro* intro = self.get())
+                intro->Callback_TermsAgreement();
+        });
+}
+
+void TestIntro::SetInitialLanguage()
+{
+    using lumar::prefs::PlayerPrefs;
+    lumar::ui::Localization& texts = lumar::ui::Localization::Shared();
+    const std::string_view system = LanguageCodeOf(Utility::GetSystemLanguage());
+    if (PlayerPrefs::GetInt(kFirstLaunchKey, 0) <= 0)
+    {
+        texts.SetLanguage(system);
+        PlayerPrefs::SetInt(kFirstLaunchKey, 1);
+        return;
+    }
+    const std::string chosen = PlayerPrefs::GetString(OptionKey::SELECT_LANGUAGE, "");
+    texts.SetLanguage(chosen.empty() ? std::string(system) : chosen);
+}
+
+void TestIntro::Initialize_Localization()
+{
+    lumar::ui::Localization::Shared().LoadDefault();
+}
+
+void TestIntro::Callback_TermsAgreement()
+{
+    OpenMainScene();
+}
+
+void TestIntro::OpenMainScene()
+{
     lumar::SceneManager::LoadScene(kGatewaySceneIndex);
 }
 

@@ -27,12 +27,28 @@ void FillUiHooks();
 // UI hooks first.
 void RegisterGameScenes();
 
-// Boot scene stand-in: loads the texts table (once per process) and goes straight on to the gateway
-// scene (language choice, audio and the terms agreement are not built yet).
-class BootSceneStandIn : public lumar::Component
+// Boot scene: the first-launch language, the audio manager, the texts, then the terms agreement;
+// once the player has agreed (or no agreement is due) the gateway scene loads. Runs once per start.
+class TestIntro : public lumar::Component
 {
 public:
+    static constexpr const char* kFirstLaunchKey = "FirstLaunch";
+    static constexpr const char* kAudioManagerResource = "Prefabs/audio/AudioManager";
+
+    // Set for runs that nobody watches (headless): the terms screen is skipped and no agreement is
+    // recorded, so the next run with a window asks for it.
+    static inline bool unattended = false;
+
     void Start() override;
+
+    // First launch ("FirstLaunch" 0 or absent): the texts follow the system language and
+    // "FirstLaunch" becomes 1. Later launches keep the language the player chose in the options,
+    // else the system's.
+    static void SetInitialLanguage();
+    // Loads the text table, replacing any loaded before.
+    void Initialize_Localization();
+    void Callback_TermsAgreement();
+    void OpenMainScene();
 };
 
 // Gateway scene stand-in: starts the server client, makes the screen registry, shows the gateway

@@ -4,9 +4,20 @@
 #include <thread>
 
 #include "engine/core/TestDriver.h"
+#include "game/userdata/TermsAgreement.h"
 
 namespace ExpansionMap::flows
 {
+// Stores an agreement to every terms variant, so that the boot goes on to the gateway without the
+// terms screen (for flows that are not about the terms).
+inline void AgreeToTermsBeforehand()
+{
+    using Type = TermsAgreement::Type;
+    TermsAgreement agreed;
+    agreed.AddAgree({Type::RECIEVE_AD, Type::USE_PRIVACY_ESSENTIAL, Type::TERMS_GDPR, Type::TERMS_PRIVACY_GDPR});
+    agreed.Store();
+}
+
 // Steps frames until `done`, giving answers from servers on loopback real time to arrive; false after
 // `seconds` of wall time.
 template <class Done> bool StepUntil(lumar::TestDriver& driver, Done done, int seconds = 10)

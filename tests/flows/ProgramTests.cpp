@@ -15,6 +15,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "engine/prefs/SqlitePrefsBackend.h"
 #include "tests/support/TempDir.h"
 
 extern char** environ;
@@ -274,6 +275,11 @@ TEST_F(ProgramFixture, AWindowedDebugRunUnderXvfbReachesTheTitleAndExitsZero)
 {
     if (std::getenv("DISPLAY") == nullptr)
         GTEST_SKIP() << "needs a display (xvfb-run)";
+    {
+        // A window asks for the terms on the first start; this save has agreed to every variant.
+        lumar::prefs::SqlitePrefsBackend prefs(data.path() / "prefs.sqlite");
+        ASSERT_TRUE(prefs.Write("terms_agreement", std::string(R"({"list_agreed":[0,1,4,5]})")));
+    }
     const Outcome o = RunLumar(With({"--exit-at-title"}));
     EXPECT_EQ(o.exitCode, 0) << o.err;
     EXPECT_TRUE(Has(o.err, "video driver x11")) << o.err;

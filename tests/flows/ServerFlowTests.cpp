@@ -47,6 +47,7 @@ protected:
     void SetUp() override
     {
         lumar::prefs::PlayerPrefs::SetBackend(std::make_unique<lumar::prefs::MemoryPrefsBackend>());
+        flows::AgreeToTermsBeforehand();
         UserContainer::Instance().account = Protocol::Account{};
         CUIManager::ForceDestroy();
         RegisterGameScenes();

@@ -85,6 +85,7 @@ protected:
         options.drawWithRenderer = false;
         lumar::ui::UiSystem::Install(driver.engine(), options);
         lumar::prefs::PlayerPrefs::SetBackend(std::make_unique<lumar::prefs::MemoryPrefsBackend>());
+        flows::AgreeToTermsBeforehand();
         UserContainer::Instance().account = Protocol::Account{};
         CUIManager::ForceDestroy();
         RegisterGameScenes();
@@ -258,6 +259,7 @@ TEST_F(StartupFlowTests, MessageSentBeforeThePlayerObjectExistsIsNeverDelivered)
 TEST(StartupOptionsFlowTests, RunTimeOptionsOfTheAccountAreApplied)
 {
     lumar::prefs::PlayerPrefs::SetBackend(std::make_unique<lumar::prefs::MemoryPrefsBackend>());
+    flows::AgreeToTermsBeforehand();
     lumar::testing::FaultServer server;
     const auto titleShown = []
     { return CUIManager::Exists() && CUIManager::Instance().IsShowing(UI_STATE::TITLE_UI); };
