@@ -156,6 +156,13 @@ void Log::RemoveListener(int id)
     std::erase_if(s.listeners, [&](const auto& l) { return l.first == id; });
 }
 
+std::size_t Log::ListenerCount()
+{
+    LogState& s = State();
+    std::lock_guard lock(s.mutex);
+    return s.listeners.size();
+}
+
 void Log::SetEnabled(bool enabled)
 {
     State().enabled = enabled;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <exception>
 #include <functional>
 #include <string>
@@ -65,6 +66,7 @@ public:
     // that logs from inside its callback does not reach the listeners again.
     static int AddListener(Listener listener);
     static void RemoveListener(int id);
+    static std::size_t ListenerCount();
 
     // Off: every message but exceptions is dropped (the exception handler keeps listening).
     static void SetEnabled(bool enabled);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <map>
 #include <set>
@@ -47,6 +48,7 @@ public:
     // Adds a listener called after every language change; returns its id for RemoveListener.
     int AddListener(std::function<void()> listener);
     void RemoveListener(int id);
+    std::size_t ListenerCount() const { return listeners.size(); }
 
     // English name of a language code ("ko" → "Korean"); empty when unknown.
     static std::string_view EnglishName(std::string_view code);

@@ -79,6 +79,7 @@ public:
 
     void add_error_callback(ErrorCallback callback);
     void clear_error_callback() { on_error_callback.clear(); }
+    std::size_t error_callback_count() const { return on_error_callback.size(); }
     // Empties both queues; the request in flight runs to its end.
     void clear_requests();
 

@@ -5,10 +5,12 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
 #include "engine/core/Engine.h"
+#include "engine/core/Log.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
@@ -73,6 +75,39 @@ void UseServer(const lumar::testing::FaultServer& server)
 }
 
 using flows::StepUntil;
+
+// What a running game holds: the engine's objects, routines and delayed calls, and the handlers that
+// outlive scenes (server errors, log and language listeners) or belong to the player object.
+struct Footprint
+{
+    lumar::TestDriver::Census engine;
+    std::size_t apiErrorHandlers = 0;
+    std::size_t logListeners = 0;
+    std::size_t languageListeners = 0;
+    std::size_t playerHandlers = 0;
+    friend bool operator==(const Footprint&, const Footprint&) = default;
+
+    static Footprint Take()
+    {
+        Footprint f;
+        f.engine = lumar::TestDriver::Count();
+        f.apiErrorHandlers = CApiManager::Instance().error_callback_count();
+        f.logListeners = lumar::Log::ListenerCount();
+        f.languageListeners = lumar::ui::Localization::Shared().ListenerCount();
+        if (CGameManager* root = CGameManager::KeptInstance(); root != nullptr && root->owner() != nullptr)
+            for (std::size_t m = 0; m < kGameMessageCount; ++m)
+                f.playerHandlers += root->owner()->registry().HandlerCount(static_cast<GAME_MESSAGE>(m));
+        return f;
+    }
+    friend std::ostream& operator<<(std::ostream& out, const Footprint& f)
+    {
+        return out << "objects " << f.engine.objects << ", components " << f.engine.components << ", routines "
+                   << f.engine.routines << ", invokes " << f.engine.invokes << ", scenes " << f.engine.scenes
+                   << ", api error handlers " << f.apiErrorHandlers << ", log listeners " << f.logListeners
+                   << ", language listeners " << f.languageListeners << ", player handlers "
+                   << f.playerHandlers;
+    }
+};
 
 class StartupFlowTests : public ::testing::Test
 {
@@ -170,7 +205,7 @@ protected:
                     lastStep = root->loadingStepsDone();
                     stepTimes.push_back(lumar::Time::time());
                 }
-                if (root != nullptr && root->owner() != nullptr && !listening)
+                if (root != nullptr && root->owner() != nullptr && !listening && watchLoading)
                 {
                     listening = true;
                     root->owner()->RegisterMessageHandler(
@@ -191,6 +226,7 @@ protected:
     int inputHook = 0;
     std::vector<float> stepTimes;
     bool listening = false;
+    bool watchLoading = true; // BootToTitle adds a handler of its own to the player object
     std::vector<std::string> loadFinishedSeen;
     bool optionsAppliedAtLoadFinished = false;
 };
@@ -450,6 +486,23 @@ TEST_F(StartupFlowTests, RetryAfterAConnectionLossSavesAtOnceThenRestartsIntoANe
     EXPECT_FALSE(firstUi) << "the restart makes a new screen registry";
     EXPECT_NE(CGameManager::Instance().owner(), nullptr);
     EXPECT_EQ(CGameManager::Instance().owner()->writeCount(), 1);
+}
+
+TEST_F(StartupFlowTests, TenRestartsLeaveTheObjectsHandlersAndRoutinesOfTheFirstRun)
+{
+    watchLoading = false;
+    BootToTitle();
+    driver.Step(20);
+    const Footprint first = Footprint::Take();
+    for (int restart = 1; restart <= 10; ++restart)
+    {
+        lumar::Weak<CGameManager> old(&CGameManager::Instance());
+        CGameManager::Instance().RestartGame();
+        ASSERT_TRUE(StepUntil(driver, [&] { return !old && CGameManager::KeptInstance() != nullptr && TitleShown(); }))
+            << "restart " << restart;
+        driver.Step(20);
+        EXPECT_EQ(Footprint::Take(), first) << "after restart " << restart;
+    }
 }
 
 TEST_F(StartupFlowTests, RestartGameItselfWritesNothing)
