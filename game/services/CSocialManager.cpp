@@ -5,6 +5,7 @@
 #include "game/frame/PlatformUtil.h"
 #include "game/net/ApiLogText.h"
 #include "game/net/CApiSender.h"
+#include "game/net/UserContainer.h"
 #include "game/services/LocalIdentityProvider.h"
 #include "game/userdata/CUserDataQueryManager.h"
 
@@ -99,8 +100,13 @@ void CSocialManager::ChangeAccount()
     Protocol::ChangeAccountReq req;
     req.platform_type = PlatformUtil::GetCurrentDevicePlatformType();
     req.secret = secretForChangeAccount;
-    CApiSender::ChangeAccount(req, [this](const Protocol::ChangeAccountAck& ack)
-                              { OnAccountChanged(ack.serverDataList); });
+    CApiSender::ChangeAccount(req,
+                              [](const Protocol::ChangeAccountAck& ack)
+                              {
+                                  // The reloaded game plays as the account the device moved to.
+                                  UserContainer::Instance().account = ack.user;
+                                  Instance().OnAccountChanged(ack.serverDataList);
+                              });
 }
 
 void CSocialManager::OnAccountChanged(const std::vector<Protocol::UserPlayData>& serverDataList)

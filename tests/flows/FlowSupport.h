@@ -3,7 +3,11 @@
 #include <chrono>
 #include <thread>
 
+#include "engine/core/GameObject.h"
 #include "engine/core/TestDriver.h"
+#include "engine/platform/Input.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
 #include "game/userdata/TermsAgreement.h"
 
 namespace ExpansionMap::flows
@@ -16,6 +20,19 @@ inline void AgreeToTermsBeforehand()
     TermsAgreement agreed;
     agreed.AddAgree({Type::RECIEVE_AD, Type::USE_PRIVACY_ESSENTIAL, Type::TERMS_GDPR, Type::TERMS_PRIVACY_GDPR});
     agreed.Store();
+}
+
+// A mouse click on the centre of a shown UI object, through the platform input and the event system.
+inline void ClickObject(lumar::TestDriver& driver, lumar::GameObject& object)
+{
+    auto* canvas = object.GetComponentInParent<lumar::ui::Canvas>();
+    if (canvas == nullptr)
+        return;
+    const glm::vec2 p = canvas->CanvasToScreen(lumar::ui::EnsureRect(object).CanvasRect().center());
+    lumar::platform::Input::QueueMouseButton(0, true, p);
+    driver.Step(1);
+    lumar::platform::Input::QueueMouseButton(0, false, p);
+    driver.Step(1);
 }
 
 // Steps frames until `done`, giving answers from servers on loopback real time to arrive; false after

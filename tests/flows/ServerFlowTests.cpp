@@ -4,14 +4,21 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/core/ContentFolder.h"
+#include "engine/core/Engine.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Settings.h"
 #include "engine/core/TestDriver.h"
+#include "engine/core/Weak.h"
+#include "engine/platform/Input.h"
+#include "engine/ui/UiSystem.h"
 #include "engine/prefs/MemoryPrefsBackend.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "game/net/CApiManager.h"
@@ -21,6 +28,9 @@
 #include "game/net/protocol/SandboxReceipt.h"
 #include "game/root/CGameManager.h"
 #include "game/root/GameScenes.h"
+#include "game/screens/CPopupServer.h"
+#include "game/services/CSocialManager.h"
+#include "game/services/ISocialIdentityProvider.h"
 #include "game/ui/CUIManager.h"
 #include "game/tables/CTableManager.h"
 #include "game/tables/RefBooster.h"
@@ -41,11 +51,47 @@ using Owner = CApiRequest::REQUEST_OWNER;
 constexpr const char* kApiKey = "FlowTestsKey0123456789abcdefghij";
 constexpr const char* kSandboxKey = "flow-tests-sandbox-key";
 
+// A social identity that is always there: initialising and logging in succeed at once.
+class FixedIdentity : public ISocialIdentityProvider
+{
+public:
+    explicit FixedIdentity(std::string id) : id(std::move(id)) {}
+    bool IsInitialized() const override { return initialized; }
+    bool IsLoggedIn() const override { return loggedIn; }
+    void Init(std::function<void()> onInitComplete, std::function<void(bool)>) override
+    {
+        initialized = true;
+        if (onInitComplete)
+            onInitComplete();
+    }
+    void LogInWithReadPermissions(const std::vector<std::string>&,
+                                  std::function<void(const SocialLoginResult*)> callback) override
+    {
+        loggedIn = true;
+        SocialLoginResult result;
+        result.rawResult = R"({"user_id":")" + id + "\"}";
+        if (callback)
+            callback(&result);
+    }
+    void LogOut() override { loggedIn = false; }
+    std::string CurrentUserId() const override { return loggedIn ? id : std::string(); }
+
+private:
+    std::string id;
+    bool initialized = false;
+    bool loggedIn = false;
+};
+
 class ServerFlowTests : public ::testing::Test
 {
 protected:
     void SetUp() override
     {
+        lumar::platform::Input::Reset();
+        inputHook = lumar::platform::Input::AttachToEngine(driver.engine());
+        lumar::ui::UiSystem::Options ui;
+        ui.drawWithRenderer = false;
+        lumar::ui::UiSystem::Install(driver.engine(), ui);
         lumar::prefs::PlayerPrefs::SetBackend(std::make_unique<lumar::prefs::MemoryPrefsBackend>());
         flows::AgreeToTermsBeforehand();
         UserContainer::Instance().account = Protocol::Account{};
@@ -77,6 +123,43 @@ protected:
             server->Stop();
         lumar::Settings::Reset();
         lumar::prefs::PlayerPrefs::SetBackend(nullptr);
+        driver.Step(1);
+        lumar::ui::UiSystem::Uninstall();
+        driver.engine().RemoveFrameHook(inputHook);
+        lumar::platform::Input::Reset();
+    }
+
+    // Another device: a fresh preferences store (no kept account ids, the terms agreed), no game.
+    void NewDevice()
+    {
+        CGameManager::ForceDestroy();
+        CUIManager::ForceDestroy();
+        driver.Step(1);
+        lumar::prefs::PlayerPrefs::SetBackend(std::make_unique<lumar::prefs::MemoryPrefsBackend>());
+        flows::AgreeToTermsBeforehand();
+        UserContainer::Instance().account = Protocol::Account{};
+    }
+
+    // Logs the social manager in with `socialId` and links it to the current account.
+    void LinkSocialId(const std::string& socialId)
+    {
+        CSocialManager& social = CSocialManager::Instance();
+        social.SetProvider(std::make_unique<FixedIdentity>(socialId));
+        social.Initialize();
+        social.Login();
+        social.LinkAccount();
+    }
+
+    bool Showing(UI_STATE state) const { return CUIManager::Exists() && CUIManager::Instance().IsShowing(state); }
+
+    bool Click(UI_STATE state, std::string_view path)
+    {
+        lumar::GameObject* screen = CUIManager::Instance().get_object(state);
+        lumar::Transform* t = screen != nullptr ? screen->transform().Find(path) : nullptr;
+        if (t == nullptr || !t->gameObject().activeInHierarchy())
+            return false;
+        flows::ClickObject(driver, t->gameObject());
+        return true;
     }
 
     template <class Done> bool StepUntil(Done done) { return flows::StepUntil(driver, done); }
@@ -108,6 +191,7 @@ protected:
 
     lumar::testing::TempDir dir;
     lumar::TestDriver driver{0.05f};
+    int inputHook = 0;
     std::unique_ptr<lumar::server::GameServer> server;
 };
 
@@ -247,6 +331,81 @@ TEST_F(ServerFlowTests, AStoreReceiptGrantsItsPearlsOnceAndIsRefusedTheSecondTim
     ASSERT_TRUE(second);
     EXPECT_EQ(second->iapErrorCode, static_cast<int>(Protocol::ErrorCode::AlreadyUsedReceipt));
     EXPECT_EQ(second->currentCash, pearls->reward_quantity);
+}
+
+} // namespace
+} // namespace ExpansionMap
+
+namespace ExpansionMap
+{
+namespace
+{
+
+TEST_F(ServerFlowTests, ASocialIdOfAnotherAccountOffersItsDataAndEachChoiceLeavesTheSaveItNames)
+{
+    // Device A: an account at stone level 50, uploaded, linked to the social id.
+    BootToTitle();
+    const int accountA = PlayerAccount().idx;
+    PlayerObject& a = *CGameManager::Instance().owner();
+    Stone stone = a.userData().stone;
+    stone.level = 50;
+    a.userData().UpdateStone(stone);
+    a.Save(true);
+    bool uploaded = false;
+    ServerPlaydataUtil::SendSaveDataReq([&] { uploaded = true; });
+    ASSERT_TRUE(StepUntil([&] { return uploaded; }));
+    LinkSocialId("social-x");
+    ASSERT_TRUE(StepUntil([] { return CSocialManager::Instance().account.idx != 0; }));
+    EXPECT_EQ(CSocialManager::Instance().account.idx, accountA);
+
+    // Device B: a new account at level 1 links the same social id and sees both.
+    NewDevice();
+    BootToTitle();
+    const int accountB = PlayerAccount().idx;
+    ASSERT_NE(accountB, accountA);
+    const auto conflictShown = [&]
+    {
+        LinkSocialId("social-x");
+        return StepUntil([&] { return Showing(UI_STATE::POPUP_DATA_CONFLICT); });
+    };
+    const auto deviceKeeps = [&](int account, int level)
+    {
+        EXPECT_EQ(CApiSender::GetLocalSavedUserIdx(), account);
+        EXPECT_EQ(CGameManager::Instance().owner()->userData().stone.level, level);
+    };
+
+    // Keep: the popup closes and nothing changes.
+    ASSERT_TRUE(conflictShown());
+    ASSERT_TRUE(Click(UI_STATE::POPUP_DATA_CONFLICT, "Main_Container/Popup_L/Popup_Progress/Btn_Keep/BG"));
+    driver.Step(10);
+    EXPECT_FALSE(Showing(UI_STATE::POPUP_DATA_CONFLICT));
+    deviceKeeps(accountB, 1);
+
+    // Load, then close the confirmation: nothing changes.
+    ASSERT_TRUE(conflictShown());
+    ASSERT_TRUE(Click(UI_STATE::POPUP_DATA_CONFLICT, "Main_Container/Popup_L/Popup_Progress/Btn_Load/BG"));
+    ASSERT_TRUE(StepUntil([&] { return Showing(UI_STATE::POPUP_SERVER); }));
+    CPopupServer* confirm = CUIManager::Instance().get_component<CPopupServer>();
+    ASSERT_NE(confirm, nullptr);
+    ASSERT_NE(confirm->btnTwo, nullptr);
+    flows::ClickObject(driver, confirm->btnTwo->transform().Find("Btn_00")->gameObject());
+    driver.Step(10);
+    EXPECT_FALSE(Showing(UI_STATE::POPUP_SERVER));
+    EXPECT_TRUE(Showing(UI_STATE::POPUP_DATA_CONFLICT)) << "the conflict stays open beneath";
+    deviceKeeps(accountB, 1);
+    ASSERT_TRUE(Click(UI_STATE::POPUP_DATA_CONFLICT, "Main_Container/Popup_L/Panel/Btn_Exit"));
+    driver.Step(10);
+
+    // Load and confirm: the device moves to account A, its data replaces the save, the game reloads.
+    ASSERT_TRUE(conflictShown());
+    ASSERT_TRUE(Click(UI_STATE::POPUP_DATA_CONFLICT, "Main_Container/Popup_L/Popup_Progress/Btn_Load/BG"));
+    ASSERT_TRUE(StepUntil([&] { return Showing(UI_STATE::POPUP_SERVER); }));
+    lumar::Weak<CGameManager> old(&CGameManager::Instance());
+    confirm = CUIManager::Instance().get_component<CPopupServer>();
+    flows::ClickObject(driver, confirm->btnTwo->transform().Find("Btn_01")->gameObject());
+    ASSERT_TRUE(StepUntil([&] { return !old && CGameManager::KeptInstance() != nullptr && Showing(UI_STATE::TITLE_UI); }));
+    deviceKeeps(accountA, 50);
+    EXPECT_EQ(PlayerAccount().idx, accountA);
 }
 
 } // namespace
