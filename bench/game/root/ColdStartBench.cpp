@@ -1,6 +1,6 @@
 // Cold start of the game executable to its first playable frame (the title screen), on a fresh data
 // folder each time, with its embedded game server: headless, and windowed when a display is there
-// (xvfb-run). `--fixed-delta 0.5` makes each of the loading steps' fixed 0.5 s waits one frame, so
+// (xvfb-run; that save has agreed to the terms). `--fixed-delta 0.5` makes each of the loading steps' fixed 0.5 s waits one frame, so
 // the wall time is the start-up work itself. The counters split it at the game's own log lines
 // (milliseconds from the spawn, averaged over the iterations).
 
@@ -15,6 +15,8 @@
 #include <string_view>
 #include <utility>
 #include <vector>
+
+#include "engine/prefs/SqlitePrefsBackend.h"
 
 #include <fcntl.h>
 #include <poll.h>
@@ -77,6 +79,12 @@ Run RunOnce(bool headless)
         std::filesystem::temp_directory_path() / ("lumar-cold-" + std::to_string(::getpid()) + "-" +
                                                    std::to_string(std::rand()));
     std::filesystem::create_directories(data);
+    if (!headless)
+    {
+        // A window asks for the terms on the first start: this save has agreed to every variant.
+        lumar::prefs::SqlitePrefsBackend prefs(data / "prefs.sqlite");
+        prefs.Write("terms_agreement", std::string(R"({"list_agreed":[0,1,4,5]})"));
+    }
     std::vector<std::string> args = {LUMAR_PROGRAM, "--exit-at-title", "--fixed-delta", "0.5"};
     if (headless)
         args.insert(args.begin() + 1, "--headless");
