@@ -2,6 +2,9 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "game/root/CIntroManager.h"
+#include "game/root/CPrePlaySequenceManager.h"
+#include "game/root/standin/Screens.h"
 #include "game/userdata/CPlayTimeManager.h"
 #include "game/userdata/CUser.h"
 #include "game/userdata/CUserSaveManager.h"
@@ -21,7 +24,7 @@ template <class T> void AttachAndInitialize(CUser& user)
 const std::array<CExpansionMapUserFactory::ManagerEntry, 34> CExpansionMapUserFactory::kManagers{{
     {"CRunAppUnlockActionManager", nullptr},
     {"CEffectManager", nullptr},
-    {"CPrePlaySequenceManager", nullptr},
+    {"CPrePlaySequenceManager", &AttachAndInitialize<CPrePlaySequenceManager>},
     {"CUserSaveManager", &AttachAndInitialize<CUserSaveManager>},
     {"CUserIAPManager", nullptr},
     {"CMailboxManager", nullptr},
@@ -39,10 +42,10 @@ const std::array<CExpansionMapUserFactory::ManagerEntry, 34> CExpansionMapUserFa
     {"CAchievementManager", nullptr},
     {"CVitalityManager", &AttachAndInitialize<CVitalityManager>},
     {"CGiftboxManager", nullptr},
-    {"CTutorialManager", nullptr},
+    {"CTutorialManager", &AttachAndInitialize<standin::CTutorialManager>},
     {"CArtifactManager", nullptr},
     {"CCharacterManager", nullptr},
-    {"CIntroManager", nullptr},
+    {"CIntroManager", &AttachAndInitialize<CIntroManager>},
     {"CHiddenFishManager", nullptr},
     {"CPlayTimeManager", &AttachAndInitialize<CPlayTimeManager>},
     {"CSkillManager", nullptr},

@@ -22,6 +22,7 @@
 #include "game/tables/CTableManager.h"
 #include "game/tables/RefFish.h"
 #include "game/root/CExpansionMapUserFactory.h"
+#include "game/root/standin/CCameraManager.h"
 #include "game/ui/CPopupDialog.h"
 #include "game/ui/CTitlePage.h"
 #include "game/ui/CUIManager.h"
@@ -78,6 +79,8 @@ void CGameManager::InitializeManagers()
     GameFormula::Initialize();
     mapManager = &gameObject().AddComponent<CMapManager>();
     mapManager->LoadMap();
+    orbitCamera = mapManager->orbitCamera;
+    standin::CCameraManager::Instance().Initialize(orbitCamera);
     CUIManager::Create();
     videoManager = &gameObject().AddComponent<standin::CVideoAdManager>();
     lumar::Log::Info("game root: step 0 done (map {})", EnumName(currentMapCode));

@@ -8,6 +8,7 @@
 #include "game/frame/GAME_MESSAGE.h"
 #include "game/frame/GameMessageArgs.h"
 #include "game/root/standin/MapView.h"
+#include "game/root/standin/UltimateOrbitCamera.h"
 #include "game/net/CApiRequest.h"
 #include "game/screens/CPopupServer.h"
 #include "game/net/protocol/Envelope.h"
@@ -21,7 +22,7 @@
 namespace ExpansionMap
 {
 
-class UltimateOrbitCamera;
+using UltimateOrbitCamera = standin::UltimateOrbitCamera;
 using CMapManager = standin::CMapManager;
 class CFishResourceManager;
 class CStoneView;

@@ -108,4 +108,19 @@ sx -m "$tmp/melody.wav" "$tmp/pads4.wav" "$tmp/theme_raw.wav"
 sx "$tmp/theme_raw.wav" "$tmp/bgm_main.wav" vol 0.5 reverb 50 norm -6
 enc "$tmp/bgm_main.wav" bgm_main 0
 
+# Intro theme: a low drone under pads that rise chord by chord and swell, 30 s.
+sx -n -r $rate -c 1 "$tmp/drone.wav" synth 30 sine 65.41 sine 98 remix - fade q 3 30 4 vol 0.3
+pads=()
+n=0
+for chord in "196 261.63 329.63" "220 277.18 329.63" "246.94 311.13 369.99" "261.63 329.63 392" "293.66 369.99 440"; do
+  set -- $chord
+  sx -n -r $rate -c 1 "$tmp/ip$n.wav" synth 6 triangle "$1" sine "$2" sine "$3" remix - fade q 1.5 6 2 vol 0.22
+  pads+=("$tmp/ip$n.wav")
+  n=$((n + 1))
+done
+sx "${pads[@]}" "$tmp/intro_pads.wav"
+sx -m "$tmp/drone.wav" "$tmp/intro_pads.wav" "$tmp/intro_raw.wav"
+sx "$tmp/intro_raw.wav" "$tmp/intro_bgm.wav" reverb 60 fade q 0 30 3 norm -6
+enc "$tmp/intro_bgm.wav" intro_bgm 0
+
 ls -l "$out"

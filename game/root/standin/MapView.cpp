@@ -3,13 +3,32 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SimpleOrbitViewer.h"
 #include "engine/resources/Resources.h"
+#include "game/root/standin/UltimateOrbitCamera.h"
 #include "game/tables/RefMap.h"
 
 namespace ExpansionMap::standin
 {
+
+void CEnvManager::Initialize(lumar::GameObject* environment)
+{
+    lumar::Transform* cloud = environment != nullptr ? environment->transform().Find(kIntroCloudPath) : nullptr;
+    introCloud_ = cloud != nullptr ? &cloud->gameObject() : nullptr;
+}
+
+void CEnvManager::IntroCloudVisible(bool visible)
+{
+    if (lumar::GameObject* cloud = introCloud_.get())
+        cloud->SetActive(visible);
+}
+
+lumar::GameObject* CEnvManager::introCloud() const
+{
+    return introCloud_.get();
+}
 
 bool CMapManager::LoadMap()
 {
@@ -27,20 +46,21 @@ bool CMapManager::LoadMap()
         lumar::Log::Error("map: cannot load the environment {}", map->resource);
         return false;
     }
+    envManager = &gameObject().AddComponent<CEnvManager>();
+    envManager->Initialize(environment);
+
+    viewCamera = lumar::GameObject::Create("Main Camera");
+    viewCamera->SetTag("MainCamera");
     const lumar::Engine* engine = lumar::Engine::TryInstance();
     if (engine != nullptr && !engine->headless())
     {
-        viewCamera = lumar::GameObject::Create("Main Camera");
-        viewCamera->SetTag("MainCamera");
         auto& cam = viewCamera->AddComponent<lumar::render::Camera>();
         cam.projection.fieldOfView = 55.0f;
         cam.projection.farClip = 400.0f;
-        auto& orbit = viewCamera->AddComponent<lumar::render::SimpleOrbitViewer>();
-        orbit.target = {0.0f, -7.0f, 0.0f};
-        orbit.distance = 20.0f;
-        orbit.pitch = 30.0f;
-        orbit.yaw = 8.0f;
+        viewCamera->AddComponent<lumar::render::SimpleOrbitViewer>();
     }
+    orbitCamera = &viewCamera->AddComponent<UltimateOrbitCamera>();
+    orbitCamera->SetInitialView(OrbitView{{0.0f, -7.0f, 0.0f}, 20.0f, 8.0f, 30.0f});
     return true;
 }
 

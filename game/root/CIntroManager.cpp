@@ -1,0 +1,283 @@
+#include "game/root/CIntroManager.h"
+
+#include <algorithm>
+#include <string>
+
+#include <glm/gtc/quaternion.hpp>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "engine/platform/Input.h"
+#include "engine/render/Camera.h"
+#include "engine/resources/Resources.h"
+#include "game/frame/GAME_MESSAGE.h"
+#include "game/root/CGameManager.h"
+#include "game/root/standin/AudioManager.h"
+#include "game/root/standin/CCameraManager.h"
+#include "game/root/standin/MapView.h"
+#include "game/root/standin/Progression.h"
+#include "game/root/standin/Screens.h"
+#include "game/root/standin/Views.h"
+#include "game/ui/CUIManager.h"
+#include "game/userdata/CUser.h"
+
+namespace ExpansionMap
+{
+
+namespace
+{
+using standin::CCameraManager;
+using standin::UltimateOrbitCamera;
+using Tutorial = standin::CTutorialManager;
+using VIEW_TARGET = standin::CCameraViewProperty::VIEW_TARGET;
+using CAMERA_MODE = UltimateOrbitCamera::CAMERA_MODE;
+
+UltimateOrbitCamera* OrbitCamera()
+{
+    CCameraManager* cameras = CCameraManager::KeptInstance();
+    return cameras != nullptr ? cameras->OrbitCamera() : nullptr;
+}
+
+void FocusCamera(VIEW_TARGET target, CAMERA_MODE mode)
+{
+    CCameraManager::Instance().SetCameraFocusToViewProperty(target, mode);
+}
+
+void EnableWaterClipping(bool enable)
+{
+    CCameraManager::Instance().EnableWaterClipping(enable);
+}
+
+void IntroCloudVisible(bool visible)
+{
+    CGameManager* root = CGameManager::KeptInstance();
+    if (root != nullptr && root->mapManager != nullptr && root->mapManager->envManager != nullptr)
+        root->mapManager->envManager->IntroCloudVisible(visible);
+}
+
+// Touch control off for the hand-over; the water clipping follows the touch flag.
+void LockCameraTouch()
+{
+    if (UltimateOrbitCamera* orbit = OrbitCamera())
+    {
+        orbit->EnableTouchControl(false);
+        EnableWaterClipping(!orbit->isTouchEnable());
+    }
+}
+} // namespace
+
+void CIntroManager::Initialize(CUser& user)
+{
+    user_ = &user;
+    RegisterHandlers();
+}
+
+void CIntroManager::RegisterHandlers()
+{
+    CUser* user = user_.get();
+    if (user == nullptr)
+        return;
+    user->RegisterMessageHandler(GAME_MESSAGE::START_INTRO, [this](const GameMessageArgs& args) { OnStartIntro(args); });
+    user->RegisterMessageHandler(GAME_MESSAGE::START_INTRO_MOVIE,
+                                 [this](const GameMessageArgs& args) { OnStartIntroMovie(args); });
+}
+
+void CIntroManager::OnStartIntro(const GameMessageArgs& /*args*/)
+{
+    standin::CStoneView::Instance().OnStoneEvolutionResult(false);
+    // A tutorial that is due was already loaded by the title tap, so this check answers false for
+    // it: a resumed forced tutorial gets the entry messages here and again at its end.
+    if (!Tutorial::IsNeedToPlayTutorial(Tutorial::START_CONDITION::FORCE))
+    {
+        SendGameMessage(GAME_MESSAGE::ON_ENTER_GAME);
+        SendGameMessage(GAME_MESSAGE::STONE_ANIMATION,
+                        MakeGameMessageArgs(standin::CStoneManager::ANIMATION_TYPE::WAKEUP));
+        SendGameMessage(GAME_MESSAGE::ON_ENTER_GAME_WITHOUT_TUTORIAL);
+    }
+    else if (Tutorial::KeptInstance() != nullptr && Tutorial::KeptInstance()->scene() > 4)
+    {
+        SendGameMessage(GAME_MESSAGE::STONE_ANIMATION,
+                        MakeGameMessageArgs(standin::CStoneManager::ANIMATION_TYPE::WAKEUP));
+    }
+    FocusCamera(VIEW_TARGET::STONE, CAMERA_MODE::ORBIT_ANIMATION);
+    LockCameraTouch();
+    Invoke([this] { IntroFinished(); }, kShortIntroSeconds);
+}
+
+void CIntroManager::OnStartIntroMovie(const GameMessageArgs& /*args*/)
+{
+    StartCoroutine(IE_IntroMovie());
+}
+
+lumar::Routine CIntroManager::IE_IntroMovie()
+{
+    // 1. Set-up.
+    standin::AudioManager* audio = standin::AudioManager::AM();
+    if (audio != nullptr)
+    {
+        audio->PlayIntroBGM(audio->introBgm);
+        audio->EnableEnvironmentSpeaker(false);
+    }
+    EnableWaterClipping(false);
+    standin::CStoneView::Instance().OnStoneEvolutionResult(false);
+    lumar::GameObject* intro = lumar::Resources::Instantiate(kIntroResource);
+    if (intro == nullptr)
+    {
+        // Without the intro object there is nothing to film: hand over at once.
+        lumar::Log::Error("intro: cannot make {}; play starts without the intro", kIntroResource);
+        if (audio != nullptr)
+            audio->StopIntroBGM();
+        IntroFinished();
+        co_return;
+    }
+    introObject_ = intro;
+    lumar::Transform* introCam = intro->transform().Find(kIntroCameraPath);
+    if (introCam == nullptr)
+        lumar::Log::Error("intro: no camera at {}", kIntroCameraPath);
+    else if (auto* camera = introCam->GetComponent<lumar::render::Camera>())
+        camera->SetEnabled(false);
+    trsIntroCam = introCam;
+    UltimateOrbitCamera* orbit = OrbitCamera();
+    trsGameCam = orbit != nullptr ? &orbit->transform() : nullptr;
+    if (lumar::Transform* gameCam = trsGameCam.get())
+        gameCam->SetLocalEulerAngles(glm::vec3(0.0f));
+    if (orbit != nullptr)
+        orbit->SetPower(UltimateOrbitCamera::POWER::OFF);
+    t = 0.0f;
+
+    // 2. Ease the game camera onto the intro camera.
+    while (t < kEaseInSeconds)
+    {
+        lumar::Transform* gameCam = trsGameCam.get();
+        lumar::Transform* introNow = trsIntroCam.get();
+        if (gameCam != nullptr && introNow != nullptr)
+        {
+            const float f = std::clamp(lumar::Time::deltaTime() * 4.0f, 0.0f, 1.0f);
+            gameCam->SetPosition(glm::mix(gameCam->position(), introNow->position(), f));
+            gameCam->SetRotation(glm::slerp(gameCam->rotation(), introNow->rotation(), f));
+        }
+        co_await lumar::NextFrame{};
+        t += lumar::Time::deltaTime();
+    }
+
+    // 3. Follow the intro camera exactly (LateUpdate).
+    isIntroMoviePlaying = true;
+    co_await lumar::WaitForSeconds{kFollowSeconds};
+
+    // 4.
+    IntroCloudVisible(false);
+    co_await lumar::WaitForSeconds{kCloudSeconds};
+
+    // 5. Hand the camera back and let it ease to the stone.
+    isIntroMoviePlaying = false;
+    lumar::Time::SetTimeScale(1.0f);
+    orbit = OrbitCamera();
+    if (orbit != nullptr)
+    {
+        if (lumar::Transform* gameCam = trsGameCam.get())
+            orbit->tmpPos = gameCam->localPosition() + glm::vec3(0.0f, 0.0f, orbit->targetDistance);
+        orbit->SetPower(UltimateOrbitCamera::POWER::ON);
+    }
+    FocusCamera(VIEW_TARGET::STONE, CAMERA_MODE::ORBIT_ANIMATION);
+    EnableWaterClipping(false);
+    if (orbit != nullptr)
+        co_await orbit->IE_ViewInit(kViewInitSeconds, {});
+    else
+        co_await lumar::WaitForSeconds{kViewInitSeconds};
+
+    // 6.
+    co_await lumar::WaitForSeconds{kSettleSeconds};
+
+    // 7. Hand-over.
+    trsIntroCam.reset();
+    trsGameCam.reset();
+    LockCameraTouch();
+    IntroFinished();
+    co_await lumar::WaitForSeconds{kLingerSeconds};
+
+    // 8.
+    if (standin::AudioManager* music = standin::AudioManager::AM())
+        music->StopIntroBGM();
+    if (lumar::GameObject* object = introObject_.get(); object != nullptr && !object->isDestroyed())
+        lumar::GameObject::Destroy(object);
+    introObject_.reset();
+}
+
+void CIntroManager::IntroFinished()
+{
+    if (standin::AudioManager* audio = standin::AudioManager::AM())
+        audio->EnableEnvironmentSpeaker(true);
+    FocusCamera(VIEW_TARGET::STONE, CAMERA_MODE::ORBIT_CUSTOM);
+    IntroCloudVisible(false);
+    CUIManager* ui = CUIManager::Get();
+    if (ui != nullptr)
+    {
+        ui->OnCreatedUser();
+        ui->ReadyToTutorial();
+    }
+    SendGameMessage(GAME_MESSAGE::RESTORE_TAP_INPUT);
+    if (ui != nullptr)
+        ui->SetIgnoreInput(false);
+    if (Tutorial::IsPlaying(Tutorial::START_CONDITION::FORCE))
+        Tutorial::Instance().StartTutorial(); // its end sends ON_ENTER_GAME and POST_CREATE_USER
+    else
+        SendGameMessage(GAME_MESSAGE::POST_CREATE_USER);
+}
+
+void CIntroManager::PlayInto()
+{
+    lumar::Transform* gameCam = trsGameCam.get();
+    lumar::Transform* introCam = trsIntroCam.get();
+    if (gameCam == nullptr || introCam == nullptr)
+        return;
+    gameCam->SetPosition(introCam->position());
+    gameCam->SetRotation(introCam->rotation());
+}
+
+void CIntroManager::SetGameSpeed()
+{
+    const int touches = lumar::platform::Input::touchCount();
+    skipForce = touches > 1 ? 2 : touches;
+    if (skipForce == 0)
+    {
+        GameSpeedDown();
+        return;
+    }
+    for (int i = 0; i < skipForce; ++i)
+        GameSpeedUp();
+}
+
+void CIntroManager::GameSpeedUp()
+{
+    const float f = std::clamp(lumar::Time::unscaledDeltaTime() * 5.0f, 0.0f, 1.0f);
+    const float scale = lumar::Time::timeScale();
+    lumar::Time::SetTimeScale(scale + (4.0f - scale) * f);
+}
+
+void CIntroManager::GameSpeedDown()
+{
+    if (lumar::Time::timeScale() != 1.0f)
+        lumar::Time::SetTimeScale(1.0f);
+}
+
+void CIntroManager::SetTimeScale(float timeScale)
+{
+    lumar::Time::SetTimeScale(timeScale);
+}
+
+void CIntroManager::LateUpdate()
+{
+    if (isIntroMoviePlaying)
+        PlayInto();
+}
+
+void CIntroManager::SendGameMessage(GAME_MESSAGE message, const GameMessageArgs& args)
+{
+    // The game root's bus dispatches to this same player object.
+    if (CUser* user = user_.get(); user != nullptr && !user->isDestroyed())
+        user->HandleMessage(message, args);
+}
+
+} // namespace ExpansionMap

@@ -1,0 +1,46 @@
+#include "game/root/CPrePlaySequenceManager.h"
+
+#include "game/frame/ClientVersion.h"
+#include "game/frame/GAME_MESSAGE.h"
+#include "game/root/standin/AudioManager.h"
+#include "game/root/standin/Progression.h"
+#include "game/root/standin/Views.h"
+#include "game/userdata/CUser.h"
+
+namespace ExpansionMap
+{
+
+void CPrePlaySequenceManager::Initialize(CUser& user)
+{
+    user_ = &user;
+    RegisterHandlers();
+}
+
+void CPrePlaySequenceManager::RegisterHandlers()
+{
+    if (CUser* user = user_.get())
+        user->RegisterMessageHandler(GAME_MESSAGE::POST_CREATE_USER,
+                                     [this](const GameMessageArgs& args) { OnPostCreateUser(args); });
+}
+
+void CPrePlaySequenceManager::OnPostCreateUser(const GameMessageArgs& /*args*/)
+{
+    CheckVersionUpdate();
+    CUser* user = user_.get();
+    if (user == nullptr || user->isDestroyed())
+        return;
+    user->HandleMessage(GAME_MESSAGE::CHECK_TIMING_CONTROL,
+                        MakeGameMessageArgs(standin::CTimingControlManager::TYPE::INITIALIZE_ATTENDANCE));
+    user->HandleMessage(GAME_MESSAGE::MAILBOX_GETLIST);
+}
+
+void CPrePlaySequenceManager::CheckVersionUpdate()
+{
+    if (!ClientVersion::HasNewUpdate())
+        return;
+    standin::CNotificationPool::Instance().Refresh_Update();
+    if (standin::AudioManager* audio = standin::AudioManager::AM())
+        audio->PlayEffectSound(audio->notification);
+}
+
+} // namespace ExpansionMap

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <cstdint>
+
+namespace ExpansionMap::standin
+{
+
+// The stone manager's animation kinds (the argument of STONE_ANIMATION); the manager itself is not
+// built yet.
+class CStoneManager
+{
+public:
+    enum class ANIMATION_TYPE : int32_t
+    {
+        TAP = 0,
+        ARTIFACT = 1,
+        SLEEP = 2,
+        WAKEUP = 3,
+    };
+};
+
+// The entry-timing steps (the argument of CHECK_TIMING_CONTROL); the manager itself is not built yet.
+class CTimingControlManager
+{
+public:
+    enum class TYPE : int32_t
+    {
+        INITIALIZE_ATTENDANCE = 0,
+        CONTINUITY_ATTENDANCE = 1,
+        ABSENCE_REWARD = 2,
+        END = 3,
+    };
+};
+
+} // namespace ExpansionMap::standin

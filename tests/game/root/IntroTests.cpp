@@ -1,0 +1,519 @@
+// The intro after the title tap, the pre-play sequence, and the stand-ins they drive.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/anim/Animation.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/TestDriver.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "engine/render/Camera.h"
+#include "engine/render/RenderTypes.h"
+#include "engine/resources/Resources.h"
+#include "game/frame/ClientVersion.h"
+#include "game/root/CExpansionMapUserFactory.h"
+#include "game/root/CIntroManager.h"
+#include "game/root/CPrePlaySequenceManager.h"
+#include "game/root/standin/AudioManager.h"
+#include "game/root/standin/CCameraManager.h"
+#include "game/root/standin/MapView.h"
+#include "game/root/standin/Progression.h"
+#include "game/root/standin/Screens.h"
+#include "game/root/standin/UltimateOrbitCamera.h"
+#include "game/root/standin/Views.h"
+#include "game/userdata/CUser.h"
+#include "tests/game/userdata/UserDataFixture.h"
+
+namespace ExpansionMap::UserDataTest
+{
+namespace
+{
+
+using standin::CCameraManager;
+using standin::UltimateOrbitCamera;
+using Tutorial = standin::CTutorialManager;
+using M = GAME_MESSAGE;
+
+constexpr int kForcedEndScene = 18; // last scene of the shipped forced tutorial
+
+class RoutineHost : public lumar::Component
+{
+};
+
+struct Heard
+{
+    GAME_MESSAGE message;
+    float gameTime;
+    float realTime;
+};
+
+class IntroTest : public RecordTest
+{
+protected:
+    void SetUp() override
+    {
+        RecordTest::SetUp();
+        lumar::render::RegisterRenderTypes();
+        lumar::anim::RegisterAnimationComponents();
+        standin::AudioManager::RegisterComponents();
+        ClientVersion::ClearLatestVersion();
+    }
+
+    void TearDown() override
+    {
+        ClientVersion::ClearLatestVersion();
+        lumar::Time::SetTimeScale(1.0f);
+        lumar::Resources::SetContentRoot({});
+        RecordTest::TearDown();
+    }
+
+    // A player object with its managers, a saved forced-tutorial scene (none: a fresh player), the
+    // map's camera and a recorder of the messages the intro sends.
+    CUser& MakePlayer(std::optional<int> forcedScene)
+    {
+        CUser& player = lumar::GameObject::Create("user")->AddComponent<CUser>();
+        player.Initialize(CUser::Account{});
+        player.CreateUser(MAP_CODE::main);
+        if (forcedScene)
+            player.userData().tutorialManagement.SetProgress(Tutorial::kForceSeq, *forcedScene);
+        CUserFactory::Create(player, MAP_CODE::main);
+        for (GAME_MESSAGE m : {M::ON_ENTER_GAME, M::STONE_ANIMATION, M::ON_ENTER_GAME_WITHOUT_TUTORIAL,
+                               M::RESTORE_TAP_INPUT, M::POST_CREATE_USER, M::CHECK_TIMING_CONTROL,
+                               M::MAILBOX_GETLIST, M::CHANGE_TOUCH_ENABLE})
+        {
+            player.RegisterMessageHandler(m, [this, m](const GameMessageArgs& args)
+                                          {
+                                              heard.push_back({m, lumar::Time::time(), lumar::Time::unscaledTime()});
+                                              if (m == M::POST_CREATE_USER && orbit != nullptr)
+                                              {
+                                                  touchAtHandOver = orbit->isTouchEnable();
+                                                  clippingAtHandOver = CCameraManager::Instance().waterClipping();
+                                              }
+                                              if (m == M::STONE_ANIMATION)
+                                                  stoneAnimation = GetGameMessageArg<
+                                                      standin::CStoneManager::ANIMATION_TYPE>(args, 0);
+                                          });
+        }
+        lumar::GameObject* cameraObject = lumar::GameObject::Create("Main Camera");
+        orbit = &cameraObject->AddComponent<UltimateOrbitCamera>();
+        orbit->SetInitialView(standin::OrbitView{{0.0f, -7.0f, 0.0f}, 20.0f, 8.0f, 30.0f});
+        CCameraManager::Instance().Initialize(orbit);
+        user = &player;
+        return player;
+    }
+
+    // What the title tap decides (the game root's StartPlay): the long intro for a forced tutorial
+    // due at its first scene, else the short one.
+    GAME_MESSAGE TitleTap()
+    {
+        const bool longIntro =
+            Tutorial::IsNeedToPlayTutorial(Tutorial::START_CONDITION::FORCE) && Tutorial::IsPlaying(1, 1);
+        const GAME_MESSAGE intro = longIntro ? M::START_INTRO_MOVIE : M::START_INTRO;
+        user->HandleMessage(intro);
+        return intro;
+    }
+
+    std::vector<GAME_MESSAGE> HeardBetween(float from, float to, bool realTime = false) const
+    {
+        std::vector<GAME_MESSAGE> out;
+        for (const Heard& h : heard)
+        {
+            const float at = realTime ? h.realTime : h.gameTime;
+            if (at >= from && at <= to && h.message != M::CHANGE_TOUCH_ENABLE &&
+                h.message != M::CHECK_TIMING_CONTROL && h.message != M::MAILBOX_GETLIST)
+                out.push_back(h.message);
+        }
+        return out;
+    }
+
+    std::optional<Heard> First(GAME_MESSAGE message) const
+    {
+        for (const Heard& h : heard)
+            if (h.message == message)
+                return h;
+        return std::nullopt;
+    }
+
+    int Count(GAME_MESSAGE message) const
+    {
+        return static_cast<int>(std::count_if(heard.begin(), heard.end(),
+                                              [message](const Heard& h) { return h.message == message; }));
+    }
+
+    int SavedForcedScene() const
+    {
+        const auto* progress = user->userData().tutorialManagement.GetProgressOrNull(Tutorial::kForceSeq);
+        return progress != nullptr ? progress->scene : 0;
+    }
+
+    lumar::TestDriver driver;
+    CUser* user = nullptr;
+    UltimateOrbitCamera* orbit = nullptr;
+    std::vector<Heard> heard;
+    std::optional<standin::CStoneManager::ANIMATION_TYPE> stoneAnimation;
+    std::optional<bool> touchAtHandOver;
+    std::optional<bool> clippingAtHandOver;
+};
+
+// ---- The two intros and their hand-over ----
+
+struct IntroCase
+{
+    const char* name;
+    std::optional<int> savedForcedScene; // none: a fresh player
+    GAME_MESSAGE intro;
+    float handOverAt; // seconds of game time after the tap
+    std::vector<GAME_MESSAGE> atTap;
+    std::vector<GAME_MESSAGE> atHandOver;
+};
+
+class IntroHandOver : public IntroTest, public ::testing::WithParamInterface<IntroCase>
+{
+};
+
+TEST_P(IntroHandOver, SendsTheEntryMessagesAndHandsOverOnTime)
+{
+    const IntroCase& c = GetParam();
+    MakePlayer(c.savedForcedScene);
+    driver.Step(1);
+    const float tap = lumar::Time::time();
+    EXPECT_EQ(TitleTap(), c.intro);
+    EXPECT_EQ(HeardBetween(tap, tap), c.atTap);
+
+    driver.AdvanceTime(c.handOverAt - 0.1f);
+    EXPECT_EQ(Count(M::POST_CREATE_USER), 0) << "hand-over too early";
+    driver.AdvanceTime(0.2f);
+    const std::optional<Heard> start = First(M::POST_CREATE_USER);
+    ASSERT_TRUE(start.has_value()) << "no hand-over";
+    EXPECT_NEAR(start->gameTime - tap, c.handOverAt, 0.1f);
+    EXPECT_EQ(HeardBetween(start->gameTime, start->gameTime), c.atHandOver);
+    EXPECT_EQ(touchAtHandOver, false);
+
+    // Play has begun: the forced tutorial is saved as cleared and nothing is playing.
+    EXPECT_EQ(SavedForcedScene(), kForcedEndScene + 1);
+    EXPECT_FALSE(Tutorial::isPlaying());
+    EXPECT_EQ(standin::CStoneView::Instance().evolutionResultCount, 1);
+    EXPECT_FALSE(standin::CStoneView::Instance().lastPlayAnimation);
+
+    driver.AdvanceTime(10.0f);
+    EXPECT_EQ(Count(M::POST_CREATE_USER), 1);
+}
+
+const std::vector<GAME_MESSAGE> kEntry{M::ON_ENTER_GAME, M::STONE_ANIMATION, M::ON_ENTER_GAME_WITHOUT_TUTORIAL};
+
+INSTANTIATE_TEST_SUITE_P(
+    Players, IntroHandOver,
+    ::testing::Values(
+        // The forced tutorial is due at scene 1: the long intro, then the tutorial (whose end sends
+        // ON_ENTER_GAME and POST_CREATE_USER) instead of the intro's own POST_CREATE_USER.
+        IntroCase{"FreshPlayer", std::nullopt, M::START_INTRO_MOVIE, 24.0f, {},
+                  {M::RESTORE_TAP_INPUT, M::ON_ENTER_GAME, M::POST_CREATE_USER}},
+        IntroCase{"SavedAtTheFirstScene", 1, M::START_INTRO_MOVIE, 24.0f, {},
+                  {M::RESTORE_TAP_INPUT, M::ON_ENTER_GAME, M::POST_CREATE_USER}},
+        // Past the forced tutorial: the short intro, the entry messages at once, play 2 s later.
+        IntroCase{"ReturningPlayer", kForcedEndScene + 1, M::START_INTRO, 2.0f, kEntry,
+                  {M::RESTORE_TAP_INPUT, M::POST_CREATE_USER}},
+        // In the middle of the forced tutorial: the short intro with the entry messages, and the
+        // tutorial at its end.
+        IntroCase{"ResumingTheForcedTutorial", 3, M::START_INTRO, 2.0f, kEntry,
+                  {M::RESTORE_TAP_INPUT, M::ON_ENTER_GAME, M::POST_CREATE_USER}},
+        IntroCase{"AtTheForcedTutorialsLastScene", kForcedEndScene, M::START_INTRO, 2.0f, kEntry,
+                  {M::RESTORE_TAP_INPUT, M::ON_ENTER_GAME, M::POST_CREATE_USER}}),
+    [](const ::testing::TestParamInfo<IntroCase>& row) { return std::string(row.param.name); });
+
+TEST_F(IntroTest, ShortIntroWakesTheStone)
+{
+    MakePlayer(kForcedEndScene + 1);
+    driver.Step(1);
+    TitleTap();
+    ASSERT_TRUE(stoneAnimation.has_value());
+    EXPECT_EQ(*stoneAnimation, standin::CStoneManager::ANIMATION_TYPE::WAKEUP);
+}
+
+// ---- The long intro and the time scale ----
+
+struct TimeScaleCase
+{
+    float scale;
+    float realSecondsToHandOver; // (2 + 9 + 9) / scale, then 3 + 1 at scale 1
+};
+
+class LongIntroTimeScale : public IntroTest, public ::testing::WithParamInterface<TimeScaleCase>
+{
+};
+
+TEST_P(LongIntroTimeScale, WaitsFollowTheScaleUntilStepFiveSetsItBackToOne)
+{
+    const TimeScaleCase& c = GetParam();
+    MakePlayer(std::nullopt);
+    driver.Step(1);
+    lumar::Time::SetTimeScale(c.scale);
+    driver.Step(1);
+    const float tap = lumar::Time::unscaledTime();
+    ASSERT_EQ(TitleTap(), M::START_INTRO_MOVIE);
+    ASSERT_TRUE(driver.RunUntil([this] { return Count(M::POST_CREATE_USER) > 0; }, 6000));
+    EXPECT_NEAR(First(M::POST_CREATE_USER)->realTime - tap, c.realSecondsToHandOver, 0.15f);
+    EXPECT_FLOAT_EQ(lumar::Time::timeScale(), 1.0f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Scales, LongIntroTimeScale,
+                         ::testing::Values(TimeScaleCase{1.0f, 24.0f}, TimeScaleCase{2.0f, 14.0f},
+                                           TimeScaleCase{0.5f, 44.0f}));
+
+TEST_F(IntroTest, LongIntroFilmsWithTheIntroCameraAndCleansUpAfterwards)
+{
+    MakePlayer(std::nullopt);
+    driver.Step(1);
+    ASSERT_EQ(TitleTap(), M::START_INTRO_MOVIE);
+    auto* intro = user->gameObject().GetComponent<CIntroManager>();
+    ASSERT_NE(intro, nullptr);
+    lumar::GameObject* introObject = intro->introObject();
+    ASSERT_NE(introObject, nullptr);
+    lumar::Transform* introCam = introObject->transform().Find(CIntroManager::kIntroCameraPath);
+    ASSERT_NE(introCam, nullptr);
+    auto* camera = introCam->GetComponent<lumar::render::Camera>();
+    ASSERT_NE(camera, nullptr);
+    EXPECT_FALSE(camera->enabled());
+    EXPECT_EQ(orbit->power(), UltimateOrbitCamera::POWER::OFF);
+    standin::AudioManager* audio = standin::AudioManager::AM();
+    ASSERT_NE(audio, nullptr);
+    ASSERT_NE(audio->introBgm, nullptr);
+    EXPECT_TRUE(audio->introSpeaker()->isPlaying());
+
+    // Following: the game camera is where the animated intro camera is, and it moves.
+    driver.AdvanceTime(6.0f);
+    const glm::vec3 first = introCam->position();
+    EXPECT_LT(glm::distance(orbit->transform().position(), first), 0.01f);
+    driver.AdvanceTime(4.0f);
+    EXPECT_GT(glm::distance(introCam->position(), first), 1.0f);
+    EXPECT_LT(glm::distance(orbit->transform().position(), introCam->position()), 0.01f);
+    EXPECT_EQ(orbit->power(), UltimateOrbitCamera::POWER::OFF);
+
+    // After step 5 the orbit camera has its power back and eases to the stone view.
+    ASSERT_TRUE(driver.RunUntil([this] { return Count(M::POST_CREATE_USER) > 0; }, 1200));
+    EXPECT_EQ(orbit->power(), UltimateOrbitCamera::POWER::ON);
+    EXPECT_FALSE(intro->isIntroMoviePlaying);
+    EXPECT_LT(glm::distance(orbit->view().pivot, orbit->initialView().pivot), 0.01f);
+    EXPECT_NEAR(orbit->view().distance, orbit->initialView().distance, 0.01f);
+    EXPECT_EQ(touchAtHandOver, false);
+    EXPECT_EQ(clippingAtHandOver, true);
+
+    // The music and the intro object stay 5.5 s longer.
+    driver.AdvanceTime(5.3f);
+    EXPECT_NE(intro->introObject(), nullptr);
+    EXPECT_TRUE(audio->introSpeaker()->isPlaying());
+    driver.AdvanceTime(0.4f);
+    driver.Step(1);
+    EXPECT_EQ(intro->introObject(), nullptr);
+    EXPECT_FALSE(audio->introSpeaker()->isPlaying());
+    EXPECT_EQ(audio->introSpeaker()->clip(), nullptr);
+}
+
+TEST_F(IntroTest, WithoutTheIntroObjectPlayStartsAtOnce)
+{
+    MakePlayer(std::nullopt);
+    driver.Step(1);
+    lumar::testing::LogCapture log;
+    lumar::Resources::SetContentRoot(std::filesystem::temp_directory_path() / "lumar-no-content");
+    ASSERT_EQ(TitleTap(), M::START_INTRO_MOVIE);
+    EXPECT_TRUE(log.Contains("intro: cannot make Prefabs/tankobjects/main/Vesk_intro"));
+    EXPECT_EQ(HeardBetween(0.0f, 1000.0f), (std::vector<GAME_MESSAGE>{M::RESTORE_TAP_INPUT, M::ON_ENTER_GAME,
+                                                                        M::POST_CREATE_USER}));
+    EXPECT_EQ(orbit->power(), UltimateOrbitCamera::POWER::ON);
+}
+
+// ---- The pre-play sequence ----
+
+struct PrePlayCase
+{
+    const char* name;
+    std::optional<int> latestVersionCode; // none: no version known
+    int notices;
+    int sounds;
+};
+
+class PrePlaySequence : public IntroTest, public ::testing::WithParamInterface<PrePlayCase>
+{
+};
+
+TEST_P(PrePlaySequence, ShowsTheUpdateNoticeOnlyForANewerVersion)
+{
+    const PrePlayCase& c = GetParam();
+    MakePlayer(kForcedEndScene + 1);
+    if (c.latestVersionCode)
+    {
+        RefClientVersion latest;
+        latest.build_type = ClientVersion::GetBuildType();
+        latest.version_code = *c.latestVersionCode;
+        ClientVersion::SetLatestVersion(latest);
+    }
+    user->HandleMessage(M::POST_CREATE_USER);
+    standin::AudioManager* audio = standin::AudioManager::AM();
+    ASSERT_NE(audio, nullptr);
+    EXPECT_EQ(standin::CNotificationPool::Instance().updateNoticeCount, c.notices);
+    EXPECT_EQ(audio->effectSoundCount(), c.sounds);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Versions, PrePlaySequence,
+    ::testing::Values(PrePlayCase{"NoVersionKnown", std::nullopt, 0, 0},
+                      PrePlayCase{"SameVersion", ClientVersion::GetVersionCode(), 0, 0},
+                      PrePlayCase{"OlderVersion", ClientVersion::GetVersionCode() - 1, 0, 0},
+                      PrePlayCase{"NewerVersion", ClientVersion::GetVersionCode() + 1, 1, 1}),
+    [](const ::testing::TestParamInfo<PrePlayCase>& row) { return std::string(row.param.name); });
+
+TEST_F(IntroTest, PrePlayMessagesAreHandledBeforeTheNextPlayStartHandler)
+{
+    CUser& player = MakePlayer(kForcedEndScene + 1);
+    std::optional<standin::CTimingControlManager::TYPE> step;
+    player.RegisterMessageHandler(M::CHECK_TIMING_CONTROL, [&](const GameMessageArgs& args)
+                                  { step = GetGameMessageArg<standin::CTimingControlManager::TYPE>(args, 0); });
+    heard.clear();
+    player.HandleMessage(M::POST_CREATE_USER);
+    std::vector<GAME_MESSAGE> order;
+    for (const Heard& h : heard)
+        order.push_back(h.message);
+    // The recorder's play-start handler was registered after the managers.
+    EXPECT_EQ(order, (std::vector<GAME_MESSAGE>{M::CHECK_TIMING_CONTROL, M::MAILBOX_GETLIST, M::POST_CREATE_USER}));
+    EXPECT_EQ(step, standin::CTimingControlManager::TYPE::INITIALIZE_ATTENDANCE);
+}
+
+// ---- Stand-ins ----
+
+TEST_F(IntroTest, ForcedTutorialDueCheckFollowsTheSavedRecord)
+{
+    struct Row
+    {
+        std::optional<int> saved;
+        bool due;
+        int sceneAfter; // saved scene after the check
+    };
+    for (const Row& row : {Row{std::nullopt, true, 1}, Row{1, true, 1}, Row{7, true, 7},
+                           Row{kForcedEndScene, true, kForcedEndScene},
+                           Row{kForcedEndScene + 1, false, kForcedEndScene + 1}})
+    {
+        SCOPED_TRACE(row.saved.value_or(0));
+        CUser& player = MakePlayer(row.saved);
+        EXPECT_EQ(Tutorial::IsNeedToPlayTutorial(Tutorial::START_CONDITION::FORCE), row.due);
+        EXPECT_EQ(Tutorial::isPlaying(), row.due);
+        EXPECT_EQ(SavedForcedScene(), row.sceneAfter);
+        EXPECT_FALSE(Tutorial::IsNeedToPlayTutorial(Tutorial::START_CONDITION::SHOP_SUBMENU));
+        lumar::GameObject::Destroy(&player.gameObject());
+        driver.Step(1);
+    }
+}
+
+TEST_F(IntroTest, ADueTutorialIsNotDueTwice)
+{
+    MakePlayer(std::nullopt);
+    lumar::testing::LogCapture log;
+    EXPECT_TRUE(Tutorial::IsNeedToPlayTutorial(Tutorial::START_CONDITION::FORCE));
+    EXPECT_FALSE(Tutorial::IsNeedToPlayTutorial(Tutorial::START_CONDITION::FORCE));
+    EXPECT_TRUE(log.Contains("is tutorial already playing. FORCE"));
+    EXPECT_TRUE(Tutorial::IsPlaying(Tutorial::START_CONDITION::FORCE));
+    EXPECT_TRUE(Tutorial::IsPlaying(1, 1));
+    EXPECT_FALSE(Tutorial::IsPlaying(1, 2));
+}
+
+TEST_F(IntroTest, TouchSwitchReportsOnlyChangesAndSetsTheOppositeWaterClipping)
+{
+    MakePlayer(kForcedEndScene + 1);
+    std::vector<bool> reported;
+    user->RegisterMessageHandler(M::CHANGE_TOUCH_ENABLE, [&](const GameMessageArgs& args)
+                                 { reported.push_back(GetGameMessageArg<bool>(args, 0)); });
+    ASSERT_TRUE(orbit->isTouchEnable());
+    orbit->EnableTouchControl(true);
+    orbit->EnableTouchControl(false);
+    EXPECT_TRUE(CCameraManager::Instance().waterClipping());
+    orbit->EnableTouchControl(false);
+    orbit->EnableTouchControl(true);
+    EXPECT_FALSE(CCameraManager::Instance().waterClipping());
+    EXPECT_EQ(reported, (std::vector<bool>{false, true}));
+}
+
+TEST_F(IntroTest, CustomFocusGivesTouchBackOnceTheCameraHasArrived)
+{
+    MakePlayer(kForcedEndScene + 1);
+    driver.Step(1);
+    TitleTap();
+    EXPECT_FALSE(orbit->isTouchEnable());
+    ASSERT_TRUE(driver.RunUntil([this] { return Count(M::POST_CREATE_USER) > 0; }, 300));
+    EXPECT_EQ(touchAtHandOver, false);
+    EXPECT_EQ(clippingAtHandOver, true);
+    EXPECT_TRUE(driver.RunUntil([this] { return orbit->isTouchEnable(); }, 600));
+    const auto& focus = CCameraManager::Instance().focusRequests();
+    ASSERT_EQ(focus.size(), 2u);
+    EXPECT_EQ(focus[0].mode, UltimateOrbitCamera::CAMERA_MODE::ORBIT_ANIMATION);
+    EXPECT_EQ(focus[1].mode, UltimateOrbitCamera::CAMERA_MODE::ORBIT_CUSTOM);
+}
+
+TEST_F(IntroTest, ViewInitEasesToTheFocusedViewOverItsTime)
+{
+    MakePlayer(kForcedEndScene + 1);
+    orbit->SetPower(UltimateOrbitCamera::POWER::OFF);
+    orbit->transform().SetPosition({30.0f, 5.0f, 0.0f});
+    orbit->transform().SetRotation(glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
+    orbit->SetPower(UltimateOrbitCamera::POWER::ON);
+    bool ended = false;
+    auto* host = &lumar::GameObject::Create("host")->AddComponent<RoutineHost>();
+    host->StartCoroutine(orbit->IE_ViewInit(3.0f, [&] { ended = true; }));
+    driver.AdvanceTime(1.5f);
+    EXPECT_FALSE(ended);
+    EXPECT_GT(glm::distance(orbit->view().pivot, orbit->goal().pivot), 1.0f);
+    driver.AdvanceTime(1.6f);
+    EXPECT_TRUE(ended);
+    EXPECT_LT(glm::distance(orbit->view().pivot, orbit->goal().pivot), 0.001f);
+    EXPECT_NEAR(orbit->view().yaw, orbit->goal().yaw, 0.001f);
+    EXPECT_EQ(orbit->CameraMode(), UltimateOrbitCamera::CAMERA_MODE::ORBIT_CUSTOM);
+}
+
+TEST_F(IntroTest, IntroMusicWithoutAClipWarnsAndStops)
+{
+    standin::AudioManager* audio = standin::AudioManager::AM();
+    ASSERT_NE(audio, nullptr);
+    audio->PlayIntroBGM(audio->introBgm);
+    EXPECT_TRUE(audio->introSpeaker()->isPlaying());
+    lumar::testing::LogCapture log;
+    audio->PlayIntroBGM(nullptr);
+    EXPECT_EQ(log.Count(lumar::LogLevel::Warning, "intro clip is null."), 1);
+    EXPECT_FALSE(audio->introSpeaker()->isPlaying());
+}
+
+TEST_F(IntroTest, EnvironmentSpeakersStartTheirClipsWhenEnabled)
+{
+    standin::AudioManager* audio = standin::AudioManager::AM();
+    ASSERT_NE(audio, nullptr);
+    audio->EnableEnvironmentSpeaker(true);
+    for (int i = 0; i < 3; ++i)
+    {
+        lumar::audio::AudioSource* speaker = audio->environmentSpeaker(i);
+        ASSERT_NE(speaker, nullptr);
+        EXPECT_NE(speaker->clip(), nullptr);
+        EXPECT_TRUE(speaker->isPlaying());
+    }
+    audio->EnableEnvironmentSpeaker(false);
+    EXPECT_FALSE(audio->environmentSpeaker(0)->isPlaying());
+}
+
+TEST_F(IntroTest, TheMapsIntroCloudIsShownAndHidden)
+{
+    standin::CMapManager& map = lumar::GameObject::Create("map")->AddComponent<standin::CMapManager>();
+    ASSERT_TRUE(map.LoadMap());
+    ASSERT_NE(map.envManager, nullptr);
+    lumar::GameObject* cloud = map.envManager->introCloud();
+    ASSERT_NE(cloud, nullptr);
+    map.envManager->IntroCloudVisible(false);
+    EXPECT_FALSE(cloud->activeSelf());
+    map.envManager->IntroCloudVisible(true);
+    EXPECT_TRUE(cloud->activeSelf());
+    ASSERT_NE(map.orbitCamera, nullptr);
+}
+
+} // namespace
+} // namespace ExpansionMap::UserDataTest
