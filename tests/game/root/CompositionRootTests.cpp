@@ -9,6 +9,9 @@
 #include "engine/core/TestDriver.h"
 #include "game/root/CExpansionMapUserFactory.h"
 #include "game/root/CGameManager.h"
+#include "game/root/CIntroManager.h"
+#include "game/root/CPrePlaySequenceManager.h"
+#include "game/root/standin/Screens.h"
 #include "game/userdata/CUser.h"
 #include "game/userdata/CUserSaveManager.h"
 #include "game/userdata/CVitalityManager.h"
@@ -50,6 +53,22 @@ TEST_F(CompositionRootTests, AttachesTheBuiltManagersInTableOrder)
     const auto& table = CExpansionMapUserFactory::kManagers;
     EXPECT_EQ(table[3].name, "CUserSaveManager");
     EXPECT_EQ(table[18].name, "CVitalityManager");
+}
+
+TEST_F(CompositionRootTests, ThePrePlaySequenceRunsBeforeTheLaterManagersAtPlayStart)
+{
+    CUser& user = MakeUser();
+    CUserFactory::Create(user, MAP_CODE::main);
+    EXPECT_NE(user.gameObject().GetComponent<CPrePlaySequenceManager>(), nullptr);
+    EXPECT_NE(user.gameObject().GetComponent<standin::CTutorialManager>(), nullptr);
+    EXPECT_NE(user.gameObject().GetComponent<CIntroManager>(), nullptr);
+    std::vector<std::string> order;
+    user.RegisterMessageHandler(GAME_MESSAGE::CHECK_TIMING_CONTROL,
+                                [&](const GameMessageArgs&) { order.push_back("timing"); });
+    user.RegisterMessageHandler(GAME_MESSAGE::OVERWRITE_ACHIEVEMENT_ACTION,
+                                [&](const GameMessageArgs&) { order.push_back("vitality"); });
+    user.HandleMessage(GAME_MESSAGE::POST_CREATE_USER);
+    EXPECT_EQ(order, (std::vector<std::string>{"timing", "vitality"}));
 }
 
 TEST_F(CompositionRootTests, OtherMapsAttachNothing)
