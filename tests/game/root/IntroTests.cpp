@@ -270,6 +270,7 @@ TEST_F(IntroTest, LongIntroFilmsWithTheIntroCameraAndCleansUpAfterwards)
 {
     MakePlayer(std::nullopt);
     driver.Step(1);
+    const glm::vec3 home = orbit->transform().position();
     ASSERT_EQ(TitleTap(), M::START_INTRO_MOVIE);
     auto* intro = user->gameObject().GetComponent<CIntroManager>();
     ASSERT_NE(intro, nullptr);
@@ -294,6 +295,14 @@ TEST_F(IntroTest, LongIntroFilmsWithTheIntroCameraAndCleansUpAfterwards)
     EXPECT_GT(glm::distance(introCam->position(), first), 1.0f);
     EXPECT_LT(glm::distance(orbit->transform().position(), introCam->position()), 0.01f);
     EXPECT_EQ(orbit->power(), UltimateOrbitCamera::POWER::OFF);
+
+    // The flight ends on the home view, where the orbit camera takes over without a jump.
+    driver.AdvanceTime(9.7f);
+    EXPECT_LT(glm::distance(introCam->position(), home), 0.5f);
+    EXPECT_EQ(orbit->power(), UltimateOrbitCamera::POWER::OFF);
+    driver.AdvanceTime(0.4f);
+    EXPECT_EQ(orbit->power(), UltimateOrbitCamera::POWER::ON);
+    EXPECT_LT(glm::distance(orbit->transform().position(), home), 0.5f);
 
     // After step 5 the orbit camera has its power back and eases to the stone view.
     ASSERT_TRUE(driver.RunUntil([this] { return Count(M::POST_CREATE_USER) > 0; }, 1200));
