@@ -13,6 +13,7 @@
 #include "engine/core/TestDriver.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/platform/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderTypes.h"
 #include "engine/resources/Resources.h"
@@ -335,6 +336,39 @@ TEST_F(IntroTest, WithoutTheIntroObjectPlayStartsAtOnce)
     EXPECT_EQ(HeardBetween(0.0f, 1000.0f), (std::vector<GAME_MESSAGE>{M::RESTORE_TAP_INPUT, M::ON_ENTER_GAME,
                                                                         M::POST_CREATE_USER}));
     EXPECT_EQ(orbit->power(), UltimateOrbitCamera::POWER::ON);
+}
+
+TEST_F(IntroTest, SpeedControlsFollowTheFingersOnTheScreen)
+{
+    struct Row
+    {
+        int touches;
+        float scaleBefore;
+        int skipForce;
+        float scaleAfter; // toward 4 by 1/60 s x 5 per step
+    };
+    CIntroManager& intro = lumar::GameObject::Create("intro")->AddComponent<CIntroManager>();
+    lumar::platform::Input::AttachToEngine(driver.engine());
+    const float f = 5.0f / 60.0f;
+    const float once = 1.0f + 3.0f * f;
+    for (const Row& row : {Row{0, 2.0f, 0, 1.0f}, Row{0, 1.0f, 0, 1.0f}, Row{1, 1.0f, 1, once},
+                           Row{2, 1.0f, 2, once + (4.0f - once) * f}, Row{3, 1.0f, 2, once + (4.0f - once) * f}})
+    {
+        SCOPED_TRACE(row.touches);
+        std::vector<lumar::platform::Touch> touches(static_cast<size_t>(row.touches));
+        for (int i = 0; i < row.touches; ++i)
+            touches[static_cast<size_t>(i)].fingerId = i;
+        lumar::platform::Input::InjectTouches(touches);
+        intro.SetTimeScale(row.scaleBefore);
+        driver.Step(1);
+        intro.SetGameSpeed();
+        EXPECT_EQ(intro.skipForce, row.skipForce);
+        EXPECT_NEAR(lumar::Time::timeScale(), row.scaleAfter, 1e-4f);
+    }
+    intro.SetTimeScale(3.0f);
+    intro.GameSpeedDown();
+    EXPECT_FLOAT_EQ(lumar::Time::timeScale(), 1.0f);
+    lumar::platform::Input::Reset();
 }
 
 // ---- The pre-play sequence ----
