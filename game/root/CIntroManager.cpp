@@ -119,6 +119,7 @@ lumar::Routine CIntroManager::IE_IntroMovie()
     {
         audio->PlayIntroBGM(audio->introBgm);
         audio->EnableEnvironmentSpeaker(false);
+        introMusicPlaying_ = true;
     }
     EnableWaterClipping(false);
     standin::CStoneView::Instance().OnStoneEvolutionResult(false);
@@ -129,6 +130,7 @@ lumar::Routine CIntroManager::IE_IntroMovie()
         lumar::Log::Error("intro: cannot make {}; play starts without the intro", kIntroResource);
         if (audio != nullptr)
             audio->StopIntroBGM();
+        introMusicPlaying_ = false;
         IntroFinished();
         co_return;
     }
@@ -137,7 +139,7 @@ lumar::Routine CIntroManager::IE_IntroMovie()
     if (introCam == nullptr)
         lumar::Log::Error("intro: no camera at {}", kIntroCameraPath);
     else if (auto* camera = introCam->GetComponent<lumar::render::Camera>())
-        camera->SetEnabled(false);
+        camera->SetEnabled(false); // the engine's sound is not positional: no audio listener to switch off
     trsIntroCam = introCam;
     UltimateOrbitCamera* orbit = OrbitCamera();
     trsGameCam = orbit != nullptr ? &orbit->transform() : nullptr;
@@ -200,6 +202,7 @@ lumar::Routine CIntroManager::IE_IntroMovie()
     // 8.
     if (standin::AudioManager* music = standin::AudioManager::AM())
         music->StopIntroBGM();
+    introMusicPlaying_ = false;
     if (lumar::GameObject* object = introObject_.get(); object != nullptr && !object->isDestroyed())
         lumar::GameObject::Destroy(object);
     introObject_.reset();
@@ -271,6 +274,15 @@ void CIntroManager::LateUpdate()
 {
     if (isIntroMoviePlaying)
         PlayInto();
+}
+
+void CIntroManager::OnDestroy()
+{
+    if (!introMusicPlaying_)
+        return;
+    introMusicPlaying_ = false;
+    if (standin::AudioManager* audio = standin::AudioManager::Current())
+        audio->StopIntroBGM();
 }
 
 void CIntroManager::SendGameMessage(GAME_MESSAGE message, const GameMessageArgs& args)

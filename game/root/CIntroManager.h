@@ -59,6 +59,9 @@ public:
     void SetTimeScale(float timeScale);
 
     void LateUpdate() override;
+    // A player object destroyed during the long intro (a restart) stops the intro music, which
+    // lives on the audio manager across scene loads.
+    void OnDestroy() override;
 
     CUser* user() const { return user_.get(); }
     lumar::GameObject* introObject() const { return introObject_.get(); }
@@ -74,6 +77,7 @@ private:
 
     lumar::Weak<CUser> user_;
     lumar::Weak<lumar::GameObject> introObject_;
+    bool introMusicPlaying_ = false;
 };
 
 } // namespace ExpansionMap

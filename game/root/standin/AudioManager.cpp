@@ -34,9 +34,15 @@ lumar::audio::AudioSource* SpeakerAt(lumar::Transform& root, const char* path)
 }
 } // namespace
 
+AudioManager* AudioManager::Current()
+{
+    AudioManager* live = Live().get();
+    return live != nullptr && !live->isDestroyed() ? live : nullptr;
+}
+
 AudioManager* AudioManager::AM()
 {
-    if (AudioManager* live = Live().get(); live != nullptr && !live->isDestroyed())
+    if (AudioManager* live = Current())
         return live;
     RegisterComponents();
     lumar::GameObject* object = lumar::Resources::Instantiate(std::string(kResource));

@@ -27,6 +27,8 @@ public:
     // The audio manager: the live one, else a new one from kResource; nullptr (logged) when the
     // resource cannot be made.
     static AudioManager* AM();
+    // The live audio manager, or nullptr; never makes one.
+    static AudioManager* Current();
     // Registers "AudioManager" (fields "introBgm", "notification": clip paths) and the engine's
     // "AudioSource" with the prefab component registry; safe to call again.
     static void RegisterComponents();

@@ -325,6 +325,21 @@ TEST_F(IntroTest, LongIntroFilmsWithTheIntroCameraAndCleansUpAfterwards)
     EXPECT_EQ(audio->introSpeaker()->clip(), nullptr);
 }
 
+TEST_F(IntroTest, ARestartDuringTheLongIntroStopsItsMusic)
+{
+    MakePlayer(std::nullopt);
+    driver.Step(1);
+    ASSERT_EQ(TitleTap(), M::START_INTRO_MOVIE);
+    driver.AdvanceTime(5.0f);
+    standin::AudioManager* audio = standin::AudioManager::AM();
+    ASSERT_NE(audio, nullptr);
+    ASSERT_TRUE(audio->introSpeaker()->isPlaying());
+    lumar::GameObject::Destroy(&user->gameObject());
+    driver.Step(2);
+    EXPECT_FALSE(audio->introSpeaker()->isPlaying());
+    EXPECT_EQ(Count(M::POST_CREATE_USER), 0);
+}
+
 TEST_F(IntroTest, WithoutTheIntroObjectPlayStartsAtOnce)
 {
     MakePlayer(std::nullopt);
