@@ -1,0 +1,163 @@
+#include "game/services/CLoginState.h"
+
+#include "engine/core/Log.h"
+#include "engine/core/Transform.h"
+#include "engine/core/Weak.h"
+#include "engine/prefs/PlayerPrefs.h"
+#include "game/net/CApiSender.h"
+#include "game/net/UserContainer.h"
+#include "game/net/protocol/ErrorCode.h"
+#include "game/services/CGatewayPage.h"
+#include "game/services/GameServerUtil.h"
+#include "game/services/GatewayDialogs.h"
+#include "game/ui/CUIManager.h"
+#include "game/userdata/CUserDataQueryManager.h"
+#include "game/userdata/ServerTime.h"
+
+namespace ExpansionMap
+{
+namespace
+{
+
+// The attribution and analytics reports of a login; the account's idx only for an online one.
+void ReportLogin(const Protocol::Account* onlineUser)
+{
+    CGatewayPage::Hooks& hooks = CGatewayPage::hooks();
+    if (onlineUser != nullptr && hooks.setUserIdx)
+        hooks.setUserIdx(*onlineUser);
+    CGatewayPage::SendTrackEvent(CGatewayPage::TRACK_EVENT::Login);
+    if (hooks.sendDailyFirstLogin)
+        hooks.sendDailyFirstLogin();
+}
+
+} // namespace
+
+void CLoginState::Awake()
+{
+    gatewayPage = GetComponentInParent<CGatewayPage>(true);
+    if (gatewayPage != nullptr)
+    {
+        if (lumar::Transform* popup = gatewayPage->transform().Find("Main_Container/Popup_L"))
+            CUIManager::set_active_obj(&popup->gameObject(), false);
+    }
+}
+
+void CLoginState::on_enter()
+{
+    CApiManager& api = CApiManager::Instance();
+    api.clear_error_callback();
+    lumar::Weak<CLoginState> self(this);
+    api.add_error_callback(
+        [self](const CApiManager::Result& result, const CApiRequest& request)
+        {
+            if (CLoginState* state = self.get())
+                state->OnApiError(result, request);
+        });
+    Login();
+}
+
+void CLoginState::on_message(const StateKey& message, const GameMessageArgs&)
+{
+    if (message.Is(CGatewayPage::MESSAGE::LOGIN))
+        Login();
+}
+
+void CLoginState::Login()
+{
+    SendLogin(CApiRequest::REQUEST_OWNER::SYSTEM);
+}
+
+void CLoginState::SendLogin(CApiRequest::REQUEST_OWNER owner)
+{
+    lumar::Weak<CLoginState> self(this);
+    GameServerUtil::LoginToGameServer(owner,
+                                      [self](const Protocol::LoginAck& ack)
+                                      {
+                                          if (CLoginState* state = self.get())
+                                              state->OnGameServerLoginResult(ack);
+                                      });
+}
+
+void CLoginState::OnGameServerLoginResult(const Protocol::LoginAck& ack)
+{
+    ServerTime::Instance().UpdateCurrentTimeFromServer(ack.timestamp);
+    UserContainer::Instance().UpdateUser(ack);
+    if (!ack.playdata.empty())
+    {
+        const CUserDataQueryManager::ImportResult imported = CUserDataQueryManager::OverwriteToLocalData(ack.playdata);
+        if (!imported.ok)
+            lumar::Log::Error("gateway: the server's play data is not stored, the local save stays: {}",
+                              imported.error);
+    }
+    ReportLogin(&ack.user);
+    CGatewayPage::LoadGameplayScene();
+    lumar::Log::Debug("now {}", ServerTime::CurrentTime().ToSortableText());
+    lumar::Log::Debug("local {}", ServerTime::CurrentTime().ToLocalTime().ToSortableText());
+}
+
+void CLoginState::OnGameServerLoginResultOffline(const Protocol::LoginAck& ack)
+{
+    UserContainer::Instance().UpdateUser(ack);
+    ReportLogin(nullptr);
+    CGatewayPage::LoadGameplayScene();
+}
+
+void CLoginState::OnOfflinePlay(const CApiManager::Result&, const CApiRequest& request)
+{
+    if (request.uri != CApiSender::uri_login)
+        return;
+    lumar::Log::Info("gateway: no connection; offline play on the local save");
+    Protocol::LoginAck ack;
+    ack.user.SetLocalSavedData();
+    OnGameServerLoginResultOffline(ack);
+}
+
+void CLoginState::OnApiError(const CApiManager::Result& result, const CApiRequest& request)
+{
+    using Protocol::ErrorCode;
+    const ErrorCode code = result.errorCode;
+    lumar::Log::Info("========> error : {}", Protocol::ErrorCodeName(code));
+    switch (code)
+    {
+    case ErrorCode::InvalidParam:
+    case ErrorCode::AccountFull:
+        GatewayDialogs::ShowErrorAndQuit("popup_loginexception_title", "popup_loginexception_desc");
+        return;
+    case ErrorCode::NetworkError:
+    case ErrorCode::SystemError:
+    {
+        lumar::Weak<CLoginState> self(this);
+        CPopupServer::ShowWithBlackBG(CPopupServer::POPUP::CONNECTION_LOST, false,
+                                      [self](CPopupServer::POPUP popup, bool isOK)
+                                      {
+                                          if (CLoginState* state = self.get())
+                                              state->OnNetworkPopupErrorCallback(popup, isOK);
+                                      });
+        return;
+    }
+    case ErrorCode::NotExistsAccount:
+        // The server does not know the kept account: forget everything this device kept, so the
+        // next start logs in afresh.
+        if (!lumar::prefs::PlayerPrefs::DeleteAll())
+            lumar::Log::Error("gateway: cannot empty the preferences store {}: {}",
+                              lumar::prefs::PlayerPrefs::Location(), lumar::prefs::PlayerPrefs::LastError());
+        CPopupServer::ShowWithBlackBG(CPopupServer::POPUP::CONNECTION_LOST, false, nullptr);
+        return;
+    case ErrorCode::KeepOfflinePlay:
+        OnOfflinePlay(result, request);
+        return;
+    default:
+        GatewayDialogs::ShowErrorAndQuit("common_error_title", "common_error_text");
+        return;
+    }
+}
+
+void CLoginState::OnNetworkPopupErrorCallback(CPopupServer::POPUP popup, bool)
+{
+    if (popup != CPopupServer::POPUP::CONNECTION_LOST)
+        return;
+    CApiManager::Instance().EnableConnectionChecking();
+    SendLogin(CApiRequest::REQUEST_OWNER::USER);
+}
+
+} // namespace ExpansionMap

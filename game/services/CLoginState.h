@@ -1,0 +1,43 @@
+#pragma once
+
+#include "engine/core/Component.h"
+#include "game/frame/IState.h"
+#include "game/net/CApiManager.h"
+#include "game/net/protocol/Messages.h"
+#include "game/screens/CPopupServer.h"
+
+namespace ExpansionMap
+{
+
+class CGatewayPage;
+
+// The gateway's login. A login takes the server clock, the account and the server's play data (when
+// it sent any) and loads the gameplay scene; a client kept offline plays on the local save with the
+// account ids kept on this device. Lost connection offers a new login; the other errors end in a
+// dialog that quits, except 9015, which forgets everything this device kept.
+class CLoginState : public lumar::Component, public IState
+{
+public:
+    // Finds the page and hides its "Main_Container/Popup_L".
+    void Awake() override;
+
+    void on_enter() override;
+    void on_exit() override {}
+    // MESSAGE::LOGIN logs in again; anything else is ignored.
+    void on_message(const StateKey& message, const GameMessageArgs& args) override;
+
+    void Login();
+    void OnGameServerLoginResult(const Protocol::LoginAck& ack);
+    void OnGameServerLoginResultOffline(const Protocol::LoginAck& ack);
+    void OnOfflinePlay(const CApiManager::Result& result, const CApiRequest& request);
+    void OnApiError(const CApiManager::Result& result, const CApiRequest& request);
+    // The connection-lost popup's answer after a lost login: a new login with the network wait.
+    void OnNetworkPopupErrorCallback(CPopupServer::POPUP popup, bool isOK);
+
+    CGatewayPage* gatewayPage = nullptr;
+
+private:
+    void SendLogin(CApiRequest::REQUEST_OWNER owner);
+};
+
+} // namespace ExpansionMap
