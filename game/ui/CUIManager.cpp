@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "engine/anim/Animation.h"
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
@@ -199,6 +200,8 @@ void CUIManager::Create()
     if (Get() != nullptr)
         return;
     lumar::ui::RegisterUiComponents();
+    // Screens may animate with the engine's animator (the gateway screen's loading group does).
+    lumar::anim::RegisterAnimationComponents();
     RegisterUiWidgetComponents();
     RegisterBuiltInControllers();
     lumar::GameObject* root = lumar::Resources::Instantiate("UI/UI_Canvas");

@@ -9,7 +9,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/anim/Animation.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
@@ -45,7 +44,6 @@ public:
     void SetUp() override
     {
         lumar::prefs::PlayerPrefs::SetBackend(std::make_unique<lumar::prefs::MemoryPrefsBackend>());
-        lumar::anim::RegisterAnimationComponents();
         GameServerUtil::SetIdentity(nullptr);
         GameServerUtil::isGamecenterLoginFailed = false;
         ClientVersion::ClearLatestVersion();

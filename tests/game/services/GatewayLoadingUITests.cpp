@@ -5,7 +5,6 @@
 
 #include <string>
 
-#include "engine/anim/Animation.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -24,7 +23,6 @@ class LoadingBarTest : public UiFrameworkTest
 public:
     void SetUp() override
     {
-        lumar::anim::RegisterAnimationComponents();
         UiFrameworkTest::SetUp();
         screen = lumar::Resources::Instantiate("UI/prefabs/UI_Data", &ui->transform());
         ASSERT_NE(screen, nullptr);

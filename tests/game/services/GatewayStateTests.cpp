@@ -310,7 +310,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         LoginErrorCase{"InvalidParam", 9008, "popup_loginexception_title", "popup_loginexception_desc"},
         LoginErrorCase{"AccountFull", 9017, "popup_loginexception_title", "popup_loginexception_desc"},
-        LoginErrorCase{"TokenInvalid", 9001, "common_error_title", "common_error_text"},
+        LoginErrorCase{"DBError", 9001, "common_error_title", "common_error_text"},
         LoginErrorCase{"Unknown", 9999, "common_error_title", "common_error_text"}),
     [](const ::testing::TestParamInfo<LoginErrorCase>& param) { return std::string(param.param.name); });
 
