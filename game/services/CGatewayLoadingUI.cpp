@@ -33,7 +33,8 @@ void CGatewayLoadingUI::Awake()
     gatewayPage = GetComponentInParent<CGatewayPage>(true);
     obj_loading = ChildObject(transform(), "Main_Container/Loading");
     obj_loading_bar = ChildObject(transform(), "Main_Container/Loading/Loading_Set/Loading_Bar/BG");
-    lumar::GameObject* text = ChildObject(transform(), "Main_Container/Loading/Loading_Set/Loading_Bar/Loading_Text");
+    lumar::GameObject* text =
+        ChildObject(transform(), "Main_Container/Loading/Loading_Set/Loading_Bar/Loading_Text");
     text_loading = text ? text->GetComponent<lumar::ui::Text>() : nullptr;
     if (obj_loading != nullptr)
         obj_loading->SetActive(true);
@@ -73,7 +74,8 @@ lumar::Routine CGatewayLoadingUI::Progress()
             co_await lumar::WaitForSeconds{kFinishSeconds};
             auto* animator = obj_loading ? obj_loading->GetComponent<lumar::anim::Animator>() : nullptr;
             if (animator == nullptr || !animator->Play(kIntroState, -1, 0.0f))
-                lumar::Log::Warning("gateway loading bar: the loading group has no animation state {}", kIntroState);
+                lumar::Log::Warning("gateway loading bar: the loading group has no animation state {}",
+                                    kIntroState);
             co_return;
         }
         if (pause)

@@ -44,6 +44,7 @@ void CLoginState::Awake()
 
 void CLoginState::on_enter()
 {
+    gameplayLoading = false;
     CApiManager& api = CApiManager::Instance();
     api.clear_error_callback();
     lumar::Weak<CLoginState> self(this);
@@ -84,13 +85,14 @@ void CLoginState::OnGameServerLoginResult(const Protocol::LoginAck& ack)
     UserContainer::Instance().UpdateUser(ack);
     if (!ack.playdata.empty())
     {
-        const CUserDataQueryManager::ImportResult imported = CUserDataQueryManager::OverwriteToLocalData(ack.playdata);
+        const CUserDataQueryManager::ImportResult imported =
+            CUserDataQueryManager::OverwriteToLocalData(ack.playdata);
         if (!imported.ok)
             lumar::Log::Error("gateway: the server's play data is not stored, the local save stays: {}",
                               imported.error);
     }
     ReportLogin(&ack.user);
-    CGatewayPage::LoadGameplayScene();
+    LoadGameplay();
     lumar::Log::Debug("now {}", ServerTime::CurrentTime().ToSortableText());
     lumar::Log::Debug("local {}", ServerTime::CurrentTime().ToLocalTime().ToSortableText());
 }
@@ -99,6 +101,12 @@ void CLoginState::OnGameServerLoginResultOffline(const Protocol::LoginAck& ack)
 {
     UserContainer::Instance().UpdateUser(ack);
     ReportLogin(nullptr);
+    LoadGameplay();
+}
+
+void CLoginState::LoadGameplay()
+{
+    gameplayLoading = true;
     CGatewayPage::LoadGameplayScene();
 }
 
@@ -117,6 +125,8 @@ void CLoginState::OnApiError(const CApiManager::Result& result, const CApiReques
     using Protocol::ErrorCode;
     const ErrorCode code = result.errorCode;
     lumar::Log::Info("========> error : {}", Protocol::ErrorCodeName(code));
+    if (gameplayLoading)
+        return;
     switch (code)
     {
     case ErrorCode::InvalidParam:

@@ -38,6 +38,11 @@ public:
 
 private:
     void SendLogin(CApiRequest::REQUEST_OWNER owner);
+    void LoadGameplay();
+
+    // Set once this entry has loaded the gameplay scene: until the game root takes the error
+    // callbacks over, a failing request of the loading game must not log in or load again.
+    bool gameplayLoading = false;
 };
 
 } // namespace ExpansionMap

@@ -68,7 +68,8 @@ protected:
         const std::size_t before = faults.received().size();
         faults.Push({200, LoginAck(7, "db-7"), {}});
         bool answered = false;
-        GameServerUtil::LoginFromDevice(owner, [&](const Protocol::LoginAck& ack) { answered = ack.user.idx == 7; });
+        GameServerUtil::LoginFromDevice(owner,
+                                        [&](const Protocol::LoginAck& ack) { answered = ack.user.idx == 7; });
         EXPECT_TRUE(StepUntil([&] { return answered; }));
         return Body(before);
     }

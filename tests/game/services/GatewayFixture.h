@@ -73,7 +73,8 @@ public:
         CPopupServer::hooks() = {};
         CPopupServer::hooks().openStore = [this] { ++storeOpened; };
         CGatewayPage::hooks() = {};
-        CGatewayPage::hooks().setUserIdx = [this](const Protocol::Account& account) { userIdxSet.push_back(account.idx); };
+        CGatewayPage::hooks().setUserIdx = [this](const Protocol::Account& account)
+        { userIdxSet.push_back(account.idx); };
         CGatewayPage::hooks().sendTrackEvent = [this](CGatewayPage::TRACK_EVENT e) { events.push_back(e); };
         CGatewayPage::hooks().sendDailyFirstLogin = [this] { ++dailyLogins; };
         RegisterScreenControllers();
@@ -144,7 +145,7 @@ public:
     {
         CPopupServer* popup = ui->get_component<CPopupServer>();
         return popup != nullptr && ui->IsShowing(UI_STATE::POPUP_SERVER) ? popup->currentPopup
-                                                                          : CPopupServer::POPUP::NONE;
+                                                                         : CPopupServer::POPUP::NONE;
     }
     static std::string L(const char* key) { return lumar::ui::Localization::Shared().Get(key); }
 
@@ -156,7 +157,8 @@ public:
         ack.versionList = std::move(rows);
         return Protocol::Write(ack);
     }
-    static std::string LoginAck(int idx, const std::string& id, std::vector<Protocol::UserPlayData> playdata = {},
+    static std::string LoginAck(int idx, const std::string& id,
+                                std::vector<Protocol::UserPlayData> playdata = {},
                                 std::int64_t timestamp = 1767225600000)
     {
         Protocol::LoginAck ack;

@@ -40,7 +40,10 @@ public:
         EXPECT_EQ(text.back(), '%') << text;
         return std::stoi(text.substr(0, text.size() - 1));
     }
-    glm::vec2 BarPosition() const { return lumar::ui::EnsureRect(*bar->obj_loading_bar).layout.anchoredPosition; }
+    glm::vec2 BarPosition() const
+    {
+        return lumar::ui::EnsureRect(*bar->obj_loading_bar).layout.anchoredPosition;
+    }
     bool PlaysIntro() const { return animator->GetCurrentAnimatorStateInfo(0).IsName("UI_Intro"); }
     // Whole frames of 1/60 s for about `seconds`.
     void Wait(float seconds) { driver.Step(static_cast<int>(seconds * 60.0f + 0.5f)); }

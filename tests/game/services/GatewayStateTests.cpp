@@ -60,9 +60,20 @@ TEST_F(GatewayTest, MaintenanceLeadsStraightToTheVersionCheckThenTheLoginLoadsTh
     EXPECT_EQ(UserContainer::Instance().account.idx, 7);
     EXPECT_EQ(Body(1).value("platform_type", -1), PlatformUtil::GetCurrentDevicePlatformType());
     EXPECT_EQ(events, (std::vector<CGatewayPage::TRACK_EVENT>{CGatewayPage::TRACK_EVENT::Splash,
-                                                               CGatewayPage::TRACK_EVENT::Login}));
+                                                              CGatewayPage::TRACK_EVENT::Login}));
     EXPECT_EQ(userIdxSet, std::vector<int>{7});
     EXPECT_EQ(dailyLogins, 1);
+
+    // Until the game root takes the errors over, a failing request of the loading game does not
+    // bring the gateway back.
+    faults.Push({503, "", {}});
+    CApiSender::Ping({}, CApiRequest::REQUEST_OWNER::SYSTEM);
+    Idle();
+    Settle();
+    EXPECT_EQ(ServerPopupShown(), P::NONE);
+    EXPECT_FALSE(ui->IsShowing(kDialog));
+    EXPECT_EQ(Paths().size(), 3u);
+    EXPECT_EQ(gameplayLoads, 1);
 }
 
 // What the version check's acknowledgement leads to.
@@ -76,11 +87,16 @@ struct VersionCase
 {
     const char* name;
     std::uint8_t status;
-    std::vector<int> globalCodes; // rows of build type "GLOBAL", after `otherFirst`
+    std::vector<int> globalCodes;  // rows of build type "GLOBAL", after `otherFirst`
     std::optional<int> otherFirst; // a first row of another build type
     Outcome outcome;
     std::optional<int> latest; // the latest version kept (Login only)
 };
+
+void PrintTo(const VersionCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class GatewayVersionTest : public GatewayTest, public ::testing::WithParamInterface<VersionCase>
 {
@@ -143,16 +159,36 @@ TEST_P(GatewayVersionTest, TheVersionAckShowsItsPopupOrKeepsTheLatestVersionAndL
 INSTANTIATE_TEST_SUITE_P(
     Acks, GatewayVersionTest,
     ::testing::Values(
-        VersionCase{"StatusNotOpenWinsOverAForcedUpdate", 1, {ThisBuild() + 10}, std::nullopt,
-                    Outcome::NotOpenDialog, std::nullopt},
-        VersionCase{"ANewerFirstRowWithoutThisBuildForcesTheUpdate", 0, {ThisBuild() + 10, ThisBuild() - 5},
-                    std::nullopt, Outcome::ForcedUpdate, std::nullopt},
-        VersionCase{"ThisBuildListedLogsInAndKeepsTheNewestGlobalRow", 0, {ThisBuild() + 10, ThisBuild()},
-                    std::nullopt, Outcome::Login, ThisBuild() + 10},
-        VersionCase{"TheFirstGlobalRowIsKeptBehindAnotherBuildType", 0, {ThisBuild() - 1, ThisBuild() - 2},
-                    ThisBuild(), Outcome::Login, ThisBuild() - 1},
+        VersionCase{"StatusNotOpenWinsOverAForcedUpdate",
+                    1,
+                    {ThisBuild() + 10},
+                    std::nullopt,
+                    Outcome::NotOpenDialog,
+                    std::nullopt},
+        VersionCase{"ANewerFirstRowWithoutThisBuildForcesTheUpdate",
+                    0,
+                    {ThisBuild() + 10, ThisBuild() - 5},
+                    std::nullopt,
+                    Outcome::ForcedUpdate,
+                    std::nullopt},
+        VersionCase{"ThisBuildListedLogsInAndKeepsTheNewestGlobalRow",
+                    0,
+                    {ThisBuild() + 10, ThisBuild()},
+                    std::nullopt,
+                    Outcome::Login,
+                    ThisBuild() + 10},
+        VersionCase{"TheFirstGlobalRowIsKeptBehindAnotherBuildType",
+                    0,
+                    {ThisBuild() - 1, ThisBuild() - 2},
+                    ThisBuild(),
+                    Outcome::Login,
+                    ThisBuild() - 1},
         VersionCase{"NoGlobalRowKeepsNoLatestVersion", 0, {}, ThisBuild(), Outcome::Login, std::nullopt},
-        VersionCase{"AnEmptyListForcesNothingAndKeepsNoLatestVersion", 0, {}, std::nullopt, Outcome::Login,
+        VersionCase{"AnEmptyListForcesNothingAndKeepsNoLatestVersion",
+                    0,
+                    {},
+                    std::nullopt,
+                    Outcome::Login,
                     std::nullopt}),
     [](const ::testing::TestParamInfo<VersionCase>& param) { return std::string(param.param.name); });
 
@@ -277,6 +313,11 @@ struct LoginErrorCase
     const char* body;
 };
 
+void PrintTo(const LoginErrorCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
 class GatewayLoginErrorTest : public GatewayTest, public ::testing::WithParamInterface<LoginErrorCase>
 {
 };
@@ -316,8 +357,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(GatewayTest, NotExistsAccountEmptiesThePreferencesStoreAndOnlyShowsThePopup)
 {
-    const char* keys[] = {"key_user_idx", "key_dbid", "userdata_main", "sharingdata", "terms_agreement",
-                          "FirstLaunch"};
+    const char* keys[] = {"key_user_idx", "key_dbid",        "userdata_main",
+                          "sharingdata",  "terms_agreement", "FirstLaunch"};
     for (const char* key : keys)
         PlayerPrefs::SetString(key, "kept");
     Connect(faults.Url());
