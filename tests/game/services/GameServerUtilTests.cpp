@@ -122,6 +122,14 @@ TEST_F(GameServerUtilTest, ASignInThatFailedOnceIsNeverAskedAgainInThisRun)
     EXPECT_TRUE(GameServerUtil::isGamecenterLoginFailed);
 }
 
+TEST_F(GameServerUtilTest, TheDesktopHasNoSignInSoTheFirstLoginGoesOnWithAnEmptyId)
+{
+    GameServerUtil::SetIdentity(nullptr);
+    EXPECT_FALSE(GameServerUtil::Identity().IsAuthenticated());
+    EXPECT_EQ(LoginFromDevice().value("platform_id", "?"), "");
+    EXPECT_TRUE(GameServerUtil::isGamecenterLoginFailed);
+}
+
 TEST_F(GameServerUtilTest, AnAsynchronousSignInKeepsTheRequestOwnerAndTheCallback)
 {
     faults.Push({200, LoginAck(7, "db-7"), std::chrono::milliseconds(200)});
