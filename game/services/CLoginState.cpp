@@ -81,6 +81,8 @@ void CLoginState::SendLogin(CApiRequest::REQUEST_OWNER owner)
 
 void CLoginState::OnGameServerLoginResult(const Protocol::LoginAck& ack)
 {
+    if (gameplayLoading)
+        return;
     ServerTime::Instance().UpdateCurrentTimeFromServer(ack.timestamp);
     UserContainer::Instance().UpdateUser(ack);
     if (!ack.playdata.empty())

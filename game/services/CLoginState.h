@@ -41,7 +41,8 @@ private:
     void LoadGameplay();
 
     // Set once this entry has loaded the gameplay scene: until the game root takes the error
-    // callbacks over, a failing request of the loading game must not log in or load again.
+    // callbacks over, a failing request of the loading game must not log in or load again, and a
+    // second login answer is dropped.
     bool gameplayLoading = false;
 };
 
