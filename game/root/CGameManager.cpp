@@ -13,7 +13,9 @@
 #include "game/net/CApiManager.h"
 #include "game/screens/CPopupNetworkLoading.h"
 #include "game/screens/CPopupServer.h"
+#include "game/services/CGatewayPage.h"
 #include "game/services/CSocialManager.h"
+#include "game/services/GameServerUtil.h"
 #include "game/services/GlobalExceptionHandler.h"
 #include "game/net/UserContainer.h"
 #include "game/net/protocol/ErrorCode.h"
@@ -149,7 +151,8 @@ void CGameManager::LoadingFinished()
     api.clear_error_callback();
     api.add_error_callback([this](const Protocol::Result& result, const CApiRequest& request)
                            { OnApiError(result, request); });
-    standin::CGatewayPage::OnGameLoadingFinished();
+    if (CGatewayPage* gateway = CUIManager::Instance().get_component<CGatewayPage>())
+        gateway->OnGameLoadingFinished();
     CTitlePage::Show();
 }
 
@@ -229,7 +232,7 @@ void CGameManager::OnRetryButtonClicked(CPopupServer::POPUP popup, bool isOK)
     }
     CApiManager::Instance().EnableConnectionChecking();
     lumar::Weak<CGameManager> self(this);
-    standin::GameServerUtil::LoginToGameServer(
+    GameServerUtil::LoginToGameServer(
         CApiRequest::REQUEST_OWNER::USER,
         [self](const Protocol::LoginAck& ack)
         {

@@ -13,7 +13,6 @@
 #include "game/screens/CPopupServer.h"
 #include "game/net/protocol/Envelope.h"
 #include "game/root/standin/SceneServices.h"
-#include "game/root/standin/ServerClient.h"
 #include "game/root/standin/Screens.h"
 #include "game/ui/UI_STATE.h"
 #include "game/userdata/CUser.h"

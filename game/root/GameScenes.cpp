@@ -25,8 +25,9 @@
 #include "game/screens/ScreenControllers.h"
 #include "game/services/CSocialManager.h"
 #include "game/services/GlobalExceptionHandler.h"
+#include "game/services/ServiceControllers.h"
+#include "game/tables/CTableManager.h"
 #include "game/root/standin/Screens.h"
-#include "game/root/standin/ServerClient.h"
 #include "game/ui/CButtonViewEffectManager.h"
 #include "game/ui/CTitlePage.h"
 #include "game/ui/CUIManager.h"
@@ -37,6 +38,7 @@ namespace ExpansionMap
 void FillUiHooks()
 {
     RegisterScreenControllers();
+    RegisterServiceControllers();
     CUIManager::hooks().quitApplication = [] { lumar::Application::Quit(0); };
     CPopupServer::hooks().changeAccount = [] { CSocialManager::Instance().ChangeAccount(); };
     CSocialManager::Hooks().showDataConflict = &CPopupDataConflict::Show;
@@ -63,8 +65,7 @@ void RegisterGameScenes()
     SceneManager::Register(std::string(kBootScene), kBootSceneIndex,
                            [](Scene&) { GameObject::Create("Intro")->AddComponent<TestIntro>(); });
     SceneManager::Register(std::string(kGatewayScene), kGatewaySceneIndex,
-                           [](Scene&)
-                           { GameObject::Create("GlobalEntry")->AddComponent<GatewaySceneStandIn>(); });
+                           [](Scene&) { GameObject::Create("GlobalEntry")->AddComponent<CGlobalEntry>(); });
     SceneManager::Register(std::string(kGameplayScene), kGameplaySceneIndex,
                            [](Scene&) { GameObject::Create("GameManager")->AddComponent<CGameManager>(); });
     SceneManager::Register(std::string(kReloadScene), -1,
@@ -146,46 +147,14 @@ void TestIntro::OpenMainScene()
     lumar::SceneManager::LoadScene(kGatewaySceneIndex);
 }
 
-void GatewaySceneStandIn::Start()
+void CGlobalEntry::Start()
 {
+    CTableManager::Create();
     CApiManager& api = CApiManager::Instance();
     api.Initialize();
     api.SetNetworkWaitHooks(&CPopupNetworkLoading::Show, &CPopupNetworkLoading::Hide);
-    standin::CGatewayPage::loadingFinished = false;
     CUIManager::Create();
     CUIManager::Instance().show(UI_STATE::DATA_UI);
-
-    lumar::Weak<GatewaySceneStandIn> self(this);
-    api.clear_error_callback();
-    api.add_error_callback(
-        [self](const Protocol::Result& result, const CApiRequest& request)
-        {
-            GatewaySceneStandIn* gateway = self.get();
-            if (gateway == nullptr || gateway->proceeded)
-                return;
-            lumar::Log::Info("gateway: login failed ({}) on {}; offline play on the local save",
-                             Protocol::ErrorCodeName(result.errorCode), request.uri);
-            Protocol::Account account;
-            account.SetLocalSavedData();
-            UserContainer::Instance().account = std::move(account);
-            gateway->Proceed();
-        });
-    standin::GameServerUtil::LoginToGameServer(CApiRequest::REQUEST_OWNER::SYSTEM,
-                                               [self](const Protocol::LoginAck& ack)
-                                               {
-                                                   GatewaySceneStandIn* gateway = self.get();
-                                                   if (gateway == nullptr || gateway->proceeded)
-                                                       return;
-                                                   UserContainer::Instance().UpdateUser(ack);
-                                                   lumar::Log::Info("gateway: signed in to the game server");
-                                                   gateway->Proceed();
-                                               });
-}
-
-void GatewaySceneStandIn::Proceed()
-{
-    proceeded = true;
-    lumar::SceneManager::LoadScene(kGameplaySceneIndex);
 }
 
 void SceneReloader::Start()
@@ -203,7 +172,6 @@ lumar::Routine SceneReloader::Reload()
 
 void CDataLoadingManager::Start()
 {
-    standin::CGatewayPage::loadingFinished = false;
     CUIManager::Create();
     CUIManager::Instance().show(UI_STATE::DATA_UI);
 }

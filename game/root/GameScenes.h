@@ -51,19 +51,12 @@ public:
     void OpenMainScene();
 };
 
-// Gateway scene stand-in: starts the server client, makes the screen registry, shows the gateway
-// screen and logs in to the game server (a guest login by the device's kept account ids). On the
-// answer the account goes to the user container and the gameplay scene loads; when the login fails
-// in any way the game plays offline on the local save with the kept ids (no update check, terms,
-// popups or server play data yet).
-class GatewaySceneStandIn : public lumar::Component
+// Gateway scene: the common tables, the server client and the screen registry with the gateway
+// screen, whose page checks the server and logs in (it loads the gameplay scene).
+class CGlobalEntry : public lumar::Component
 {
 public:
     void Start() override;
-
-private:
-    void Proceed();
-    bool proceeded = false;
 };
 
 // Reload scene: destroys the game root and the screen registry, unloads the gameplay scene, waits

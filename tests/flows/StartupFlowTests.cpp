@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -28,6 +29,8 @@
 #include "game/economy/IncomeEffect.h"
 #include "game/net/CApiManager.h"
 #include "game/screens/CPopupServer.h"
+#include "game/services/CGatewayLoadingUI.h"
+#include "game/services/CGatewayPage.h"
 #include "game/services/GlobalExceptionHandler.h"
 #include "game/net/CApiSender.h"
 #include "game/net/UserContainer.h"
@@ -63,6 +66,12 @@ lumar::testing::FaultServer::Reply LoginReply(const std::string& options, std::u
     ack.token = "token7";
     ack.timestamp = 1'700'000'000'000;
     return {200, Protocol::Write(ack)};
+}
+
+// The version check's answer: no client versions known, the server running.
+lumar::testing::FaultServer::Reply VersionReply()
+{
+    return {200, Protocol::Write(Protocol::VersionCheckAck{})};
 }
 
 // Points the server client at `server`, with empty queues and no error handlers.
@@ -190,9 +199,16 @@ protected:
         return CUIManager::Exists() && CUIManager::Instance().IsShowing(UI_STATE::TITLE_UI);
     }
 
-    // Boots the game and steps until the title shows; records when each loading step finished.
-    void BootToTitle()
+    // Boots the game and steps until the title shows; records when each loading step finished. The
+    // server answers the version check and then the login with `login` (account 7 by default);
+    // with none it answers nothing (404s).
+    void BootToTitle(std::optional<lumar::testing::FaultServer::Reply> login = LoginReply(""))
     {
+        if (login)
+        {
+            server.Push(VersionReply());
+            server.Push(*login);
+        }
         lumar::SceneManager::LoadScene(kBootSceneIndex);
         int lastStep = -1;
         const bool reached = StepUntil(
@@ -233,10 +249,10 @@ protected:
 
 TEST_F(StartupFlowTests, BootReachesTheTitleThroughFourStepsHalfASecondApart)
 {
-    server.Push(LoginReply(R"({"error_log": 0})"));
-    BootToTitle();
-    ASSERT_EQ(server.received().size(), 1u);
-    EXPECT_EQ(server.received()[0].path, "/account/login/");
+    BootToTitle(LoginReply(R"({"error_log": 0})"));
+    ASSERT_EQ(server.received().size(), 2u);
+    EXPECT_EQ(server.received()[0].path, "/account/versioncheck/");
+    EXPECT_EQ(server.received()[1].path, "/account/login/");
     EXPECT_EQ(UserContainer::Instance().account.idx, 7) << "the signed-in account is the player's";
     EXPECT_EQ(CApiSender::GetLocalSavedUserIdx(), 7);
     ASSERT_EQ(stepTimes.size(), 4u);
@@ -257,7 +273,10 @@ TEST_F(StartupFlowTests, BootReachesTheTitleThroughFourStepsHalfASecondApart)
     EXPECT_TRUE(ui.IsShowing(UI_STATE::MAIN_DEFAULT));
     EXPECT_TRUE(ui.IsShowing(UI_STATE::MAIN_UI));
     EXPECT_TRUE(ui.IsShowing(UI_STATE::MAIN_TOP));
-    EXPECT_TRUE(standin::CGatewayPage::loadingFinished);
+    CGatewayPage* gateway = ui.get_component<CGatewayPage>();
+    ASSERT_NE(gateway, nullptr);
+    ASSERT_NE(gateway->loading(), nullptr);
+    EXPECT_TRUE(gateway->loading()->isReadyToPlay) << "the game root finished the gateway's loading bar";
     EXPECT_TRUE(ui.ignoreInput);
     EXPECT_EQ(root.owner()->writeCount(), 1) << "the save of step 1 is written once, at the end of its frame";
     EXPECT_FALSE(root.owner()->dirtyflagToSave());
@@ -269,8 +288,10 @@ TEST_F(StartupFlowTests, ALoginThatFailsPlaysOfflineWithTheKeptAccount)
 {
     lumar::prefs::PlayerPrefs::SetInt("key_user_idx", 12);
     lumar::prefs::PlayerPrefs::SetString("key_dbid", "dbid-12");
-    // No scripted answer: the server answers 404, a connection error.
-    BootToTitle();
+    // No server on the port: the version check fails to connect, and the kept account lets the
+    // login state play offline.
+    CApiManager::Instance().SetServerAddress(CApiManager::SERVER_TYPE::LOCAL, "http://127.0.0.1:9");
+    BootToTitle(std::nullopt);
     EXPECT_TRUE(CApiManager::Instance().IsOffline());
     EXPECT_EQ(CGameManager::Instance().owner()->account().idx, 12);
     EXPECT_EQ(CGameManager::Instance().owner()->account().id, "dbid-12");
@@ -278,6 +299,8 @@ TEST_F(StartupFlowTests, ALoginThatFailsPlaysOfflineWithTheKeptAccount)
 
 TEST_F(StartupFlowTests, MessageSentBeforeThePlayerObjectExistsIsNeverDelivered)
 {
+    server.Push(VersionReply());
+    server.Push(LoginReply(""));
     lumar::SceneManager::LoadScene(kBootSceneIndex);
     ASSERT_TRUE(StepUntil(driver, [] { return CGameManager::KeptInstance() != nullptr; }));
     CGameManager& root = CGameManager::Instance();
@@ -318,6 +341,7 @@ TEST(StartupOptionsFlowTests, RunTimeOptionsOfTheAccountAreApplied)
     {
         lumar::TestDriver local{0.05f};
         UseServer(server);
+        server.Push(VersionReply());
         server.Push(LoginReply(c.options));
         CUIManager::ForceDestroy();
         RegisterGameScenes();
@@ -345,27 +369,49 @@ TEST_F(StartupFlowTests, WithdrawnAdConsentInitialisesVideosWithoutConsent)
     EXPECT_FALSE(video->consentGDPR);
 }
 
-TEST_F(StartupFlowTests, TitleTapStartsTheShortIntroWhenNoTutorialIsPending)
+TEST_F(StartupFlowTests, AFreshPlayerGetsTheLongIntroAndTheNextStartTheShortOne)
 {
     BootToTitle();
-    CGameManager& root = CGameManager::Instance();
     std::vector<GAME_MESSAGE> seen;
-    for (GAME_MESSAGE message :
-         {GAME_MESSAGE::START_INTRO, GAME_MESSAGE::START_INTRO_MOVIE, GAME_MESSAGE::HIDE_UI})
+    const auto watch = [&seen]
     {
-        root.owner()->RegisterMessageHandler(message, [&seen, message](const GameMessageArgs&)
-                                             { seen.push_back(message); });
-    }
-    lumar::GameObject& title = *CUIManager::Instance().get_object(UI_STATE::TITLE_UI);
-    lumar::GameObject& button = title.transform().Find("Main_Container/Btn_Set/Btn_OneBtn")->gameObject();
+        for (GAME_MESSAGE message : {GAME_MESSAGE::START_INTRO, GAME_MESSAGE::START_INTRO_MOVIE,
+                                     GAME_MESSAGE::HIDE_UI, GAME_MESSAGE::POST_CREATE_USER})
+            CGameManager::Instance().owner()->RegisterMessageHandler(
+                message, [&seen, message](const GameMessageArgs&) { seen.push_back(message); });
+    };
+    const auto tapTitle = [this]
+    {
+        lumar::GameObject& title = *CUIManager::Instance().get_object(UI_STATE::TITLE_UI);
+        Click(title.transform().Find("Main_Container/Btn_Set/Btn_OneBtn")->gameObject());
+    };
+    watch();
     // A tap in the title's first 0.3 s is ignored.
-    Click(button);
+    tapTitle();
     EXPECT_TRUE(seen.empty());
     driver.AdvanceTime(0.3f);
-    Click(button);
+    tapTitle();
     // The screens close silently (no HIDE_UI before the player has been created).
-    EXPECT_EQ(seen, (std::vector<GAME_MESSAGE>{GAME_MESSAGE::START_INTRO}));
+    EXPECT_EQ(seen, (std::vector<GAME_MESSAGE>{GAME_MESSAGE::START_INTRO_MOVIE}));
     EXPECT_FALSE(CUIManager::Instance().IsShowing(UI_STATE::TITLE_UI));
+    driver.AdvanceTime(23.0f);
+    EXPECT_EQ(seen.size(), 1u) << "the long intro hands over after 24 s";
+    driver.AdvanceTime(1.5f);
+    EXPECT_EQ(seen.back(), GAME_MESSAGE::POST_CREATE_USER) << "the forced tutorial's end starts play";
+    EXPECT_TRUE(CUIManager::Instance().IsShowing(UI_STATE::MAIN_UI));
+
+    // The next start: the forced tutorial is behind the player, the intro is the short one.
+    CGameManager::Instance().owner()->Save(true);
+    lumar::Weak<CGameManager> old(&CGameManager::Instance());
+    CGameManager::Instance().RestartGame();
+    ASSERT_TRUE(StepUntil(driver, [&] { return !old && CGameManager::KeptInstance() != nullptr && TitleShown(); }));
+    seen.clear();
+    watch();
+    driver.AdvanceTime(0.3f);
+    tapTitle();
+    EXPECT_EQ(seen, (std::vector<GAME_MESSAGE>{GAME_MESSAGE::START_INTRO}));
+    driver.AdvanceTime(2.1f);
+    EXPECT_EQ(seen.back(), GAME_MESSAGE::POST_CREATE_USER);
     EXPECT_TRUE(CUIManager::Instance().IsShowing(UI_STATE::MAIN_UI));
 }
 
@@ -524,6 +570,8 @@ TEST_F(StartupFlowTests, GameRootPlaysTheMapTheGlobalDataNames)
         ~Restore() { GlobalDataContainer::mapCode = MAP_CODE::main; }
     } restore;
     GlobalDataContainer::mapCode = MAP_CODE::none;
+    server.Push(VersionReply());
+    server.Push(LoginReply(""));
     lumar::SceneManager::LoadScene(kBootSceneIndex);
     ASSERT_TRUE(StepUntil(driver,
                           []

@@ -12,15 +12,6 @@ class CUser;
 namespace ExpansionMap::standin
 {
 
-// Stand-in of the gateway page (the loading screen DATA_UI): only records that loading finished.
-class CGatewayPage
-{
-public:
-    // The loading bar runs to its end.
-    static void OnGameLoadingFinished() { loadingFinished = true; }
-    static inline bool loadingFinished = false;
-};
-
 // Stand-in of the tutorial manager, a manager on the player object. It answers for the forced
 // first-play sequence from the saved tutorial record: due while the record has not passed the
 // sequence's last scene (a fresh player gets the sequence saved at scene 1). Its scenes, overlay,
