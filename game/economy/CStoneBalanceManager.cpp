@@ -1,31 +1,108 @@
 #include "game/economy/CStoneBalanceManager.h"
 
+#include <algorithm>
+
+#include "engine/core/Log.h"
 #include "game/economy/GameFormula.h"
-#include "game/economy/Stone.h"
+#include "game/tables/RefVitalityBalance.h"
 
 namespace ExpansionMap
 {
 
-void CStoneBalanceManager::MakeStoneUpgrade(Stone& tempStone, int wantLevel)
+namespace
 {
-    const int oldLevel = tempStone.level;
-    tempStone.ForceUpdateLevel(wantLevel);
-    CalculateByLevelup(tempStone, oldLevel, wantLevel - oldLevel);
+constexpr auto kStone = BalanceTableUtil::OBJECT_TYPE::stone;
 }
 
-void CStoneBalanceManager::CalculateByLevelup(Stone& stone, int prev_level, int addedLevel)
+std::optional<BigInteger> CStoneBalanceManager::TakeBonus(Stone& stone, int level, std::string& error)
 {
-    if (addedLevel <= 0)
-        return;
-    BigInteger v = stone.GetCurrentVitality();
-    for (int i = 1; i <= addedLevel; ++i)
+    const RefVitalityBalance* row = RefVitalityBalance::Find(kStone, 0, level);
+    if (row == nullptr)
+    {
+        error = "stone balance row for level " + std::to_string(level) + " is missing";
+        return std::nullopt;
+    }
+    const double ratio = GameFormula::GetBalancedRatio(level, row->bonus_term, row->log_base, row->frequency, row->min_c);
+    const BigInteger bonusVitality = BigInteger::MultiplyCeil(stone.GetUpgradeCost(), ratio);
+    const BigInteger prevVitality = stone.GetCurrentVitality();
+    if (prevVitality <= BigInteger())
+    {
+        error = kPrevVitalityError;
+        return std::nullopt;
+    }
+    stone.UpdateLifeValue(bonusVitality);
+    BigInteger grew = BigInteger::DivideCeil(bonusVitality, prevVitality);
+    if (grew <= BigInteger())
+        grew = BigInteger(1);
+    return grew;
+}
+
+LevelStep<Stone> CStoneBalanceManager::Step(const Stone& stone, int prev_level, int addedLevel)
+{
+    LevelStep<Stone> step{stone, {}, false, {}};
+    Stone& work = step.record;
+    step.param.oldLPT = work.GetCurrentVitality();
+    BigInteger v = work.GetCurrentVitality();
+    const int room = std::max(0, GameFormula::stone_maxLevel() - work.level);
+    const int levels = std::min(addedLevel, room);
+    for (int i = 1; i <= levels; ++i)
     {
         const int level = prev_level + i;
-        v = GameFormula::CalculateVitalityEx(BalanceTableUtil::OBJECT_TYPE::stone, 0, level, v);
-        const BigInteger cost = GameFormula::StoneUpgradeCost(stone.GetUpgradeCost(), level);
-        stone.UpdateLifeValue(v);
-        stone.UpdateCost(cost);
+        work.IncreaseLevel(1);
+        work.UpdateCost(GameFormula::StoneUpgradeCost(work.GetUpgradeCost(), level));
+        if (level == work.growth.nextBonusLevel)
+        {
+            std::optional<BigInteger> grew = TakeBonus(work, level, step.error);
+            if (!grew)
+            {
+                step.failed = true;
+                return step;
+            }
+            step.param.bonus = step.param.bonus + *grew * 100;
+            const RefVitalityBalance* row = RefVitalityBalance::Find(kStone, 0, level);
+            work.growth.UpdateNextBonus(level + row->bonus_term);
+            v = work.GetCurrentVitality();
+            lumar::Log::Debug("[Lv{} Bonus!] -----> {}%", level, step.param.bonus.ToString());
+        }
+        else
+        {
+            v = GameFormula::CalculateVitalityEx(kStone, 0, level, v);
+            work.UpdateLifeValue(v);
+        }
     }
+    step.param.currentLPT = v;
+    return step;
+}
+
+std::optional<BonusCellParam> CStoneBalanceManager::CalculateByLevelup(Stone& stone, int prev_level, int addedLevel)
+{
+    LevelStep<Stone> step = Step(stone, prev_level, addedLevel);
+    if (!step.ok())
+    {
+        lumar::Log::Error("{}", step.error);
+        return std::nullopt;
+    }
+    stone = step.record;
+    return step.param;
+}
+
+std::optional<BonusCellParam> CStoneBalanceManager::MakeStoneUpgrade(Stone& tempStone, int wantLevel)
+{
+    return CalculateByLevelup(tempStone, tempStone.level, wantLevel - tempStone.level);
+}
+
+BigInteger CStoneBalanceManager::GetUpgradeCost(const Stone& stone, int howManyLevelsToBuy)
+{
+    BigInteger cost = stone.GetUpgradeCost();
+    BigInteger total;
+    for (int i = 0; i < howManyLevelsToBuy; ++i)
+    {
+        cost = GameFormula::StoneUpgradeCost(cost, stone.level + i + 1);
+        // The sum starts at the first price: adding to a zero would count one unit of the last kept
+        // digit of a long number, and x10 would no longer cost exactly ten x1 prices.
+        total = i == 0 ? cost : total + cost;
+    }
+    return total;
 }
 
 } // namespace ExpansionMap

@@ -1,0 +1,334 @@
+#include "game/progression/CStoneManager.h"
+
+#include <algorithm>
+
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "game/economy/CStoneBalanceManager.h"
+#include "game/economy/GameFormula.h"
+#include "game/economy/IncomeEffect.h"
+#include "game/frame/GAME_MESSAGE.h"
+#include "game/frame/Utility.h"
+#include "game/progression/UnlockActionSender.h"
+#include "game/tables/RefBalanceCache.h"
+#include "game/tables/RefFormula.h"
+#include "game/tables/RefStone.h"
+#include "game/tables/SharedEnums.h"
+#include "game/userdata/CUser.h"
+
+namespace ExpansionMap
+{
+
+namespace
+{
+template <class F, class... A> void Call(const F& hook, A&&... args)
+{
+    if (hook)
+        hook(std::forward<A>(args)...);
+}
+} // namespace
+
+CStoneManagerHooks& CStoneManager::Hooks()
+{
+    static CStoneManagerHooks hooks;
+    return hooks;
+}
+
+void CStoneManager::Initialize(CUser& owner)
+{
+    user = &owner;
+    inputState = TAP_INPUT_STATE::AVAILABLE;
+    ResetBalance();
+    RegisterHandlers();
+    isStoneLooking = false;
+}
+
+void CStoneManager::RegisterHandlers()
+{
+    CUser& u = *user;
+    u.RegisterMessageHandler(GAME_MESSAGE::POST_CREATE_USER, [this](const GameMessageArgs&) { OnPostCreateUser(); });
+    u.RegisterMessageHandler(GAME_MESSAGE::SCREEN_TAP, [this](const GameMessageArgs&) { OnTap(); });
+    u.RegisterMessageHandler(GAME_MESSAGE::ARTIFACT_TAP,
+                             [this](const GameMessageArgs& args) { OnArtifactTap(GetGameMessageArg<float>(args, 0)); });
+    u.RegisterMessageHandler(GAME_MESSAGE::STONE_EVOLUTION_ACTION,
+                             [this](const GameMessageArgs& args) { OnEvolutionCheck(GetGameMessageArg<int>(args, 0)); });
+    u.RegisterMessageHandler(GAME_MESSAGE::STONE_CREATE, [this](const GameMessageArgs& args) {
+        refStoneTransform = GetGameMessageArg<lumar::Transform*>(args, 0);
+    });
+    u.RegisterMessageHandler(GAME_MESSAGE::STONE_LEVELUP, [this](const GameMessageArgs& args) {
+        OnLevelup(GetGameMessageArg<int>(args, 0), args.size() > 1 ? args[1] : std::any{});
+    });
+    u.RegisterMessageHandler(GAME_MESSAGE::STONE_LEVELUP_TEST,
+                             [this](const GameMessageArgs& args) { OnLevelupTest(GetGameMessageArg<int>(args, 0)); });
+    u.RegisterMessageHandler(GAME_MESSAGE::STONE_ANIMATION, [this](const GameMessageArgs& args) {
+        OnAnimation(GetGameMessageArg<ANIMATION_TYPE>(args, 0));
+    });
+    u.RegisterMessageHandler(GAME_MESSAGE::IGNORE_TAP_INPUT,
+                             [this](const GameMessageArgs&) { inputState = TAP_INPUT_STATE::IGNORE; });
+    u.RegisterMessageHandler(GAME_MESSAGE::RESTORE_TAP_INPUT,
+                             [this](const GameMessageArgs&) { inputState = TAP_INPUT_STATE::AVAILABLE; });
+    u.RegisterMessageHandler(GAME_MESSAGE::ENABLE_UI, [](const GameMessageArgs&) { Call(Hooks().showStoneTalk); });
+    u.RegisterMessageHandler(GAME_MESSAGE::DISABLE_UI, [](const GameMessageArgs&) { Call(Hooks().hideStoneTalk); });
+}
+
+void CStoneManager::CreateStone(Stone& stoneData) { Call(Hooks().createStone, stoneData); }
+
+void CStoneManager::ResetBalance()
+{
+    UserData& userData = user->userData();
+    const Stone& saved = userData.stone;
+    if (saved.growth.currentBalanceVersion == GameFormula::balance_version())
+        return;
+    const int savedLevel = saved.level;
+    Stone rebuilt;
+    if (const RefBalanceCache* row = RefBalanceCache::Find(BalanceTableUtil::OBJECT_TYPE::stone, saved.idx, savedLevel))
+    {
+        rebuilt.ForceUpdateLevel(row->level);
+        rebuilt.growth.UpdateVitality(row->vitality);
+        rebuilt.growth.UpdateCost(row->upgrade_cost);
+        rebuilt.growth.ForceUpdateBonusLevel(row->nextBonusLevel, row->takenBonusLevel);
+    }
+    rebuilt.UpdateEvolutionLevel(saved.evolutionLevel);
+    // The replay runs on the rebuilt record; a failure keeps the saved stone for the next start.
+    if (!CStoneBalanceManager::MakeStoneUpgrade(rebuilt, savedLevel))
+        return;
+    rebuilt.growth.UpdateBalanceVersion(GameFormula::balance_version());
+    userData.UpdateStone(rebuilt);
+    user->Save(true);
+}
+
+BigInteger CStoneManager::GetStoneValue()
+{
+    CUser* current = CUser::Current();
+    if (current == nullptr)
+        return BigInteger();
+    return current->userData().stone.GetCurrentVitality() * IncomeEffect::AllEffect();
+}
+
+BigInteger CStoneManager::GetUpgradeCost(int howManyLevelsToBuy)
+{
+    CUser* current = CUser::Current();
+    if (current == nullptr)
+        return BigInteger();
+    return CStoneBalanceManager::GetUpgradeCost(current->userData().stone, howManyLevelsToBuy);
+}
+
+std::optional<BonusCellParam> CStoneManager::MakeStoneUpgrade(UserData& userData, int wantLevel)
+{
+    return CStoneBalanceManager::MakeStoneUpgrade(userData.stone, wantLevel);
+}
+
+std::optional<BonusCellParam> CStoneManager::CalculateByLevelup(UserData& userData, int prev_level, int addedLevel)
+{
+    return CStoneBalanceManager::CalculateByLevelup(userData.stone, prev_level, addedLevel);
+}
+
+void CStoneManager::SendUnlockAction() { UnlockActionSender::SendStoneLevel(user->userData().stone.level); }
+
+void CStoneManager::SendUnlockSkill(int stoneLevel, bool isShowPopup)
+{
+    user->HandleMessage(GAME_MESSAGE::SKILL_UNLOCK_ACTION, MakeGameMessageArgs(stoneLevel, isShowPopup));
+}
+
+void CStoneManager::SendEvolution(int stoneLevel)
+{
+    user->HandleMessage(GAME_MESSAGE::STONE_EVOLUTION_ACTION, MakeGameMessageArgs(stoneLevel));
+}
+
+void CStoneManager::ShowStoneFaceAnimRandom() { Call(Hooks().playAnimationRandomFace, Utility::GetRandomRange(1, 3)); }
+
+void CStoneManager::OnPostCreateUser() { Call(Hooks().createStoneTalk); }
+
+void CStoneManager::OnTap()
+{
+    if (inputState == TAP_INPUT_STATE::IGNORE)
+        return;
+    UnlockActionSender::SendTotalTap();
+    user->HandleMessage(GAME_MESSAGE::INCREASE_ACHIEVEMENT_ACTION, MakeGameMessageArgs(MISSION_TYPE::TAP_COUNT, 1));
+    BigInteger value = GetStoneValue();
+    if (Hooks().isTutorialTapScene && Hooks().isTutorialTapScene())
+    {
+        value = BigInteger(RefFormula::FindTruncated("tutorial_tapGainVitality"));
+    }
+    else
+    {
+        user->HandleMessage(GAME_MESSAGE::STONE_ANIMATION, MakeGameMessageArgs(ANIMATION_TYPE::TAP));
+    }
+    user->userData().vitality.IncreaseVitiality(value);
+    Call(Hooks().playRandomBubbleSound);
+    Call(Hooks().onTapResult, value);
+    Call(Hooks().refreshFishCells);
+}
+
+void CStoneManager::OnArtifactTap(float factor)
+{
+    const BigInteger value = GetStoneValue() * factor;
+    user->userData().vitality.IncreaseVitiality(value);
+    Call(Hooks().onArtifactTapResult, value);
+}
+
+void CStoneManager::ReportLevelsReached(int oldLevel, int newLevel)
+{
+    for (int level = oldLevel + 1; level <= newLevel; ++level)
+        Call(Hooks().sendStoneLevelUp, level);
+}
+
+void CStoneManager::OnLevelup(int levels, const std::any& cell)
+{
+    Stone& stone = user->userData().stone;
+    const int maxLevel = GameFormula::stone_maxLevel();
+    if (stone.level >= maxLevel)
+    {
+        lumar::Log::Error("{}", kMaxLevelError);
+        return;
+    }
+    levels = std::min(levels, maxLevel - stone.level);
+    if (levels <= 0)
+        return;
+    const BigInteger cost = GetUpgradeCost(levels);
+    Vitality& vitality = user->userData().vitality;
+    if (!vitality.IsEnough(cost))
+        return;
+    // The step runs on a copy; the price is paid and the stone replaced only when it succeeds.
+    const int oldLevel = stone.level;
+    LevelStep<Stone> step = CStoneBalanceManager::Step(stone, oldLevel, levels);
+    if (!step.ok())
+    {
+        lumar::Log::Error("{}", step.error);
+        return;
+    }
+    vitality.UseVitiality(cost);
+    stone = step.record;
+    const int newLevel = stone.level;
+    ReportLevelsReached(oldLevel, newLevel);
+
+    Call(Hooks().disableFishPopup);
+    SendUnlockAction();
+    SendUnlockSkill(newLevel, true);
+    SendEvolution(newLevel);
+    std::string_view sound = "levelup";
+    if (step.param.bonus > BigInteger())
+    {
+        Call(Hooks().showCellBonus, cell, step.param);
+        Call(Hooks().onStoneBonusUpResult, step.param.bonus);
+        sound = "bonusup";
+    }
+    Call(Hooks().playEffectSound, sound);
+    Call(Hooks().onStoneLevelupResult);
+    user->HandleMessage(GAME_MESSAGE::OVERWRITE_ACHIEVEMENT_ACTION,
+                        MakeGameMessageArgs(MISSION_TYPE::STONE_LEVEL, newLevel));
+    Call(Hooks().refreshFishCells);
+}
+
+void CStoneManager::OnLevelupTest(int levels)
+{
+    Stone& stone = user->userData().stone;
+    const int maxLevel = GameFormula::stone_maxLevel();
+    if (stone.level >= maxLevel)
+    {
+        lumar::Log::Error("{}", kMaxLevelError);
+        return;
+    }
+    levels = std::min(levels, maxLevel - stone.level);
+    const BigInteger cost = GetUpgradeCost(levels);
+    Vitality& vitality = user->userData().vitality;
+    if (!vitality.IsEnough(cost))
+        return;
+    const int oldLevel = stone.level;
+    // A failed step is logged and changes nothing; the reports below still run.
+    if (CStoneBalanceManager::CalculateByLevelup(stone, oldLevel, levels))
+        vitality.UseVitiality(cost);
+    const int newLevel = stone.level;
+    ReportLevelsReached(oldLevel, newLevel);
+    SendUnlockAction();
+    SendUnlockSkill(newLevel, false);
+    SendEvolution(newLevel);
+    Call(Hooks().onStoneLevelupResult);
+    Call(Hooks().playEffectSound, std::string_view("levelup"));
+    user->HandleMessage(GAME_MESSAGE::OVERWRITE_ACHIEVEMENT_ACTION,
+                        MakeGameMessageArgs(MISSION_TYPE::STONE_LEVEL, newLevel));
+    Call(Hooks().refreshFishCells);
+}
+
+void CStoneManager::OnEvolutionCheck(int stoneLevel)
+{
+    const int evolution = user->userData().stone.evolutionLevel;
+    if (evolution >= 2)
+    {
+        Call(Hooks().enableFishPopup);
+        return;
+    }
+    const RefStone* row = RefStone::FindDefault();
+    if (row == nullptr)
+        return;
+    if ((evolution == 1 && stoneLevel >= row->evolution_level_2) ||
+        (evolution == 0 && stoneLevel >= row->evolution_level_1))
+        PlayEvolutionScene();
+}
+
+void CStoneManager::PlayEvolutionScene()
+{
+    Stone& stone = user->userData().stone;
+    stone.IncreaseEvolutionLevel();
+    StartCoroutine(EvolutionRoutine(kEvolutionSeconds));
+    Call(Hooks().onStoneEvolutionResult, true);
+    Call(Hooks().enableExpansionStep, stone.evolutionLevel);
+    user->Save(false);
+    user->HandleMessage(GAME_MESSAGE::MAP_EXPANDED);
+}
+
+lumar::Routine CStoneManager::EvolutionRoutine(float duration)
+{
+    Call(Hooks().beginEvolutionScene);
+    co_await lumar::WaitForSeconds{kCameraReturnSeconds};
+    co_await lumar::WaitForSeconds{duration};
+    Call(Hooks().endEvolutionScene);
+}
+
+void CStoneManager::OnAnimation(ANIMATION_TYPE type)
+{
+    switch (type)
+    {
+    case ANIMATION_TYPE::TAP: Call(Hooks().playAnimationTap); break;
+    case ANIMATION_TYPE::WAKEUP: Call(Hooks().playAnimationWakeUp); break;
+    case ANIMATION_TYPE::ARTIFACT:
+    case ANIMATION_TYPE::SLEEP: break;
+    }
+}
+
+lumar::Routine CStoneManager::StoneRenderCheck()
+{
+    co_await lumar::WaitForSeconds{1.0f};
+    while (true)
+    {
+        if (refStoneTransform != nullptr && Hooks().castTowardStone)
+        {
+            const std::optional<bool> visible = Hooks().castTowardStone(*refStoneTransform);
+            if (visible && *visible != isStoneLooking)
+            {
+                isStoneLooking = *visible;
+                user->HandleMessage(GAME_MESSAGE::CHANGE_STONE_LOOKING, MakeGameMessageArgs(isStoneLooking));
+            }
+        }
+        co_await lumar::WaitForSeconds{1.0f};
+    }
+}
+
+void CStoneManager::Start()
+{
+    timer_facerandom = Utility::GetRandomRange(10.0f, 20.0f);
+    StartCoroutine(StoneRenderCheck());
+}
+
+void CStoneManager::Update()
+{
+    timer_facerandom -= lumar::Time::deltaTime();
+    if (timer_facerandom <= 0.0f)
+    {
+        timer_facerandom = Utility::GetRandomRange(2.0f, 12.0f);
+        ShowStoneFaceAnimRandom();
+    }
+}
+
+} // namespace ExpansionMap
