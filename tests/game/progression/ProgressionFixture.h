@@ -36,7 +36,7 @@ inline std::string FormulaWith(const std::map<std::string, double>& values)
 }
 
 // The shipped tables (some replaced), a pinned clock, a frame driver and a fresh player object.
-class ProgressionTest : public UserDataTest::RecordTest
+class ProgressionFixture : public UserDataTest::RecordTest
 {
 protected:
     struct Sent
