@@ -302,9 +302,10 @@ lumar::Routine CStoneManager::StoneRenderCheck()
     co_await lumar::WaitForSeconds{1.0f};
     while (true)
     {
-        if (refStoneTransform != nullptr && Hooks().castTowardStone)
+        const lumar::Transform* target = refStoneTransform.get();
+        if (target != nullptr && Hooks().castTowardStone)
         {
-            const std::optional<bool> visible = Hooks().castTowardStone(*refStoneTransform);
+            const std::optional<bool> visible = Hooks().castTowardStone(*target);
             if (visible && *visible != isStoneLooking)
             {
                 isStoneLooking = *visible;

@@ -7,6 +7,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Routine.h"
+#include "engine/core/Weak.h"
 #include "game/base/BigInteger.h"
 #include "game/economy/LevelStep.h"
 #include "game/frame/GameMessageArgs.h"
@@ -126,7 +127,7 @@ public:
 
     CUser* user = nullptr;
     TAP_INPUT_STATE inputState = TAP_INPUT_STATE::AVAILABLE;
-    lumar::Transform* refStoneTransform = nullptr;
+    lumar::Weak<lumar::Transform> refStoneTransform; // the stone's camera target, from STONE_CREATE
     float timer_facerandom = 0.0f;
     static inline bool isStoneLooking = false;
 

@@ -307,6 +307,13 @@ TEST_F(CStoneManagerTests, VisibilityChangesAreSentOnceEachWayAndTheFaceTimerKee
     driver.AdvanceTime(3.0f, 0.5f);
     EXPECT_EQ(answers, (std::vector<bool>{true, false, true}));
     EXPECT_TRUE(CStoneManager::IsStoneLooking());
+    // A stone object that is gone keeps the last result.
+    lumar::GameObject::Destroy(stone);
+    driver.Step(1, 0.0f); // freed at the end of the frame
+    visible = false;
+    driver.AdvanceTime(3.0f, 0.5f);
+    EXPECT_EQ(answers.size(), 3u);
+    EXPECT_TRUE(CStoneManager::IsStoneLooking());
 
     driver.AdvanceTime(60.0f, 0.5f);
     ASSERT_GE(faces.size(), 4u);
