@@ -256,8 +256,14 @@ BigInteger CCoralManager::GetCoralValueAll()
     BigInteger sum;
     if (const std::vector<Coral>* saved = SavedCorals())
     {
+        // The sum starts at the first value: adding to a zero would count one unit of the last kept
+        // digit of a long number.
+        bool first = true;
         for (const Coral& coral : *saved)
-            sum = sum + coral.GetCurrentVitality();
+        {
+            sum = first ? coral.GetCurrentVitality() : sum + coral.GetCurrentVitality();
+            first = false;
+        }
     }
     return sum * IncomeEffect::AllEffect();
 }

@@ -70,11 +70,11 @@ public:
     void RefreshFishUnlockAction();
 
     void OnPostCreateUser();
-    // BUY_CORAL (RefCoral*, cell).
+    // BUY_CORAL (const RefCoral*, the sending cell).
     void OnBuy(const GameMessageArgs& args);
-    // LEVELUP_CORAL (RefCoral*, int levels, cell).
+    // LEVELUP_CORAL (const RefCoral*, int levels, the sending cell).
     void OnLevelup(const GameMessageArgs& args);
-    // LEVELUP_CORAL_TEST (RefCoral*, int levels, bool play the effect).
+    // LEVELUP_CORAL_TEST (const RefCoral*, int levels, bool play the effect).
     void OnLevelup_TestPanel(const GameMessageArgs& args);
 
     void Update() override;
