@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "game/base/NumberUtil.h"
 #include "game/economy/GameFormula.h"
+#include "game/economy/LevelStepMath.h"
 #include "game/tables/RefCoral.h"
 #include "game/tables/RefVitalityBalance.h"
 
@@ -54,22 +55,27 @@ std::optional<BigInteger> CCoralBalanceManager::TakeBonus(Coral& coral, const Re
 
 LevelStep<Coral> CCoralBalanceManager::Step(const Coral& coral, const RefCoral& refCoral, int prev_level, int addedLevel)
 {
-    LevelStep<Coral> step{coral, {}, false, {}};
+    LevelStep<Coral> step{coral, {}, {}, false, {}};
     Coral& work = step.record;
     work.Initialize();
     step.param.oldLPT = work.GetCurrentVitality();
     BigInteger v = work.GetCurrentVitality();
     const int room = std::max(0, GameFormula::coral_maxLevel() - work.level);
     const int levels = std::min(addedLevel, room);
+    // One balance row serves the cost and the rate of a level (GameFormula::CoralUpgradeCost and
+    // CalculateVitalityEx read the same row); the cursor and the power tables keep their work between levels.
+    LevelStepMath::BalanceRowCursor rows(kCoral, refCoral.tier);
     for (int i = 1; i <= levels; ++i)
     {
         const int level = prev_level + i;
         work.IncreaseLevel(1);
-        // One balance-row lookup serves the cost and the rate (GameFormula::CoralUpgradeCost and
-        // CalculateVitalityEx read the same row).
-        const RefVitalityBalance* row = RefVitalityBalance::Find(kCoral, refCoral.tier, level);
-        work.UpdateCost(GameFormula::CalculateUpgradeCost(row ? row->upgrade_ratio : 0.0f, refCoral.initialCost,
-                                                          work.GetUpgradeCost(), level));
+        const RefVitalityBalance* row = rows.At(level);
+        const BigInteger cost =
+            LevelStepMath::UpgradeCost(row ? row->upgrade_ratio : 0.0f, refCoral.initialCost, work.GetUpgradeCost(), level);
+        work.UpdateCost(cost);
+        // The sum starts at the first cost: adding to a zero would count one unit of the last kept
+        // digit of a long number, and x10 would no longer cost exactly ten x1 prices.
+        step.price = i == 1 ? cost : step.price + cost;
         if (level == work.growth->nextBonusLevel)
         {
             std::optional<BigInteger> grew = TakeBonus(work, refCoral, level, step.error);
@@ -119,13 +125,14 @@ std::optional<BonusCellParam> CCoralBalanceManager::MakeCoralUpgrade(Coral& cora
 
 BigInteger CCoralBalanceManager::GetUpgradeCost(const Coral& coral, const RefCoral& refCoral, int howManyLevelsToBuy)
 {
+    LevelStepMath::BalanceRowCursor rows(kCoral, refCoral.tier);
     BigInteger cost = coral.GetUpgradeCost();
     BigInteger total;
     for (int i = 0; i < howManyLevelsToBuy; ++i)
     {
-        cost = GameFormula::CoralUpgradeCost(cost, refCoral.initialCost, refCoral.tier, coral.level + i + 1);
-        // The sum starts at the first price: adding to a zero would count one unit of the last kept
-        // digit of a long number, and x10 would no longer cost exactly ten x1 prices.
+        const int level = coral.level + i + 1;
+        const RefVitalityBalance* row = rows.At(level);
+        cost = LevelStepMath::UpgradeCost(row ? row->upgrade_ratio : 0.0f, refCoral.initialCost, cost, level);
         total = i == 0 ? cost : total + cost;
     }
     return total;

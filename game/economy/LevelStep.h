@@ -22,6 +22,7 @@ template <class Record> struct LevelStep
 {
     Record record;
     BonusCellParam param;
+    BigInteger price; // the sum of the costs of the levels added: what buying them costs
     bool failed = false;
     std::string error;
 

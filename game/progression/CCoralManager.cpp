@@ -144,18 +144,18 @@ void CCoralManager::OnLevelup(const GameMessageArgs& args)
     levels = std::min(levels, maxLevel - coral->level);
     if (levels <= 0)
         return;
-    const BigInteger cost = CCoralBalanceManager::GetUpgradeCost(*coral, *refCoral, levels);
-    Vitality& vitality = user->userData().vitality;
-    if (!vitality.IsEnough(cost))
-        return;
-    // The step runs on a copy; the price is paid and the record replaced only when it succeeds.
+    // The step runs on a copy and also sums the price of its levels (GetUpgradeCost's sum); the price is
+    // paid and the record replaced only when the step succeeded and the player can pay.
     LevelStep<Coral> step = CCoralBalanceManager::Step(*coral, *refCoral, coral->level, levels);
     if (!step.ok())
     {
         lumar::Log::Error("{}", step.error);
         return;
     }
-    vitality.UseVitiality(cost);
+    Vitality& vitality = user->userData().vitality;
+    if (!vitality.IsEnough(step.price))
+        return;
+    vitality.UseVitiality(step.price);
     *coral = std::move(step.record);
     const int newLevel = coral->level;
     const BonusCellParam& p = step.param;

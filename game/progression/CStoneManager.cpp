@@ -186,11 +186,8 @@ void CStoneManager::OnLevelup(int levels, const std::any& cell)
     levels = std::min(levels, maxLevel - stone.level);
     if (levels <= 0)
         return;
-    const BigInteger cost = GetUpgradeCost(levels);
-    Vitality& vitality = user->userData().vitality;
-    if (!vitality.IsEnough(cost))
-        return;
-    // The step runs on a copy; the price is paid and the stone replaced only when it succeeds.
+    // The step runs on a copy and also sums the price of its levels (GetUpgradeCost's sum); the price is
+    // paid and the stone replaced only when the step succeeded and the player can pay.
     const int oldLevel = stone.level;
     LevelStep<Stone> step = CStoneBalanceManager::Step(stone, oldLevel, levels);
     if (!step.ok())
@@ -198,7 +195,10 @@ void CStoneManager::OnLevelup(int levels, const std::any& cell)
         lumar::Log::Error("{}", step.error);
         return;
     }
-    vitality.UseVitiality(cost);
+    Vitality& vitality = user->userData().vitality;
+    if (!vitality.IsEnough(step.price))
+        return;
+    vitality.UseVitiality(step.price);
     stone = step.record;
     const int newLevel = stone.level;
     ReportLevelsReached(oldLevel, newLevel);

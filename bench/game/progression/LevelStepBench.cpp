@@ -1,5 +1,5 @@
 // One coral level step at the levels a player reaches (10, 1,000 and 100,000), plain and on a bonus
-// level, and a x100 purchase (its price and its step) at the same levels. Targets: a step under 1 us,
+// level, and a x100 purchase (the step, which sums the price) and the x100 price at the same levels. Targets: a step under 1 us,
 // a x100 purchase under 50 us.
 #include <map>
 #include <memory>
@@ -41,11 +41,12 @@ CTableManager& Tables()
                                    {"log_base", 10.0}, {"frequency", 0.0}, {"min_c", 0.05}, {"upgrade_ratio", 1.07}});
         overrides["Table/main/main_coral_vitality_balance"] = balance.dump();
         auto tm = std::make_unique<CTableManager>();
-        tm->SetTextLoader([overrides](const std::string& path) -> std::optional<std::string> {
+        auto shipped = CTableManager::DefaultTextLoader();
+        tm->SetTextLoader([overrides, shipped](const std::string& path) -> std::optional<std::string> {
             auto it = overrides.find(path);
             if (it != overrides.end())
                 return it->second;
-            return lumar::Resources::LoadText(path);
+            return shipped(path);
         });
         tm->MakeCurrent();
         tm->LoadCommon();
@@ -93,12 +94,25 @@ void BM_CoralBuyHundredLevels(benchmark::State& state)
     const RefCoral& row = *RefCoral::Find(kCoralIdx);
     for (auto _ : state)
     {
-        BigInteger price = CCoralBalanceManager::GetUpgradeCost(start, row, 100);
+        // What the level-up handler computes: the step on a copy, which also sums the price.
         LevelStep<Coral> step = CCoralBalanceManager::Step(start, row, level, 100);
-        benchmark::DoNotOptimize(price);
         benchmark::DoNotOptimize(step);
     }
 }
+
+// The price the upgrade cell shows for x100 (the same chain of costs without the values).
+void BM_CoralPriceOfHundredLevels(benchmark::State& state)
+{
+    const int level = static_cast<int>(state.range(0));
+    const Coral& start = CoralAt(level);
+    const RefCoral& row = *RefCoral::Find(kCoralIdx);
+    for (auto _ : state)
+    {
+        BigInteger price = CCoralBalanceManager::GetUpgradeCost(start, row, 100);
+        benchmark::DoNotOptimize(price);
+    }
+}
+BENCHMARK(BM_CoralPriceOfHundredLevels)->Arg(10)->Arg(1'000)->Arg(100'000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_CoralBuyHundredLevels)->Arg(10)->Arg(1'000)->Arg(100'000)->Unit(benchmark::kMicrosecond);
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "game/economy/CCoralBalanceManager.h"
 #include "game/economy/CStoneBalanceManager.h"
 #include "game/economy/GameFormula.h"
+#include "game/economy/LevelStepMath.h"
 #include "game/tables/RefCoral.h"
 #include "game/tables/RefVitalityBalance.h"
 #include "tests/game/progression/ProgressionFixture.h"
@@ -57,6 +58,7 @@ TEST_F(LevelStepTests, TenLevelsAtOnceEqualTenSingleLevelsInPriceAndState)
             sumOfOnes = i == 0 ? price : sumOfOnes + price;
             bonusOfOnes = bonusOfOnes + CCoralBalanceManager::MakeCoralUpgrade(byOnes, byOnes.level + 1)->bonus;
         }
+        EXPECT_EQ(CCoralBalanceManager::Step(byTen, refCoral(), start, 10).price, priceOfTen) << where;
         const BonusCellParam ten = *CCoralBalanceManager::MakeCoralUpgrade(byTen, start + 10);
         EXPECT_EQ(priceOfTen, sumOfOnes) << where;
         EXPECT_EQ(byTen.level, start + 10) << where;
@@ -84,6 +86,57 @@ TEST_F(LevelStepTests, TenLevelsAtOnceEqualTenSingleLevelsInPriceAndState)
         EXPECT_EQ(priceOfTen, sumOfOnes) << where;
         EXPECT_EQ(byOnes.level, start + 10) << where;
         ExpectSameGrowth(byOnes.growth, byTen.growth, where);
+    }
+}
+
+TEST_F(LevelStepTests, EveryLevelEqualsTheFormulasAppliedOneLevelAtATime)
+{
+    // The reference: GameFormula's per-level cost and rate, and the bonus step at the bonus levels,
+    // across balance rows (their levels change every 50) up to high levels.
+    Coral stepped(kCoralIdx, 1, 0);
+    Coral reference = stepped;
+    const int tier = refCoral().tier;
+    for (int level = 2; level <= 1200; ++level)
+    {
+        ASSERT_TRUE(CCoralBalanceManager::MakeCoralUpgrade(stepped, level));
+        reference.IncreaseLevel(1);
+        reference.UpdateCost(GameFormula::CoralUpgradeCost(reference.GetUpgradeCost(), refCoral().initialCost, tier, level));
+        if (level == reference.growth->nextBonusLevel)
+        {
+            std::string error;
+            ASSERT_TRUE(CCoralBalanceManager::TakeBonus(reference, refCoral(), level, error));
+            reference.growth->UpdateNextBonus(level + RefVitalityBalance::Find(BalanceTableUtil::OBJECT_TYPE::coral, tier, level)->bonus_term);
+        }
+        else
+        {
+            reference.UpdateLifeValue(GameFormula::CalculateVitalityEx(BalanceTableUtil::OBJECT_TYPE::coral, tier, level,
+                                                                       reference.GetCurrentVitality()));
+        }
+        ASSERT_EQ(stepped.GetUpgradeCost(), reference.GetUpgradeCost()) << level;
+        ASSERT_EQ(stepped.GetCurrentVitality(), reference.GetCurrentVitality()) << level;
+        ASSERT_EQ(stepped.growth->nextBonusLevel, reference.growth->nextBonusLevel) << level;
+    }
+    EXPECT_EQ(stepped.bonusCount, reference.bonusCount);
+
+    Stone stone;
+    BigInteger cost = stone.GetUpgradeCost();
+    for (int level = 2; level <= 1200; ++level)
+    {
+        const BigInteger price = CStoneBalanceManager::GetUpgradeCost(stone, 1);
+        CStoneBalanceManager::MakeStoneUpgrade(stone, level);
+        cost = GameFormula::StoneUpgradeCost(cost, level);
+        ASSERT_EQ(stone.GetUpgradeCost(), cost) << level;
+        ASSERT_EQ(price, cost) << level;
+    }
+}
+
+TEST(LevelStepMathTests, KeptSquaringsGiveBigIntegerPowBitForBit)
+{
+    for (int base : {10000, 10700, 10500, 12345})
+    {
+        LevelStepMath::PowerTable table{BigInteger(base)};
+        for (int power : {0, 1, 2, 3, 10, 1000, 1001, 65535, 65536, 100000, 131071, 199999})
+            EXPECT_EQ(table.Pow(power), BigInteger::Pow(BigInteger(base), power)) << base << "^" << power;
     }
 }
 
