@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/Time.h"
+#include "engine/ui/Localization.h"
 #include "game/economy/CCoralBalanceManager.h"
 #include "game/economy/GameFormula.h"
 #include "game/progression/CActionManager.h"
@@ -13,6 +14,7 @@
 #include "game/progression/CCoralManager.h"
 #include "game/tables/RefBalanceCache.h"
 #include "game/tables/RefCoral.h"
+#include "game/tables/RefCoralUnlockCondition.h"
 #include "game/tables/SharedEnums.h"
 #include "tests/game/progression/ProgressionFixture.h"
 #include "tests/support/LogCapture.h"
@@ -346,6 +348,23 @@ TEST_F(CCoralManagerTests, ThePlayerCreationReportsEveryOwnedCoralAndTheTestPane
     EXPECT_EQ(Vitality(), BigInteger(3));
     EXPECT_EQ(StoredProgress(FISH_UNLOCK_CONDITION_TYPE::CORAL_LEVEL, 105), 10);
     EXPECT_EQ(sounds, std::vector<std::string>{"levelup"});
+}
+
+TEST_F(CCoralManagerTests, ConditionTextsNameTheAmountAndTheProgressOfTheirKind)
+{
+    lumar::ui::Localization::Shared().LoadCsv("Key,English\n"
+                                              "coral_unlock_criteria1,Stone level {0} ({1})\n"
+                                              "coral_unlock_criteria2,{0} fish ({1})\n");
+    RefCoralUnlockCondition condition;
+    condition.amount = 10;
+    condition.condition_type = CORAL_UNLOCK_CONDITION_TYPE::STONE_LEVEL;
+    EXPECT_EQ(CCoralManager::GetConditionTextWithProgress(condition, 4), "Stone level 10 (4)");
+    condition.condition_type = CORAL_UNLOCK_CONDITION_TYPE::TOTAL_FISH_COUNT;
+    EXPECT_EQ(CCoralManager::GetConditionTextWithProgress(condition, 2), "10 fish (2)");
+    condition.condition_type = CORAL_UNLOCK_CONDITION_TYPE::NONE;
+    EXPECT_EQ(CCoralManager::GetConditionTextWithProgress(condition, 2), "");
+    EXPECT_EQ(CCoralManager::GetProgress(condition), 0);
+    lumar::ui::Localization::Shared().LoadCsv("Key,English\n");
 }
 
 } // namespace
