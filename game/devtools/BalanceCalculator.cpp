@@ -1,0 +1,602 @@
+#include "game/devtools/BalanceCalculator.h"
+
+#include <algorithm>
+#include <charconv>
+#include <exception>
+#include <fstream>
+#include <system_error>
+
+#include "engine/compat/NetNumber.h"
+#include "engine/core/Log.h"
+#include "game/base/EnumNames.h"
+#include "game/devtools/BalanceLevelStep.h"
+#include "game/economy/Coral.h"
+#include "game/economy/GameFormula.h"
+#include "game/economy/Stone.h"
+#include "game/frame/Utility.h"
+#include "game/tables/RefBalanceCache.h"
+#include "game/tables/RefCoral.h"
+#include "game/tables/RefCoralUnlockCondition.h"
+#include "game/userdata/UserData.h"
+
+namespace ExpansionMap
+{
+
+namespace
+{
+using Clock = std::chrono::steady_clock;
+
+const std::string kDashes(59, '-');
+
+// The shortest text that reads back to the same double, in the "C" form whatever the locale.
+void AppendDouble(std::string& out, double value)
+{
+    char buffer[64];
+    const auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value);
+    out.append(buffer, ec == std::errc() ? end : buffer);
+}
+
+void AppendInt(std::string& out, int64_t value)
+{
+    char buffer[24];
+    const auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value);
+    out.append(buffer, end);
+}
+
+std::string UnitText(const BigInteger& value)
+{
+    return Utility::StringTrans(value, 3);
+}
+
+// One level step of a run as its two sheet lines.
+struct StepText
+{
+    int level = 0; // L, before the step
+    BigInteger vitality;
+    BigInteger cost;
+    bool isBonus = false;
+    BigInteger bonus;
+};
+
+void AppendCommaLine(std::string& out, const StepText& s, const std::string& vitalityText,
+                     const std::string& costText)
+{
+    out += "Lv ";
+    AppendInt(out, s.level);
+    out += " -> ,";
+    AppendInt(out, static_cast<int64_t>(s.level) + 1);
+    out += ',';
+    out += vitalityText;
+    out += ',';
+    out += costText;
+    out += ',';
+    if (s.isBonus)
+    {
+        out += "Bonus,";
+        out += UnitText(s.bonus);
+    }
+    else
+    {
+        out += ',';
+    }
+    out += '\n';
+}
+
+void AppendTabLine(std::string& out, const StepText& s, const std::string& vitalityText, const std::string& costText)
+{
+    out += "Lv ";
+    AppendInt(out, s.level);
+    out += " -> ";
+    AppendInt(out, static_cast<int64_t>(s.level) + 1);
+    out += '\t';
+    AppendDouble(out, s.vitality.m_Value);
+    out += '\t';
+    AppendInt(out, s.vitality.m_Length);
+    out += '\t';
+    out += vitalityText;
+    out += '\t';
+    AppendDouble(out, s.cost.m_Value);
+    out += '\t';
+    AppendInt(out, s.cost.m_Length);
+    out += '\t';
+    out += costText;
+    out += '\t';
+    if (s.isBonus)
+    {
+        out += "Bonus\t";
+        out += UnitText(s.bonus);
+    }
+    else
+    {
+        out += '\t';
+    }
+    out += '\n';
+}
+
+// Appends both sheet lines of a step; returns its comma line without the line feed.
+std::string AppendStep(std::string& tab, std::string& comma, const StepText& s)
+{
+    const std::string vitalityText = UnitText(s.vitality);
+    const std::string costText = UnitText(s.cost);
+    const size_t from = comma.size();
+    AppendCommaLine(comma, s, vitalityText, costText);
+    AppendTabLine(tab, s, vitalityText, costText);
+    return comma.substr(from, comma.size() - from - 1);
+}
+
+// The cache line of a record standing at level L: its values and bonus marks at L, so a record rebuilt
+// from the line and levelled one step at a time meets the next bonus step where live play does.
+void AppendCacheLine(std::string& cache, int level, const Growth& growth)
+{
+    cache += RefBalanceCache::ToLine(RefBalanceCache::Make(level, growth.vitality, growth.upgradeCost,
+                                                           growth.nextBonusLevel, growth.takenBonusLevel));
+    cache += '\n';
+}
+
+int CoralSteps(int maxLevel)
+{
+    return std::max(0, std::min(maxLevel, GameFormula::coral_maxLevel() - 1));
+}
+
+int StoneSteps(int maxSteps)
+{
+    return std::max(0, std::min(maxSteps, GameFormula::stone_maxLevel() - 1));
+}
+} // namespace
+
+BalanceCalculator::BalanceCalculator(std::filesystem::path dataPath, std::filesystem::path cacheFolder,
+                                     CTableManager::TextLoader loader)
+    : DATAPATH(std::move(dataPath)), cacheRoot(std::move(cacheFolder))
+{
+    tableManager = std::make_unique<CTableManager>();
+    if (loader)
+        tableManager->SetTextLoader(std::move(loader));
+    tableManager->MakeCurrent();
+    tableManager->LoadCommon();
+    tableManager->Initialize(mapCode);
+    GameFormula::Initialize();
+
+    for (const RefCoral& coral : RefCoral::FindAll())
+    {
+        if (coralFinished.count(coral.idx))
+            continue;
+        coralIdxs.push_back(coral.idx);
+        coralFinished[coral.idx].store(PROGRESS_STATE::READY);
+        coralProgressDic[coral.idx].store(0);
+        coralDuration[coral.idx].store(0);
+    }
+}
+
+BalanceCalculator::~BalanceCalculator()
+{
+    ForceStop();
+}
+
+std::filesystem::path BalanceCalculator::CoralTabPath(int idx) const
+{
+    return DATAPATH / ("qx_balance_coral_" + lumar::compat::FormatPadded(idx, 3) + "_tab.txt");
+}
+
+std::filesystem::path BalanceCalculator::CoralCommaPath(int idx) const
+{
+    return DATAPATH / ("qx_balance_coral_" + lumar::compat::FormatPadded(idx, 3) + "_comma.csv");
+}
+
+std::filesystem::path BalanceCalculator::CoralCachePath(int idx) const
+{
+    const std::string map(EnumName(mapCode));
+    return cacheRoot / "Table" / map / (map + "_coral_level_cache_" + std::to_string(idx) + ".txt");
+}
+
+std::filesystem::path BalanceCalculator::StoneTabPath() const
+{
+    return DATAPATH / "qx_balance_stone_tab.txt";
+}
+
+std::filesystem::path BalanceCalculator::StoneCommaPath() const
+{
+    return DATAPATH / "qx_balance_stone_comma.csv";
+}
+
+std::filesystem::path BalanceCalculator::StoneCachePath() const
+{
+    const std::string map(EnumName(mapCode));
+    return cacheRoot / "Table" / map / (map + "_stone_level_cache.txt");
+}
+
+std::filesystem::path BalanceCalculator::CoralInitPath() const
+{
+    return DATAPATH / "qx_balance_coral_init.csv";
+}
+
+std::filesystem::path BalanceCalculator::FishCostPath() const
+{
+    return DATAPATH / "qx_balance_fish_cost_comma.csv";
+}
+
+bool BalanceCalculator::WriteText(const std::filesystem::path& path, const std::string& text)
+{
+    // Written beside the target and renamed over it, so a reader never sees half a file.
+    std::error_code ec;
+    std::filesystem::create_directories(path.parent_path(), ec);
+    std::filesystem::path temporary = path;
+    temporary += ".part";
+    {
+        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
+        out.write(text.data(), static_cast<std::streamsize>(text.size()));
+        out.close();
+        if (!out)
+        {
+            lumar::Log::Error("Balance calculator could not write {}", path.string());
+            std::filesystem::remove(temporary, ec);
+            ++failureCount;
+            return false;
+        }
+    }
+    std::filesystem::rename(temporary, path, ec);
+    if (ec)
+    {
+        lumar::Log::Error("Balance calculator could not write {}: {}", path.string(), ec.message());
+        std::filesystem::remove(temporary, ec);
+        ++failureCount;
+        return false;
+    }
+    return true;
+}
+
+BalanceCalculator::PROGRESS_STATE BalanceCalculator::CoralState(int idx) const
+{
+    auto it = coralFinished.find(idx);
+    return it == coralFinished.end() ? PROGRESS_STATE::READY : it->second.load();
+}
+
+int BalanceCalculator::CoralLevelReached(int idx) const
+{
+    auto it = coralProgressDic.find(idx);
+    return it == coralProgressDic.end() ? 0 : it->second.load();
+}
+
+int64_t BalanceCalculator::CoralDurationMs(int idx) const
+{
+    auto it = coralDuration.find(idx);
+    return it == coralDuration.end() ? 0 : it->second.load();
+}
+
+std::pair<int64_t, int64_t> BalanceCalculator::StepsDone() const
+{
+    const int64_t coralSteps = CoralSteps(GameFormula::coral_maxLevel());
+    int64_t done = stoneStepsDone.load() + coralInitDone.load() + fishCostDone.load();
+    for (const auto& [idx, level] : coralProgressDic)
+        done += std::min<int64_t>(std::max(0, level.load() - 1), coralSteps);
+    const int64_t wanted =
+        coralSteps * CoralCount() + StoneSteps(GameFormula::stone_maxLevel()) + CoralCount() + kFishCostCount + 1;
+    return {std::min(done, wanted), wanted};
+}
+
+double BalanceCalculator::GlobalSeconds() const
+{
+    std::lock_guard lock(watchLock);
+    const auto end = globalRunning ? Clock::now() : globalStop;
+    return std::chrono::duration<double>(end - globalStart).count();
+}
+
+// ---- corals ----
+
+BalanceCalculator::Batch BalanceCalculator::NextBatch(int lastIndex, int batchSize, int coralCount)
+{
+    Batch batch;
+    batch.first = lastIndex;
+    batch.last = std::min(lastIndex + std::max(batchSize, 1) - 1, coralCount - 1);
+    return batch;
+}
+
+void BalanceCalculator::StartCoralsMultithread(int batchSize)
+{
+    if (checker.joinable())
+    {
+        if (checkerRunning.load())
+            return;
+        checker.join();
+    }
+    {
+        std::lock_guard lock(watchLock);
+        globalStart = Clock::now();
+        globalRunning = true;
+    }
+    checkerRunning.store(true);
+    checker = std::thread([this, batchSize] { CheckerLoop(batchSize); });
+}
+
+void BalanceCalculator::CheckerLoop(int batchSize)
+{
+    const int coralCount = CoralCount();
+    while (!threadForceStop.load())
+    {
+        if (coralRunningThreadCount.load() <= 0)
+        {
+            if (threadForceStop.load())
+                break;
+            if (coralFinishedCount.load() >= coralCount || lastThreadCoralIndex >= coralCount)
+            {
+                std::lock_guard lock(watchLock);
+                globalStop = Clock::now();
+                globalRunning = false;
+                break;
+            }
+            RunAllCoralThread(mapCode, GameFormula::coral_maxLevel(), batchSize);
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    checkerRunning.store(false);
+}
+
+void BalanceCalculator::RunAllCoralThread(MAP_CODE /*code*/, int maxLevel, int batchSize)
+{
+    const Batch batch = NextBatch(lastThreadCoralIndex, batchSize, CoralCount());
+    coralRunningThreadCount.store(std::max(0, batch.last - batch.first + 1));
+    {
+        std::lock_guard lock(threadsLock);
+        for (int i = batch.first; i <= batch.last; ++i)
+        {
+            const RefCoral* row = RefCoral::Find(coralIdxs[static_cast<size_t>(i)]);
+            workers.emplace_back([this, row, maxLevel] { CalculateCoralUpgradeByMultiThread({row, maxLevel}); });
+        }
+    }
+    lastThreadCoralIndex = batch.last + 1;
+}
+
+void BalanceCalculator::CalculateCoralUpgradeByMultiThread(ThreadParam param)
+{
+    const auto started = Clock::now();
+    const int idx = param.refCoral->idx;
+    try
+    {
+        std::string tab;
+        std::string comma;
+        std::string cache;
+        Coral coral(idx, 1, 0);
+        coralFinished.at(idx).store(PROGRESS_STATE::PROGRESS);
+
+        const int steps = CoralSteps(param.maxLevel);
+        for (int i = 0; i < steps && !threadForceStop.load(); ++i)
+        {
+            const int level = coral.level;
+            const Growth before = *coral.growth;
+            if (i % 1000 == 0)
+                AppendCacheLine(cache, level, before);
+            const auto bonus = BalanceLevelStep::LevelUpCoral(coral, *param.refCoral);
+            if (!bonus)
+            {
+                lumar::Log::Error("Balance calculator: coral {} cannot level up from {} (vitality {}); its outputs "
+                                  "end there",
+                                  idx, level, UnitText(coral.growth->vitality));
+                ++failureCount;
+                break;
+            }
+            StepText s{level, coral.growth->vitality, coral.growth->upgradeCost, level + 1 == before.nextBonusLevel,
+                       *bonus};
+            AppendStep(tab, comma, s);
+            coralProgressDic.at(idx).store(coral.level);
+        }
+
+        if (!threadForceStop.load())
+        {
+            WriteText(CoralTabPath(idx), tab);
+            WriteText(CoralCommaPath(idx), comma);
+            WriteText(CoralCachePath(idx), cache);
+        }
+    }
+    catch (const std::exception& e)
+    {
+        lumar::Log::Error("Balance calculator: coral {} run failed: {}", idx, e.what());
+        ++failureCount;
+    }
+    EndCoralRun(idx, started);
+}
+
+void BalanceCalculator::EndCoralRun(int idx, Clock::time_point started)
+{
+    coralDuration.at(idx).store(
+        std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - started).count());
+    std::lock_guard lock(lockCoral);
+    --coralRunningThreadCount;
+    ++coralFinishedCount;
+    coralFinished.at(idx).store(PROGRESS_STATE::FINISHED);
+}
+
+void BalanceCalculator::WaitCorals(const FrameHook& hook, std::chrono::milliseconds interval)
+{
+    while (checkerRunning.load())
+    {
+        if (hook)
+            hook();
+        std::this_thread::sleep_for(interval);
+    }
+    JoinThreads();
+    if (hook)
+        hook();
+}
+
+void BalanceCalculator::JoinThreads()
+{
+    if (checker.joinable())
+        checker.join();
+    std::vector<std::thread> done;
+    {
+        std::lock_guard lock(threadsLock);
+        done.swap(workers);
+    }
+    for (std::thread& worker : done)
+    {
+        if (worker.joinable())
+            worker.join();
+    }
+}
+
+void BalanceCalculator::StopRoutines()
+{
+    stoneProgress.store(false);
+    coralProgress.store(false);
+    fishCostProgress.store(false);
+}
+
+void BalanceCalculator::ForceStop()
+{
+    threadForceStop.store(true);
+    StopRoutines();
+    const auto started = Clock::now();
+    while (coralRunningThreadCount.load() > 0 && Clock::now() - started <= std::chrono::milliseconds(9999))
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    JoinThreads();
+}
+
+// ---- calling-thread runs ----
+
+bool BalanceCalculator::CalculateStone(const FrameHook& hook)
+{
+    return CalculateStone(GameFormula::stone_maxLevel(), hook);
+}
+
+bool BalanceCalculator::CalculateStone(int maxSteps, const FrameHook& hook)
+{
+    stoneProgress.store(true);
+    stoneStepsDone.store(0);
+    lumar::Log::Debug("{}", kDashes);
+    std::string tab;
+    std::string comma;
+    std::string cache;
+    UserData userData;
+    userData.UpdateStone(Stone());
+    Stone& stone = userData.stone;
+
+    const int steps = StoneSteps(maxSteps);
+    bool failed = false;
+    for (int i = 0; i < steps; ++i)
+    {
+        const int level = stone.level;
+        const Growth before = stone.growth;
+        if (i % 1000 == 0)
+            AppendCacheLine(cache, level, before);
+        const auto bonus = BalanceLevelStep::LevelUpStone(stone);
+        if (!bonus)
+        {
+            lumar::Log::Error("Balance calculator: the stone cannot level up from {} (vitality {}); its outputs end "
+                              "there",
+                              level, UnitText(stone.growth.vitality));
+            ++failureCount;
+            failed = true;
+            break;
+        }
+        StepText s{level, stone.growth.vitality, stone.growth.upgradeCost, level + 1 == before.nextBonusLevel,
+                   *bonus};
+        stoneLog = AppendStep(tab, comma, s);
+        stoneStepsDone.store(i + 1);
+        if (i % 100 == 0 && hook)
+            hook();
+        if (!stoneProgress.load())
+            return false;
+    }
+
+    const bool written = WriteText(StoneTabPath(), tab) & WriteText(StoneCommaPath(), comma) &
+                         WriteText(StoneCachePath(), cache);
+    lumar::Log::Debug("------------------ Saved ({})", StoneCachePath().string());
+    return written && !failed;
+}
+
+bool BalanceCalculator::CalculateCoralInit(const FrameHook& hook)
+{
+    coralProgress.store(true);
+    coralInitDone.store(0);
+    lumar::Log::Debug("{}", kDashes);
+    std::string text;
+    UserData userData;
+    userData.UpdateStone(Stone());
+    Stone& stone = userData.stone;
+
+    bool failed = false;
+    for (const int idx : coralIdxs)
+    {
+        // A coral without a stone-level condition unlocks at whatever level the stone has.
+        const RefCoralUnlockCondition* condition = RefCoralUnlockCondition::FindStoneLevelCondition(idx);
+        const int want = condition ? condition->amount : stone.level;
+        const int target = std::min(want, GameFormula::stone_maxLevel());
+        while (stone.level < target && !failed)
+        {
+            if (!BalanceLevelStep::LevelUpStone(stone))
+            {
+                lumar::Log::Error("Balance calculator: the stone cannot level up from {}; the initial corals end there",
+                                  stone.level);
+                ++failureCount;
+                failed = true;
+            }
+        }
+        if (failed)
+            break;
+        const BigInteger vitality = stone.growth.vitality * GameFormula::coral_vitalityRate();
+        const BigInteger cost = stone.growth.upgradeCost * GameFormula::coral_costRate();
+        std::string line = "Lv ";
+        AppendInt(line, want);
+        line += ',';
+        AppendDouble(line, vitality.m_Value);
+        line += ',';
+        AppendInt(line, vitality.m_Length);
+        line += ',';
+        line += UnitText(vitality);
+        line += ',';
+        AppendDouble(line, cost.m_Value);
+        line += ',';
+        AppendInt(line, cost.m_Length);
+        line += ',';
+        line += UnitText(cost);
+        text += line;
+        text += '\n';
+        coralInitLog = std::move(line);
+        lumar::Log::Debug("coral [{}] progress... ", idx);
+        ++coralInitDone;
+        if (hook)
+            hook();
+        if (!coralProgress.load())
+            return false;
+    }
+
+    const bool written = WriteText(CoralInitPath(), text);
+    lumar::Log::Debug("------------------------- coral ------------------------");
+    lumar::Log::Debug("{}", text);
+    lumar::Log::Debug("{}", kDashes);
+    return written && !failed;
+}
+
+bool BalanceCalculator::CalculateFishCost(const FrameHook& hook)
+{
+    fishCostProgress.store(true);
+    fishCostDone.store(0);
+    std::string text;
+    text.reserve(static_cast<size_t>(kFishCostCount) * 48);
+    const std::string total = Utility::Comma(kFishCostCount);
+    for (int n = 0; n <= kFishCostCount; ++n)
+    {
+        const BigInteger cost = GameFormula::FishPurchaseCost(n);
+        AppendInt(text, n);
+        text += ',';
+        AppendDouble(text, cost.m_Value);
+        text += ',';
+        AppendInt(text, cost.m_Length);
+        text += ',';
+        text += UnitText(cost);
+        text += '\n';
+        fishCostDone.store(n + 1);
+        if (n % 1000 == 0)
+        {
+            fishCostLog = "cost " + Utility::Comma(n) + "/" + total;
+            if (hook)
+                hook();
+            if (!fishCostProgress.load())
+                return false;
+        }
+    }
+    const bool written = WriteText(FishCostPath(), text);
+    lumar::Log::Debug("------------------ Saved ({})", fishCostLog);
+    return written;
+}
+
+} // namespace ExpansionMap

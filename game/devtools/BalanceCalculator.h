@@ -1,0 +1,177 @@
+#pragma once
+
+#include <atomic>
+#include <chrono>
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <utility>
+#include <vector>
+
+#include "game/tables/CTableManager.h"
+#include "game/tables/MapCode.h"
+
+namespace ExpansionMap
+{
+
+class RefCoral;
+
+// The offline balance calculator: plays the main map's economy forward level by level with the game's own
+// level step and writes the designers' balance sheets and the level caches the table manager reads.
+//
+// Corals run on worker threads in batches of threadCount (each worker levels a coral record of its own);
+// the stone, the initial coral values and the fish costs run on the calling thread and call the frame hook
+// at their pauses, where the caller draws its progress and may stop them (StopRoutines, ForceStop).
+//
+// Outputs (each written whole when its run ends, replacing the file; "C" number forms, LF line ends):
+//   sheets in DATAPATH: qx_balance_coral_{idx:D3}_tab.txt / _comma.csv, qx_balance_stone_tab.txt /
+//   _comma.csv, qx_balance_coral_init.csv, qx_balance_fish_cost_comma.csv;
+//   caches in cacheRoot/Table/main/: main_stone_level_cache.txt, main_coral_level_cache_{idx}.txt.
+// A run stops at the object's highest level (the game never levels past it), and at a level step the game
+// cannot take (logged and counted in FailureCount; the outputs hold the levels before it).
+//
+// One calculator at a time per process: it makes its table manager current and fills GameFormula.
+class BalanceCalculator
+{
+public:
+    enum class PROGRESS_STATE : int32_t
+    {
+        READY = 0,
+        PROGRESS = 1,
+        FINISHED = 2,
+    };
+
+    // Argument of a coral worker: the coral row and the number of level steps wanted.
+    struct ThreadParam
+    {
+        const RefCoral* refCoral = nullptr;
+        int maxLevel = 0;
+    };
+
+    // Where a batch starts and ends (indexes into the coral table, both included); last < first when no
+    // coral is left.
+    struct Batch
+    {
+        int first = 0;
+        int last = -1;
+    };
+
+    // Called at each pause of a calling-thread run.
+    using FrameHook = std::function<void()>;
+
+    static constexpr int kDefaultThreadCount = 6;
+    static constexpr int kFishCostCount = 100'000;
+
+    // Loads the main map's tables (from loader, else the content folder), initialises the formulas and
+    // marks every coral READY. Sheets go to dataPath, caches under cacheRoot/Table/main/.
+    BalanceCalculator(std::filesystem::path dataPath, std::filesystem::path cacheRoot,
+                      CTableManager::TextLoader loader = nullptr);
+    // Stops every thread (ForceStop) and joins it.
+    ~BalanceCalculator();
+    BalanceCalculator(const BalanceCalculator&) = delete;
+    BalanceCalculator& operator=(const BalanceCalculator&) = delete;
+
+    // Restarts globalStopWatch and starts the checker thread, which starts the coral batches in table
+    // order, each coral with the coral maximum level.
+    void StartCoralsMultithread(int batchSize);
+    // The batch that starts at lastThreadCoralIndex.
+    static Batch NextBatch(int lastThreadCoralIndex, int batchSize, int coralCount);
+    // Whether the checker thread still runs (batches left or running).
+    bool IsCoralsRunning() const { return checkerRunning.load(); }
+    // Blocks until the checker ends, calling hook about every `interval`; joins every worker.
+    void WaitCorals(const FrameHook& hook, std::chrono::milliseconds interval);
+
+    // One coral's run on the calling thread (the worker's body): N = min(maxLevel, the steps to the coral
+    // maximum level) level steps from level 1, then its sheets and cache unless threadForceStop is set.
+    void CalculateCoralUpgradeByMultiThread(ThreadParam param);
+
+    // The stone run: up to maxSteps level steps from level 1 (stopping at the stone maximum level), the hook
+    // every 100 steps; writes the stone's sheets and cache unless stopped. False when stopped or failed.
+    bool CalculateStone(int maxSteps, const FrameHook& hook);
+    // The stone's full run (maxSteps the stone maximum level).
+    bool CalculateStone(const FrameHook& hook);
+    // The initial value and cost of each coral at its unlock stone level; the hook after every coral.
+    bool CalculateCoralInit(const FrameHook& hook);
+    // The fish purchase cost for 0 to kFishCostCount fish bought; the hook every 1000.
+    bool CalculateFishCost(const FrameHook& hook);
+
+    // Ends the calling-thread runs at their next pause, writing nothing; the worker threads go on.
+    void StopRoutines();
+    // Asks every thread to stop (workers write nothing for unfinished corals), stops the routines, waits
+    // up to about ten seconds for the running workers and joins the threads.
+    void ForceStop();
+
+    // Output paths.
+    std::filesystem::path CoralTabPath(int idx) const;
+    std::filesystem::path CoralCommaPath(int idx) const;
+    std::filesystem::path CoralCachePath(int idx) const;
+    std::filesystem::path StoneTabPath() const;
+    std::filesystem::path StoneCommaPath() const;
+    std::filesystem::path StoneCachePath() const;
+    std::filesystem::path CoralInitPath() const;
+    std::filesystem::path FishCostPath() const;
+
+    // Progress for a view: read from any thread.
+    PROGRESS_STATE CoralState(int idx) const;
+    int CoralLevelReached(int idx) const;
+    int64_t CoralDurationMs(int idx) const;
+    int CoralCount() const { return static_cast<int>(coralIdxs.size()); }
+    int CoralFinishedCount() const { return coralFinishedCount.load(); }
+    // Level steps done and wanted over the whole run (corals, stone, initial corals, fish costs).
+    std::pair<int64_t, int64_t> StepsDone() const;
+    // Corals, stone or files that failed (a level step that could not be taken, a file not written).
+    int FailureCount() const { return failureCount.load(); }
+    double GlobalSeconds() const;
+
+    int threadCount = kDefaultThreadCount;
+    std::string coralInitLog;
+    std::string stoneLog;
+    std::string fishCostLog;
+    std::atomic<bool> stoneProgress{false};
+    std::atomic<bool> coralProgress{false};
+
+private:
+    void CheckerLoop(int batchSize);
+    void RunAllCoralThread(MAP_CODE code, int maxLevel, int batchSize);
+    void EndCoralRun(int idx, std::chrono::steady_clock::time_point started);
+    bool WriteText(const std::filesystem::path& path, const std::string& text);
+    void JoinThreads();
+
+    std::filesystem::path DATAPATH;
+    std::filesystem::path cacheRoot;
+    MAP_CODE mapCode = MAP_CODE::main;
+    std::unique_ptr<CTableManager> tableManager;
+
+    std::vector<int> coralIdxs; // table order
+    std::map<int, std::atomic<PROGRESS_STATE>> coralFinished;
+    std::map<int, std::atomic<int>> coralProgressDic;
+    std::map<int, std::atomic<int64_t>> coralDuration;
+    std::atomic<int> coralRunningThreadCount{0};
+    std::atomic<int> coralFinishedCount{0};
+    int lastThreadCoralIndex = 0; // checker thread only
+    std::mutex lockCoral;
+    std::atomic<bool> threadForceStop{false};
+    std::atomic<bool> fishCostProgress{false};
+    std::atomic<int> failureCount{0};
+
+    std::atomic<bool> checkerRunning{false};
+    std::thread checker;
+    std::mutex threadsLock;
+    std::vector<std::thread> workers;
+
+    mutable std::mutex watchLock;
+    std::chrono::steady_clock::time_point globalStart{};
+    std::chrono::steady_clock::time_point globalStop{};
+    bool globalRunning = false;
+
+    std::atomic<int64_t> stoneStepsDone{0};
+    std::atomic<int64_t> coralInitDone{0};
+    std::atomic<int64_t> fishCostDone{0};
+};
+
+} // namespace ExpansionMap
