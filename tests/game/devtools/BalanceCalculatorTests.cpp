@@ -1,0 +1,333 @@
+#include <chrono>
+#include <filesystem>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "game/devtools/BalanceCalculator.h"
+#include "game/devtools/BalanceLevelStep.h"
+#include "game/economy/Coral.h"
+#include "game/economy/GameFormula.h"
+#include "game/economy/Stone.h"
+#include "game/frame/Utility.h"
+#include "game/tables/RefBalanceCache.h"
+#include "game/tables/RefCoral.h"
+#include "game/tables/RefCoralUnlockCondition.h"
+#include "tests/game/devtools/BalanceFixture.h"
+#include "tests/support/TempDir.h"
+
+namespace ExpansionMap::DevtoolsTest
+{
+namespace
+{
+using namespace std::chrono_literals;
+
+const RefCoral& FirstCoral()
+{
+    return RefCoral::FindAll().front();
+}
+
+TEST(BalanceCalculatorTest, ARunOfNStepsWritesNSheetLinesAndACacheLineEveryThousandSteps)
+{
+    struct Case
+    {
+        int steps;
+        std::vector<int> cacheLevels;
+    };
+    const Case cases[] = {{1, {1}}, {999, {1}}, {1000, {1}}, {1001, {1, 1001}}, {2500, {1, 1001, 2001}}};
+    for (const Case& c : cases)
+    {
+        lumar::testing::TempDir dir;
+        BalanceCalculator calculator(dir.path(), dir.path(), ContentWith({}));
+        const RefCoral& coral = FirstCoral();
+        calculator.CalculateCoralUpgradeByMultiThread({&coral, c.steps});
+
+        EXPECT_EQ(ReadLines(calculator.CoralTabPath(coral.idx)).size(), static_cast<size_t>(c.steps)) << c.steps;
+        EXPECT_EQ(ReadLines(calculator.CoralCommaPath(coral.idx)).size(), static_cast<size_t>(c.steps)) << c.steps;
+        std::vector<int> levels;
+        for (const std::string& line : ReadLines(calculator.CoralCachePath(coral.idx)))
+            levels.push_back(RefBalanceCache::FromLine(line)->level);
+        EXPECT_EQ(levels, c.cacheLevels) << c.steps;
+        EXPECT_EQ(calculator.CoralLevelReached(coral.idx), 1 + c.steps);
+        EXPECT_EQ(calculator.CoralState(coral.idx), BalanceCalculator::PROGRESS_STATE::FINISHED);
+        EXPECT_EQ(calculator.CoralFinishedCount(), 1);
+        EXPECT_EQ(calculator.FailureCount(), 0);
+    }
+}
+
+TEST(BalanceCalculatorTest, AStoneRunStopsAtTheHighestLevel)
+{
+    const std::string steadyRows =
+        R"([{"tier": 0, "level": 1, "increase_rate": 1.02, "bonus_term": 10, "log_base": 10.0, "frequency": 0.0,)"
+        R"( "min_c": 0.05, "upgrade_ratio": 1.07}])";
+    lumar::testing::TempDir dir;
+    BalanceCalculator calculator(dir.path(), dir.path(),
+                                 ContentWith({{"Table/main/main_stone_vitality_balance", steadyRows}}));
+    ASSERT_TRUE(calculator.CalculateStone(100'000, nullptr));
+    const int maxLevel = GameFormula::stone_maxLevel();
+    const auto lines = ReadLines(calculator.StoneCommaPath());
+    ASSERT_EQ(lines.size(), static_cast<size_t>(maxLevel - 1));
+    EXPECT_TRUE(lines.back().starts_with("Lv " + std::to_string(maxLevel - 1) + " -> ," + std::to_string(maxLevel) +
+                                         ","))
+        << lines.back();
+    EXPECT_EQ(ReadLines(calculator.StoneTabPath()).size(), static_cast<size_t>(maxLevel - 1));
+    EXPECT_EQ(calculator.stoneLog, lines.back());
+}
+
+TEST(BalanceCalculatorTest, SheetLinesCarryEachStepsValuesAndMarkTheBonusSteps)
+{
+    lumar::testing::TempDir dir;
+    BalanceCalculator calculator(dir.path(), dir.path(), ContentWith({}));
+    const RefCoral& row = FirstCoral();
+    constexpr int kSteps = 25;
+    calculator.CalculateCoralUpgradeByMultiThread({&row, kSteps});
+    const auto tab = ReadLines(calculator.CoralTabPath(row.idx));
+    const auto comma = ReadLines(calculator.CoralCommaPath(row.idx));
+    ASSERT_EQ(tab.size(), static_cast<size_t>(kSteps));
+    ASSERT_EQ(comma.size(), static_cast<size_t>(kSteps));
+
+    Coral live(row.idx, 1, 0);
+    int bonusLines = 0;
+    for (int i = 0; i < kSteps; ++i)
+    {
+        const int level = live.level;
+        const bool isBonus = level + 1 == live.growth->nextBonusLevel;
+        const auto bonus = BalanceLevelStep::LevelUpCoral(live, row);
+        ASSERT_TRUE(bonus);
+        const Growth& g = *live.growth;
+        const std::string head = "Lv " + std::to_string(level) + " -> ";
+        const std::string marker = isBonus ? "Bonus" : "";
+        const std::string bonusText = isBonus ? Utility::StringTrans(*bonus, 3) : "";
+        bonusLines += isBonus ? 1 : 0;
+
+        EXPECT_EQ(Split(comma[static_cast<size_t>(i)], ','),
+                  (std::vector<std::string>{head, std::to_string(level + 1), Utility::StringTrans(g.vitality, 3),
+                                            Utility::StringTrans(g.upgradeCost, 3), marker, bonusText}));
+
+        const auto fields = Split(tab[static_cast<size_t>(i)], '\t');
+        ASSERT_EQ(fields.size(), 9u) << tab[static_cast<size_t>(i)];
+        EXPECT_EQ(fields[0], head + std::to_string(level + 1));
+        EXPECT_EQ(std::stod(fields[1]), g.vitality.m_Value);
+        EXPECT_EQ(fields[2], std::to_string(g.vitality.m_Length));
+        EXPECT_EQ(fields[3], Utility::StringTrans(g.vitality, 3));
+        EXPECT_EQ(std::stod(fields[4]), g.upgradeCost.m_Value);
+        EXPECT_EQ(fields[5], std::to_string(g.upgradeCost.m_Length));
+        EXPECT_EQ(fields[6], Utility::StringTrans(g.upgradeCost, 3));
+        EXPECT_EQ(fields[7], marker);
+        EXPECT_EQ(fields[8], bonusText);
+    }
+    EXPECT_EQ(bonusLines, 2); // the steps into 10 and 20
+    EXPECT_TRUE(comma[0].ends_with(",,"));
+}
+
+TEST(BalanceCalculatorTest, OutputNamesCarryTheCoralIdx)
+{
+    struct Case
+    {
+        int idx;
+        const char* tab;
+        const char* comma;
+        const char* cache;
+    };
+    const Case cases[] = {
+        {7, "qx_balance_coral_007_tab.txt", "qx_balance_coral_007_comma.csv", "main_coral_level_cache_7.txt"},
+        {101, "qx_balance_coral_101_tab.txt", "qx_balance_coral_101_comma.csv", "main_coral_level_cache_101.txt"},
+        {1234, "qx_balance_coral_1234_tab.txt", "qx_balance_coral_1234_comma.csv", "main_coral_level_cache_1234.txt"},
+    };
+    const std::filesystem::path sheets = "/data/sheets";
+    const std::filesystem::path content = "/src/content";
+    BalanceCalculator calculator(sheets, content, ContentWith({}));
+    for (const Case& c : cases)
+    {
+        EXPECT_EQ(calculator.CoralTabPath(c.idx), sheets / c.tab);
+        EXPECT_EQ(calculator.CoralCommaPath(c.idx), sheets / c.comma);
+        EXPECT_EQ(calculator.CoralCachePath(c.idx), content / "Table/main" / c.cache);
+    }
+    EXPECT_EQ(calculator.StoneCachePath(), content / "Table/main/main_stone_level_cache.txt");
+    EXPECT_EQ(calculator.StoneTabPath(), sheets / "qx_balance_stone_tab.txt");
+    EXPECT_EQ(calculator.StoneCommaPath(), sheets / "qx_balance_stone_comma.csv");
+    EXPECT_EQ(calculator.CoralInitPath(), sheets / "qx_balance_coral_init.csv");
+    EXPECT_EQ(calculator.FishCostPath(), sheets / "qx_balance_fish_cost_comma.csv");
+}
+
+TEST(BalanceCalculatorTest, BatchesTakeTheCoralsInTableOrder)
+{
+    struct Case
+    {
+        int coralCount;
+        int batchSize;
+        std::vector<std::pair<int, int>> batches;
+    };
+    const Case cases[] = {
+        {20, 6, {{0, 5}, {6, 11}, {12, 17}, {18, 19}}},
+        {15, 8, {{0, 7}, {8, 14}}},
+        {3, 1, {{0, 0}, {1, 1}, {2, 2}}},
+        {0, 6, {}},
+    };
+    for (const Case& c : cases)
+    {
+        std::vector<std::pair<int, int>> batches;
+        for (int next = 0;;)
+        {
+            const auto batch = BalanceCalculator::NextBatch(next, c.batchSize, c.coralCount);
+            if (batch.last < batch.first)
+                break;
+            batches.emplace_back(batch.first, batch.last);
+            next = batch.last + 1;
+        }
+        EXPECT_EQ(batches, c.batches) << c.coralCount << " corals by " << c.batchSize;
+    }
+}
+
+TEST(BalanceCalculatorTest, AMultiCoralRunOverNoCoralsEndsAtOnce)
+{
+    lumar::testing::TempDir dir;
+    BalanceCalculator calculator(dir.path(), dir.path(), ContentWith({{"Table/main/main_coral", "[]"}}));
+    ASSERT_EQ(calculator.CoralCount(), 0);
+    calculator.StartCoralsMultithread(6);
+    calculator.WaitCorals(nullptr, 1ms);
+    EXPECT_FALSE(calculator.IsCoralsRunning());
+    EXPECT_EQ(calculator.CoralFinishedCount(), 0);
+}
+
+TEST(BalanceCalculatorTest, TheInitialCoralsTakeTheStoneAtEachUnlockLevel)
+{
+    lumar::testing::TempDir dir;
+    BalanceCalculator calculator(dir.path(), dir.path(), ContentWith({}));
+    ASSERT_TRUE(calculator.CalculateCoralInit(nullptr));
+    const auto lines = ReadLines(calculator.CoralInitPath());
+    ASSERT_EQ(lines.size(), RefCoral::FindAll().size());
+
+    Stone stone;
+    size_t i = 0;
+    for (const RefCoral& row : RefCoral::FindAll())
+    {
+        const int want = RefCoralUnlockCondition::FindStoneLevelCondition(row.idx)->amount;
+        while (stone.level < want)
+            ASSERT_TRUE(BalanceLevelStep::LevelUpStone(stone));
+        const BigInteger v = stone.growth.vitality * GameFormula::coral_vitalityRate();
+        const BigInteger p = stone.growth.upgradeCost * GameFormula::coral_costRate();
+        const auto fields = Split(lines[i++], ',');
+        ASSERT_EQ(fields.size(), 7u);
+        EXPECT_EQ(fields[0], "Lv " + std::to_string(want));
+        EXPECT_EQ(BigInteger(std::stod(fields[1]), std::stoi(fields[2])), v) << row.idx;
+        EXPECT_EQ(fields[3], Utility::StringTrans(v, 3));
+        EXPECT_EQ(BigInteger(std::stod(fields[4]), std::stoi(fields[5])), p) << row.idx;
+        EXPECT_EQ(fields[6], Utility::StringTrans(p, 3));
+    }
+    EXPECT_EQ(calculator.coralInitLog, lines.back());
+}
+
+TEST(BalanceCalculatorTest, TheFishCostSheetHasOneLinePerFishCountFromZeroToOneHundredThousand)
+{
+    lumar::testing::TempDir dir;
+    BalanceCalculator calculator(dir.path(), dir.path(), ContentWith({}));
+    int pauses = 0;
+    ASSERT_TRUE(calculator.CalculateFishCost([&] { ++pauses; }));
+    const auto lines = ReadLines(calculator.FishCostPath());
+    ASSERT_EQ(lines.size(), 100'001u);
+    EXPECT_EQ(pauses, 101);
+    EXPECT_EQ(calculator.fishCostLog, "cost 100,000/100,000");
+    for (const int n : {0, 1, 5, 150, 99'999, 100'000})
+    {
+        const auto fields = Split(lines[static_cast<size_t>(n)], ',');
+        ASSERT_EQ(fields.size(), 4u);
+        const BigInteger cost = GameFormula::FishPurchaseCost(n);
+        EXPECT_EQ(fields[0], std::to_string(n));
+        EXPECT_EQ(std::stod(fields[1]), cost.m_Value) << n;
+        EXPECT_EQ(fields[2], std::to_string(cost.m_Length)) << n;
+        EXPECT_EQ(fields[3], Utility::StringTrans(cost, 3)) << n;
+    }
+}
+
+TEST(BalanceCalculatorTest, StoppedRoutinesWriteNothing)
+{
+    lumar::testing::TempDir dir;
+    BalanceCalculator calculator(dir.path(), dir.path(), ContentWith({}));
+    EXPECT_FALSE(calculator.CalculateStone([&] { calculator.StopRoutines(); }));
+    EXPECT_FALSE(calculator.CalculateCoralInit([&] { calculator.StopRoutines(); }));
+    EXPECT_FALSE(calculator.CalculateFishCost([&] { calculator.StopRoutines(); }));
+    EXPECT_FALSE(std::filesystem::exists(calculator.StoneCommaPath()));
+    EXPECT_FALSE(std::filesystem::exists(calculator.StoneCachePath()));
+    EXPECT_FALSE(std::filesystem::exists(calculator.CoralInitPath()));
+    EXPECT_FALSE(std::filesystem::exists(calculator.FishCostPath()));
+}
+
+// Three corals: 901 loses its vitality at its first bonus step (min_c 0) and fails at the next one; 902 and
+// 903 grow up to a far maximum level.
+Overrides ThreeCorals()
+{
+    auto coral = [](int idx, int tier)
+    {
+        return "{\"idx\": " + std::to_string(idx) + ", \"tier\": " + std::to_string(tier) +
+               R"(, "icon": "IC_Coral_01", "resource": "coral_01", "textcode_name": "coral_name_sea_fan",)"
+               R"( "textcode_explain": "coral_explain_sea_fan", "unlock_stone_level": 1, "max_fish_count": 0,)"
+               R"( "add_fish_count": 5, "visible": 1, "init_cost_value": 50.0, "init_cost_length": 2,)"
+               R"( "init_vitality_value": 3.0, "init_vitality_length": 1})";
+    };
+    auto balance = [](int tier, double minC)
+    {
+        return "{\"tier\": " + std::to_string(tier) +
+               R"(, "level": 1, "increase_rate": 1.02, "bonus_term": 10, "log_base": 10.0, "frequency": 0.0,)"
+               R"( "min_c": )" +
+               std::to_string(minC) + R"(, "upgrade_ratio": 1.07})";
+    };
+    std::string formula = *CTableManager::DefaultTextLoader()("Table/main/main_formula");
+    const std::string cap = R"("key": "coral_maxLevel", "diff": 0, "value": 3000.0)";
+    const size_t at = formula.find(cap);
+    EXPECT_NE(at, std::string::npos);
+    if (at != std::string::npos)
+        formula.replace(at, cap.size(), R"("key": "coral_maxLevel", "diff": 0, "value": 1000000.0)");
+    return {
+        {"Table/main/main_coral", "[" + coral(901, 1) + "," + coral(902, 2) + "," + coral(903, 2) + "]"},
+        {"Table/main/main_coral_vitality_balance", "[" + balance(1, 0.0) + "," + balance(2, 0.05) + "]"},
+        {"Table/main/main_coral_unlock_condition", "[]"},
+        {"Table/main/main_formula", formula},
+    };
+}
+
+TEST(BalanceCalculatorTest, AStepTheGameCannotTakeEndsTheRunThereAndCountsAFailure)
+{
+    lumar::testing::TempDir dir;
+    BalanceCalculator calculator(dir.path(), dir.path(), ContentWith(ThreeCorals()));
+    calculator.CalculateCoralUpgradeByMultiThread({RefCoral::Find(901), 100});
+    // Steps 1 -> 2 up to 18 -> 19 are taken; 19 -> 20 is a bonus step on a vitality of zero.
+    EXPECT_EQ(ReadLines(calculator.CoralCommaPath(901)).size(), 18u);
+    EXPECT_EQ(ReadLines(calculator.CoralCachePath(901)).size(), 1u);
+    EXPECT_EQ(calculator.CoralLevelReached(901), 19);
+    EXPECT_EQ(calculator.FailureCount(), 1);
+    EXPECT_EQ(calculator.CoralState(901), BalanceCalculator::PROGRESS_STATE::FINISHED);
+}
+
+TEST(BalanceCalculatorTest, AForceStopKeepsTheFinishedCoralsAndWritesNoneOfTheInterruptedOnes)
+{
+    lumar::testing::TempDir dir;
+    BalanceCalculator calculator(dir.path(), dir.path(), ContentWith(ThreeCorals()));
+    ASSERT_EQ(calculator.CoralCount(), 3);
+    calculator.StartCoralsMultithread(1);
+    // 901 ends within 20 levels; 902 then has about a million levels to go.
+    const auto deadline = std::chrono::steady_clock::now() + 60s;
+    while (calculator.CoralLevelReached(902) < 2 && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(1ms);
+    ASSERT_EQ(calculator.CoralState(901), BalanceCalculator::PROGRESS_STATE::FINISHED);
+    calculator.ForceStop();
+
+    EXPECT_FALSE(calculator.IsCoralsRunning());
+    EXPECT_TRUE(std::filesystem::exists(calculator.CoralCachePath(901)));
+    EXPECT_TRUE(std::filesystem::exists(calculator.CoralTabPath(901)));
+    EXPECT_EQ(calculator.CoralState(902), BalanceCalculator::PROGRESS_STATE::FINISHED);
+    EXPECT_LT(calculator.CoralLevelReached(902), 1'000'000);
+    EXPECT_EQ(calculator.CoralState(903), BalanceCalculator::PROGRESS_STATE::READY);
+    for (const int idx : {902, 903})
+    {
+        EXPECT_FALSE(std::filesystem::exists(calculator.CoralTabPath(idx))) << idx;
+        EXPECT_FALSE(std::filesystem::exists(calculator.CoralCommaPath(idx))) << idx;
+        EXPECT_FALSE(std::filesystem::exists(calculator.CoralCachePath(idx))) << idx;
+    }
+    EXPECT_EQ(calculator.CoralFinishedCount(), 2);
+}
+
+} // namespace
+} // namespace ExpansionMap::DevtoolsTest
