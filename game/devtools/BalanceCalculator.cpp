@@ -9,7 +9,8 @@
 #include "engine/compat/NetNumber.h"
 #include "engine/core/Log.h"
 #include "game/base/EnumNames.h"
-#include "game/devtools/BalanceLevelStep.h"
+#include "game/economy/CCoralBalanceManager.h"
+#include "game/economy/CStoneBalanceManager.h"
 #include "game/economy/Coral.h"
 #include "game/economy/GameFormula.h"
 #include "game/economy/Stone.h"
@@ -364,8 +365,8 @@ void BalanceCalculator::CalculateCoralUpgradeByMultiThread(ThreadParam param)
             const Growth before = *coral.growth;
             if (i % 1000 == 0)
                 AppendCacheLine(cache, level, before);
-            const auto bonus = BalanceLevelStep::LevelUpCoral(coral, *param.refCoral);
-            if (!bonus)
+            const auto step = CCoralBalanceManager::MakeCoralUpgrade(coral, level + 1);
+            if (!step)
             {
                 lumar::Log::Error("Balance calculator: coral {} cannot level up from {} (vitality {}); its outputs "
                                   "end there",
@@ -374,7 +375,7 @@ void BalanceCalculator::CalculateCoralUpgradeByMultiThread(ThreadParam param)
                 break;
             }
             StepText s{level, coral.growth->vitality, coral.growth->upgradeCost, level + 1 == before.nextBonusLevel,
-                       *bonus};
+                       step->bonus};
             AppendStep(tab, comma, s);
             coralProgressDic.at(idx).store(coral.level);
         }
@@ -477,8 +478,8 @@ bool BalanceCalculator::CalculateStone(int maxSteps, const FrameHook& hook)
         const Growth before = stone.growth;
         if (i % 1000 == 0)
             AppendCacheLine(cache, level, before);
-        const auto bonus = BalanceLevelStep::LevelUpStone(stone);
-        if (!bonus)
+        const auto step = CStoneBalanceManager::MakeStoneUpgrade(stone, level + 1);
+        if (!step)
         {
             lumar::Log::Error("Balance calculator: the stone cannot level up from {} (vitality {}); its outputs end "
                               "there",
@@ -488,7 +489,7 @@ bool BalanceCalculator::CalculateStone(int maxSteps, const FrameHook& hook)
             break;
         }
         StepText s{level, stone.growth.vitality, stone.growth.upgradeCost, level + 1 == before.nextBonusLevel,
-                   *bonus};
+                   step->bonus};
         stoneLog = AppendStep(tab, comma, s);
         stoneStepsDone.store(i + 1);
         if (i % 100 == 0 && hook)
@@ -520,18 +521,15 @@ bool BalanceCalculator::CalculateCoralInit(const FrameHook& hook)
         const RefCoralUnlockCondition* condition = RefCoralUnlockCondition::FindStoneLevelCondition(idx);
         const int want = condition ? condition->amount : stone.level;
         const int target = std::min(want, GameFormula::stone_maxLevel());
-        while (stone.level < target && !failed)
+        if (stone.level < target && !CStoneBalanceManager::MakeStoneUpgrade(stone, target))
         {
-            if (!BalanceLevelStep::LevelUpStone(stone))
-            {
-                lumar::Log::Error("Balance calculator: the stone cannot level up from {}; the initial corals end there",
-                                  stone.level);
-                ++failureCount;
-                failed = true;
-            }
-        }
-        if (failed)
+            lumar::Log::Error("Balance calculator: the stone cannot level up from {} to {}; the initial corals end "
+                              "there",
+                              stone.level, target);
+            ++failureCount;
+            failed = true;
             break;
+        }
         const BigInteger vitality = stone.growth.vitality * GameFormula::coral_vitalityRate();
         const BigInteger cost = stone.growth.upgradeCost * GameFormula::coral_costRate();
         std::string line = "Lv ";

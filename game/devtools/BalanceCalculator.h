@@ -22,7 +22,7 @@ namespace ExpansionMap
 class RefCoral;
 
 // The offline balance calculator: plays the main map's economy forward level by level with the game's own
-// level step and writes the designers' balance sheets and the level caches the table manager reads.
+// level step (CCoralBalanceManager, CStoneBalanceManager) and writes the designers' balance sheets and the level caches the table manager reads.
 //
 // Corals run on worker threads in batches of threadCount (each worker levels a coral record of its own);
 // the stone, the initial coral values and the fish costs run on the calling thread and call the frame hook

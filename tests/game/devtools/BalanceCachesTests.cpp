@@ -8,7 +8,8 @@
 
 #include "engine/resources/Resources.h"
 #include "game/devtools/BalanceCalculator.h"
-#include "game/devtools/BalanceLevelStep.h"
+#include "game/economy/CCoralBalanceManager.h"
+#include "game/economy/CStoneBalanceManager.h"
 #include "game/economy/Coral.h"
 #include "game/economy/GameFormula.h"
 #include "game/economy/Stone.h"
@@ -97,7 +98,7 @@ TEST(BalanceCachesTest, EveryCacheLineEqualsTheStateReachedByLevellingFromOne)
 
     ExpectSameLines(tables->stoneBalanceCache,
                     LiveStates(Stone(), GameFormula::stone_maxLevel(),
-                               [](Stone& s) { return BalanceLevelStep::LevelUpStone(s).has_value(); },
+                               [](Stone& s) { return CStoneBalanceManager::MakeStoneUpgrade(s, s.level + 1).has_value(); },
                                [](const Stone& s) { return s.growth; }),
                     "stone");
     ASSERT_FALSE(RefCoral::FindAll().empty());
@@ -105,7 +106,7 @@ TEST(BalanceCachesTest, EveryCacheLineEqualsTheStateReachedByLevellingFromOne)
     {
         ExpectSameLines(tables->coralBalanceCache.at(row.idx),
                         LiveStates(Coral(row.idx, 1, 0), GameFormula::coral_maxLevel(),
-                                   [&row](Coral& c) { return BalanceLevelStep::LevelUpCoral(c, row).has_value(); },
+                                   [&row](Coral& c) { return CCoralBalanceManager::CalculateByLevelup(c, row, c.level, 1).has_value(); },
                                    [](const Coral& c) { return *c.growth; }),
                         "coral " + std::to_string(row.idx));
     }
@@ -137,15 +138,15 @@ TEST(BalanceCachesTest, ARecordRebuiltFromALineBeforeABonusStepTakesThatBonusSte
 
     Stone live;
     while (live.level < 1002)
-        ASSERT_TRUE(BalanceLevelStep::LevelUpStone(live));
+        ASSERT_TRUE(CStoneBalanceManager::MakeStoneUpgrade(live, live.level + 1));
     Stone rebuilt;
     rebuilt.ForceUpdateLevel(line->level);
     rebuilt.growth.UpdateVitality(line->vitality);
     rebuilt.growth.UpdateCost(line->upgrade_cost);
     rebuilt.growth.ForceUpdateBonusLevel(line->nextBonusLevel, line->takenBonusLevel);
-    const auto bonus = BalanceLevelStep::LevelUpStone(rebuilt);
-    ASSERT_TRUE(bonus);
-    EXPECT_GT(*bonus, BigInteger());
+    const auto step = CStoneBalanceManager::MakeStoneUpgrade(rebuilt, rebuilt.level + 1);
+    ASSERT_TRUE(step);
+    EXPECT_GT(step->bonus, BigInteger());
     EXPECT_EQ(rebuilt.level, live.level);
     EXPECT_EQ(rebuilt.growth.vitality, live.growth.vitality);
     EXPECT_EQ(rebuilt.growth.upgradeCost, live.growth.upgradeCost);

@@ -7,7 +7,8 @@
 #include <gtest/gtest.h>
 
 #include "game/devtools/BalanceCalculator.h"
-#include "game/devtools/BalanceLevelStep.h"
+#include "game/economy/CCoralBalanceManager.h"
+#include "game/economy/CStoneBalanceManager.h"
 #include "game/economy/Coral.h"
 #include "game/economy/GameFormula.h"
 #include "game/economy/Stone.h"
@@ -94,12 +95,12 @@ TEST(BalanceCalculatorTest, SheetLinesCarryEachStepsValuesAndMarkTheBonusSteps)
     {
         const int level = live.level;
         const bool isBonus = level + 1 == live.growth->nextBonusLevel;
-        const auto bonus = BalanceLevelStep::LevelUpCoral(live, row);
-        ASSERT_TRUE(bonus);
+        const auto step = CCoralBalanceManager::CalculateByLevelup(live, row, level, 1);
+        ASSERT_TRUE(step);
         const Growth& g = *live.growth;
         const std::string head = "Lv " + std::to_string(level) + " -> ";
         const std::string marker = isBonus ? "Bonus" : "";
-        const std::string bonusText = isBonus ? Utility::StringTrans(*bonus, 3) : "";
+        const std::string bonusText = isBonus ? Utility::StringTrans(step->bonus, 3) : "";
         bonusLines += isBonus ? 1 : 0;
 
         EXPECT_EQ(Split(comma[static_cast<size_t>(i)], ','),
@@ -206,7 +207,7 @@ TEST(BalanceCalculatorTest, TheInitialCoralsTakeTheStoneAtEachUnlockLevel)
     {
         const int want = RefCoralUnlockCondition::FindStoneLevelCondition(row.idx)->amount;
         while (stone.level < want)
-            ASSERT_TRUE(BalanceLevelStep::LevelUpStone(stone));
+            ASSERT_TRUE(CStoneBalanceManager::MakeStoneUpgrade(stone, stone.level + 1));
         const BigInteger v = stone.growth.vitality * GameFormula::coral_vitalityRate();
         const BigInteger p = stone.growth.upgradeCost * GameFormula::coral_costRate();
         const auto fields = Split(lines[i++], ',');
