@@ -114,15 +114,16 @@ void AppendTabLine(std::string& out, const StepText& s, const std::string& vital
     out += '\n';
 }
 
-// Appends both sheet lines of a step; returns its comma line without the line feed.
-std::string AppendStep(std::string& tab, std::string& comma, const StepText& s)
+// Appends both sheet lines of a step; lastLine, when given, receives its comma line without the line feed.
+void AppendStep(std::string& tab, std::string& comma, const StepText& s, std::string* lastLine = nullptr)
 {
     const std::string vitalityText = UnitText(s.vitality);
     const std::string costText = UnitText(s.cost);
     const size_t from = comma.size();
     AppendCommaLine(comma, s, vitalityText, costText);
     AppendTabLine(tab, s, vitalityText, costText);
-    return comma.substr(from, comma.size() - from - 1);
+    if (lastLine)
+        lastLine->assign(comma, from, comma.size() - from - 1);
 }
 
 // The cache line of a record standing at level L: its values and bonus marks at L, so a record rebuilt
@@ -132,6 +133,13 @@ void AppendCacheLine(std::string& cache, int level, const Growth& growth)
     cache += RefBalanceCache::ToLine(RefBalanceCache::Make(level, growth.vitality, growth.upgradeCost,
                                                            growth.nextBonusLevel, growth.takenBonusLevel));
     cache += '\n';
+}
+
+// Room for the lines of a run up front: workers growing big buffers at once contend in the kernel.
+void ReserveSheets(std::string& tab, std::string& comma, int steps)
+{
+    tab.reserve(static_cast<size_t>(steps) * 96);
+    comma.reserve(static_cast<size_t>(steps) * 64);
 }
 
 int CoralSteps(int maxLevel)
@@ -162,9 +170,9 @@ BalanceCalculator::BalanceCalculator(std::filesystem::path dataPath, std::filesy
         if (coralFinished.count(coral.idx))
             continue;
         coralIdxs.push_back(coral.idx);
-        coralFinished[coral.idx].store(PROGRESS_STATE::READY);
-        coralProgressDic[coral.idx].store(0);
-        coralDuration[coral.idx].store(0);
+        coralFinished[coral.idx].value.store(PROGRESS_STATE::READY);
+        coralProgressDic[coral.idx].value.store(0);
+        coralDuration[coral.idx].value.store(0);
     }
 }
 
@@ -248,19 +256,19 @@ bool BalanceCalculator::WriteText(const std::filesystem::path& path, const std::
 BalanceCalculator::PROGRESS_STATE BalanceCalculator::CoralState(int idx) const
 {
     auto it = coralFinished.find(idx);
-    return it == coralFinished.end() ? PROGRESS_STATE::READY : it->second.load();
+    return it == coralFinished.end() ? PROGRESS_STATE::READY : it->second.value.load();
 }
 
 int BalanceCalculator::CoralLevelReached(int idx) const
 {
     auto it = coralProgressDic.find(idx);
-    return it == coralProgressDic.end() ? 0 : it->second.load();
+    return it == coralProgressDic.end() ? 0 : it->second.value.load();
 }
 
 int64_t BalanceCalculator::CoralDurationMs(int idx) const
 {
     auto it = coralDuration.find(idx);
-    return it == coralDuration.end() ? 0 : it->second.load();
+    return it == coralDuration.end() ? 0 : it->second.value.load();
 }
 
 std::pair<int64_t, int64_t> BalanceCalculator::StepsDone() const
@@ -268,7 +276,7 @@ std::pair<int64_t, int64_t> BalanceCalculator::StepsDone() const
     const int64_t coralSteps = CoralSteps(GameFormula::coral_maxLevel());
     int64_t done = stoneStepsDone.load() + coralInitDone.load() + fishCostDone.load();
     for (const auto& [idx, level] : coralProgressDic)
-        done += std::min<int64_t>(std::max(0, level.load() - 1), coralSteps);
+        done += std::min<int64_t>(std::max(0, level.value.load() - 1), coralSteps);
     const int64_t wanted =
         coralSteps * CoralCount() + StoneSteps(GameFormula::stone_maxLevel()) + CoralCount() + kFishCostCount + 1;
     return {std::min(done, wanted), wanted};
@@ -352,13 +360,14 @@ void BalanceCalculator::CalculateCoralUpgradeByMultiThread(ThreadParam param)
     const int idx = param.refCoral->idx;
     try
     {
+        const int steps = CoralSteps(param.maxLevel);
         std::string tab;
         std::string comma;
         std::string cache;
+        ReserveSheets(tab, comma, steps);
         Coral coral(idx, 1, 0);
-        coralFinished.at(idx).store(PROGRESS_STATE::PROGRESS);
+        coralFinished.at(idx).value.store(PROGRESS_STATE::PROGRESS);
 
-        const int steps = CoralSteps(param.maxLevel);
         for (int i = 0; i < steps && !threadForceStop.load(); ++i)
         {
             const int level = coral.level;
@@ -377,7 +386,7 @@ void BalanceCalculator::CalculateCoralUpgradeByMultiThread(ThreadParam param)
             StepText s{level, coral.growth->vitality, coral.growth->upgradeCost, level + 1 == before.nextBonusLevel,
                        step->bonus};
             AppendStep(tab, comma, s);
-            coralProgressDic.at(idx).store(coral.level);
+            coralProgressDic.at(idx).value.store(coral.level);
         }
 
         if (!threadForceStop.load())
@@ -397,12 +406,12 @@ void BalanceCalculator::CalculateCoralUpgradeByMultiThread(ThreadParam param)
 
 void BalanceCalculator::EndCoralRun(int idx, Clock::time_point started)
 {
-    coralDuration.at(idx).store(
+    coralDuration.at(idx).value.store(
         std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - started).count());
     std::lock_guard lock(lockCoral);
     --coralRunningThreadCount;
     ++coralFinishedCount;
-    coralFinished.at(idx).store(PROGRESS_STATE::FINISHED);
+    coralFinished.at(idx).value.store(PROGRESS_STATE::FINISHED);
 }
 
 void BalanceCalculator::WaitCorals(const FrameHook& hook, std::chrono::milliseconds interval)
@@ -463,14 +472,15 @@ bool BalanceCalculator::CalculateStone(int maxSteps, const FrameHook& hook)
     stoneProgress.store(true);
     stoneStepsDone.store(0);
     lumar::Log::Debug("{}", kDashes);
+    const int steps = StoneSteps(maxSteps);
     std::string tab;
     std::string comma;
     std::string cache;
+    ReserveSheets(tab, comma, steps);
     UserData userData;
     userData.UpdateStone(Stone());
     Stone& stone = userData.stone;
 
-    const int steps = StoneSteps(maxSteps);
     bool failed = false;
     for (int i = 0; i < steps; ++i)
     {
@@ -490,7 +500,7 @@ bool BalanceCalculator::CalculateStone(int maxSteps, const FrameHook& hook)
         }
         StepText s{level, stone.growth.vitality, stone.growth.upgradeCost, level + 1 == before.nextBonusLevel,
                    step->bonus};
-        stoneLog = AppendStep(tab, comma, s);
+        AppendStep(tab, comma, s, &stoneLog);
         stoneStepsDone.store(i + 1);
         if (i % 100 == 0 && hook)
             hook();

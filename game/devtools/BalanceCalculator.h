@@ -148,9 +148,14 @@ private:
     std::unique_ptr<CTableManager> tableManager;
 
     std::vector<int> coralIdxs; // table order
-    std::map<int, std::atomic<PROGRESS_STATE>> coralFinished;
-    std::map<int, std::atomic<int>> coralProgressDic;
-    std::map<int, std::atomic<int64_t>> coralDuration;
+    // One cache line per entry: each worker writes its own coral's entries at every step.
+    template <class T> struct alignas(64) Slot
+    {
+        std::atomic<T> value{};
+    };
+    std::map<int, Slot<PROGRESS_STATE>> coralFinished;
+    std::map<int, Slot<int>> coralProgressDic;
+    std::map<int, Slot<int64_t>> coralDuration;
     std::atomic<int> coralRunningThreadCount{0};
     std::atomic<int> coralFinishedCount{0};
     int lastThreadCoralIndex = 0; // checker thread only
