@@ -275,8 +275,11 @@ std::pair<int64_t, int64_t> BalanceCalculator::StepsDone() const
 {
     const int64_t coralSteps = CoralSteps(GameFormula::coral_maxLevel());
     int64_t done = stoneStepsDone.load() + coralInitDone.load() + fishCostDone.load();
+    // A run that ended early (a step it could not take) counts as whole.
     for (const auto& [idx, level] : coralProgressDic)
-        done += std::min<int64_t>(std::max(0, level.value.load() - 1), coralSteps);
+        done += coralFinished.at(idx).value.load() == PROGRESS_STATE::FINISHED
+                    ? coralSteps
+                    : std::min<int64_t>(std::max(0, level.value.load() - 1), coralSteps);
     const int64_t wanted =
         coralSteps * CoralCount() + StoneSteps(GameFormula::stone_maxLevel()) + CoralCount() + kFishCostCount + 1;
     return {std::min(done, wanted), wanted};
@@ -508,6 +511,7 @@ bool BalanceCalculator::CalculateStone(int maxSteps, const FrameHook& hook)
             return false;
     }
 
+    stoneStepsDone.store(StoneSteps(GameFormula::stone_maxLevel()));
     const bool written = WriteText(StoneTabPath(), tab) & WriteText(StoneCommaPath(), comma) &
                          WriteText(StoneCachePath(), cache);
     lumar::Log::Debug("------------------ Saved ({})", StoneCachePath().string());
@@ -567,6 +571,7 @@ bool BalanceCalculator::CalculateCoralInit(const FrameHook& hook)
             return false;
     }
 
+    coralInitDone.store(CoralCount());
     const bool written = WriteText(CoralInitPath(), text);
     lumar::Log::Debug("------------------------- coral ------------------------");
     lumar::Log::Debug("{}", text);
