@@ -10,8 +10,11 @@
 #include <string>
 #include <string_view>
 
+#include "engine/compat/NetNumber.h"
 #include "engine/core/Application.h"
 #include "game/devtools/BalanceCalculator.h"
+#include "game/economy/GameFormula.h"
+#include "game/tables/RefCoral.h"
 
 namespace
 {
@@ -124,6 +127,19 @@ private:
     std::chrono::steady_clock::time_point lastDraw{};
     int lastPercent = -1;
 };
+// The coral list and the multi-coral total, as the tool's screen shows them.
+void PrintCorals(const BalanceCalculator& calculator)
+{
+    const std::string maxLevel = lumar::compat::FormatN0(ExpansionMap::GameFormula::coral_maxLevel());
+    for (const ExpansionMap::RefCoral& row : ExpansionMap::RefCoral::FindAll())
+    {
+        std::printf("c [%d] (%s/%s) [sec : %g] \n", row.idx,
+                    lumar::compat::FormatN0(calculator.CoralLevelReached(row.idx)).c_str(), maxLevel.c_str(),
+                    static_cast<double>(calculator.CoralDurationMs(row.idx)) / 1000.0);
+    }
+    std::printf("total : %.2f sec\ncompleted coral : %d/%d\n", calculator.GlobalSeconds(),
+                calculator.CoralFinishedCount(), calculator.CoralCount());
+}
 } // namespace
 
 int main(int argc, char** argv)
@@ -170,6 +186,7 @@ int main(int argc, char** argv)
         ok = calculator.CalculateFishCost(frame) && ok;
     calculator.WaitCorals(frame, std::chrono::milliseconds(50));
     bar.Finish();
+    PrintCorals(calculator);
 
     if (stopped)
     {
