@@ -37,7 +37,7 @@ private:
 class BalanceRowCursor
 {
 public:
-    BalanceRowCursor(BalanceTableUtil::OBJECT_TYPE type, int tier) : type(type), tier(tier) {}
+    BalanceRowCursor(BalanceTableUtil::OBJECT_TYPE rowType, int rowTier) : type(rowType), tier(rowTier) {}
     const RefVitalityBalance* At(int level);
 
 private:
