@@ -2,6 +2,10 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "game/progression/CActionManager.h"
+#include "game/progression/CCoralManager.h"
+#include "game/progression/CRunAppUnlockActionManager.h"
+#include "game/progression/CStoneManager.h"
 #include "game/root/CIntroManager.h"
 #include "game/root/CPrePlaySequenceManager.h"
 #include "game/root/standin/Screens.h"
@@ -22,17 +26,17 @@ template <class T> void AttachAndInitialize(CUser& user)
 } // namespace
 
 const std::array<CExpansionMapUserFactory::ManagerEntry, 34> CExpansionMapUserFactory::kManagers{{
-    {"CRunAppUnlockActionManager", nullptr},
+    {"CRunAppUnlockActionManager", &AttachAndInitialize<CRunAppUnlockActionManager>},
     {"CEffectManager", nullptr},
     {"CPrePlaySequenceManager", &AttachAndInitialize<CPrePlaySequenceManager>},
     {"CUserSaveManager", &AttachAndInitialize<CUserSaveManager>},
     {"CUserIAPManager", nullptr},
     {"CMailboxManager", nullptr},
-    {"CStoneManager", nullptr},
-    {"CCoralManager", nullptr},
+    {"CStoneManager", &AttachAndInitialize<CStoneManager>},
+    {"CCoralManager", &AttachAndInitialize<CCoralManager>},
     {"CCoralDyeManager", nullptr},
     {"CFishManager", nullptr},
-    {"CActionManager", nullptr},
+    {"CActionManager", &AttachAndInitialize<CActionManager>},
     {"CFishUnlockManager", nullptr},
     {"CFishBubbleManager", nullptr},
     {"CAbsenceRewardManager", nullptr},
@@ -67,8 +71,12 @@ void CExpansionMapUserFactory::Create(CUser& user, MAP_CODE /*map_code*/)
         else
             lumar::Log::Debug("composition root: {} is not built yet", entry.name);
     }
-    // The artifact models, the stone, the corals, the dyes and the gift box are handed to their
-    // managers here once those managers exist.
+    // The stone and the corals of the save go to their managers; the artifact models, the dyes and
+    // the gift box join them once those managers exist.
+    if (auto* stones = user.gameObject().GetComponent<CStoneManager>())
+        stones->CreateStone(user.userData().stone);
+    if (auto* corals = user.gameObject().GetComponent<CCoralManager>())
+        corals->CreateCorals(user.userData().corals);
 }
 
 void CUserFactory::Create(CUser& user, MAP_CODE mapCode)

@@ -1,3 +1,4 @@
+#include "game/progression/CStoneManager.h"
 #include "game/root/CIntroManager.h"
 
 #include <algorithm>
@@ -93,13 +94,13 @@ void CIntroManager::OnStartIntro(const GameMessageArgs& /*args*/)
     {
         SendGameMessage(GAME_MESSAGE::ON_ENTER_GAME);
         SendGameMessage(GAME_MESSAGE::STONE_ANIMATION,
-                        MakeGameMessageArgs(standin::CStoneManager::ANIMATION_TYPE::WAKEUP));
+                        MakeGameMessageArgs(CStoneManager::ANIMATION_TYPE::WAKEUP));
         SendGameMessage(GAME_MESSAGE::ON_ENTER_GAME_WITHOUT_TUTORIAL);
     }
     else if (Tutorial::KeptInstance() != nullptr && Tutorial::KeptInstance()->scene() > 4)
     {
         SendGameMessage(GAME_MESSAGE::STONE_ANIMATION,
-                        MakeGameMessageArgs(standin::CStoneManager::ANIMATION_TYPE::WAKEUP));
+                        MakeGameMessageArgs(CStoneManager::ANIMATION_TYPE::WAKEUP));
     }
     FocusCamera(VIEW_TARGET::STONE, CAMERA_MODE::ORBIT_ANIMATION);
     LockCameraTouch();

@@ -18,6 +18,7 @@
 #include "game/net/CApiManager.h"
 #include "game/net/UserContainer.h"
 #include "game/net/protocol/ErrorCode.h"
+#include "game/progression/UnlockActionSender.h"
 #include "game/root/CGameManager.h"
 #include "game/screens/CPopupDataConflict.h"
 #include "game/screens/CPopupNetworkLoading.h"
@@ -31,6 +32,7 @@
 #include "game/ui/CButtonViewEffectManager.h"
 #include "game/ui/CTitlePage.h"
 #include "game/ui/CUIManager.h"
+#include "game/userdata/CPlayTimeManager.h"
 
 namespace ExpansionMap
 {
@@ -42,6 +44,7 @@ void FillUiHooks()
     CUIManager::hooks().quitApplication = [] { lumar::Application::Quit(0); };
     CPopupServer::hooks().changeAccount = [] { CSocialManager::Instance().ChangeAccount(); };
     CSocialManager::Hooks().showDataConflict = &CPopupDataConflict::Show;
+    CPlayTimeManager::Hooks().sendPlayIdleTime = &UnlockActionSender::SendPlayIdleTime;
     CTitlePage::hooks().enterGamePlay = []
     {
         if (CGameManager* root = CGameManager::KeptInstance())

@@ -5,20 +5,6 @@
 namespace ExpansionMap::standin
 {
 
-// The stone manager's animation kinds (the argument of STONE_ANIMATION); the manager itself is not
-// built yet.
-class CStoneManager
-{
-public:
-    enum class ANIMATION_TYPE : int32_t
-    {
-        TAP = 0,
-        ARTIFACT = 1,
-        SLEEP = 2,
-        WAKEUP = 3,
-    };
-};
-
 // The entry-timing steps (the argument of CHECK_TIMING_CONTROL); the manager itself is not built yet.
 class CTimingControlManager
 {

@@ -17,6 +17,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/RenderTypes.h"
 #include "engine/resources/Resources.h"
+#include "game/progression/CStoneManager.h"
 #include "game/frame/ClientVersion.h"
 #include "game/root/CExpansionMapUserFactory.h"
 #include "game/root/CIntroManager.h"
@@ -98,7 +99,7 @@ protected:
                                               }
                                               if (m == M::STONE_ANIMATION)
                                                   stoneAnimation = GetGameMessageArg<
-                                                      standin::CStoneManager::ANIMATION_TYPE>(args, 0);
+                                                      CStoneManager::ANIMATION_TYPE>(args, 0);
                                           });
         }
         lumar::GameObject* cameraObject = lumar::GameObject::Create("Main Camera");
@@ -157,7 +158,7 @@ protected:
     CUser* user = nullptr;
     UltimateOrbitCamera* orbit = nullptr;
     std::vector<Heard> heard;
-    std::optional<standin::CStoneManager::ANIMATION_TYPE> stoneAnimation;
+    std::optional<CStoneManager::ANIMATION_TYPE> stoneAnimation;
     std::optional<bool> touchAtHandOver;
     std::optional<bool> clippingAtHandOver;
 };
@@ -234,7 +235,7 @@ TEST_F(IntroTest, ShortIntroWakesTheStone)
     driver.Step(1);
     TitleTap();
     ASSERT_TRUE(stoneAnimation.has_value());
-    EXPECT_EQ(*stoneAnimation, standin::CStoneManager::ANIMATION_TYPE::WAKEUP);
+    EXPECT_EQ(*stoneAnimation, CStoneManager::ANIMATION_TYPE::WAKEUP);
 }
 
 // ---- The long intro and the time scale ----
