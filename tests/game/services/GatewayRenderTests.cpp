@@ -48,7 +48,7 @@ TEST_F(GatewayRender, TheTubeFillsOverTheLoadingAndTheIntroFoldsItAway)
     bar->Stop();
     lumar::render::Image start = Shot("gateway_start_en.png");
     const lumar::ui::Rect box = ScreenRect(UI_STATE::DATA_UI, tube);
-    EXPECT_GT(Share(start, ScreenRect(UI_STATE::DATA_UI, "Main_Container/Logo"), Light), 0.02f);
+    EXPECT_GT(Share(start, ScreenRect(UI_STATE::DATA_UI, "Main_Container/Loading/Curtain/Logo"), Light), 0.02f);
     EXPECT_LT(Share(start, box, Water), 0.02f);
 
     bar->Play();

@@ -46,7 +46,7 @@ TEST_F(GatewayTest, MaintenanceLeadsStraightToTheVersionCheckThenTheLoginLoadsTh
     EXPECT_FALSE(Active(UI_STATE::DATA_UI, "Main_Container/Popup_L"));
     EXPECT_FALSE(Active(UI_STATE::DATA_UI, "Main_Container/Popup_M"));
     EXPECT_TRUE(Active(UI_STATE::DATA_UI, "Main_Container/Loading"));
-    EXPECT_EQ(TextOf(UI_STATE::DATA_UI, "Main_Container/Logo"), L("gateway_title"));
+    EXPECT_EQ(TextOf(UI_STATE::DATA_UI, "Main_Container/Loading/Curtain/Logo"), L("gateway_title"));
     EXPECT_TRUE(InState(STATE::UPDATE));
     EXPECT_TRUE(page.progressManager()->get_prev_state_type().Is(STATE::MAINTENANCE));
     EXPECT_TRUE(page.loading()->pause) << "the bar waits with the version check";
