@@ -588,7 +588,7 @@ class Checker:
         for folder in ("main",):
             d = os.path.join(self.root, folder)
             for fn in sorted(os.listdir(d)) if os.path.isdir(d) else []:
-                if not re.match(rf"^{folder}_(stone_level_cache|coral_level_cache_\d+)\.csv$", fn):
+                if not re.match(rf"^{folder}_(stone_level_cache|coral_level_cache_\d+)\.txt$", fn):
                     continue
                 with open(os.path.join(d, fn), encoding="utf-8") as f:
                     lines = [ln for ln in f.read().split("\n") if ln]

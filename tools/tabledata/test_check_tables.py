@@ -110,7 +110,7 @@ CASES = [
      ("text", lambda d: d.replace("{0}개 획득", "{2}개 획득")), "uses arguments the English text lacks"),
     ("format with a stray brace", "common/Localization.csv",
      ("text", lambda d: d.replace("Lv.{0} {1}", "Lv.{0 {1}", 1)), "unbalanced braces"),
-    ("level cache line of the wrong level", "main/main_stone_level_cache.csv",
+    ("level cache line of the wrong level", "main/main_stone_level_cache.txt",
      ("new", "1,1,1,1.000,15,2,15.000,10,0\n2001,5,3,5.000,9,4,9.000,2010,2000\n"), "level 1001"),
 ]
 
