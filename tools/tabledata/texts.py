@@ -374,6 +374,9 @@ FIXED_TEXTS = {
     "item_termsagree_1": ("I agree to the privacy policy.", "개인정보 처리방침에 동의합니다.", "プライバシーポリシーに同意します。"),
     "item_termsagree_4": ("I agree to the terms of service.", "이용약관에 동의합니다.", "利用規約に同意します。"),
     "item_termsagree_5": ("I agree to the privacy policy (GDPR).", "개인정보 처리방침(GDPR)에 동의합니다.", "プライバシーポリシー(GDPR)に同意します。"),
+    "btn_termsagree_all": ("Agree to all", "모두 동의", "すべて同意"),
+    "btn_termsagree_checked": ("Agree", "동의", "同意する"),
+    "btn_termsagree_view": ("View", "보기", "見る"),
 }
 
 STONE_TALK = [
