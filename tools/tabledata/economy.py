@@ -2,7 +2,8 @@
 
 The model mirrors the game's level step (price of level n = price of n - 1 plus the base
 cost times the row's rate to the power n, rounded up; vitality times the row's increase
-rate, rounded up; at a bonus level the vitality jumps to the price times the bonus ratio).
+rate, rounded up; at a bonus level the vitality jumps to the price times the bonus ratio,
+the ratio held to 12 decimals).
 With `frequency` 0 the bonus ratio is exactly `min_c` (log of |cos 0| = 0), so every bonus
 step sets the payback time of the next level to about rate / min_c seconds (taps for the
 stone). `min_c` falls by 15 % every 100 levels: the game slows down gently and every bonus
@@ -14,10 +15,13 @@ import math
 MAX_LEVEL = 3000
 ROW_STEP = 50
 MIN_C_START = 0.05
-MIN_C_DECAY = 0.65
+MIN_C_DECAY = 0.85          # factor of min_c per MIN_C_DECAY_LEVELS levels
+MIN_C_DECAY_LEVELS = 100
+ROW_DECAY = MIN_C_DECAY ** (ROW_STEP / MIN_C_DECAY_LEVELS)
 INCREASE_RATE = 1.02
 LOG_BASE = 10.0
 FREQUENCY = 0.0
+RATIO_SCALE = 1e12          # the bonus ratio keeps 12 decimals in the game's product
 
 # Coral tiers: the upgrade ratio grows with the tier, so late corals climb faster.
 TIER_UPGRADE_RATIO = {1: 1.07, 2: 1.075, 3: 1.08, 4: 1.085, 5: 1.09}
@@ -47,7 +51,7 @@ def balance_rows(tier, upgrade_ratio, min_c_start=MIN_C_START):
             "bonus_term": bonus_term(level),
             "log_base": LOG_BASE,
             "frequency": FREQUENCY,
-            "min_c": float(f"{min_c_start * MIN_C_DECAY**k:.6g}"),
+            "min_c": float(f"{min_c_start * ROW_DECAY**k:.6g}"),
             "upgrade_ratio": upgrade_ratio,
         })
     return rows
@@ -56,7 +60,7 @@ def balance_rows(tier, upgrade_ratio, min_c_start=MIN_C_START):
 def min_c_at(level):
     """The stone's bonus ratio at a level: the payback a new coral tier starts from."""
     k = 0 if level < ROW_STEP else level // ROW_STEP
-    return MIN_C_START * MIN_C_DECAY**k
+    return MIN_C_START * ROW_DECAY**k
 
 
 def find_row(rows, level):
@@ -74,6 +78,12 @@ def bonus_ratio(level, row):
     return math.log(abs(math.cos(k * row["frequency"])), row["log_base"]) + row["min_c"]
 
 
+def kept_ratio(ratio):
+    """The ratio as the game's big-number product takes it: rounded to 12 decimals, so a
+    ratio below 5e-13 gives a bonus of 0."""
+    return math.floor(ratio * RATIO_SCALE + 0.5) / RATIO_SCALE
+
+
 def simulate(rows, base_cost, start_vitality, stone=False, max_level=MAX_LEVEL):
     """Yields (level, vitality, price of the next level, bonus ratio r or None)."""
     level, cost, v = 1, float(base_cost), float(start_vitality)
@@ -84,8 +94,8 @@ def simulate(rows, base_cost, start_vitality, stone=False, max_level=MAX_LEVEL):
         cost = cost + math.ceil(base_cost * row["upgrade_ratio"] ** level)
         r = None
         if level == next_bonus:
-            b = math.ceil(cost * bonus_ratio(level, row))
-            r = b / v
+            b = math.ceil(cost * kept_ratio(bonus_ratio(level, row)))
+            r = b / v if v > 0 else 0.0
             v = b
             next_bonus = level + row["bonus_term"]
         else:

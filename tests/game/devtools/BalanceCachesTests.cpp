@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/resources/Resources.h"
+#include "game/base/BigInteger.h"
 #include "game/devtools/BalanceCalculator.h"
 #include "game/economy/CCoralBalanceManager.h"
 #include "game/economy/CStoneBalanceManager.h"
@@ -109,6 +110,36 @@ TEST(BalanceCachesTest, EveryCacheLineEqualsTheStateReachedByLevellingFromOne)
                                    [&row](Coral& c) { return CCoralBalanceManager::CalculateByLevelup(c, row, c.level, 1).has_value(); },
                                    [](const Coral& c) { return *c.growth; }),
                         "coral " + std::to_string(row.idx));
+    }
+}
+
+// Levels a record one step at a time to maxLevel; every step must succeed and raise the vitality.
+template <class Record, class Step, class GrowthOf>
+void ExpectGrowthToTheTop(Record record, int maxLevel, Step step, GrowthOf growthOf, const std::string& what)
+{
+    while (record.level < maxLevel)
+    {
+        const int level = record.level;
+        const BigInteger before = growthOf(record).vitality;
+        ASSERT_TRUE(step(record)) << what << ": no step out of level " << level;
+        ASSERT_EQ(record.level, level + 1) << what;
+        ASSERT_GT(growthOf(record).vitality, before) << what << ": vitality did not grow at level " << record.level;
+    }
+    EXPECT_EQ(record.level, maxLevel) << what;
+}
+
+TEST(BalanceCachesTest, TheShippedTablesTakeTheStoneAndEveryCoralToItsHighestLevelWithGrowingVitality)
+{
+    auto tables = LoadTables(ContentWith({}));
+    ExpectGrowthToTheTop(Stone(), GameFormula::stone_maxLevel(),
+                         [](Stone& s) { return CStoneBalanceManager::MakeStoneUpgrade(s, s.level + 1).has_value(); },
+                         [](const Stone& s) { return s.growth; }, "stone");
+    ASSERT_FALSE(RefCoral::FindAll().empty());
+    for (const RefCoral& row : RefCoral::FindAll())
+    {
+        ExpectGrowthToTheTop(Coral(row.idx, 1, 0), GameFormula::coral_maxLevel(),
+                             [&row](Coral& c) { return CCoralBalanceManager::CalculateByLevelup(c, row, c.level, 1).has_value(); },
+                             [](const Coral& c) { return *c.growth; }, "coral " + std::to_string(row.idx));
     }
 }
 
