@@ -6,8 +6,9 @@ rate, rounded up; at a bonus level the vitality jumps to the price times the bon
 the ratio held to 12 decimals).
 With `frequency` 0 the bonus ratio is exactly `min_c` (log of |cos 0| = 0), so every bonus
 step sets the payback time of the next level to about rate / min_c seconds (taps for the
-stone). `min_c` falls by 15 % every 100 levels: the game slows down gently and every bonus
-step still raises the value, which `check_growth` asserts.
+stone). `min_c` falls by 35 % every 50-level row, so the game slows down over weeks, and stays
+at or above MIN_C_FLOOR, so the game's 12-decimal product never rounds a bonus to 0; every
+bonus step still raises the value, which `check_growth` asserts.
 """
 
 import math
@@ -15,9 +16,8 @@ import math
 MAX_LEVEL = 3000
 ROW_STEP = 50
 MIN_C_START = 0.05
-MIN_C_DECAY = 0.85          # factor of min_c per MIN_C_DECAY_LEVELS levels
-MIN_C_DECAY_LEVELS = 100
-ROW_DECAY = MIN_C_DECAY ** (ROW_STEP / MIN_C_DECAY_LEVELS)
+ROW_DECAY = 0.65            # factor of min_c per 50-level row
+MIN_C_FLOOR = 1e-9          # well above the 5e-13 that the game's 12-decimal product rounds to 0
 INCREASE_RATE = 1.02
 LOG_BASE = 10.0
 FREQUENCY = 0.0
@@ -51,7 +51,7 @@ def balance_rows(tier, upgrade_ratio, min_c_start=MIN_C_START):
             "bonus_term": bonus_term(level),
             "log_base": LOG_BASE,
             "frequency": FREQUENCY,
-            "min_c": float(f"{min_c_start * ROW_DECAY**k:.6g}"),
+            "min_c": float(f"{max(min_c_start * ROW_DECAY**k, MIN_C_FLOOR):.6g}"),
             "upgrade_ratio": upgrade_ratio,
         })
     return rows
@@ -60,7 +60,7 @@ def balance_rows(tier, upgrade_ratio, min_c_start=MIN_C_START):
 def min_c_at(level):
     """The stone's bonus ratio at a level: the payback a new coral tier starts from."""
     k = 0 if level < ROW_STEP else level // ROW_STEP
-    return MIN_C_START * ROW_DECAY**k
+    return max(MIN_C_START * ROW_DECAY**k, MIN_C_FLOOR)
 
 
 def find_row(rows, level):
