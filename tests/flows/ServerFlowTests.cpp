@@ -29,6 +29,8 @@
 #include "game/root/CGameManager.h"
 #include "game/root/GameScenes.h"
 #include "game/screens/CPopupServer.h"
+#include "game/screens/CTermsAgreementManager.h"
+#include "game/userdata/TermsAgreement.h"
 #include "game/services/CSocialManager.h"
 #include "game/services/ISocialIdentityProvider.h"
 #include "game/ui/CUIManager.h"
@@ -98,7 +100,7 @@ protected:
         CUIManager::ForceDestroy();
         RegisterGameScenes();
 
-        lumar::server::GameServerOptions options;
+        lumar::server::GameServerOptions& options = serverOptions;
         options.target = (dir.path() / "server.sqlite").string();
         options.api.apiKey = kApiKey;
         options.api.sandboxReceiptKey = kSandboxKey;
@@ -192,6 +194,7 @@ protected:
     lumar::testing::TempDir dir;
     lumar::TestDriver driver{0.05f};
     int inputHook = 0;
+    lumar::server::GameServerOptions serverOptions;
     std::unique_ptr<lumar::server::GameServer> server;
 };
 
@@ -406,6 +409,122 @@ TEST_F(ServerFlowTests, ASocialIdOfAnotherAccountOffersItsDataAndEachChoiceLeave
     ASSERT_TRUE(StepUntil([&] { return !old && CGameManager::KeptInstance() != nullptr && Showing(UI_STATE::TITLE_UI); }));
     deviceKeeps(accountA, 50);
     EXPECT_EQ(PlayerAccount().idx, accountA);
+}
+
+} // namespace
+} // namespace ExpansionMap
+
+namespace ExpansionMap
+{
+namespace
+{
+
+TEST_F(ServerFlowTests, TheFirstStartAgreesSignsInAndPlaysAndTheSecondStartGoesStraightToTheSameGame)
+{
+    lumar::prefs::PlayerPrefs::DeleteKey(TermsAgreementKey::TEMS_AGREEMENT_KEY);
+    ASSERT_FALSE(CApiSender::ExistDBAccountOnDevice());
+    lumar::SceneManager::LoadScene(kBootSceneIndex);
+    lumar::GameObject* agreeToAll = nullptr;
+    ASSERT_TRUE(StepUntil(
+        [&]
+        {
+            auto* terms = lumar::GameObject::FindObjectOfType<CTermsAgreementManager>(true);
+            lumar::Transform* button =
+                terms != nullptr ? terms->transform().Find("UI_Popup/Popup_Agreement_GDPR/Btn_Set/Btn_TwoBtn/Btn_01")
+                                 : nullptr;
+            if (button == nullptr && terms != nullptr)
+                button = terms->transform().Find("UI_Popup/Popup_Agreement_Kor/Btn_Set/Btn_TwoBtn/Btn_01");
+            agreeToAll = button != nullptr && button->gameObject().activeInHierarchy() ? &button->gameObject() : nullptr;
+            return agreeToAll != nullptr;
+        }));
+    driver.Step(5);
+    EXPECT_FALSE(CApiSender::ExistDBAccountOnDevice()) << "nothing is sent before the agreement";
+    flows::ClickObject(driver, *agreeToAll);
+    ASSERT_TRUE(StepUntil([&] { return Showing(UI_STATE::TITLE_UI); }));
+    const Protocol::Account first = PlayerAccount();
+    EXPECT_GT(first.idx, 0);
+    EXPECT_EQ(CApiSender::GetLocalSavedUserIdx(), first.idx);
+    EXPECT_EQ(CApiSender::GetLocalSavedUserDBID(), first.id);
+
+    // The title tap: the intro, then play; the player raises the stone and quits.
+    bool playing = false;
+    CGameManager::Instance().owner()->RegisterMessageHandler(GAME_MESSAGE::POST_CREATE_USER,
+                                                             [&](const GameMessageArgs&) { playing = true; });
+    driver.AdvanceTime(0.3f);
+    ASSERT_TRUE(Click(UI_STATE::TITLE_UI, "Main_Container/Btn_Set/Btn_OneBtn"));
+    driver.AdvanceTime(25.0f);
+    ASSERT_TRUE(playing);
+    PlayerObject& player = *CGameManager::Instance().owner();
+    Stone stone = player.userData().stone;
+    stone.level = 12;
+    player.userData().UpdateStone(stone);
+    player.Save(true);
+
+    // The second start: no terms, the same account, the first run's play data.
+    CGameManager::ForceDestroy();
+    CUIManager::ForceDestroy();
+    driver.Step(1);
+    UserContainer::Instance().account = Protocol::Account{};
+    BootToTitle();
+    EXPECT_EQ(lumar::GameObject::FindObjectOfType<CTermsAgreementManager>(true), nullptr);
+    EXPECT_EQ(PlayerAccount().idx, first.idx);
+    EXPECT_EQ(PlayerAccount().id, first.id);
+    EXPECT_EQ(CGameManager::Instance().owner()->userData().stone.level, 12);
+}
+
+TEST_F(ServerFlowTests, AServerDownAtTheFirstStartOffersARetryThatSignsInOnceItIsBack)
+{
+    // No account on the device and the server down: the connection-lost popup, no game.
+    CApiManager& api = CApiManager::Instance();
+    const int port = server->Port();
+    server->Stop();
+    lumar::SceneManager::LoadScene(kBootSceneIndex);
+    ASSERT_TRUE(StepUntil([&] { return Showing(UI_STATE::POPUP_SERVER); }));
+    EXPECT_EQ(CGameManager::KeptInstance(), nullptr);
+    CPopupServer* popup = CUIManager::Instance().get_component<CPopupServer>();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->currentPopup, CPopupServer::POPUP::CONNECTION_LOST);
+
+    // Still down: the retry brings the popup back.
+    ASSERT_TRUE(Click(UI_STATE::POPUP_SERVER, "Panel/Btn_Set/Btn_OneBtn"));
+    ASSERT_TRUE(StepUntil([&] { return Showing(UI_STATE::POPUP_SERVER); }));
+    EXPECT_EQ(CGameManager::KeptInstance(), nullptr);
+
+    // The server is back: the retry signs in and the game loads.
+    serverOptions.port = port;
+    std::string error;
+    server = lumar::server::GameServer::Start(serverOptions, &error);
+    ASSERT_NE(server, nullptr) << error;
+    ASSERT_TRUE(Click(UI_STATE::POPUP_SERVER, "Panel/Btn_Set/Btn_OneBtn"));
+    ASSERT_TRUE(StepUntil([&] { return Showing(UI_STATE::TITLE_UI); }));
+    EXPECT_FALSE(api.IsOffline());
+    EXPECT_GT(PlayerAccount().idx, 0);
+    EXPECT_EQ(CApiSender::GetLocalSavedUserIdx(), PlayerAccount().idx);
+}
+
+TEST_F(ServerFlowTests, AServerDownAtALaterStartPlaysOfflineOnTheSaveWithTheKeptAccount)
+{
+    BootToTitle();
+    const Protocol::Account first = PlayerAccount();
+    PlayerObject& player = *CGameManager::Instance().owner();
+    Stone stone = player.userData().stone;
+    stone.level = 7;
+    player.userData().UpdateStone(stone);
+    player.Save(true);
+    CGameManager::ForceDestroy();
+    CUIManager::ForceDestroy();
+    driver.Step(1);
+
+    server->Stop();
+    UserContainer::Instance().account = Protocol::Account{};
+    CApiManager::Instance().SetServerAddress(CApiManager::SERVER_TYPE::LOCAL, "http://127.0.0.1:9");
+    BootToTitle();
+    EXPECT_TRUE(CApiManager::Instance().IsOffline());
+    EXPECT_FALSE(Showing(UI_STATE::POPUP_SERVER));
+    EXPECT_EQ(PlayerAccount().idx, first.idx);
+    EXPECT_EQ(PlayerAccount().id, first.id);
+    EXPECT_EQ(PlayerAccount().cash(), 0);
+    EXPECT_EQ(CGameManager::Instance().owner()->userData().stone.level, 7) << "the save is untouched";
 }
 
 } // namespace

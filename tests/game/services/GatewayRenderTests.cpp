@@ -1,10 +1,12 @@
 // Draws the gateway screen on a real GL context (xvfb-run with Mesa): the title, the water in the
-// loading tube, none at the start and filling it at the end, and the intro that folds the tube away.
+// loading tube, none at the start and filling it at the end, and the intro that folds the tube and the
+// backdrop away, so the scene behind shows.
 #include <gtest/gtest.h>
 
 #include "tests/game/ui/UiRenderFixture.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/render/Camera.h"
 #include "game/services/CGatewayLoadingUI.h"
 
 namespace ExpansionMap
@@ -18,6 +20,11 @@ protected:
     void SetUp() override
     {
         OpenUi();
+        // The scene behind the screen, as the game's map camera draws it: a plain colour that is
+        // neither water nor the title's light.
+        auto& camera = lumar::GameObject::Create("Main Camera")->AddComponent<lumar::render::Camera>();
+        camera.clearFlags = lumar::render::CameraClearFlags::SolidColor;
+        camera.backgroundColor = {0.35f, 0.10f, 0.10f, 1.0f};
         ui->show(UI_STATE::DATA_UI);
         bar = &ui->get_object(UI_STATE::DATA_UI)->AddComponent<CGatewayLoadingUI>();
     }
@@ -48,7 +55,8 @@ TEST_F(GatewayRender, TheTubeFillsOverTheLoadingAndTheIntroFoldsItAway)
     bar->Stop();
     lumar::render::Image start = Shot("gateway_start_en.png");
     const lumar::ui::Rect box = ScreenRect(UI_STATE::DATA_UI, tube);
-    EXPECT_GT(Share(start, ScreenRect(UI_STATE::DATA_UI, "Main_Container/Loading/Curtain/Logo"), Light), 0.02f);
+    const lumar::ui::Rect logo = ScreenRect(UI_STATE::DATA_UI, "Main_Container/Loading/Curtain/Logo");
+    EXPECT_GT(Share(start, logo, Light), 0.02f);
     EXPECT_LT(Share(start, box, Water), 0.02f);
 
     bar->Play();
@@ -63,6 +71,9 @@ TEST_F(GatewayRender, TheTubeFillsOverTheLoadingAndTheIntroFoldsItAway)
     driver.Step(60);
     lumar::render::Image folded = Shot("gateway_intro_en.png");
     EXPECT_LT(Share(folded, box, Water), 0.02f);
+    const auto scene = [](glm::u8vec4 p) { return p.r > 70 && p.r < 110 && p.g < 40 && p.b < 40; };
+    EXPECT_GT(Share(folded, logo, scene), 0.9f)
+        << "the backdrop and the logo fold away";
 }
 
 } // namespace
