@@ -24,6 +24,7 @@
 #include "game/ui/CUIManager.h"
 #include "game/userdata/OptionKey.h"
 #include "game/userdata/TermsAgreement.h"
+#include "tests/flows/FlowSupport.h"
 #include "tests/support/ScopedPrefs.h"
 
 namespace ExpansionMap
@@ -94,11 +95,7 @@ class BootFlowTests : public ::testing::Test
 protected:
     void SetUp() override
     {
-        lumar::platform::Input::Reset();
-        inputHook = lumar::platform::Input::AttachToEngine(driver.engine());
-        lumar::ui::UiSystem::Options options;
-        options.drawWithRenderer = false;
-        lumar::ui::UiSystem::Install(driver.engine(), options);
+        inputHook = flows::InstallClicks(driver);
         CUIManager::ForceDestroy();
         RegisterGameScenes();
         // No server answers: the gateway is not what these tests look at.
@@ -109,9 +106,7 @@ protected:
         TestIntro::unattended = false;
         CUIManager::ForceDestroy();
         driver.Step(1);
-        lumar::ui::UiSystem::Uninstall();
-        driver.engine().RemoveFrameHook(inputHook);
-        lumar::platform::Input::Reset();
+        flows::RemoveClicks(driver, inputHook);
     }
 
     static int ActiveBuildIndex()
@@ -129,17 +124,6 @@ protected:
         return t != nullptr ? &t->gameObject() : nullptr;
     }
 
-    void Tap(lumar::GameObject& object)
-    {
-        auto* canvas = object.GetComponentInParent<lumar::ui::Canvas>();
-        ASSERT_NE(canvas, nullptr);
-        const glm::vec2 p = canvas->CanvasToScreen(lumar::ui::EnsureRect(object).CanvasRect().center());
-        lumar::platform::Input::QueueMouseButton(0, true, p);
-        driver.Step(1);
-        lumar::platform::Input::QueueMouseButton(0, false, p);
-        driver.Step(1);
-    }
-
     lumar::testing::ScopedMemoryPrefs prefs;
     lumar::TestDriver driver{0.05f};
     int inputHook = 0;
@@ -154,7 +138,7 @@ TEST_F(BootFlowTests, TheGatewayWaitsForTheTermsAndAgreeingToAllLoadsItAndIsReme
     lumar::GameObject* all = Terms("UI_Popup/Popup_Agreement_GDPR/Btn_Set/Btn_TwoBtn/Btn_01");
     ASSERT_NE(all, nullptr);
     ASSERT_TRUE(all->activeInHierarchy());
-    Tap(*all);
+    flows::ClickObject(driver, *all);
     driver.Step(2);
     EXPECT_EQ(ActiveBuildIndex(), kGatewaySceneIndex);
     EXPECT_FALSE(TermsAgreement::Load().IsOpenPopup_GDPR());

@@ -3,11 +3,13 @@
 #include <chrono>
 #include <thread>
 
+#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/TestDriver.h"
 #include "engine/platform/Input.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UiSystem.h"
 #include "game/userdata/TermsAgreement.h"
 
 namespace ExpansionMap::flows
@@ -20,6 +22,25 @@ inline void AgreeToTermsBeforehand()
     TermsAgreement agreed;
     agreed.AddAgree({Type::RECIEVE_AD, Type::USE_PRIVACY_ESSENTIAL, Type::TERMS_GDPR, Type::TERMS_PRIVACY_GDPR});
     agreed.Store();
+}
+
+// The platform input and the UI event system (without drawing) on the driver's engine, so that
+// flows can click; returns the input's frame hook for RemoveClicks.
+inline int InstallClicks(lumar::TestDriver& driver)
+{
+    lumar::platform::Input::Reset();
+    const int hook = lumar::platform::Input::AttachToEngine(driver.engine());
+    lumar::ui::UiSystem::Options options;
+    options.drawWithRenderer = false;
+    lumar::ui::UiSystem::Install(driver.engine(), options);
+    return hook;
+}
+
+inline void RemoveClicks(lumar::TestDriver& driver, int hook)
+{
+    lumar::ui::UiSystem::Uninstall();
+    driver.engine().RemoveFrameHook(hook);
+    lumar::platform::Input::Reset();
 }
 
 // A mouse click on the centre of a shown UI object, through the platform input and the event system.

@@ -89,11 +89,7 @@ class ServerFlowTests : public ::testing::Test
 protected:
     void SetUp() override
     {
-        lumar::platform::Input::Reset();
-        inputHook = lumar::platform::Input::AttachToEngine(driver.engine());
-        lumar::ui::UiSystem::Options ui;
-        ui.drawWithRenderer = false;
-        lumar::ui::UiSystem::Install(driver.engine(), ui);
+        inputHook = flows::InstallClicks(driver);
         lumar::prefs::PlayerPrefs::SetBackend(std::make_unique<lumar::prefs::MemoryPrefsBackend>());
         flows::AgreeToTermsBeforehand();
         UserContainer::Instance().account = Protocol::Account{};
@@ -126,9 +122,7 @@ protected:
         lumar::Settings::Reset();
         lumar::prefs::PlayerPrefs::SetBackend(nullptr);
         driver.Step(1);
-        lumar::ui::UiSystem::Uninstall();
-        driver.engine().RemoveFrameHook(inputHook);
-        lumar::platform::Input::Reset();
+        flows::RemoveClicks(driver, inputHook);
     }
 
     // Another device: a fresh preferences store (no kept account ids, the terms agreed), no game.

@@ -123,11 +123,7 @@ class StartupFlowTests : public ::testing::Test
 protected:
     void SetUp() override
     {
-        lumar::platform::Input::Reset();
-        inputHook = lumar::platform::Input::AttachToEngine(driver.engine());
-        lumar::ui::UiSystem::Options options;
-        options.drawWithRenderer = false;
-        lumar::ui::UiSystem::Install(driver.engine(), options);
+        inputHook = flows::InstallClicks(driver);
         lumar::prefs::PlayerPrefs::SetBackend(std::make_unique<lumar::prefs::MemoryPrefsBackend>());
         flows::AgreeToTermsBeforehand();
         UserContainer::Instance().account = Protocol::Account{};
@@ -139,9 +135,7 @@ protected:
     {
         CUIManager::ForceDestroy();
         driver.Step(1);
-        lumar::ui::UiSystem::Uninstall();
-        driver.engine().RemoveFrameHook(inputHook);
-        lumar::platform::Input::Reset();
+        flows::RemoveClicks(driver, inputHook);
         lumar::prefs::PlayerPrefs::SetBackend(nullptr);
     }
 
