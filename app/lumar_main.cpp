@@ -260,7 +260,10 @@ int main(int argc, char** argv)
     engine.SetHeadless(options.headless);
     LogStart(content.found, options.headless);
     RegisterEngineComponents();
-    lumar::ui::UiSystem::Install(engine);
+    // Headless runs lay the screens out and take input, but build no draw lists.
+    lumar::ui::UiSystem::Options ui;
+    ui.drawWithRenderer = !options.headless;
+    lumar::ui::UiSystem::Install(engine, ui);
     ExpansionMap::RegisterGameScenes();
     ExpansionMap::TestIntro::unattended = options.headless;
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include <spdlog/spdlog.h>
+#include "engine/core/Log.h"
 
 namespace lumar::audio
 {
@@ -47,7 +47,7 @@ AudioMixer& AudioMixer::Instance()
 void AudioMixer::Open(bool headless)
 {
     gMixer = std::make_unique<AudioMixer>(headless);
-    spdlog::info("audio: {}", gMixer->isSilent() ? "silent" : "device open");
+    lumar::Log::Info("audio: {}", gMixer->isSilent() ? "silent" : "device open");
 }
 
 void AudioMixer::Close()

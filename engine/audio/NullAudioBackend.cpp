@@ -1,6 +1,5 @@
-#include <spdlog/spdlog.h>
-
 #include "engine/audio/AudioBackend.h"
+#include "engine/core/Log.h"
 
 namespace lumar::audio
 {
@@ -17,7 +16,7 @@ public:
         auto info = ReadClipInfo(path);
         if (!info)
         {
-            spdlog::error("failed to load audio clip {}: not a readable WAV or OGG file", path);
+            lumar::Log::Error("failed to load audio clip {}: not a readable WAV or OGG file", path);
             return nullptr;
         }
         return std::make_shared<AudioClip>(std::move(*info));

@@ -4,9 +4,9 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
-#include <spdlog/spdlog.h>
 
 #include "engine/audio/AudioBackend.h"
+#include "engine/core/Log.h"
 
 namespace lumar::audio
 {
@@ -27,12 +27,12 @@ public:
     {
         if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
         {
-            spdlog::info("audio: no SDL audio ({}); sound is off", SDL_GetError());
+            lumar::Log::Info("audio: no SDL audio ({}); sound is off", SDL_GetError());
             return false;
         }
         if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0)
         {
-            spdlog::info("audio: no audio device ({}); sound is off", Mix_GetError());
+            lumar::Log::Info("audio: no audio device ({}); sound is off", Mix_GetError());
             SDL_QuitSubSystem(SDL_INIT_AUDIO);
             return false;
         }
@@ -63,7 +63,7 @@ public:
         Mix_Chunk* chunk = Mix_LoadWAV(path.c_str());
         if (!chunk)
         {
-            spdlog::error("failed to load audio clip {}: {}", path, Mix_GetError());
+            lumar::Log::Error("failed to load audio clip {}: {}", path, Mix_GetError());
             return nullptr;
         }
         auto clip = std::make_shared<AudioClip>();

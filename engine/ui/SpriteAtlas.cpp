@@ -1,5 +1,8 @@
 #include "engine/ui/SpriteAtlas.h"
 
+#include <mutex>
+#include <unordered_map>
+
 #include "engine/render/PngFile.h"
 #include "engine/resources/Resources.h"
 
@@ -40,6 +43,21 @@ std::shared_ptr<SpriteAtlas> SpriteAtlas::FromMemory(std::string atlasName, int 
 
 std::shared_ptr<SpriteAtlas> SpriteAtlas::LoadFile(const std::string& indexPath)
 {
+    // An atlas does not change once loaded: loads of one index file share it while it is in use.
+    static std::mutex mutex;
+    static std::unordered_map<std::string, std::weak_ptr<SpriteAtlas>> loaded;
+    const std::string key = std::filesystem::path(indexPath).lexically_normal().string();
+    std::lock_guard lock(mutex);
+    if (auto shared = loaded[key].lock())
+        return shared;
+    auto atlas = LoadFileUncached(indexPath);
+    if (atlas)
+        loaded[key] = atlas;
+    return atlas;
+}
+
+std::shared_ptr<SpriteAtlas> SpriteAtlas::LoadFileUncached(const std::string& indexPath)
+{
     namespace fs = std::filesystem;
     const fs::path index = indexPath;
     std::ifstream in(index);
@@ -60,14 +78,19 @@ std::shared_ptr<SpriteAtlas> SpriteAtlas::LoadFile(const std::string& indexPath)
             return nullptr;
         }
         std::vector<std::uint8_t> rgba;
-        rgba.reserve(static_cast<std::size_t>(image->width * image->height * 4));
-        for (int y = 0; y < image->height; ++y)
+        if (image->channels == 4)
         {
-            for (int x = 0; x < image->width; ++x)
-            {
-                const auto p = image->GetPixel(x, y);
-                rgba.insert(rgba.end(), {p.r, p.g, p.b, p.a});
-            }
+            rgba = std::move(image->pixels);
+        }
+        else
+        {
+            rgba.reserve(static_cast<std::size_t>(image->width) * image->height * 4);
+            for (int y = 0; y < image->height; ++y)
+                for (int x = 0; x < image->width; ++x)
+                {
+                    const auto p = image->GetPixel(x, y);
+                    rgba.insert(rgba.end(), {p.r, p.g, p.b, p.a});
+                }
         }
         std::vector<Sprite> list;
         for (const auto& [spriteName, s] : j.at("sprites").items())

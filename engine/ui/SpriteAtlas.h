@@ -35,7 +35,8 @@ struct Sprite
 class SpriteAtlas
 {
 public:
-    // Loads "<path>.json" and its page; null (logged) when either is missing or malformed.
+    // Loads "<path>.json" and its page; null (logged) when either is missing or malformed. Loads of
+    // one file share the atlas while it is held.
     static std::shared_ptr<SpriteAtlas> LoadFile(const std::string& indexPath);
     // Builds an atlas from an index and pixels in memory (tests).
     static std::shared_ptr<SpriteAtlas> FromMemory(std::string name, int width, int height,
@@ -52,6 +53,8 @@ public:
     const std::vector<std::uint8_t>& Pixels() const { return pixels; }
 
 private:
+    static std::shared_ptr<SpriteAtlas> LoadFileUncached(const std::string& indexPath);
+
     std::string name;
     int width = 0;
     int height = 0;

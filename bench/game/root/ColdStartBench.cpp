@@ -39,8 +39,10 @@ struct Marker
 constexpr Marker kMarkers[] = {
     {"server_up_ms", "game server: embedded on"},
     {"engine_ready_ms", ": data folder "},
-    {"gateway_ms", "gateway: "},
-    {"signed_in_ms", "gateway: signed in"},
+    {"boot_done_ms", "boot: "},
+    {"version_sent_ms", "account/versioncheck/"},
+    {"login_sent_ms", "account/login/"},
+    {"signed_in_ms", "\"token\""},
     {"step0_ms", "game root: step 0 done"},
     {"step1_ms", "game root: step 1 done"},
     {"title_ms", "title screen reached"},
