@@ -28,6 +28,7 @@
 #include "game/services/GlobalExceptionHandler.h"
 #include "game/services/ServiceControllers.h"
 #include "game/tables/CTableManager.h"
+#include "game/root/standin/AudioManager.h"
 #include "game/root/standin/Screens.h"
 #include "game/ui/CButtonViewEffectManager.h"
 #include "game/ui/CTitlePage.h"
@@ -92,6 +93,7 @@ void TestIntro::Start()
     {
         if (lumar::Resources::Exists(kAudioManagerResource))
         {
+            standin::AudioManager::RegisterComponents();
             audio = lumar::Resources::Instantiate(kAudioManagerResource);
             if (audio.get() != nullptr)
                 lumar::GameObject::DontDestroyOnLoad(audio.get());
