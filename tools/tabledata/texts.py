@@ -377,6 +377,9 @@ FIXED_TEXTS = {
     "btn_termsagree_all": ("Agree to all", "모두 동의", "すべて同意"),
     "btn_termsagree_checked": ("Agree", "동의", "同意する"),
     "btn_termsagree_view": ("View", "보기", "見る"),
+    "gateway_title": ("Lumar", "Lumar", "Lumar"),
+    "gateway_subtitle": ("A sea that grows while you rest", "쉬는 동안에도 자라는 바다", "休んでいる間も育つ海"),
+    "gateway_loading": ("Filling the tank…", "수조를 채우는 중…", "水槽に水を入れています…"),
 }
 
 STONE_TALK = [
