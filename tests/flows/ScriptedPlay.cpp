@@ -1,0 +1,196 @@
+#include "tests/flows/ScriptedPlay.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/TestDriver.h"
+#include "engine/core/Transform.h"
+#include "game/economy/GameFormula.h"
+#include "game/frame/GAME_MESSAGE.h"
+#include "game/frame/GameMessageArgs.h"
+#include "game/frame/Utility.h"
+#include "game/progression/CCoralManager.h"
+#include "game/progression/CStoneManager.h"
+#include "game/root/CGameManager.h"
+#include "game/root/GameScenes.h"
+#include "game/tables/CTableManager.h"
+#include "game/tables/RefCoral.h"
+#include "game/tables/TableRandom.h"
+#include "game/ui/CUIManager.h"
+#include "game/userdata/CUser.h"
+#include "game/userdata/ServerTime.h"
+#include "tests/flows/FlowSupport.h"
+
+namespace ExpansionMap::flows
+{
+namespace
+{
+using lumar::compat::DateTime;
+using lumar::compat::DateTimeKind;
+using lumar::compat::TimeSpan;
+
+CUser* Player()
+{
+    CGameManager* game = CGameManager::KeptInstance();
+    return game != nullptr ? game->owner() : nullptr;
+}
+
+const RefCoral* CoralRow(int idx)
+{
+    for (const RefCoral& row : CTableManager::Instance()->corals)
+        if (row.idx == idx)
+            return &row;
+    return nullptr;
+}
+
+// The largest count in [1, most] whose price the vitality pays (costs grow with the count), else 1.
+template <class Cost> int MostAffordable(int most, const BigInteger& vitality, Cost cost)
+{
+    int low = 0;
+    int high = std::max(most, 0);
+    while (low < high)
+    {
+        const int mid = low + (high - low + 1) / 2;
+        if (cost(mid) <= vitality)
+            low = mid;
+        else
+            high = mid - 1;
+    }
+    return std::max(low, 1);
+}
+} // namespace
+
+PlayClock::PlayClock(DateTime start) : ticks(std::make_shared<std::atomic<std::int64_t>>(start.Ticks()))
+{
+    PinGameClock();
+}
+
+PlayClock::~PlayClock() { ServerTime::SetTestTime(std::nullopt); }
+
+DateTime PlayClock::Now() const { return DateTime(ticks->load(), DateTimeKind::Utc); }
+
+void PlayClock::Advance(float seconds)
+{
+    ticks->fetch_add(std::llround(static_cast<double>(seconds) * TimeSpan::kTicksPerSecond));
+    PinGameClock();
+}
+
+std::function<std::int64_t()> PlayClock::ServerNow() const
+{
+    return [ticks = ticks] { return DateTime(ticks->load(), DateTimeKind::Utc).ToUnixMilliseconds(); };
+}
+
+void PlayClock::PinGameClock() const { ServerTime::SetTestTime(Now(), true); }
+
+std::string ScriptedPlay::StartGame()
+{
+    std::string failure = BootToTitle();
+    return failure.empty() ? TapTitle() : failure;
+}
+
+std::string ScriptedPlay::BootToTitle()
+{
+    lumar::SceneManager::LoadScene(kBootSceneIndex);
+    if (!StepUntil(driver, [] { return CUIManager::Exists() && CUIManager::Instance().IsShowing(UI_STATE::TITLE_UI); }, 30))
+        return "the title screen was never shown";
+    return Player() != nullptr ? std::string() : "no player object at the title";
+}
+
+std::string ScriptedPlay::TapTitle()
+{
+    CUser* player = Player();
+    if (player == nullptr)
+        return "no player object at the title";
+    bool playing = false;
+    const auto id = player->RegisterMessageHandler(GAME_MESSAGE::POST_CREATE_USER,
+                                                   [&](const GameMessageArgs&) { playing = true; });
+    driver.Step(6); // the title takes taps after its opening
+    lumar::GameObject* title = CUIManager::Instance().get_object(UI_STATE::TITLE_UI);
+    lumar::Transform* button = title != nullptr ? title->transform().Find("Main_Container/Btn_Set/Btn_OneBtn") : nullptr;
+    if (button == nullptr || !button->gameObject().activeInHierarchy())
+        return "the title has no tap button";
+    ClickObject(driver, button->gameObject());
+    driver.RunUntil([&] { return playing; }, 2000);
+    player->UnregisterMessageHandler(GAME_MESSAGE::POST_CREATE_USER, id);
+    return playing ? std::string() : "play never began after the title tap";
+}
+
+void ScriptedPlay::Run(const PlayScript& script)
+{
+    Utility::rng().seed(script.seed);
+    TableRandom::Seed(script.seed);
+    std::size_t next = 0;
+    // Whole frames: the time of frame n is n * frameStep, so float sums do not drift.
+    const long frames = std::lround(script.length / script.frameStep);
+    for (long frame = 0; frame < frames; ++frame)
+    {
+        const float now = static_cast<float>(frame) * script.frameStep;
+        while (next < script.steps.size() && script.steps[next].at <= now)
+            Send(script.steps[next++]);
+        Frame(script.frameStep);
+    }
+}
+
+void ScriptedPlay::Frame(float seconds)
+{
+    clock.Advance(seconds);
+    driver.Step(1, seconds);
+}
+
+void ScriptedPlay::Send(const PlayStep& step)
+{
+    CUser* player = Player();
+    if (player == nullptr)
+        return;
+    const BigInteger vitality = player->userData().vitality.GetCurrentVitality();
+    switch (step.action)
+    {
+    case PlayAction::Tap:
+        for (int i = 0; i < step.count; ++i)
+            player->HandleMessage(GAME_MESSAGE::SCREEN_TAP);
+        sent_.taps += step.count;
+        break;
+    case PlayAction::StoneLevelUp:
+    {
+        int levels = step.count;
+        if (levels == kMaxLevels)
+            levels = MostAffordable(GameFormula::stone_maxLevel() - player->userData().stone.level, vitality,
+                                    [](int n) { return CStoneManager::GetUpgradeCost(n); });
+        player->HandleMessage(GAME_MESSAGE::STONE_LEVELUP, MakeGameMessageArgs(levels));
+        ++sent_.stoneLevelUps;
+        break;
+    }
+    case PlayAction::BuyCoral:
+        if (const RefCoral* row = CoralRow(step.coral))
+        {
+            player->HandleMessage(GAME_MESSAGE::BUY_CORAL, MakeGameMessageArgs(row));
+            ++sent_.coralBuys;
+        }
+        break;
+    case PlayAction::CoralLevelUp:
+        if (const RefCoral* row = CoralRow(step.coral))
+        {
+            int levels = step.count;
+            if (levels == kMaxLevels)
+                levels = MostAffordable(GameFormula::coral_maxLevel() - CCoralManager::GetCoralLevel(row->idx), vitality,
+                                        [&](int n) { return CCoralManager::GetUpgradeCost(row->idx, n); });
+            player->HandleMessage(GAME_MESSAGE::LEVELUP_CORAL, MakeGameMessageArgs(row, levels));
+            ++sent_.coralLevelUps;
+        }
+        break;
+    }
+}
+
+void ScriptedPlay::Quit()
+{
+    driver.engine().SetApplicationPaused(true);
+    CGameManager::ForceDestroy();
+    CUIManager::ForceDestroy();
+    driver.Step(1);
+    driver.engine().SetApplicationPaused(false);
+}
+
+} // namespace ExpansionMap::flows

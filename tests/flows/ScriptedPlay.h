@@ -1,0 +1,107 @@
+#pragma once
+
+#include <atomic>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/compat/DateTime.h"
+
+namespace lumar
+{
+class TestDriver;
+}
+
+namespace ExpansionMap::flows
+{
+
+// What one scripted step does, through the message the game's own input or cell sends.
+enum class PlayAction
+{
+    Tap,           // SCREEN_TAP, `count` times
+    StoneLevelUp,  // STONE_LEVELUP with `count` levels
+    BuyCoral,      // BUY_CORAL with the row of `coral`
+    CoralLevelUp,  // LEVELUP_CORAL with the row of `coral` and `count` levels
+};
+
+// A level count meaning the most levels the vitality pays for (found with the cost queries the cells
+// use, at least 1).
+inline constexpr int kMaxLevels = -1;
+
+struct PlayStep
+{
+    float at = 0.0f; // seconds of play since the script started
+    PlayAction action = PlayAction::Tap;
+    int count = 1;   // taps, or levels (1, 10, 100 or kMaxLevels)
+    int coral = 0;   // the coral table's idx, for the coral steps
+};
+
+struct PlayScript
+{
+    std::uint32_t seed = 1;   // both random generators of the game
+    float frameStep = 1.0f;   // seconds of every frame of play
+    float length = 0.0f;      // seconds of play
+    std::vector<PlayStep> steps; // in order of `at`
+};
+
+// One test clock for the game and its server: the game clock (ServerTime) is pinned to it and the
+// server's clock reads it, so nothing that is saved depends on the wall clock. It moves only when the
+// scripted play advances it, by the frame step of each frame.
+class PlayClock
+{
+public:
+    explicit PlayClock(lumar::compat::DateTime start);
+    ~PlayClock(); // releases the game clock
+
+    lumar::compat::DateTime Now() const;
+    void Advance(float seconds);
+    // For GameServerOptions::api.now: milliseconds since 1970 UTC, safe on the server's threads.
+    std::function<std::int64_t()> ServerNow() const;
+
+private:
+    void PinGameClock() const;
+
+    std::shared_ptr<std::atomic<std::int64_t>> ticks;
+};
+
+// The real game headless, played by a script: boots to the title, taps it, waits for play, then sends
+// the script's taps and buys at their times while stepping frames of the script's frame step.
+class ScriptedPlay
+{
+public:
+    struct Sent
+    {
+        int taps = 0;
+        int stoneLevelUps = 0;
+        int coralBuys = 0;
+        int coralLevelUps = 0;
+    };
+
+    ScriptedPlay(lumar::TestDriver& driver, PlayClock& clock) : driver(driver), clock(clock) {}
+
+    // Boot -> title -> the title tap -> play (POST_CREATE_USER). Waits on real time for the server's
+    // answers while the test clock stands still. Empty when play began, else what was not reached.
+    std::string StartGame();
+    // The two halves of StartGame: the records are loaded at the title, play begins after its tap.
+    std::string BootToTitle();
+    std::string TapTitle();
+    // Seeds the generators, then runs the script from the current moment of play.
+    void Run(const PlayScript& script);
+    // What a player's quit does to the save (the application is paused, which writes it), then the game
+    // is taken down.
+    void Quit();
+
+    const Sent& sent() const { return sent_; }
+
+private:
+    void Send(const PlayStep& step);
+    void Frame(float seconds);
+
+    lumar::TestDriver& driver;
+    PlayClock& clock;
+    Sent sent_;
+};
+
+} // namespace ExpansionMap::flows

@@ -1,0 +1,240 @@
+// Scripted play of the real game headless against its own server in this process: a first hour of taps
+// and buys, a restart, and the same script run twice.
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "engine/compat/DateTime.h"
+#include "engine/core/ContentFolder.h"
+#include "engine/core/Settings.h"
+#include "engine/core/TestDriver.h"
+#include "engine/prefs/MemoryPrefsBackend.h"
+#include "engine/prefs/PlayerPrefs.h"
+#include "game/net/CApiManager.h"
+#include "game/net/UserContainer.h"
+#include "game/root/CGameManager.h"
+#include "game/root/GameScenes.h"
+#include "game/tables/CTableManager.h"
+#include "game/tables/RefCoral.h"
+#include "game/ui/CUIManager.h"
+#include "game/userdata/CUser.h"
+#include "game/userdata/CUserDataQueryManager.h"
+#include "game/userdata/ServerTime.h"
+#include "server/http/GameServer.h"
+#include "tests/flows/FlowSupport.h"
+#include "tests/flows/ScriptedPlay.h"
+#include "tests/support/TempDir.h"
+
+namespace ExpansionMap
+{
+namespace
+{
+using flows::PlayAction;
+using flows::PlayScript;
+using flows::PlayStep;
+
+constexpr const char* kApiKey = "ScriptedPlayKey0123456789abcdefg";
+
+lumar::compat::DateTime ScriptStart()
+{
+    return *lumar::compat::DateTime::FromParts(2026, 3, 1, 9, 0, 0, lumar::compat::DateTimeKind::Utc);
+}
+
+// The first `n` corals of the coral list (the visible rows come first).
+std::vector<int> ListedCorals(std::size_t n)
+{
+    std::vector<int> idx;
+    for (const RefCoral& row : CTableManager::Instance()->corals)
+        if (row.visible == 1 && idx.size() < n)
+            idx.push_back(row.idx);
+    return idx;
+}
+
+// An hour as a new player plays it: five taps a second; every 20 s a stone level-up (1, 10, max in
+// turn); every 20 s, ten seconds later, each of the first corals is bought (refused until it is
+// unlocked and paid for) and levelled (1, 10, 100, max in turn).
+PlayScript FirstHour(std::uint32_t seed)
+{
+    PlayScript script;
+    script.seed = seed;
+    script.frameStep = 1.0f; // the corals pay once a second; a longer frame would skip payments
+    script.length = 3600.0f;
+    const std::vector<int> corals = ListedCorals(6);
+    const int stoneLevels[] = {1, 10, flows::kMaxLevels};
+    const int coralLevels[] = {1, 10, 100, flows::kMaxLevels};
+    for (int second = 0; second < 3600; ++second)
+    {
+        const float at = static_cast<float>(second);
+        script.steps.push_back({at, PlayAction::Tap, 5, 0});
+        if (second % 20 == 5)
+            script.steps.push_back({at, PlayAction::StoneLevelUp, stoneLevels[(second / 20) % 3], 0});
+        if (second % 20 == 15)
+            for (int coral : corals)
+            {
+                script.steps.push_back({at, PlayAction::BuyCoral, 1, coral});
+                script.steps.push_back({at, PlayAction::CoralLevelUp, coralLevels[(second / 20) % 4], coral});
+            }
+    }
+    return script;
+}
+
+// What the player finds again: vitality, the stone's record and every coral's record.
+struct Progress
+{
+    std::string vitality;
+    std::string stone;
+    std::string corals;
+    bool operator==(const Progress&) const = default;
+};
+
+Progress Snapshot(UserData& data)
+{
+    nlohmann::ordered_json corals = nlohmann::ordered_json::array();
+    for (const Coral& coral : data.corals)
+        corals.push_back(coral.ToJson());
+    return {data.vitality.ToJson().dump(), data.stone.ToJson().dump(), corals.dump()};
+}
+
+void PrintTo(const Progress& p, std::ostream* os) { *os << p.vitality << "\n" << p.stone << "\n" << p.corals; }
+
+// The first line where two saved texts part, for the failure message.
+std::string FirstDifference(const std::string& a, const std::string& b)
+{
+    std::istringstream left(a);
+    std::istringstream right(b);
+    std::string l;
+    std::string r;
+    for (int line = 1;; ++line)
+    {
+        const bool moreLeft = static_cast<bool>(std::getline(left, l));
+        const bool moreRight = static_cast<bool>(std::getline(right, r));
+        if (!moreLeft && !moreRight)
+            return "no difference";
+        if (l != r || moreLeft != moreRight)
+            return "line " + std::to_string(line) + ": '" + l + "' vs '" + r + "'";
+    }
+}
+
+class ScriptedPlayTests : public ::testing::Test
+{
+protected:
+    void SetUp() override { inputHook = flows::InstallClicks(driver); }
+    void TearDown() override
+    {
+        TakeDown();
+        lumar::Settings::Reset();
+        lumar::prefs::PlayerPrefs::SetBackend(nullptr);
+        ServerTime::Reset();
+        flows::RemoveClicks(driver, inputHook);
+    }
+
+    // A new device and a new server (its own store file), the clocks at the script's start.
+    void NewWorld(const std::string& name)
+    {
+        TakeDown();
+        clock = std::make_unique<flows::PlayClock>(ScriptStart());
+        ServerTime::Reset();
+        ServerTime::SetTestTime(clock->Now());
+        lumar::prefs::PlayerPrefs::SetBackend(std::make_unique<lumar::prefs::MemoryPrefsBackend>());
+        flows::AgreeToTermsBeforehand();
+        UserContainer::Instance().account = Protocol::Account{};
+        RegisterGameScenes();
+
+        lumar::server::GameServerOptions options;
+        options.target = (dir.path() / (name + ".sqlite")).string();
+        options.api.apiKey = kApiKey;
+        options.api.contentDir = lumar::ContentFolder::Find().found.string();
+        options.api.now = clock->ServerNow();
+        options.threads = 2;
+        options.connections = 2;
+        std::string error;
+        server = lumar::server::GameServer::Start(options, &error);
+        ASSERT_NE(server, nullptr) << error;
+        lumar::Settings::Set("server.api_key", kApiKey);
+        CApiManager& api = CApiManager::Instance();
+        api.clear_requests();
+        api.clear_error_callback();
+        api.SetServerAddress(CApiManager::SERVER_TYPE::LOCAL, server->BaseUrl());
+        play = std::make_unique<flows::ScriptedPlay>(driver, *clock);
+    }
+
+    void TakeDown()
+    {
+        CGameManager::ForceDestroy();
+        CUIManager::ForceDestroy();
+        driver.Step(1);
+        if (server)
+            server->Stop();
+        server.reset();
+        play.reset();
+        clock.reset();
+    }
+
+    static UserData& Records() { return CGameManager::Instance().owner()->userData(); }
+
+    // Both saved texts of the device, as stored.
+    static std::string SavedBytes()
+    {
+        return lumar::prefs::PlayerPrefs::GetString(UserDataKey::USERDATA_KEY_MAIN) + "\n----\n" +
+               lumar::prefs::PlayerPrefs::GetString(SharingDataKey::SHARINGDATA_KEY);
+    }
+
+    lumar::testing::TempDir dir;
+    lumar::TestDriver driver{0.05f};
+    int inputHook = 0;
+    std::unique_ptr<flows::PlayClock> clock;
+    std::unique_ptr<lumar::server::GameServer> server;
+    std::unique_ptr<flows::ScriptedPlay> play;
+};
+
+TEST_F(ScriptedPlayTests, AScriptedFirstHourIsFoundAgainAfterARestart)
+{
+    const auto wallStart = std::chrono::steady_clock::now();
+    NewWorld("server");
+    ASSERT_EQ(play->StartGame(), "");
+    play->Run(FirstHour(7));
+    const Progress played = Snapshot(Records());
+    const Stone stone = Records().stone;
+    EXPECT_GT(stone.level, 20) << "the hour's taps and level-ups raised the stone";
+    EXPECT_GE(Records().corals.size(), 2u) << "at least two corals were bought";
+    for (const Coral& coral : Records().corals)
+        EXPECT_GT(coral.level, 1) << "coral " << coral.idx << " was levelled";
+    EXPECT_GT(Records().vitality.GetCurrentVitality(), BigInteger()) << "the corals pay income";
+    EXPECT_EQ(play->sent().taps, 5 * 3600);
+
+    play->Quit();
+    ASSERT_EQ(play->BootToTitle(), "");
+    EXPECT_EQ(Snapshot(Records()), played) << "the restart loads the hour's vitality, stone and corals";
+    ASSERT_EQ(play->TapTitle(), "");
+    const Progress again = Snapshot(Records());
+    EXPECT_EQ(again.stone, played.stone);
+    EXPECT_EQ(again.corals, played.corals);
+    RecordProperty("wall_ms", std::to_string(std::chrono::duration_cast<std::chrono::milliseconds>(
+                                                 std::chrono::steady_clock::now() - wallStart).count()));
+}
+
+TEST_F(ScriptedPlayTests, TheSameScriptAndSeedTwiceSaveTheSameBytes)
+{
+    std::string saves[2];
+    for (int run = 0; run < 2; ++run)
+    {
+        NewWorld("server-" + std::to_string(run));
+        ASSERT_EQ(play->StartGame(), "") << "run " << run;
+        PlayScript script = FirstHour(11);
+        script.length = 600.0f; // ten minutes buy corals and level the stone past its first bonus steps
+        play->Run(script);
+        ASSERT_GE(Records().corals.size(), 1u);
+        play->Quit();
+        saves[run] = SavedBytes();
+        ASSERT_FALSE(lumar::prefs::PlayerPrefs::GetString(UserDataKey::USERDATA_KEY_MAIN).empty());
+    }
+    EXPECT_TRUE(saves[0] == saves[1]) << FirstDifference(saves[0], saves[1]);
+}
+
+} // namespace
+} // namespace ExpansionMap
