@@ -1,7 +1,9 @@
 #include "tests/flows/ScriptedPlay.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
+#include <thread>
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -12,6 +14,8 @@
 #include "game/frame/GAME_MESSAGE.h"
 #include "game/frame/GameMessageArgs.h"
 #include "game/frame/Utility.h"
+#include "game/net/CApiManager.h"
+#include "game/net/UserContainer.h"
 #include "game/progression/CCoralManager.h"
 #include "game/progression/CStoneManager.h"
 #include "game/root/CGameManager.h"
@@ -28,6 +32,9 @@ namespace ExpansionMap::flows
 {
 namespace
 {
+// The frames of the boot and the title: those of a 60 Hz display.
+constexpr float kBootFrame = 1.0f / 60.0f;
+
 using lumar::compat::DateTime;
 using lumar::compat::DateTimeKind;
 using lumar::compat::TimeSpan;
@@ -94,7 +101,8 @@ std::string ScriptedPlay::StartGame()
 std::string ScriptedPlay::BootToTitle()
 {
     lumar::SceneManager::LoadScene(kBootSceneIndex);
-    if (!StepUntil(driver, [] { return CUIManager::Exists() && CUIManager::Instance().IsShowing(UI_STATE::TITLE_UI); }, 30))
+    playerSeen = false;
+    if (!StepInLockstep([] { return CUIManager::Exists() && CUIManager::Instance().IsShowing(UI_STATE::TITLE_UI); }))
         return "the title screen was never shown";
     return Player() != nullptr ? std::string() : "no player object at the title";
 }
@@ -116,6 +124,33 @@ std::string ScriptedPlay::TapTitle()
     driver.RunUntil([&] { return playing; }, 2000);
     player->UnregisterMessageHandler(GAME_MESSAGE::POST_CREATE_USER, id);
     return playing ? std::string() : "play never began after the title tap";
+}
+
+bool ScriptedPlay::StepInLockstep(const std::function<bool()>& done)
+{
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (!done())
+    {
+        if (std::chrono::steady_clock::now() > deadline)
+            return false;
+        if (!playerSeen && Player() != nullptr)
+        {
+            playerSeen = true;
+            if (onPlayerLoaded)
+                onPlayerLoaded(*Player());
+        }
+        if (CApiManager::Instance().IsBusy())
+        {
+            // A call is out: frames of no time until its answer is taken, however long the wall waits.
+            driver.Step(1, 0.0f);
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        else
+        {
+            driver.Step(1, kBootFrame);
+        }
+    }
+    return true;
 }
 
 void ScriptedPlay::Run(const PlayScript& script)
@@ -191,6 +226,7 @@ void ScriptedPlay::Quit()
     CUIManager::ForceDestroy();
     driver.Step(1);
     driver.engine().SetApplicationPaused(false);
+    UserContainer::Instance().account = Protocol::Account{}; // a new process knows no account yet
 }
 
 } // namespace ExpansionMap::flows

@@ -14,6 +14,11 @@ namespace lumar
 class TestDriver;
 }
 
+namespace ExpansionMap
+{
+class CUser;
+}
+
 namespace ExpansionMap::flows
 {
 
@@ -79,10 +84,10 @@ public:
         int coralLevelUps = 0;
     };
 
-    ScriptedPlay(lumar::TestDriver& driver, PlayClock& clock) : driver(driver), clock(clock) {}
+    ScriptedPlay(lumar::TestDriver& testDriver, PlayClock& playClock) : driver(testDriver), clock(playClock) {}
 
-    // Boot -> title -> the title tap -> play (POST_CREATE_USER). Waits on real time for the server's
-    // answers while the test clock stands still. Empty when play began, else what was not reached.
+    // Boot -> title -> the title tap -> play (POST_CREATE_USER). The test clock stands still; server
+    // answers are waited for in lockstep (see StepInLockstep). Empty when play began, else what was not reached.
     std::string StartGame();
     // The two halves of StartGame: the records are loaded at the title, play begins after its tap.
     std::string BootToTitle();
@@ -95,13 +100,21 @@ public:
 
     const Sent& sent() const { return sent_; }
 
+    // Called by BootToTitle in the first frame that has the player object, its records just loaded
+    // (the boot's own timed steps then pass game time, in which the corals pay).
+    std::function<void(CUser&)> onPlayerLoaded;
+
 private:
+    // Steps until `done`: frames of the driver's delta, but frames of no time while a server call is
+    // out, so the wall time the answers take is no game time. False after 30 s of wall time.
+    bool StepInLockstep(const std::function<bool()>& done);
     void Send(const PlayStep& step);
     void Frame(float seconds);
 
     lumar::TestDriver& driver;
     PlayClock& clock;
     Sent sent_;
+    bool playerSeen = false;
 };
 
 } // namespace ExpansionMap::flows

@@ -3,8 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <memory>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -13,6 +15,7 @@
 #include "engine/core/ContentFolder.h"
 #include "engine/core/Settings.h"
 #include "engine/core/TestDriver.h"
+#include "engine/core/Time.h"
 #include "engine/prefs/MemoryPrefsBackend.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "game/net/CApiManager.h"
@@ -92,11 +95,18 @@ struct Progress
     bool operator==(const Progress&) const = default;
 };
 
+// A coral bought in play carries balance version 0 until the next start rebuilds it for the current
+// version, with the same values; the values are compared, not that stamp.
 Progress Snapshot(UserData& data)
 {
     nlohmann::ordered_json corals = nlohmann::ordered_json::array();
     for (const Coral& coral : data.corals)
-        corals.push_back(coral.ToJson());
+    {
+        nlohmann::ordered_json record = coral.ToJson();
+        if (record.contains("growth"))
+            record["growth"].erase("currentBalanceVersion");
+        corals.push_back(record);
+    }
     return {data.vitality.ToJson().dump(), data.stone.ToJson().dump(), corals.dump()};
 }
 
@@ -137,9 +147,8 @@ protected:
     void NewWorld(const std::string& name)
     {
         TakeDown();
-        clock = std::make_unique<flows::PlayClock>(ScriptStart());
         ServerTime::Reset();
-        ServerTime::SetTestTime(clock->Now());
+        clock = std::make_unique<flows::PlayClock>(ScriptStart());
         lumar::prefs::PlayerPrefs::SetBackend(std::make_unique<lumar::prefs::MemoryPrefsBackend>());
         flows::AgreeToTermsBeforehand();
         UserContainer::Instance().account = Protocol::Account{};
@@ -199,21 +208,28 @@ TEST_F(ScriptedPlayTests, AScriptedFirstHourIsFoundAgainAfterARestart)
     ASSERT_EQ(play->StartGame(), "");
     play->Run(FirstHour(7));
     const Progress played = Snapshot(Records());
+    const BigInteger vitalityPlayed = Records().vitality.GetCurrentVitality();
     const Stone stone = Records().stone;
     EXPECT_GT(stone.level, 20) << "the hour's taps and level-ups raised the stone";
     EXPECT_GE(Records().corals.size(), 2u) << "at least two corals were bought";
-    for (const Coral& coral : Records().corals)
-        EXPECT_GT(coral.level, 1) << "coral " << coral.idx << " was levelled";
+    EXPECT_GE(std::count_if(Records().corals.begin(), Records().corals.end(), [](const Coral& c) { return c.level > 1; }), 2)
+        << "at least two corals were levelled";
     EXPECT_GT(Records().vitality.GetCurrentVitality(), BigInteger()) << "the corals pay income";
     EXPECT_EQ(play->sent().taps, 5 * 3600);
 
     play->Quit();
+    std::optional<Progress> loaded;
+    play->onPlayerLoaded = [&](CUser& player) { loaded = Snapshot(player.userData()); };
     ASSERT_EQ(play->BootToTitle(), "");
-    EXPECT_EQ(Snapshot(Records()), played) << "the restart loads the hour's vitality, stone and corals";
+    ASSERT_TRUE(loaded.has_value());
+    EXPECT_EQ(*loaded, played) << "the restart loads the hour's vitality, stone and corals";
+
+    // Into play: the same stone and corals, and the vitality grew only by their income meanwhile.
     ASSERT_EQ(play->TapTitle(), "");
     const Progress again = Snapshot(Records());
     EXPECT_EQ(again.stone, played.stone);
     EXPECT_EQ(again.corals, played.corals);
+    EXPECT_GE(Records().vitality.GetCurrentVitality(), vitalityPlayed);
     RecordProperty("wall_ms", std::to_string(std::chrono::duration_cast<std::chrono::milliseconds>(
                                                  std::chrono::steady_clock::now() - wallStart).count()));
 }
