@@ -34,6 +34,8 @@ namespace
 {
 // The frames of the boot and the title: those of a 60 Hz display.
 constexpr float kBootFrame = 1.0f / 60.0f;
+// The frames from the title tap to play (the intro's timed scenes).
+constexpr float kIntroFrame = 0.05f;
 
 using lumar::compat::DateTime;
 using lumar::compat::DateTimeKind;
@@ -115,13 +117,16 @@ std::string ScriptedPlay::TapTitle()
     bool playing = false;
     const auto id = player->RegisterMessageHandler(GAME_MESSAGE::POST_CREATE_USER,
                                                    [&](const GameMessageArgs&) { playing = true; });
-    driver.Step(6); // the title takes taps after its opening
+    for (int i = 0; i < 6; ++i) // the title takes taps after its opening
+        Frame(kIntroFrame);
     lumar::GameObject* title = CUIManager::Instance().get_object(UI_STATE::TITLE_UI);
     lumar::Transform* button = title != nullptr ? title->transform().Find("Main_Container/Btn_Set/Btn_OneBtn") : nullptr;
     if (button == nullptr || !button->gameObject().activeInHierarchy())
         return "the title has no tap button";
-    ClickObject(driver, button->gameObject());
-    driver.RunUntil([&] { return playing; }, 2000);
+    ClickObject(driver, button->gameObject()); // two frames of the driver's delta
+    clock.Advance(2.0f * driver.frameDelta());
+    for (int frame = 0; frame < 2000 && !playing; ++frame)
+        Frame(kIntroFrame);
     player->UnregisterMessageHandler(GAME_MESSAGE::POST_CREATE_USER, id);
     return playing ? std::string() : "play never began after the title tap";
 }
@@ -147,7 +152,7 @@ bool ScriptedPlay::StepInLockstep(const std::function<bool()>& done)
         }
         else
         {
-            driver.Step(1, kBootFrame);
+            Frame(kBootFrame);
         }
     }
     return true;

@@ -52,8 +52,9 @@ struct PlayScript
 };
 
 // One test clock for the game and its server: the game clock (ServerTime) is pinned to it and the
-// server's clock reads it, so nothing that is saved depends on the wall clock. It moves only when the
-// scripted play advances it, by the frame step of each frame.
+// server's clock reads it, so nothing that is saved depends on the wall clock. The scripted play
+// advances it by the game time of every frame it steps; frames of no time (while a server call is out)
+// leave it.
 class PlayClock
 {
 public:
@@ -86,8 +87,8 @@ public:
 
     ScriptedPlay(lumar::TestDriver& testDriver, PlayClock& playClock) : driver(testDriver), clock(playClock) {}
 
-    // Boot -> title -> the title tap -> play (POST_CREATE_USER). The test clock stands still; server
-    // answers are waited for in lockstep (see StepInLockstep). Empty when play began, else what was not reached.
+    // Boot -> title -> the title tap -> play (POST_CREATE_USER); server answers are waited for in
+    // lockstep (see StepInLockstep). Empty when play began, else what was not reached.
     std::string StartGame();
     // The two halves of StartGame: the records are loaded at the title, play begins after its tap.
     std::string BootToTitle();
