@@ -24,6 +24,8 @@
 #include "game/root/GameScenes.h"
 #include "game/tables/CTableManager.h"
 #include "game/tables/RefCoral.h"
+#include "game/progression/CCoralManager.h"
+#include "game/progression/CStoneManager.h"
 #include "game/ui/CUIManager.h"
 #include "game/userdata/CUser.h"
 #include "game/userdata/CUserDataQueryManager.h"
@@ -232,6 +234,48 @@ TEST_F(ScriptedPlayTests, AScriptedFirstHourIsFoundAgainAfterARestart)
     EXPECT_GE(Records().vitality.GetCurrentVitality(), vitalityPlayed);
     RecordProperty("wall_ms", std::to_string(std::chrono::duration_cast<std::chrono::milliseconds>(
                                                  std::chrono::steady_clock::now() - wallStart).count()));
+}
+
+// Each level count of a scripted level-up reaches the game as that many levels; max buys exactly the
+// levels the vitality pays for.
+TEST_F(ScriptedPlayTests, EachLevelCountOfTheScriptLevelsTheStoneAndACoralByThatMuch)
+{
+    NewWorld("server");
+    ASSERT_EQ(play->StartGame(), "");
+    const int coral = ListedCorals(1).at(0);
+    Vitality& vitality = Records().vitality;
+    vitality.UpdateVitality(BigInteger(1.0, 300));
+    play->Run({1, 1.0f, 1.0f, {{0.0f, PlayAction::BuyCoral, 1, coral}}});
+    ASSERT_EQ(CCoralManager::GetCoralLevel(coral), 1) << "the first listed coral is bought";
+
+    struct Case
+    {
+        PlayAction action;
+        int count;
+        int affordable; // levels the vitality is set to pay for, 0: plenty
+        int raised;
+    };
+    const Case cases[] = {
+        {PlayAction::StoneLevelUp, 1, 0, 1},     {PlayAction::StoneLevelUp, 10, 0, 10},
+        {PlayAction::StoneLevelUp, 100, 0, 100}, {PlayAction::StoneLevelUp, flows::kMaxLevels, 37, 37},
+        {PlayAction::StoneLevelUp, 10, 9, 0},    {PlayAction::CoralLevelUp, 1, 0, 1},
+        {PlayAction::CoralLevelUp, 10, 0, 10},   {PlayAction::CoralLevelUp, 100, 0, 100},
+        {PlayAction::CoralLevelUp, flows::kMaxLevels, 23, 23}, {PlayAction::CoralLevelUp, 100, 99, 0},
+    };
+    for (const Case& c : cases)
+    {
+        const bool stone = c.action == PlayAction::StoneLevelUp;
+        const auto level = [&] { return stone ? Records().stone.level : CCoralManager::GetCoralLevel(coral); };
+        const int before = level();
+        if (c.affordable > 0)
+            vitality.UpdateVitality(stone ? CStoneManager::GetUpgradeCost(c.affordable)
+                                          : CCoralManager::GetUpgradeCost(coral, c.affordable));
+        else
+            vitality.UpdateVitality(BigInteger(1.0, 300));
+        play->Run({1, 1.0f, 1.0f, {{0.0f, c.action, c.count, coral}}});
+        EXPECT_EQ(level() - before, c.raised) << (stone ? "stone" : "coral") << " x" << c.count
+                                              << " paying for " << c.affordable;
+    }
 }
 
 TEST_F(ScriptedPlayTests, TheSameScriptAndSeedTwiceSaveTheSameBytes)
