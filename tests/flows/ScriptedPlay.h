@@ -93,10 +93,11 @@ public:
     // The two halves of StartGame: the records are loaded at the title, play begins after its tap.
     std::string BootToTitle();
     std::string TapTitle();
-    // Seeds the generators, then runs the script from the current moment of play.
+    // Seeds the game's random generators, then runs the script from the current moment of play: at
+    // each frame the steps due are sent, then a frame of the frame step is stepped.
     void Run(const PlayScript& script);
     // What a player's quit does to the save (the application is paused, which writes it), then the game
-    // is taken down.
+    // is taken down and the account in memory forgotten, as a new process would start.
     void Quit();
 
     const Sent& sent() const { return sent_; }
@@ -106,8 +107,8 @@ public:
     std::function<void(CUser&)> onPlayerLoaded;
 
 private:
-    // Steps until `done`: frames of the driver's delta, but frames of no time while a server call is
-    // out, so the wall time the answers take is no game time. False after 30 s of wall time.
+    // Steps until `done`: frames of 1/60 s, but frames of no time while a server call is out, so the
+    // wall time the answers take is no game time. False after 30 s of wall time.
     bool StepInLockstep(const std::function<bool()>& done);
     void Send(const PlayStep& step);
     void Frame(float seconds);
