@@ -1,0 +1,116 @@
+#pragma once
+
+#include <array>
+
+#include "engine/core/Routine.h"
+#include "engine/ui/LocalizedText.h"
+#include "game/progression/CStoneManager.h"
+#include "game/ui/CExpansionBehaviour.h"
+#include "game/ui/menus/MenuButtonSet.h"
+
+namespace lumar
+{
+namespace anim
+{
+class Animator;
+}
+class Transform;
+namespace particles
+{
+class ParticleSystem;
+}
+namespace ui
+{
+class Image;
+class RectTransform;
+class ScrollRect;
+class Text;
+} // namespace ui
+} // namespace lumar
+
+namespace ExpansionMap
+{
+
+class RefStone;
+class CMainMenuStoneCell;
+
+// The stone tab: builds its cells once under "Viewport/Content_Stone" and routes the progress views'
+// refresh calls to them. Only the stone cell is built here; the skill, booster, ad and artifact cells
+// join the same content when they exist.
+class CMainMenuStone : public CExpansionBehaviour
+{
+public:
+    static constexpr const char* kStoneCellTemplate = "UI/prefabs/scrollcell/Cell_Stone";
+
+    void Awake() override;
+    void OnRefresh_Stone();
+
+    lumar::ui::ScrollRect* scroll = nullptr;
+    lumar::Transform* transform_root_cell = nullptr;
+    lumar::ui::RectTransform* transform_viewport = nullptr;
+    CMainMenuStoneCell* cell_stone = nullptr;
+};
+
+// The stone cell: the stone's level and tap income, its bonus progress and the one / ten / hundred level
+// buttons, or the max-level label. Every click sends STONE_LEVELUP; the stone manager decides.
+class CMainMenuStoneCell : public CExpansionBehaviour, public lumar::ui::ILocalizable
+{
+public:
+    using ButtonSet = MenuButtonSet;
+    using STATE_BUTTON = ExpansionMap::STATE_BUTTON;
+
+    static constexpr const char* KEY_ANI_BT = "IsOpen";
+    static constexpr const char* KEY_ANI_BONUS = "GetBonus";
+
+    void Awake() override;
+    void Start() override;
+    void OnEnable() override;
+    void Update() override;
+    void OnLocalize() override { Refresh(); }
+
+    void Initialize(const RefStone* data);
+    void Refresh();
+    void GetBonus(const CStoneManager::BonusCellParam& cellparam);
+    void OnUpgrade1();
+    void OnUpgrade10();
+    void OnUpgrade100();
+    bool EnableOpenButton();
+    void CheckEnoughCost();
+    void OpenButton();
+    void CloseButton();
+    // Whether the saved stone is at (or above) the maximum level.
+    static bool IsMaxLevel();
+
+    lumar::ui::RectTransform* transform_bg = nullptr;
+    lumar::ui::Image* image_icon = nullptr;
+    lumar::ui::Text* text_name = nullptr;
+    lumar::ui::Text* text_desc = nullptr;
+    lumar::ui::Text* text_desc_effect_1 = nullptr;
+    lumar::GameObject* obj_desc = nullptr;
+    lumar::GameObject* obj_desc_effect = nullptr;
+    lumar::ui::Image* progress_bonus = nullptr;
+    lumar::GameObject* obj_progress = nullptr;
+    lumar::GameObject* obj_cost = nullptr;
+    lumar::GameObject* obj_maxlevel = nullptr;
+    lumar::GameObject* obj_bonus = nullptr;
+    lumar::particles::ParticleSystem* particle_bonus_effect = nullptr;
+    lumar::anim::Animator* animator_bonus = nullptr;
+    lumar::anim::Animator* animator_bt = nullptr;
+    const RefStone* refStone = nullptr;
+    std::array<ButtonSet, 3> buttons{};
+    bool is_opened_button = false;
+    bool is_bonus_effect = false;
+    float timer_enoughcost = 0.0f;
+    float interval_enoughcost = 1.0f;
+    float timer_btopen = 0.0f;
+    float interval_btopen = 1.2f;
+    lumar::RoutineHandle coroutine_bonus;
+    float wait_change_bonus = 1.0f; // seconds of frame time
+
+private:
+    void Send(int levels);
+    lumar::Routine BonusRoutine();
+    lumar::Routine ScaleParticleRoutine();
+};
+
+} // namespace ExpansionMap

@@ -1,0 +1,159 @@
+#!/usr/bin/env python3
+"""Writes the coral and stone upgrade cells and the two upgrade tabs of the main menu
+(content/UI/prefabs/scrollcell/Cell_Coral, Cell_Stone, content/UI/prefabs/menus/Content_Coral,
+Content_Stone). Run from the repository root after changing the layout here."""
+import json
+import pathlib
+
+ROOT = pathlib.Path(__file__).resolve().parents[2] / "content" / "UI" / "prefabs"
+CELL_HEIGHT = 170
+
+
+def rect(preset, size, pos=(0, 0), pivot=None):
+    r = {"type": "RectTransform", "anchorPreset": preset, "sizeDelta": list(size), "anchoredPosition": list(pos)}
+    if pivot:
+        r["pivot"] = list(pivot)
+    return r
+
+
+def node(name, components, children=(), active=True):
+    n = {"name": name, "components": components}
+    if children:
+        n["children"] = list(children)
+    if not active:
+        n["active"] = False
+    return n
+
+
+def image(sprite, color="#ffffff", **extra):
+    c = {"type": "Image", "sprite": sprite, "color": color, "raycastTarget": False}
+    c.update(extra)
+    return c
+
+
+def text(value, size, color="#1f3a4d", align="MiddleLeft"):
+    return {"type": "Text", "text": value, "fontSize": size, "alignment": align, "color": color,
+            "raycastTarget": False}
+
+
+def button(name, size, pos, children):
+    return node(name, [rect("MiddleRight", size, pos, (1, 0.5)),
+                       {"type": "Image", "sprite": "button_rounded", "color": "#ffffff", "imageType": "Sliced"},
+                       {"type": "Button"}], children)
+
+
+def multi_button(name, label, pos):
+    return button(name, (150, 110), pos, [
+        node("Text_Set", [rect("StretchAll", (0, 0))], [
+            node("Text_00", [rect("HorStretchTop", (0, 44), (0, -8)), text(label, 30, "#ffffff", "MiddleCenter")]),
+            node("Text_01", [rect("HorStretchBottom", (0, 44), (0, 10)), text("0", 28, "#ffffff", "MiddleCenter")]),
+        ])])
+
+
+def icon(icon_sprite):
+    return node("Icon", [rect("MiddleLeft", (130, 130), (20, 0), (0, 0.5))], [
+        node("Icon", [rect("MiddleCenter", (110, 110), (0, 8)), image(icon_sprite)]),
+        node("Gauge", [rect("HorStretchBottom", (0, 16), (0, 0), (0.5, 0)), image("gauge_bg", imageType="Sliced")], [
+            node("Fill", [rect("StretchAll", (0, 0)),
+                          image("gauge_fill", "#ffb74d", imageType="Filled", fillMethod="Horizontal", fillAmount=0)]),
+        ]),
+        node("Gift", [rect("TopRight", (44, 44), (0, 0), (1, 1)), image("icon_gift")], active=False),
+    ])
+
+
+def sub_text():
+    return node("SubText", [rect("HorStretchMiddle", (-560, 40), (-30, -14))], [
+        node("Text", [rect("StretchAll", (0, 0)), text("0", 30, "#2e6b57")]),
+        node("SubText_GIft", [rect("HorStretchBottom", (0, 30), (0, -34), (0.5, 1))], [
+            node("Text", [rect("StretchAll", (0, 0)), text("", 26, "#b26a00")]),
+        ], active=False),
+    ])
+
+
+def cost_text(children):
+    return node("Text_Cost", [rect("MiddleRight", (200, 110), (-20, 0), (1, 0.5))], children)
+
+
+def btn_set(extra):
+    return node("Btn_Set", [rect("VertStretchRight", (560, 0), (0, 0), (1, 0.5))], [
+        multi_button("Btn_X100", "x100", (-400, 0)),
+        multi_button("Btn_X10", "x10", (-235, 0)),
+        button("Btn", (200, 110), (-20, 0), []),
+        cost_text([
+            node("Text_00", [rect("HorStretchTop", (0, 44), (0, -8)), text("", 28, "#ffffff", "MiddleCenter")]),
+            node("Text_01", [rect("HorStretchBottom", (0, 44), (0, 10)), text("0", 28, "#ffffff", "MiddleCenter")]),
+        ]),
+    ] + extra)
+
+
+def cell(name, icon_sprite, body, btn_extra):
+    return node(name, [rect("HorStretchTop", (0, CELL_HEIGHT), (0, 0), (0.5, 1))], [
+        node("Cell", [rect("StretchAll", (-16, -10))], [
+            node("BG_Blur", [rect("StretchAll", (0, 0)), image("cell_bg", imageType="Sliced")]),
+            icon(icon_sprite),
+            node("Main_Text", [rect("HorStretchMiddle", (-560, 48), (-30, 30)), text("", 34)]),
+        ] + body + [btn_set(btn_extra), node("Bubble_Effect", [rect("StretchAll", (0, 0))])]),
+    ])
+
+
+def condition_slot(i):
+    return node(f"Condition_{i:02d}", [rect("HorStretchTop", (0, 30), (30, -i * 32), (0.5, 1)), text("", 24, "#5a5a5a")], [
+        node("CheckBox", [rect("MiddleLeft", (26, 26), (-32, 0), (0, 0.5)), image("circle_outline", "#9e9e9e")], [
+            node("Icon", [rect("MiddleCenter", (22, 22)), image("icon_check")]),
+        ]),
+    ])
+
+
+def coral_cell():
+    conditions = node("SubText_Check", [rect("HorStretchMiddle", (-560, 96), (-30, -24))],
+                      [condition_slot(i) for i in range(3)])
+    lock = node("Text_Lock", [rect("MiddleRight", (200, 110), (-20, 0), (1, 0.5)), image("button_rounded", "#9e9e9e", imageType="Sliced")], [
+        node("Icon", [rect("MiddleLeft", (40, 40), (16, 0), (0, 0.5)), image("icon_lock")]),
+        node("Text", [rect("StretchAll", (-40, 0), (20, 0)), text("", 30, "#ffffff", "MiddleCenter")]),
+    ])
+    return cell("Cell_Coral", "icon_coral", [sub_text(), conditions], [lock])
+
+
+def stone_cell():
+    maxlabel = node("Text_Max", [rect("MiddleRight", (200, 110), (-20, 0), (1, 0.5))], [
+        node("Text", [rect("StretchAll", (0, 0)), text("MAX", 36, "#b26a00", "MiddleCenter"),
+                      {"type": "LocalizedText", "key": "common_max"}]),
+    ], active=False)
+    return cell("Cell_Stone", "icon_stone", [sub_text()], [maxlabel])
+
+
+def coral_tab():
+    return node("Content_Coral", [rect("StretchAll", (0, 0))], [
+        node("Viewport", [rect("StretchAll", (0, 0)), {"type": "RectMask"},
+                          {"type": "ScrollRect", "viewport": "", "content": "Content_Coral"},
+                          {"type": "RecyclingList", "template": "UI/prefabs/scrollcell/Cell_Coral",
+                           "content": "Content_Coral", "spacing": 8, "paddingStart": 8, "paddingEnd": 8}], [
+            node("Content_Coral", [rect("HorStretchTop", (0, 0), (0, 0), (0.5, 1))]),
+        ]),
+    ])
+
+
+def stone_tab():
+    skills = node("Cell_SkillButtons", [rect("HorStretchTop", (0, 0), (0, 0), (0.5, 1))], [
+        node("Title_BG", [rect("HorStretchTop", (0, 0))], [node("Text_Title", [rect("StretchAll", (0, 0)), text("", 30)])]),
+        node("Skill_Set", [rect("HorStretchTop", (0, 0))],
+             [node(f"Skill_{i:02d}", [rect("MiddleLeft", (0, 0))]) for i in range(4)]),
+    ], active=False)
+    return node("Content_Stone", [rect("StretchAll", (0, 0)), {"type": "ScrollRect", "viewport": "Viewport",
+                                                               "content": "Viewport/Content_Stone"}], [
+        node("Viewport", [rect("StretchAll", (0, 0)), {"type": "RectMask"}], [
+            node("Content_Stone", [rect("HorStretchTop", (0, CELL_HEIGHT + 16), (0, -8), (0.5, 1))], [skills]),
+        ]),
+    ])
+
+
+def write(path, tree):
+    path.parent.mkdir(parents=True, exist_ok=True)
+    path.write_text(json.dumps(tree, indent=1, ensure_ascii=False) + "\n")
+
+
+if __name__ == "__main__":
+    write(ROOT / "scrollcell" / "Cell_Coral.prefab.json", coral_cell())
+    write(ROOT / "scrollcell" / "Cell_Stone.prefab.json", stone_cell())
+    write(ROOT / "menus" / "Content_Coral.prefab.json", coral_tab())
+    write(ROOT / "menus" / "Content_Stone.prefab.json", stone_tab())
