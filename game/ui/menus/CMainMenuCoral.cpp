@@ -11,6 +11,7 @@
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "game/base/NumberUtil.h"
+#include "game/economy/GameFormula.h"
 #include "game/frame/GAME_MESSAGE.h"
 #include "game/tables/RefCoral.h"
 #include "game/tables/RefCoralUnlockCondition.h"
@@ -139,6 +140,11 @@ void CMainMenuCoralCell::ScrollCellIndex(int idx)
 {
     const auto& rows = RefCoral::FindAll();
     refCoral = idx >= 0 && idx < static_cast<int>(rows.size()) ? &rows[static_cast<std::size_t>(idx)] : nullptr;
+    // The cached costs belong to the row shown before; a recycled cell must not price this coral by them.
+    prevLevel = -1;
+    upgradeCost = {BigInteger(0), BigInteger(0), BigInteger(0)};
+    if (refCoral != nullptr)
+        UpdateCostCache();
     Refresh();
 }
 
@@ -191,8 +197,7 @@ void CMainMenuCoralCell::RefreshButtonLabels()
             text_cost_title->SetText(localization.Get("common_button_Lvup"));
         for (ButtonSet& set : buttons)
             if (set.text_cost != nullptr)
-                set.text_cost->SetText(
-                    NumberUtil::StringTrans(CCoralManager::GetUpgradeCost(refCoral->idx, set.add_level), 3));
+                set.text_cost->SetText(NumberUtil::StringTrans(CostOf(set.add_level), 3));
         break;
     case CCoralManager::STATE::NONE:
         break;
@@ -218,7 +223,8 @@ void CMainMenuCoralCell::CheckEnoughCost()
     case CCoralManager::STATE::HAVE:
         for (std::size_t i = 0; i < buttons.size(); ++i)
         {
-            const bool enough = enoughFor(upgradeCost[i]);
+            // At the maximum level nothing is left to buy.
+            const bool enough = LevelsLeft(buttons[i].add_level) > 0 && enoughFor(upgradeCost[i]);
             buttons[i].Tint(enough ? CUIManager::color_bt_enable_green : CUIManager::color_bt_disable_alpha);
             buttons[i].UpdateState(enough);
         }
@@ -249,6 +255,17 @@ void CMainMenuCoralCell::RefreshConditions()
     }
 }
 
+int CMainMenuCoralCell::LevelsLeft(int add_level) const
+{
+    return MenuCellParts::LevelsToBuy(add_level, CCoralManager::GetCoralLevel(refCoral->idx), GameFormula::coral_maxLevel());
+}
+
+BigInteger CMainMenuCoralCell::CostOf(int add_level) const
+{
+    const int levels = LevelsLeft(add_level);
+    return levels > 0 ? CCoralManager::GetUpgradeCost(refCoral->idx, levels) : BigInteger(0);
+}
+
 void CMainMenuCoralCell::UpdateCostCache()
 {
     const Coral* coral = CCoralManager::Find(refCoral->idx);
@@ -256,7 +273,7 @@ void CMainMenuCoralCell::UpdateCostCache()
         return;
     if (coral->level != prevLevel)
         for (std::size_t i = 0; i < buttons.size(); ++i)
-            upgradeCost[i] = CCoralManager::GetUpgradeCost(refCoral->idx, buttons[i].add_level);
+            upgradeCost[i] = CostOf(buttons[i].add_level);
     prevLevel = coral->level;
 }
 

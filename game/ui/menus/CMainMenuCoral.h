@@ -132,6 +132,9 @@ private:
     void RefreshButtonLabels();
     void RefreshConditions();
     void UpdateCostCache();
+    // The levels of a button still below the maximum, and their price.
+    int LevelsLeft(int add_level) const;
+    BigInteger CostOf(int add_level) const;
     lumar::Routine BonusRoutine();
     lumar::Routine ScaleParticleRoutine();
 };

@@ -137,7 +137,7 @@ void CMainMenuStoneCell::Refresh()
         CheckEnoughCost();
         for (ButtonSet& set : buttons)
             if (set.text_cost != nullptr)
-                set.text_cost->SetText(NumberUtil::StringTrans(CStoneManager::GetUpgradeCost(set.add_level), 3));
+                set.text_cost->SetText(NumberUtil::StringTrans(CostOf(set.add_level), 3));
         if (progress_bonus != nullptr)
             progress_bonus->fillAmount = stone.GetProgressToBonusLevel();
         CUIManager::set_active_obj(obj_progress, true);
@@ -159,6 +159,15 @@ void CMainMenuStoneCell::Refresh()
     }
 }
 
+BigInteger CMainMenuStoneCell::CostOf(int add_level)
+{
+    CUser* user = CUser::Current();
+    if (user == nullptr)
+        return BigInteger(0);
+    const int levels = MenuCellParts::LevelsToBuy(add_level, user->userData().stone.level, GameFormula::stone_maxLevel());
+    return levels > 0 ? CStoneManager::GetUpgradeCost(levels) : BigInteger(0);
+}
+
 void CMainMenuStoneCell::CheckEnoughCost()
 {
     // At the maximum level the buttons stay off whatever the player holds.
@@ -169,7 +178,7 @@ void CMainMenuStoneCell::CheckEnoughCost()
         return;
     for (ButtonSet& set : buttons)
     {
-        const bool enough = user->userData().vitality.IsEnough(CStoneManager::GetUpgradeCost(set.add_level));
+        const bool enough = user->userData().vitality.IsEnough(CostOf(set.add_level));
         if (set.UpdateState(enough))
             set.Tint(enough ? CUIManager::color_bt_enable_green : CUIManager::color_bt_disable_alpha);
     }

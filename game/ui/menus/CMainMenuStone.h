@@ -4,6 +4,7 @@
 
 #include "engine/core/Routine.h"
 #include "engine/ui/LocalizedText.h"
+#include "game/base/BigInteger.h"
 #include "game/progression/CStoneManager.h"
 #include "game/ui/CExpansionBehaviour.h"
 #include "game/ui/menus/MenuButtonSet.h"
@@ -80,6 +81,8 @@ public:
     void CloseButton();
     // Whether the saved stone is at (or above) the maximum level.
     static bool IsMaxLevel();
+    // The price of a button's levels, counting only those below the maximum (what a click pays).
+    static BigInteger CostOf(int add_level);
 
     lumar::ui::RectTransform* transform_bg = nullptr;
     lumar::ui::Image* image_icon = nullptr;

@@ -1,5 +1,7 @@
 #include "game/ui/menus/MenuCellParts.h"
 
+#include <algorithm>
+
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/particles/ParticleSystem.h"
@@ -43,6 +45,11 @@ std::array<MenuButtonSet, 3> MakeButtonSets(const CExpansionBehaviour& cell)
         sets[i].text_cost = cell.Get<lumar::ui::Text>(kPaths[i].cost);
     }
     return sets;
+}
+
+int LevelsToBuy(int add_level, int level, int maxLevel)
+{
+    return std::clamp(maxLevel - level, 0, add_level);
 }
 
 void SetKey(lumar::ui::Text* text, std::string_view key)

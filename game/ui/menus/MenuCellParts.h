@@ -35,6 +35,9 @@ namespace MenuCellParts
 // The one / ten / hundred level buttons at "Cell/Btn_Set/Btn", ".../Btn_X10", ".../Btn_X100" with their
 // cost texts.
 std::array<MenuButtonSet, 3> MakeButtonSets(const CExpansionBehaviour& cell);
+// How many of a button's levels can still be bought below the maximum (the managers clamp the same
+// way, so this is what a click pays for).
+int LevelsToBuy(int add_level, int level, int maxLevel);
 // The text's localisation key (its LocalizedText when it has one), shown at once.
 void SetKey(lumar::ui::Text* text, std::string_view key);
 // Plays the state from its start; nothing without an animator.
