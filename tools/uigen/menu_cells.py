@@ -75,7 +75,8 @@ def cost_text(children):
 
 
 def btn_set(extra):
-    return node("Btn_Set", [rect("VertStretchRight", (560, 0), (0, 0), (1, 0.5))], [
+    return node("Btn_Set", [rect("VertStretchRight", (560, 0), (0, 0), (1, 0.5)),
+                            {"type": "Animator", "controller": "UI/anim/Btn_X10_X100"}], [
         multi_button("Btn_X100", "x100", (-400, 0)),
         multi_button("Btn_X10", "x10", (-235, 0)),
         button("Btn", (200, 110), (-20, 0), []),
@@ -88,16 +89,16 @@ def btn_set(extra):
 
 def cell(name, icon_sprite, body, btn_extra):
     return node(name, [rect("HorStretchTop", (0, CELL_HEIGHT), (0, 0), (0.5, 1))], [
-        node("Cell", [rect("StretchAll", (-16, -10))], [
+        node("Cell", [rect("StretchAll", (-16, -10)), {"type": "Animator", "controller": "UI/anim/Gift_Effect"}], [
             node("BG_Blur", [rect("StretchAll", (0, 0)), image("cell_bg", imageType="Sliced")]),
             icon(icon_sprite),
-            node("Main_Text", [rect("HorStretchMiddle", (-560, 48), (-30, 30)), text("", 34)]),
+            node("Main_Text", [rect("HorStretchMiddle", (-560, 44), (-30, 40)), text("", 32)]),
         ] + body + [btn_set(btn_extra), node("Bubble_Effect", [rect("StretchAll", (0, 0))])]),
     ])
 
 
 def condition_slot(i):
-    return node(f"Condition_{i:02d}", [rect("HorStretchTop", (0, 30), (30, -i * 32), (0.5, 1)), text("", 24, "#5a5a5a")], [
+    return node(f"Condition_{i:02d}", [rect("HorStretchTop", (-30, 26), (15, -i * 28), (0.5, 1)), text("", 22, "#5a5a5a")], [
         node("CheckBox", [rect("MiddleLeft", (26, 26), (-32, 0), (0, 0.5)), image("circle_outline", "#9e9e9e")], [
             node("Icon", [rect("MiddleCenter", (22, 22)), image("icon_check")]),
         ]),
@@ -105,7 +106,7 @@ def condition_slot(i):
 
 
 def coral_cell():
-    conditions = node("SubText_Check", [rect("HorStretchMiddle", (-560, 96), (-30, -24))],
+    conditions = node("SubText_Check", [rect("HorStretchMiddle", (-560, 84), (-30, -28))],
                       [condition_slot(i) for i in range(3)])
     lock = node("Text_Lock", [rect("MiddleRight", (200, 110), (-20, 0), (1, 0.5)), image("button_rounded", "#9e9e9e", imageType="Sliced")], [
         node("Icon", [rect("MiddleLeft", (40, 40), (16, 0), (0, 0.5)), image("icon_lock")]),
@@ -116,8 +117,7 @@ def coral_cell():
 
 def stone_cell():
     maxlabel = node("Text_Max", [rect("MiddleRight", (200, 110), (-20, 0), (1, 0.5))], [
-        node("Text", [rect("StretchAll", (0, 0)), text("MAX", 36, "#b26a00", "MiddleCenter"),
-                      {"type": "LocalizedText", "key": "common_max"}]),
+        node("Text", [rect("StretchAll", (0, 0)), text("MAX", 36, "#b26a00", "MiddleCenter")]),
     ], active=False)
     return cell("Cell_Stone", "icon_stone", [sub_text()], [maxlabel])
 
@@ -147,6 +147,54 @@ def stone_tab():
     ])
 
 
+def scale_curve(path, keys):
+    return {"path": path, "property": "scale", "keys": [{"t": t, "v": [v, v, 1]} for t, v in keys]}
+
+
+def buttons_controller():
+    """The ten/hundred set: folded away while idle, popped open while "IsOpen"."""
+    folded = [scale_curve(p, [(0, 0)]) for p in ("Btn_X10", "Btn_X100")]
+    opening = [scale_curve(p, [(0, 0), (0.12, 1.08), (0.2, 1)]) for p in ("Btn_X10", "Btn_X100")]
+    return {
+        "name": "Btn_X10_X100",
+        "parameters": [{"name": "IsOpen", "type": "bool"}],
+        "layers": [{
+            "name": "Base Layer",
+            "defaultState": "Btn_X10_X100_Idle",
+            "states": [
+                {"name": "Btn_X10_X100_Idle", "clip": {"name": "Btn_X10_X100_Idle", "length": 0.1, "loop": False, "curves": folded}},
+                {"name": "Btn_X10_X100_Open", "clip": {"name": "Btn_X10_X100_Open", "length": 0.2, "loop": False, "curves": opening}},
+            ],
+            "transitions": [
+                {"from": "Btn_X10_X100_Idle", "to": "Btn_X10_X100_Open", "duration": 0, "conditions": [{"parameter": "IsOpen", "mode": "If"}]},
+                {"from": "Btn_X10_X100_Open", "to": "Btn_X10_X100_Idle", "duration": 0, "conditions": [{"parameter": "IsOpen", "mode": "IfNot"}]},
+            ],
+        }],
+    }
+
+
+def bonus_controller():
+    """The bonus step: the icon pulses on "GetBonus", then the cell's idle state again."""
+    still = [scale_curve("Icon", [(0, 1)])]
+    pulse = [scale_curve("Icon", [(0, 1), (0.15, 1.25), (0.5, 1)])]
+    idle = lambda name: {"name": name, "clip": {"name": name, "length": 0.1, "loop": False, "curves": still}}
+    return {
+        "name": "Gift_Effect",
+        "parameters": [{"name": "GetBonus", "type": "trigger"}],
+        "layers": [{
+            "name": "Base Layer",
+            "defaultState": "Gift_Effect_Coral_Idle",
+            "states": [idle("Gift_Effect_Coral_Idle"), idle("Gift_Effect_Stone_Idle"),
+                       {"name": "Gift_Effect_Bonus", "clip": {"name": "Gift_Effect_Bonus", "length": 0.5, "loop": False, "curves": pulse}}],
+            "transitions": [
+                {"from": "Gift_Effect_Coral_Idle", "to": "Gift_Effect_Bonus", "duration": 0, "conditions": [{"parameter": "GetBonus"}]},
+                {"from": "Gift_Effect_Stone_Idle", "to": "Gift_Effect_Bonus", "duration": 0, "conditions": [{"parameter": "GetBonus"}]},
+                {"from": "Gift_Effect_Bonus", "to": "Gift_Effect_Coral_Idle", "duration": 0, "exitTime": 1.0},
+            ],
+        }],
+    }
+
+
 def write(path, tree):
     path.parent.mkdir(parents=True, exist_ok=True)
     path.write_text(json.dumps(tree, indent=1, ensure_ascii=False) + "\n")
@@ -157,3 +205,5 @@ if __name__ == "__main__":
     write(ROOT / "scrollcell" / "Cell_Stone.prefab.json", stone_cell())
     write(ROOT / "menus" / "Content_Coral.prefab.json", coral_tab())
     write(ROOT / "menus" / "Content_Stone.prefab.json", stone_tab())
+    write(ROOT.parent / "anim" / "Btn_X10_X100.controller.json", buttons_controller())
+    write(ROOT.parent / "anim" / "Gift_Effect.controller.json", bonus_controller())
