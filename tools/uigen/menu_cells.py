@@ -1,9 +1,11 @@
 #!/usr/bin/env python3
 """Writes the coral and stone upgrade cells and the two upgrade tabs of the main menu
 (content/UI/prefabs/scrollcell/Cell_Coral, Cell_Stone, content/UI/prefabs/menus/Content_Coral,
-Content_Stone). Run from the repository root after changing the layout here."""
+Content_Stone) and their animator controllers (content/UI/anim/Btn_X10_X100, Gift_Effect).
+With --check it writes nothing and exits 1 when a committed file differs from what it would write."""
 import json
 import pathlib
+import sys
 
 ROOT = pathlib.Path(__file__).resolve().parents[2] / "content" / "UI" / "prefabs"
 CELL_HEIGHT = 170
@@ -195,9 +197,18 @@ def bonus_controller():
     }
 
 
+CHECK = "--check" in sys.argv[1:]
+stale = []
+
+
 def write(path, tree):
+    text = json.dumps(tree, indent=1, ensure_ascii=False) + "\n"
+    if CHECK:
+        if not path.exists() or path.read_text() != text:
+            stale.append(str(path))
+        return
     path.parent.mkdir(parents=True, exist_ok=True)
-    path.write_text(json.dumps(tree, indent=1, ensure_ascii=False) + "\n")
+    path.write_text(text)
 
 
 if __name__ == "__main__":
@@ -207,3 +218,6 @@ if __name__ == "__main__":
     write(ROOT / "menus" / "Content_Stone.prefab.json", stone_tab())
     write(ROOT.parent / "anim" / "Btn_X10_X100.controller.json", buttons_controller())
     write(ROOT.parent / "anim" / "Gift_Effect.controller.json", bonus_controller())
+    for path in stale:
+        print(f"{path} differs from the generator (run tools/uigen/menu_cells.py)")
+    sys.exit(1 if stale else 0)
