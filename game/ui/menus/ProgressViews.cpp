@@ -9,6 +9,7 @@
 #include "game/frame/SmallUtilities.h"
 #include "game/progression/CStoneManager.h"
 #include "game/tables/WorldEnums.h"
+#include "game/ui/CUIManager.h"
 #include "game/ui/UIRoot.h"
 #include "game/ui/menus/CMainMenuCoral.h"
 #include "game/ui/menus/CMainMenuStone.h"
@@ -91,7 +92,9 @@ void CStoneView::LateInitialize()
 
 void CStoneView::ShowTap(const BigInteger& tapAmount, float scaleX, float scaleY)
 {
-    const bool photoOpen = ProgressViews().isPhotoPopupOpen && ProgressViews().isPhotoPopupOpen();
+    const bool photoOpen = ProgressViews().isPhotoPopupOpen
+                               ? ProgressViews().isPhotoPopupOpen()
+                               : CUIManager::Exists() && CUIManager::Instance().IsShowing(UI_STATE::POPUP_CAMERA);
     lumar::Transform* heart = heart_pos.get();
     if (CStoneManager::IsStoneLooking() && !photoOpen && heart != nullptr)
     {

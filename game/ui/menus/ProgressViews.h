@@ -42,7 +42,7 @@ struct ProgressViewHooks
     std::function<void(const std::string& text, const std::string& icon)> showToast;
     // The tapped amount as a vitality label at a world point, with the tap's scale.
     std::function<void(const std::string& amount, const glm::vec3& world, float scaleX, float scaleY)> showTapLabel;
-    // Whether the photo popup is open (no tap effects then). Empty: no.
+    // Whether the photo popup is open (no tap effects then). Empty: the screen registry is asked.
     std::function<bool()> isPhotoPopupOpen;
 };
 

@@ -197,6 +197,41 @@ TEST_F(StoneCellTests, BonusDisplayShowsTheGiftTextThenRedraws)
     EXPECT_TRUE(Active(cell.obj_desc_effect)); // never hidden again by the cell
 }
 
+TEST_F(StoneCellTests, TapShowsItsLabelOnlyWhileTheStoneIsInViewAndNoPhotoIsTaken)
+{
+    // A map with the stone's heart point.
+    lumar::GameObject* map = lumar::GameObject::Create("Map");
+    lumar::GameObject* stoneRoot = lumar::GameObject::Create("bg_stone_01", &map->transform());
+    lumar::GameObject* body = lumar::GameObject::Create("bg_stone", &stoneRoot->transform());
+    lumar::GameObject::Create("pos_heart", &body->transform());
+    CStoneView& view = canvas->AddComponent<CStoneView>();
+    view.Initialize(&map->transform());
+    ASSERT_NE(view.heart_pos.get(), nullptr);
+
+    int totals = 0;
+    std::vector<std::string> labels;
+    bool photo = false;
+    ProgressViews().refreshVitality = [&] { ++totals; };
+    ProgressViews().showTapLabel = [&](const std::string& amount, const glm::vec3&, float, float) { labels.push_back(amount); };
+    ProgressViews().isPhotoPopupOpen = [&] { return photo; };
+    struct Case
+    {
+        bool looking, photoOpen, label;
+    };
+    const Case cases[] = {{true, false, true}, {false, false, false}, {true, true, false}};
+    for (const Case& c : cases)
+    {
+        labels.clear();
+        CStoneManager::isStoneLooking = c.looking;
+        photo = c.photoOpen;
+        view.OnTapResult(BigInteger(1500), 1.0f, 1.0f);
+        EXPECT_EQ(labels.size(), c.label ? 1u : 0u) << c.looking << c.photoOpen;
+    }
+    EXPECT_EQ(totals, 3);
+    CStoneManager::isStoneLooking = false;
+    lumar::GameObject::Destroy(map);
+}
+
 TEST_F(StoneCellTests, EvolutionLevelPicksTheGroundClips)
 {
     struct Case
