@@ -340,6 +340,18 @@ TEST_F(CoralCellTests, PausedGameFreezesTheTintAndTheOpenTimer)
     EXPECT_EQ(cell.buttons[0].button_state, STATE_BUTTON::ENABLE);
 }
 
+TEST_F(CoralCellTests, DeveloperSwitchKeepsTheSetOpen)
+{
+    Own(RefCoral::FindAll()[kFree].idx, 3);
+    CMainMenuCoralCell& cell = Cell(kFree);
+    MenuCellSettings::alwaysVisibleUpgradePanel = true;
+    driver.AdvanceTime(3.0f);
+    EXPECT_TRUE(cell.is_opened_button);
+    MenuCellSettings::alwaysVisibleUpgradePanel = false;
+    driver.AdvanceTime(1.3f);
+    EXPECT_FALSE(cell.is_opened_button);
+}
+
 TEST_F(CoralCellTests, RecycledCellShowsExactlyTheConditionsOfItsRow)
 {
     CMainMenuCoralCell& cell = Cell(kThreeRule);
