@@ -246,7 +246,9 @@ TEST_F(CoralCellTests, ClicksSendByStateAndButton)
             EXPECT_EQ(sent[0].message, c.message);
             EXPECT_EQ(GetGameMessageArg<const RefCoral*>(sent[0].args, 0), &row);
             if (c.levels > 0)
+            {
                 EXPECT_EQ(GetGameMessageArg<int>(sent[0].args, 1), c.levels);
+            }
             EXPECT_EQ(std::any_cast<CMainMenuCoralCell*>(sent[0].args.back()), &cell);
         }
         lumar::GameObject::Destroy(&cell.gameObject());
