@@ -177,6 +177,7 @@ int main(int argc, char** argv)
     Json stone = Node("bg_stone");
     Json faceRoot = Node("bg_stone_default"); // carries the face animator
     faceRoot["layer"] = kLayerStone;
+    faceRoot["components"].push_back({{"type", "Animator"}, {"controller", "Animation/StoneFace"}});
     Json body = Node("bg_stone_default");
     body["layer"] = kLayerStone;
     const render::Mesh bodyMesh = BuildStoneBody(3);
@@ -187,12 +188,13 @@ int main(int argc, char** argv)
     collider["components"].push_back({{"type", "SphereCollider"}, {"radius", 2.0}});
     Child(body, collider);
     Child(faceRoot, body);
+    // Every face is active; the face animator shows one at a time by scaling the others to zero.
     Json face = Node("face");
     for (const char* f : {"idle", "blink", "happy", "surprised", "sleep"})
     {
         Json n = Node(f);
         n["layer"] = kLayerStone;
-        n["active"] = std::string(f) == "idle";
+        n["transform"]["scale"] = Vec3(glm::vec3(std::string(f) == "sleep" ? 1.0f : 0.0f));
         AddMesh(n, SaveMesh(std::string("stone_face_") + f, BuildStoneFace(bodyMesh, f)),
                 "Materials/LowPoly");
         Child(face, n);
@@ -204,7 +206,9 @@ int main(int argc, char** argv)
     Child(stoneRoot, stone);
     Child(map, stoneRoot);
 
-    // Corals around the stone: each coral object holds pieces with a "mesh" child and a "pivot" at the top.
+    // Corals around the stone: each coral object holds pieces with a "pivot" at the piece's foot and a
+    // "mesh" beside it (the game hangs the mesh under the pivot, which the level-up animation scales).
+    // Every coral starts hidden; the game shows the owned ones.
     const CoralStyle styles[] = {
         {CoralKind::Branch, {0.98f, 0.47f, 0.56f, 1}},   {CoralKind::Fan, {0.72f, 0.46f, 0.92f, 1}},
         {CoralKind::Tube, {1.00f, 0.62f, 0.30f, 1}},     {CoralKind::Brain, {1.00f, 0.84f, 0.38f, 1}},
@@ -227,6 +231,7 @@ int main(int argc, char** argv)
         char cname[16];
         std::snprintf(cname, sizeof(cname), "coral_%02d", c + 1);
         Json coral = Node(cname, {cx, 0, cz});
+        coral["active"] = false;
         for (int p = 0; p < 3; ++p)
         {
             const float pa = rng.Range(0.0f, 2.0f * kPi), pr = p == 0 ? 0.0f : rng.Range(0.7f, 1.1f);
@@ -242,8 +247,8 @@ int main(int argc, char** argv)
                                   {0, rng.Range(0.0f, 360.0f), 0});
             Json mesh = Node("mesh");
             mesh["layer"] = kLayerCoral;
-            AddMesh(mesh, SaveMesh(pname, piece), "Materials/LowPoly", true);
-            Child(mesh, Node("pivot", {0, height, 0}));
+            AddMesh(mesh, SaveMesh(pname, piece), "Materials/LowPoly");
+            Child(pieceNode, Node("pivot"));
             Child(pieceNode, mesh);
             Child(coral, pieceNode);
         }

@@ -44,16 +44,16 @@ TEST(MainMap, HasTheObjectsTheGameLooksUpAndEveryMeshAndMaterialLoads)
     ASSERT_NE(collider, nullptr);
     EXPECT_EQ(collider->gameObject().tag(), "SanhoStone");
     EXPECT_NE(collider->gameObject().GetComponent<physics::SphereCollider>(), nullptr);
-    // Exactly one face shows at a time.
+    // Exactly one face shows at a time (the face animator scales the others to zero).
     Transform* faces = stone->Find("face");
     ASSERT_NE(faces, nullptr);
-    int active = 0;
+    int shown = 0;
     for (int i = 0; i < faces->childCount(); ++i)
-        active += faces->GetChild(i)->gameObject().activeSelf();
-    EXPECT_EQ(active, 1);
+        shown += faces->GetChild(i)->gameObject().activeSelf() && faces->GetChild(i)->localScale().x > 0.0f;
+    EXPECT_EQ(shown, 1);
     EXPECT_GE(faces->childCount(), 3);
 
-    // Every coral piece has a "mesh" child with a pivot under it.
+    // Every coral piece has a "mesh" child and a pivot beside it.
     Transform* corals = root.Find("coral_main");
     ASSERT_NE(corals, nullptr);
     // One object per coral row of the table, named by its resource.
@@ -67,7 +67,7 @@ TEST(MainMap, HasTheObjectsTheGameLooksUpAndEveryMeshAndMaterialLoads)
         {
             Transform* mesh = coral->GetChild(p)->Find("mesh");
             ASSERT_NE(mesh, nullptr) << coral->gameObject().name();
-            EXPECT_NE(mesh->Find("pivot"), nullptr) << coral->gameObject().name();
+            EXPECT_NE(coral->GetChild(p)->Find("pivot"), nullptr) << coral->gameObject().name();
             EXPECT_NE(mesh->gameObject().GetComponent<MeshRenderer>(), nullptr);
         }
     }
