@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "game/progression/CActionManager.h"
+#include "game/progression/CCoralDyeManager.h"
 #include "game/progression/CCoralManager.h"
 #include "game/progression/CRunAppUnlockActionManager.h"
 #include "game/progression/CStoneManager.h"
@@ -34,7 +35,7 @@ const std::array<CExpansionMapUserFactory::ManagerEntry, 34> CExpansionMapUserFa
     {"CMailboxManager", nullptr},
     {"CStoneManager", &AttachAndInitialize<CStoneManager>},
     {"CCoralManager", &AttachAndInitialize<CCoralManager>},
-    {"CCoralDyeManager", nullptr},
+    {"CCoralDyeManager", &AttachAndInitialize<CCoralDyeManager>},
     {"CFishManager", nullptr},
     {"CActionManager", &AttachAndInitialize<CActionManager>},
     {"CFishUnlockManager", nullptr},
@@ -71,12 +72,14 @@ void CExpansionMapUserFactory::Create(CUser& user, MAP_CODE /*map_code*/)
         else
             lumar::Log::Debug("composition root: {} is not built yet", entry.name);
     }
-    // The stone and the corals of the save go to their managers; the artifact models, the dyes and
-    // the gift box join them once those managers exist.
+    // The stone and the corals of the save go to their managers; the coral sets show the owned corals;
+    // the artifact models and the gift box join them once those managers exist.
     if (auto* stones = user.gameObject().GetComponent<CStoneManager>())
         stones->CreateStone(user.userData().stone);
     if (auto* corals = user.gameObject().GetComponent<CCoralManager>())
         corals->CreateCorals(user.userData().corals);
+    if (auto* dyes = user.gameObject().GetComponent<CCoralDyeManager>())
+        dyes->CreateUserCoralDyes(user.userData().coralDyeInventory);
 }
 
 void CUserFactory::Create(CUser& user, MAP_CODE mapCode)

@@ -20,6 +20,7 @@
 #include "game/net/protocol/ErrorCode.h"
 #include "game/progression/UnlockActionSender.h"
 #include "game/root/CGameManager.h"
+#include "game/root/CoralStoneHooks.h"
 #include "game/screens/CPopupDataConflict.h"
 #include "game/screens/CPopupNetworkLoading.h"
 #include "game/screens/CPopupServer.h"
@@ -42,6 +43,7 @@ void FillUiHooks()
 {
     RegisterScreenControllers();
     RegisterServiceControllers();
+    FillCoralAndStoneHooks();
     CUIManager::hooks().quitApplication = [] { lumar::Application::Quit(0); };
     CPopupServer::hooks().changeAccount = [] { CSocialManager::Instance().ChangeAccount(); };
     CSocialManager::Hooks().showDataConflict = &CPopupDataConflict::Show;

@@ -1,0 +1,139 @@
+#include "game/root/CoralStoneHooks.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Transform.h"
+#include "game/frame/EngineUtil.h"
+#include "game/frame/GAME_MESSAGE.h"
+#include "game/progression/CCoralDyeManager.h"
+#include "game/progression/CStone.h"
+#include "game/progression/CStoneManager.h"
+#include "game/progression/CStoneTalk.h"
+#include "game/root/CGameManager.h"
+#include "game/root/standin/CCameraManager.h"
+#include "game/root/standin/MapView.h"
+#include "game/ui/CUIManager.h"
+#include "game/userdata/CUser.h"
+
+namespace ExpansionMap
+{
+
+namespace
+{
+constexpr const char* kCoralRootPath = "coral_main";
+constexpr const char* kStoneRootPath = "bg_stone_01";
+
+lumar::Transform* MapChild(const char* path)
+{
+    CGameManager* root = CGameManager::KeptInstance();
+    lumar::GameObject* environment = root != nullptr && root->mapManager != nullptr ? root->mapManager->environment : nullptr;
+    return environment != nullptr ? environment->transform().Find(path) : nullptr;
+}
+
+CStone* TheStone() { return lumar::GameObject::FindObjectOfType<CStone>(true); }
+
+CStoneTalk* TheStoneTalk()
+{
+    CUIManager* ui = CUIManager::Exists() ? &CUIManager::Instance() : nullptr;
+    lumar::Transform* talk = ui != nullptr ? ui->transform().Find("UI_StoneTalk") : nullptr;
+    return talk != nullptr ? talk->gameObject().GetComponent<CStoneTalk>() : nullptr;
+}
+
+standin::UltimateOrbitCamera* Camera()
+{
+    CGameManager* root = CGameManager::KeptInstance();
+    return root != nullptr ? root->OrbitCamera() : nullptr;
+}
+
+bool savedTouch = true;
+} // namespace
+
+void FillCoralAndStoneHooks()
+{
+    CCoralDyeManagerHooks& corals = CCoralDyeManager::Hooks();
+    corals.findCoralRoot = [] { return MapChild(kCoralRootPath); };
+    corals.saveTouchEnable = []
+    {
+        if (standin::UltimateOrbitCamera* camera = Camera())
+            savedTouch = camera->isTouchEnable();
+    };
+    corals.setCameraFocus = [](lumar::Transform& target, const CoralCameraFocus& focus)
+    {
+        standin::UltimateOrbitCamera* camera = Camera();
+        if (camera == nullptr)
+            return;
+        camera->EnableTouchControl(false);
+        standin::OrbitView view = camera->view();
+        view.pivot = target.position() + focus.targetOffset;
+        view.distance = focus.targetDistance;
+        view.pitch = focus.rotation.x;
+        camera->SetGoal(view);
+        camera->SetCameraMode(standin::UltimateOrbitCamera::CAMERA_MODE::ORBIT_ANIMATION);
+    };
+    corals.focusStoneView = []
+    {
+        standin::CCameraManager::Instance().SetCameraFocusToViewProperty(
+            standin::CCameraViewProperty::VIEW_TARGET::STONE, standin::UltimateOrbitCamera::CAMERA_MODE::ORBIT_CUSTOM);
+    };
+    corals.loadTouchEnable = []
+    {
+        if (standin::UltimateOrbitCamera* camera = Camera())
+            camera->EnableTouchControl(savedTouch);
+    };
+
+    CStoneManagerHooks& stone = CStoneManager::Hooks();
+    // In place of the stone view: the map's stone root, its camera target and the stone object.
+    stone.createStone = [](Stone& stoneData)
+    {
+        lumar::Transform* stoneRoot = MapChild(kStoneRootPath);
+        if (stoneRoot == nullptr)
+        {
+            lumar::Log::Error("stone: the map has no {}", kStoneRootPath);
+            return;
+        }
+        auto* target = EngineUtil::FindComponentInChildWithTag<lumar::Transform>(&stoneRoot->gameObject(), "SanhoStone", true);
+        if (CUser* user = CUser::Current(); user != nullptr && target != nullptr)
+            user->HandleMessage(GAME_MESSAGE::STONE_CREATE, MakeGameMessageArgs(target));
+        CStone::Create(stoneData, *stoneRoot);
+    };
+    stone.createStoneTalk = []
+    {
+        CUIManager* ui = CUIManager::Exists() ? &CUIManager::Instance() : nullptr;
+        lumar::Transform* talk = ui != nullptr ? ui->transform().Find("UI_StoneTalk") : nullptr;
+        if (talk == nullptr)
+        {
+            lumar::Log::Warning("stone talk: the screen registry has no UI_StoneTalk");
+            return;
+        }
+        CStoneTalk& bubble = EngineUtil::AddComponentOnce<CStoneTalk>(talk->gameObject());
+        CStone* stoneObject = TheStone();
+        bubble.Initialize(stoneObject != nullptr ? stoneObject->pos_talk() : nullptr);
+    };
+    stone.showStoneTalk = []
+    {
+        if (CStoneTalk* talk = TheStoneTalk())
+            talk->Show();
+    };
+    stone.hideStoneTalk = []
+    {
+        if (CStoneTalk* talk = TheStoneTalk())
+            talk->Hide();
+    };
+    stone.playAnimationRandomFace = [](int face)
+    {
+        if (CStone* s = TheStone())
+            s->PlayAnimationRandomFace(face);
+    };
+    stone.playAnimationTap = []
+    {
+        if (CStone* s = TheStone())
+            s->PlayAnimationTap();
+    };
+    stone.playAnimationWakeUp = []
+    {
+        if (CStone* s = TheStone())
+            s->PlayAnimationWakeUp();
+    };
+}
+
+} // namespace ExpansionMap
