@@ -125,6 +125,45 @@ TEST_F(CStoneTests, AStoneWithoutFaceOrAnchorPlaysNothingAndStillMarksItsCollide
     EXPECT_NE(bare->transform().Find("mesh")->gameObject().GetComponent<CObjectProperty>(), nullptr);
 }
 
+TEST_F(CStoneTests, TheShippedFaceSleepsUntilWakeUpAndThenShowsOneFacePerTrigger)
+{
+    // The map's face object: the faces under "face", driven by the shipped controller.
+    lumar::GameObject* face = lumar::GameObject::Create("bg_stone_default");
+    lumar::GameObject* faces = Child(*face, "face");
+    for (const char* f : {"idle", "blink", "happy", "surprised", "sleep"})
+        Child(*faces, f);
+    auto& animator = face->AddComponent<lumar::anim::Animator>();
+    ASSERT_TRUE(animator.LoadController("Animation/StoneFace"));
+    auto shownFace = [&]
+    {
+        std::string shown;
+        for (int i = 0; i < faces->transform().childCount(); ++i)
+            if (faces->transform().GetChild(i)->localScale().x > 0.5f)
+                shown += (shown.empty() ? "" : "+") + faces->transform().GetChild(i)->gameObject().name();
+        return shown;
+    };
+    struct Step
+    {
+        const char* trigger; // "wakeup": the bool; nullptr: time only
+        float seconds;
+        const char* shown;
+    };
+    const Step steps[] = {
+        {nullptr, 0.1f, "sleep"}, {"random01", 0.5f, "sleep"}, {"wakeup", 0.3f, "surprised"},
+        {nullptr, 1.5f, "idle"},  {"random02", 0.2f, "happy"}, {nullptr, 2.0f, "idle"},
+        {"tap", 0.1f, "happy"},   {nullptr, 1.0f, "idle"},     {"random03", 0.2f, "surprised"},
+    };
+    for (const Step& s : steps)
+    {
+        if (s.trigger != nullptr && std::string(s.trigger) == "wakeup")
+            animator.SetBool("wakeup", true);
+        else if (s.trigger != nullptr)
+            animator.SetTrigger(s.trigger);
+        driver.AdvanceTime(s.seconds, 0.05f);
+        EXPECT_EQ(shownFace(), s.shown) << (s.trigger ? s.trigger : "time");
+    }
+}
+
 class CStoneTalkTests : public ProgressionTest::ProgressionFixture
 {
 protected:
