@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
+#include "engine/core/Weak.h"
 #include "game/frame/EngineUtil.h"
 #include "game/frame/GAME_MESSAGE.h"
 #include "game/progression/CCoralDyeManager.h"
@@ -30,7 +31,14 @@ lumar::Transform* MapChild(const char* path)
     return environment != nullptr ? environment->transform().Find(path) : nullptr;
 }
 
-CStone* TheStone() { return lumar::GameObject::FindObjectOfType<CStone>(true); }
+lumar::Weak<CStone> madeStone; // the stone object of the current map, once made
+
+CStone* TheStone()
+{
+    if (madeStone.get() == nullptr)
+        madeStone = lumar::GameObject::FindObjectOfType<CStone>(true);
+    return madeStone.get();
+}
 
 CStoneTalk* TheStoneTalk()
 {
@@ -94,7 +102,7 @@ void FillCoralAndStoneHooks()
         auto* target = EngineUtil::FindComponentInChildWithTag<lumar::Transform>(&stoneRoot->gameObject(), "SanhoStone", true);
         if (CUser* user = CUser::Current(); user != nullptr && target != nullptr)
             user->HandleMessage(GAME_MESSAGE::STONE_CREATE, MakeGameMessageArgs(target));
-        CStone::Create(stoneData, *stoneRoot);
+        madeStone = CStone::Create(stoneData, *stoneRoot);
     };
     stone.createStoneTalk = []
     {
