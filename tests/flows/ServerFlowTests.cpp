@@ -57,7 +57,7 @@ constexpr const char* kSandboxKey = "flow-tests-sandbox-key";
 class FixedIdentity : public ISocialIdentityProvider
 {
 public:
-    explicit FixedIdentity(std::string id) : id(std::move(id)) {}
+    explicit FixedIdentity(std::string socialId) : id(std::move(socialId)) {}
     bool IsInitialized() const override { return initialized; }
     bool IsLoggedIn() const override { return loggedIn; }
     void Init(std::function<void()> onInitComplete, std::function<void(bool)>) override
