@@ -26,6 +26,8 @@
 #include "game/root/CExpansionMapUserFactory.h"
 #include "game/root/standin/CCameraManager.h"
 #include "game/ui/CPopupDialog.h"
+#include "game/ui/menus/MenuHooks.h"
+#include "game/ui/menus/ProgressViews.h"
 #include "game/ui/CTitlePage.h"
 #include "game/ui/CUIManager.h"
 #include "game/userdata/FishManagement.h"
@@ -85,6 +87,10 @@ void CGameManager::InitializeManagers()
     standin::CCameraManager::Instance().Initialize(orbitCamera);
     CUIManager::Create();
     videoManager = &gameObject().AddComponent<standin::CVideoAdManager>();
+    stoneView = &gameObject().AddComponent<CStoneView>();
+    coralView = &gameObject().AddComponent<CCoralView>();
+    socialView = &gameObject().AddComponent<CSocialView>();
+    ConnectProgressViews(stoneView, coralView);
     lumar::Log::Info("game root: step 0 done (map {})", EnumName(currentMapCode));
 }
 

@@ -21,6 +21,7 @@
 #include "game/root/standin/Progression.h"
 #include "game/root/standin/Screens.h"
 #include "game/root/standin/Views.h"
+#include "game/ui/menus/ProgressViews.h"
 #include "game/ui/CUIManager.h"
 #include "game/userdata/CUser.h"
 
@@ -33,6 +34,17 @@ using standin::CCameraManager;
 using standin::UltimateOrbitCamera;
 using Tutorial = standin::CTutorialManager;
 using VIEW_TARGET = standin::CCameraViewProperty::VIEW_TARGET;
+
+// The stone's look for its evolution level, set at once: on the game root's stone view, or on the
+// stand-in where a player object runs without a game root.
+void SetStoneLookAtOnce()
+{
+    CGameManager* root = CGameManager::KeptInstance();
+    if (root != nullptr && root->stoneView != nullptr)
+        root->stoneView->OnStoneEvolutionResult(false);
+    else
+        standin::CStoneView::Instance().OnStoneEvolutionResult(false);
+}
 using CAMERA_MODE = UltimateOrbitCamera::CAMERA_MODE;
 
 UltimateOrbitCamera* OrbitCamera()
@@ -87,7 +99,7 @@ void CIntroManager::RegisterHandlers()
 
 void CIntroManager::OnStartIntro(const GameMessageArgs& /*args*/)
 {
-    standin::CStoneView::Instance().OnStoneEvolutionResult(false);
+    SetStoneLookAtOnce();
     // A tutorial that is due was already loaded by the title tap, so this check answers false for
     // it: a resumed forced tutorial gets the entry messages here and again at its end.
     if (!Tutorial::IsNeedToPlayTutorial(Tutorial::START_CONDITION::FORCE))
@@ -123,7 +135,7 @@ lumar::Routine CIntroManager::IE_IntroMovie()
         introMusicPlaying_ = true;
     }
     EnableWaterClipping(false);
-    standin::CStoneView::Instance().OnStoneEvolutionResult(false);
+    SetStoneLookAtOnce();
     lumar::GameObject* intro = lumar::Resources::Instantiate(kIntroResource);
     if (intro == nullptr)
     {

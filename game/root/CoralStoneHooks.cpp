@@ -14,6 +14,7 @@
 #include "game/root/standin/CCameraManager.h"
 #include "game/root/standin/MapView.h"
 #include "game/ui/CUIManager.h"
+#include "game/ui/menus/ProgressViews.h"
 #include "game/userdata/CUser.h"
 
 namespace ExpansionMap
@@ -59,7 +60,15 @@ bool savedTouch = true;
 void FillCoralAndStoneHooks()
 {
     CCoralDyeManagerHooks& corals = CCoralDyeManager::Hooks();
-    corals.findCoralRoot = [] { return MapChild(kCoralRootPath); };
+    // The coral set is being made: the coral view finds the coral root as well.
+    corals.findCoralRoot = []
+    {
+        CGameManager* root = CGameManager::KeptInstance();
+        if (root != nullptr && root->coralView != nullptr && root->mapManager != nullptr &&
+            root->mapManager->environment != nullptr)
+            root->coralView->Initialize(&root->mapManager->environment->transform());
+        return MapChild(kCoralRootPath);
+    };
     corals.saveTouchEnable = []
     {
         if (standin::UltimateOrbitCamera* camera = Camera())
@@ -90,7 +99,7 @@ void FillCoralAndStoneHooks()
     };
 
     CStoneManagerHooks& stone = CStoneManager::Hooks();
-    // In place of the stone view: the map's stone root, its camera target and the stone object.
+    // The stone view finds the map's stone root and its camera target; then the stone object.
     stone.createStone = [](Stone& stoneData)
     {
         lumar::Transform* stoneRoot = MapChild(kStoneRootPath);
@@ -99,10 +108,12 @@ void FillCoralAndStoneHooks()
             lumar::Log::Error("stone: the map has no {}", kStoneRootPath);
             return;
         }
-        auto* target = EngineUtil::FindComponentInChildWithTag<lumar::Transform>(&stoneRoot->gameObject(), "SanhoStone", true);
-        if (CUser* user = CUser::Current(); user != nullptr && target != nullptr)
-            user->HandleMessage(GAME_MESSAGE::STONE_CREATE, MakeGameMessageArgs(target));
+        CGameManager* root = CGameManager::KeptInstance();
+        if (root != nullptr && root->stoneView != nullptr)
+            root->stoneView->Initialize(stoneRoot->parent());
         madeStone = CStone::Create(stoneData, *stoneRoot);
+        if (root != nullptr && root->stoneView != nullptr)
+            root->stoneView->LateInitialize();
     };
     stone.createStoneTalk = []
     {
