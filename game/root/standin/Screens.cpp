@@ -3,6 +3,8 @@
 #include "engine/core/Log.h"
 #include "game/base/EnumNames.h"
 #include "game/frame/GAME_MESSAGE.h"
+#include "game/frame/GameMessageArgs.h"
+#include "game/progression/CStoneManager.h"
 #include "game/tables/CTableManager.h"
 #include "game/tables/RefTutorial.h"
 #include "game/userdata/CUser.h"
@@ -116,6 +118,8 @@ void CTutorialManager::OnEndTutorial()
     user->Save(false);
     if (seq_ == kForceSeq)
     {
+        // The played-through tutorial would have woken the stone on its way.
+        user->HandleMessage(GAME_MESSAGE::STONE_ANIMATION, MakeGameMessageArgs(CStoneManager::ANIMATION_TYPE::WAKEUP));
         user->HandleMessage(GAME_MESSAGE::ON_ENTER_GAME);
         user->HandleMessage(GAME_MESSAGE::POST_CREATE_USER);
     }

@@ -208,25 +208,29 @@ TEST_P(IntroHandOver, SendsTheEntryMessagesAndHandsOverOnTime)
 }
 
 const std::vector<GAME_MESSAGE> kEntry{M::ON_ENTER_GAME, M::STONE_ANIMATION, M::ON_ENTER_GAME_WITHOUT_TUTORIAL};
+// The hand-over to the forced tutorial, whose end comes at once.
+const std::vector<GAME_MESSAGE> kTutorialEnd{M::RESTORE_TAP_INPUT, M::STONE_ANIMATION, M::ON_ENTER_GAME,
+                                             M::POST_CREATE_USER};
 
 INSTANTIATE_TEST_SUITE_P(
     Players, IntroHandOver,
     ::testing::Values(
-        // The forced tutorial is due at scene 1: the long intro, then the tutorial (whose end sends
-        // ON_ENTER_GAME and POST_CREATE_USER) instead of the intro's own POST_CREATE_USER.
+        // The forced tutorial is due at scene 1: the long intro, then the tutorial (whose end wakes
+        // the stone and sends ON_ENTER_GAME and POST_CREATE_USER) instead of the intro's own
+        // POST_CREATE_USER.
         IntroCase{"FreshPlayer", std::nullopt, M::START_INTRO_MOVIE, 24.0f, {},
-                  {M::RESTORE_TAP_INPUT, M::ON_ENTER_GAME, M::POST_CREATE_USER}},
+                  kTutorialEnd},
         IntroCase{"SavedAtTheFirstScene", 1, M::START_INTRO_MOVIE, 24.0f, {},
-                  {M::RESTORE_TAP_INPUT, M::ON_ENTER_GAME, M::POST_CREATE_USER}},
+                  kTutorialEnd},
         // Past the forced tutorial: the short intro, the entry messages at once, play 2 s later.
         IntroCase{"ReturningPlayer", kForcedEndScene + 1, M::START_INTRO, 2.0f, kEntry,
                   {M::RESTORE_TAP_INPUT, M::POST_CREATE_USER}},
         // In the middle of the forced tutorial: the short intro with the entry messages, and the
         // tutorial at its end.
         IntroCase{"ResumingTheForcedTutorial", 3, M::START_INTRO, 2.0f, kEntry,
-                  {M::RESTORE_TAP_INPUT, M::ON_ENTER_GAME, M::POST_CREATE_USER}},
+                  kTutorialEnd},
         IntroCase{"AtTheForcedTutorialsLastScene", kForcedEndScene, M::START_INTRO, 2.0f, kEntry,
-                  {M::RESTORE_TAP_INPUT, M::ON_ENTER_GAME, M::POST_CREATE_USER}}),
+                  kTutorialEnd}),
     [](const ::testing::TestParamInfo<IntroCase>& row) { return std::string(row.param.name); });
 
 TEST_F(IntroTest, ShortIntroWakesTheStone)
@@ -349,8 +353,7 @@ TEST_F(IntroTest, WithoutTheIntroObjectPlayStartsAtOnce)
     lumar::Resources::SetContentRoot(std::filesystem::temp_directory_path() / "lumar-no-content");
     ASSERT_EQ(TitleTap(), M::START_INTRO_MOVIE);
     EXPECT_TRUE(log.Contains("intro: cannot make Prefabs/tankobjects/main/Vesk_intro"));
-    EXPECT_EQ(HeardBetween(0.0f, 1000.0f), (std::vector<GAME_MESSAGE>{M::RESTORE_TAP_INPUT, M::ON_ENTER_GAME,
-                                                                        M::POST_CREATE_USER}));
+    EXPECT_EQ(HeardBetween(0.0f, 1000.0f), kTutorialEnd);
     EXPECT_EQ(orbit->power(), UltimateOrbitCamera::POWER::ON);
 }
 
