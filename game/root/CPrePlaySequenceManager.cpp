@@ -4,7 +4,7 @@
 #include "game/frame/GAME_MESSAGE.h"
 #include "game/root/standin/AudioManager.h"
 #include "game/root/standin/Progression.h"
-#include "game/root/standin/Views.h"
+#include "game/ui/hud/CNotificationPool.h"
 #include "game/userdata/CUser.h"
 
 namespace ExpansionMap
@@ -38,7 +38,8 @@ void CPrePlaySequenceManager::CheckVersionUpdate()
 {
     if (!ClientVersion::HasNewUpdate())
         return;
-    standin::CNotificationPool::Instance().Refresh_Update();
+    if (CNotificationPool* notifications = CNotificationPool::Current())
+        notifications->Refresh_Update();
     if (standin::AudioManager* audio = standin::AudioManager::AM())
         audio->PlayEffectSound(audio->notification);
 }

@@ -34,6 +34,7 @@
 #include "game/ui/CButtonViewEffectManager.h"
 #include "game/ui/CTitlePage.h"
 #include "game/ui/CUIManager.h"
+#include "game/ui/hud/HudHooks.h"
 #include "game/userdata/CPlayTimeManager.h"
 
 namespace ExpansionMap
@@ -60,6 +61,8 @@ void FillUiHooks()
             Tutorial::IsNeedToPlayTutorial(Tutorial::START_CONDITION::SHOP_SUBMENU))
             Tutorial::StartTutorial(Tutorial::START_CONDITION::SHOP_SUBMENU);
     };
+    // The HUD's controllers and its hooks; last, since it adds to the managers' hooks set above.
+    RegisterHudHooks();
 }
 
 void RegisterGameScenes()

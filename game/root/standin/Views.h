@@ -17,16 +17,4 @@ public:
     bool lastPlayAnimation = false;
 };
 
-// Stand-in of the screen registry's notification pool: only the update notice, as a flag and a
-// log line (no notification cells, banners or pools yet).
-class CNotificationPool : public CSingletonMonobehaviour<CNotificationPool>
-{
-public:
-    // When a newer client version is known, shows the update notice unless it shows already.
-    void Refresh_Update();
-
-    bool updateNoticeShowing = false;
-    int updateNoticeCount = 0; // times it was shown
-};
-
 } // namespace ExpansionMap::standin

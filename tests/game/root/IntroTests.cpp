@@ -29,6 +29,7 @@
 #include "game/root/standin/Screens.h"
 #include "game/root/standin/UltimateOrbitCamera.h"
 #include "game/root/standin/Views.h"
+#include "game/ui/hud/CNotificationPool.h"
 #include "game/userdata/CUser.h"
 #include "tests/game/userdata/UserDataFixture.h"
 
@@ -415,10 +416,12 @@ TEST_P(PrePlaySequence, ShowsTheUpdateNoticeOnlyForANewerVersion)
         latest.version_code = *c.latestVersionCode;
         ClientVersion::SetLatestVersion(latest);
     }
+    CNotificationPool& notifications = CNotificationPool::Instance();
     user->HandleMessage(M::POST_CREATE_USER);
     standin::AudioManager* audio = standin::AudioManager::AM();
     ASSERT_NE(audio, nullptr);
-    EXPECT_EQ(standin::CNotificationPool::Instance().updateNoticeCount, c.notices);
+    CNotificationUpdateCell* notice = notifications.notice_update.get();
+    EXPECT_EQ(notice != nullptr && notice->is_active ? 1 : 0, c.notices);
     EXPECT_EQ(audio->effectSoundCount(), c.sounds);
 }
 

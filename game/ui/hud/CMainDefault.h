@@ -1,0 +1,68 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <utility>
+#include <vector>
+
+#include "game/frame/GameMessageArgs.h"
+#include "game/ui/CExpansionBehaviour.h"
+#include "game/ui/hud/MessageSubscriptions.h"
+
+namespace lumar::anim
+{
+class Animator;
+}
+
+namespace ExpansionMap
+{
+
+class CUser;
+
+// The idle view's bottom bar (MAIN_DEFAULT) with the social, camera and menu buttons. Shown while
+// the menu is closed; Show_MainUI and Show_Default switch between the idle view and the open menu.
+class CMainDefault : public CExpansionBehaviour
+{
+public:
+    // What the bar asks of floors above it; an empty hook counts as false or does nothing.
+    struct Hooks
+    {
+        std::function<void()> focusStoneKeepMode;  // CCameraManager::SetCameraFocusToViewProperty(STONE, KEEP)
+        std::function<void()> openCamera;          // SaveTouchEnable, then CPopupCamera::Show
+        std::function<bool()> startDueMenuTutorial; // starts the camera-view or achievement tutorial when due
+        std::function<bool()> hasNewMail;          // CMailboxManager::IsHasNewMail
+        std::function<bool()> hasNewAchievement;   // CAchievementManager::IsHasNewReceive
+        std::function<void()> createOfferwallPlacement; // OfferwallManager::CreatePlacement(main menu)
+    };
+    static Hooks& hooks();
+
+    static constexpr const char* KEY_ANI_ISOPEN = "IsOpen";
+
+    lumar::GameObject* obj_main_newicon = nullptr;
+    lumar::anim::Animator* animator = nullptr;
+    bool isInitialized = false;
+
+    void Awake() override;
+    void OnDestroy() override;
+
+    void Initialize();
+    void Show_Default();
+    void Show_MainUI();
+    void Show_BottomMenu(const GameMessageArgs& args = EmptyGameMessageArgs());
+    void Hide_BottomMenu(const GameMessageArgs& args = EmptyGameMessageArgs());
+    void OnRefresh_NewIcon();
+
+    void OnClickSocial();
+    void OnClickCamera();
+    void OnClickMenu();
+
+    // Opens the menu: offerwall placement, Show_MainUI, the main menu, the stone in view.
+    static void OpenMainUI();
+    // Whether the HUD's menu is open.
+    static bool IsMenuOpen();
+
+private:
+    MessageSubscriptions handlers_;
+};
+
+} // namespace ExpansionMap

@@ -1,0 +1,84 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <utility>
+#include <vector>
+
+#include "game/ui/CExpansionBehaviour.h"
+#include "game/ui/hud/MessageSubscriptions.h"
+
+namespace lumar::anim
+{
+class Animator;
+}
+namespace lumar::ui
+{
+class Button;
+class Image;
+} // namespace lumar::ui
+
+namespace ExpansionMap
+{
+
+class CUser;
+
+// The top menu (MAIN_TOP): the camera-view toggle and reset, mail, achievement and option buttons.
+// Opened with the menu; frozen while the forced first-play tutorial plays.
+class CMainTop : public CExpansionBehaviour
+{
+public:
+    // What the top menu asks of floors above it; an empty hook counts as false or does nothing.
+    struct Hooks
+    {
+        std::function<bool()> isFirstPlayTutorialPlaying; // start condition 1 plays
+        std::function<bool()> isTouchEnable;              // the orbit camera's touch control
+        std::function<void(bool)> setTouchEnable;
+        std::function<bool()> startViewTutorialIfDue;     // the camera-view tutorial (301)
+        std::function<void()> viewReset; // stone in ORBIT_CUSTOM, ViewReset(0.5), touch off
+        std::function<bool()> hasNewMail;
+        std::function<bool()> hasNewAchievement;
+        std::function<void()> showMail;
+        std::function<void()> showAchievement;
+        std::function<void()> showOption;
+    };
+    static Hooks& hooks();
+
+    static constexpr const char* KEY_MAIN_ISOPEN = "IsOpen";
+    static constexpr const char* KEY_BTN_VIEW_IMAGE_ON = "IC_View_On";
+    static constexpr const char* KEY_BTN_VIEW_IMAGE_OFF = "IC_View_Off";
+
+    lumar::anim::Animator* animator = nullptr;
+    lumar::GameObject* obj_bt_view = nullptr;
+    lumar::ui::Image* obj_bt_view_image = nullptr;
+    lumar::GameObject* newIcon_mail = nullptr;
+    lumar::GameObject* newIcon_achievement = nullptr;
+    lumar::ui::Button* bt_mail = nullptr;
+    lumar::ui::Button* bt_achievement = nullptr;
+    lumar::ui::Button* bt_option = nullptr;
+
+    void Awake() override;
+    void OnDestroy() override;
+
+    void Initialize();
+    void Open();
+    void Close();
+    void OnRefresh_MailNewIcon();
+    void OnRefresh_AchievementNewIcon();
+    // The view icon and the view button's animation state for the touch state.
+    void SetViewIcon(bool touchEnable);
+    void ShowViewButton(bool show);
+    void OnClickView();
+    void OnClickViewReset();
+
+    bool isOpen() const { return isOpen_; }
+
+private:
+    void SetButtonsEnabled(bool enabled);
+
+    bool isOpen_ = false;
+    bool initialized_ = false;
+    MessageSubscriptions handlers_;
+};
+
+} // namespace ExpansionMap
