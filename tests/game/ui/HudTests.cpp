@@ -1,7 +1,9 @@
 // The HUD screens on the game's canvas (headless): texts, the menu switch, and the toasts.
 #include "tests/game/ui/UiFrameworkFixture.h"
+#include "tests/game/userdata/UserDataFixture.h"
 
 #include <any>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -15,12 +17,16 @@
 #include "game/progression/CCoralManager.h"
 #include "game/progression/CStoneManager.h"
 #include "game/tables/RefClientVersion.h"
+#include "game/tables/CTableManager.h"
+#include "game/tables/RefFish.h"
 #include "game/ui/hud/CMainDefault.h"
+#include "game/ui/hud/CMainNextFishNotiSlot.h"
 #include "game/ui/hud/CMainTop.h"
 #include "game/ui/hud/CMainUI.h"
 #include "game/ui/hud/CNotificationPool.h"
 #include "game/ui/hud/HudHooks.h"
 #include "game/userdata/ServerTime.h"
+#include "game/userdata/UnlockedFishInventory.h"
 
 namespace ExpansionMap
 {
@@ -296,6 +302,47 @@ TEST_F(HudTest, TheFirstPlayTutorialFreezesTheTopMenu)
     top->Open();
     EXPECT_TRUE(top->isOpen());
     EXPECT_TRUE(top->bt_mail->interactable());
+}
+
+// ---- next-fish slot ----
+
+class HudFishSlot : public HudTest
+{
+public:
+    void SetUp() override
+    {
+        tables = UserDataTest::LoadTables();
+        HudTest::SetUp();
+    }
+    void TearDown() override
+    {
+        HudTest::TearDown();
+        tables.reset();
+    }
+    std::unique_ptr<CTableManager> tables;
+};
+
+TEST_F(HudFishSlot, AnnouncesTheFirstLockedFishAndHidesWhenNoneIsLeftEvenWhenTheCostBarReturns)
+{
+    StartPlay();
+    UnlockedFishInventory& fishes = user->userData().unlockManagement.unlockedFishInventory;
+    const RefFish* next = fishes.FindLockedFishOrderByAsc();
+    ASSERT_NE(next, nullptr);
+    CMainNextFishNotiSlot::Show();
+    EXPECT_TRUE(Active(UI_STATE::MAIN_UI, "Main_Container/Container_Coming"));
+    EXPECT_EQ(TextOf(UI_STATE::MAIN_UI, "Main_Container/Container_Coming/BG_Blur/Text_Set/Text_00"),
+              lumar::ui::Localization::Shared().Get("hud_upcoming"));
+    EXPECT_EQ(TextOf(UI_STATE::MAIN_UI, "Main_Container/Container_Coming/BG_Blur/Text_Set/Text_01"),
+              lumar::ui::Localization::Shared().Get(next->textcode_name));
+
+    for (const RefFish* row : tables->normalFishes)
+        fishes.Add(row->idx);
+    CMainNextFishNotiSlot::Show();
+    EXPECT_FALSE(Active(UI_STATE::MAIN_UI, "Main_Container/Container_Coming"));
+    user->HandleMessage(GAME_MESSAGE::SHOW_POPUP_CAMERA);
+    user->HandleMessage(GAME_MESSAGE::HIDE_POPUP_CAMERA);
+    EXPECT_TRUE(Active(UI_STATE::MAIN_UI, kCostBar));
+    EXPECT_FALSE(Active(UI_STATE::MAIN_UI, "Main_Container/Container_Coming"));
 }
 
 // ---- toasts ----
