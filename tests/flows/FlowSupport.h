@@ -1,19 +1,48 @@
 #pragma once
 
 #include <chrono>
+#include <filesystem>
+#include <string>
 #include <thread>
 
+#include "engine/core/ContentFolder.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Settings.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/TestDriver.h"
 #include "engine/platform/Input.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiSystem.h"
+#include "game/net/CApiManager.h"
 #include "game/userdata/TermsAgreement.h"
+#include "server/http/GameServer.h"
 
 namespace ExpansionMap::flows
 {
+// The game server of a flow: a SQLite file, the API key, the build's content, two threads and two
+// storage connections.
+inline lumar::server::GameServerOptions FlowServerOptions(const std::filesystem::path& file, const char* apiKey)
+{
+    lumar::server::GameServerOptions options;
+    options.target = file.string();
+    options.api.apiKey = apiKey;
+    options.api.contentDir = lumar::ContentFolder::Find().found.string();
+    options.threads = 2;
+    options.connections = 2;
+    return options;
+}
+
+// Points the game's client at `server` with the API key, empty queues and no error handlers.
+inline void UseGameServer(const lumar::server::GameServer& server, const char* apiKey)
+{
+    lumar::Settings::Set("server.api_key", apiKey);
+    CApiManager& api = CApiManager::Instance();
+    api.clear_requests();
+    api.clear_error_callback();
+    api.SetServerAddress(CApiManager::SERVER_TYPE::LOCAL, server.BaseUrl());
+}
+
 // Stores an agreement to every terms variant, so that the boot goes on to the gateway without the
 // terms screen (for flows that are not about the terms).
 inline void AgreeToTermsBeforehand()

@@ -12,7 +12,6 @@
 #include <vector>
 
 #include "engine/compat/DateTime.h"
-#include "engine/core/ContentFolder.h"
 #include "engine/core/Settings.h"
 #include "engine/core/TestDriver.h"
 #include "engine/core/Time.h"
@@ -156,21 +155,12 @@ protected:
         UserContainer::Instance().account = Protocol::Account{};
         RegisterGameScenes();
 
-        lumar::server::GameServerOptions options;
-        options.target = (dir.path() / (name + ".sqlite")).string();
-        options.api.apiKey = kApiKey;
-        options.api.contentDir = lumar::ContentFolder::Find().found.string();
+        lumar::server::GameServerOptions options = flows::FlowServerOptions(dir.path() / (name + ".sqlite"), kApiKey);
         options.api.now = clock->ServerNow();
-        options.threads = 2;
-        options.connections = 2;
         std::string error;
         server = lumar::server::GameServer::Start(options, &error);
         ASSERT_NE(server, nullptr) << error;
-        lumar::Settings::Set("server.api_key", kApiKey);
-        CApiManager& api = CApiManager::Instance();
-        api.clear_requests();
-        api.clear_error_callback();
-        api.SetServerAddress(CApiManager::SERVER_TYPE::LOCAL, server->BaseUrl());
+        flows::UseGameServer(*server, kApiKey);
         play = std::make_unique<flows::ScriptedPlay>(driver, *clock);
     }
 

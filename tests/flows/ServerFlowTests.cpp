@@ -96,22 +96,12 @@ protected:
         CUIManager::ForceDestroy();
         RegisterGameScenes();
 
-        lumar::server::GameServerOptions& options = serverOptions;
-        options.target = (dir.path() / "server.sqlite").string();
-        options.api.apiKey = kApiKey;
-        options.api.sandboxReceiptKey = kSandboxKey;
-        options.api.contentDir = lumar::ContentFolder::Find().found.string();
-        options.threads = 2;
-        options.connections = 2;
+        serverOptions = flows::FlowServerOptions(dir.path() / "server.sqlite", kApiKey);
+        serverOptions.api.sandboxReceiptKey = kSandboxKey;
         std::string error;
-        server = lumar::server::GameServer::Start(options, &error);
+        server = lumar::server::GameServer::Start(serverOptions, &error);
         ASSERT_NE(server, nullptr) << error;
-
-        lumar::Settings::Set("server.api_key", kApiKey);
-        CApiManager& api = CApiManager::Instance();
-        api.clear_requests();
-        api.clear_error_callback();
-        api.SetServerAddress(CApiManager::SERVER_TYPE::LOCAL, server->BaseUrl());
+        flows::UseGameServer(*server, kApiKey);
     }
     void TearDown() override
     {
