@@ -11,7 +11,6 @@
 #include <utility>
 #include <vector>
 
-#include "engine/core/ContentFolder.h"
 #include "engine/core/Engine.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Settings.h"
