@@ -6,6 +6,17 @@
 
 find_package(PkgConfig REQUIRED)
 
+# The debug build links the modules as shared libraries so that the many test executables do not
+# each carry a copy of the whole game; release builds stay static.
+option(LUMAR_SHARED_MODULES "Build the engine, game and server modules as shared libraries" OFF)
+if(LUMAR_SHARED_MODULES)
+  set(LUMAR_MODULE_KIND SHARED)
+  # Installed programs find the modules beside them in ../lib/lumar.
+  set(CMAKE_INSTALL_RPATH "$ORIGIN/../lib/lumar")
+else()
+  set(LUMAR_MODULE_KIND STATIC)
+endif()
+
 set(LUMAR_CONTENT_DIR "${PROJECT_SOURCE_DIR}/content" CACHE PATH "Default resources root")
 
 function(lumar_apply_warnings target)
@@ -24,13 +35,16 @@ endfunction()
 # lumar_module(NAME <target> SIDE engine|game|server SOURCES ... [DEPS ...])
 function(lumar_module)
   cmake_parse_arguments(M "" "NAME;SIDE" "SOURCES;DEPS" ${ARGN})
-  add_library(${M_NAME} STATIC ${M_SOURCES})
+  add_library(${M_NAME} ${LUMAR_MODULE_KIND} ${M_SOURCES})
   lumar_apply_common(${M_NAME})
   target_compile_definitions(${M_NAME} PUBLIC LUMAR_CONTENT_DIR="${LUMAR_CONTENT_DIR}")
   if(M_DEPS)
     target_link_libraries(${M_NAME} PUBLIC ${M_DEPS})
   endif()
   set_property(GLOBAL APPEND PROPERTY LUMAR_${M_SIDE}_MODULES ${M_NAME})
+  if(LUMAR_SHARED_MODULES)
+    install(TARGETS ${M_NAME} LIBRARY DESTINATION lib/lumar)
+  endif()
 endfunction()
 
 # lumar_test(NAME <target> SOURCES ... DEPS ... [LABELS ...] [ENVIRONMENT VAR=value ...])
@@ -41,6 +55,10 @@ function(lumar_test)
   lumar_apply_common(${T_NAME})
   target_link_libraries(${T_NAME} PRIVATE ${T_DEPS} GTest::gmock GTest::gtest GTest::gtest_main)
   set(props "")
+  if(LUMAR_SANITIZE)
+    # Leaks inside system libraries (audio, D-Bus, GL) are not ours.
+    list(APPEND T_ENVIRONMENT "LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/lsan.supp")
+  endif()
   if(T_LABELS OR T_ENVIRONMENT)
     set(props PROPERTIES)
   endif()
