@@ -127,6 +127,15 @@ void KeepGlDriversLoaded()
 
 } // namespace
 
+WindowSize FitWindowSize(int width, int height, int usableWidth, int usableHeight)
+{
+    if (usableWidth <= 0 || usableHeight <= 0 || width <= 0 || height <= 0 ||
+        (width <= usableWidth && height <= usableHeight))
+        return {width, height};
+    const double scale = std::min(static_cast<double>(usableWidth) / width, static_cast<double>(usableHeight) / height);
+    return {std::max(1, static_cast<int>(width * scale)), std::max(1, static_cast<int>(height * scale))};
+}
+
 std::unique_ptr<Window> Window::Create(const WindowOptions& options, std::string* error)
 {
     if (gCurrent)
@@ -161,9 +170,18 @@ std::unique_ptr<Window> Window::Create(const WindowOptions& options, std::string
     if (options.highDpi)
         flags |= SDL_WINDOW_ALLOW_HIGHDPI;
     flags |= options.hidden ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN;
+    // A window taller than the screen would hide the top and bottom of the layout.
+    WindowSize size{options.width, options.height};
+    if (SDL_Rect usable; SDL_GetDisplayUsableBounds(0, &usable) == 0)
+    {
+        size = FitWindowSize(options.width, options.height, usable.w, usable.h);
+        if (size.width != options.width || size.height != options.height)
+            Log::Info("window: {}x{} does not fit the display's {}x{}; opened at {}x{}", options.width,
+                      options.height, usable.w, usable.h, size.width, size.height);
+    }
     std::unique_ptr<Window> w(new Window());
     w->window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                  options.width, options.height, flags);
+                                  size.width, size.height, flags);
     if (!w->window_)
     {
         if (error)

@@ -26,6 +26,17 @@ struct WindowOptions
     bool highDpi = true;
 };
 
+// The size to open a window of width x height on a display whose usable area is usableWidth x
+// usableHeight: the same size when it fits, else scaled down, keeping its shape, until it does. An
+// unknown area (zero or less) keeps the size.
+struct WindowSize
+{
+    int width = 0;
+    int height = 0;
+    bool operator==(const WindowSize&) const = default;
+};
+WindowSize FitWindowSize(int width, int height, int usableWidth, int usableHeight);
+
 // The SDL2 window with its OpenGL 3.3 core context. One at a time. Events feed Input and Screen;
 // when attached to the Engine, focus and minimising become application focus and pause, and
 // closing the window quits.

@@ -99,3 +99,23 @@ TEST(Window, EventsBecomeInputAndApplicationState)
     w->DetachFromEngine();
     Input::Reset();
 }
+
+TEST(Window, ASizeTooBigForTheDisplayShrinksKeepingItsShape)
+{
+    struct Case
+    {
+        int width, height, usableWidth, usableHeight;
+        WindowSize want;
+    };
+    const Case cases[] = {
+        {540, 960, 1920, 1080, {540, 960}}, // fits
+        {540, 960, 540, 960, {540, 960}},   // exactly
+        {540, 960, 1280, 720, {405, 720}},  // too tall
+        {540, 960, 400, 2000, {400, 711}},  // too narrow
+        {540, 960, 300, 300, {168, 300}},   // both
+        {540, 960, 0, 0, {540, 960}},       // unknown display
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(FitWindowSize(c.width, c.height, c.usableWidth, c.usableHeight), c.want)
+            << c.width << "x" << c.height << " on " << c.usableWidth << "x" << c.usableHeight;
+}
