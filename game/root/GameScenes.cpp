@@ -34,6 +34,7 @@
 #include "game/ui/CButtonViewEffectManager.h"
 #include "game/ui/CTitlePage.h"
 #include "game/ui/CUIManager.h"
+#include "game/ui/menus/ProgressViews.h"
 #include "game/ui/hud/HudHooks.h"
 #include "game/userdata/CPlayTimeManager.h"
 
@@ -63,6 +64,13 @@ void FillUiHooks()
     };
     // The HUD's controllers and its hooks; last, since it adds to the managers' hooks set above.
     RegisterHudHooks();
+    // The menu's tabs come with the player, whose records their cells show.
+    CUIManager::hooks().initializeMainScreens = [hud = CUIManager::hooks().initializeMainScreens]
+    {
+        MainMenuTabs::Attach();
+        if (hud)
+            hud();
+    };
 }
 
 void RegisterGameScenes()

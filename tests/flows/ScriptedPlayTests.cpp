@@ -26,6 +26,12 @@
 #include "game/progression/CCoralManager.h"
 #include "game/progression/CStoneManager.h"
 #include "game/ui/CUIManager.h"
+#include "game/ui/UIRoot.h"
+#include "game/ui/menus/ProgressViews.h"
+#include "game/frame/Utility.h"
+#include "engine/ui/Localization.h"
+#include "engine/ui/Text.h"
+#include "engine/core/Transform.h"
 #include "game/userdata/CUser.h"
 #include "game/userdata/CUserDataQueryManager.h"
 #include "game/userdata/ServerTime.h"
@@ -284,6 +290,54 @@ TEST_F(ScriptedPlayTests, TheSameScriptAndSeedTwiceSaveTheSameBytes)
         ASSERT_FALSE(lumar::prefs::PlayerPrefs::GetString(UserDataKey::USERDATA_KEY_MAIN).empty());
     }
     EXPECT_TRUE(saves[0] == saves[1]) << FirstDifference(saves[0], saves[1]);
+}
+
+
+// The HUD's menu as a player uses it: the menu button opens the stone tab, its level-up button
+// levels the stone; the coral tab's first cell buys the first coral, then levels it.
+TEST_F(ScriptedPlayTests, TheMenuOnScreenLevelsTheStoneAndBuysAndLevelsACoral)
+{
+    NewWorld("menu");
+    ASSERT_EQ(play->StartGame(), "");
+    Records().vitality.currentVitality = BigInteger(std::int64_t{1000000});
+
+    lumar::Transform& ui = UIRoot::Get()->transform();
+    auto click = [&](const std::string& path) {
+        lumar::Transform* object = ui.Find(path);
+        ASSERT_NE(object, nullptr) << path;
+        ASSERT_TRUE(object->gameObject().activeInHierarchy()) << path;
+        flows::ClickObject(driver, object->gameObject());
+        driver.Step(30); // the menu's folds and the cells' affordability checks
+    };
+    auto text = [&](const std::string& path) {
+        lumar::Transform* object = ui.Find(path);
+        auto* label = object != nullptr ? object->gameObject().GetComponent<lumar::ui::Text>() : nullptr;
+        return label != nullptr ? label->text : std::string("(no text at ") + path + ")";
+    };
+    auto& texts = lumar::ui::Localization::Shared();
+
+    click("Main_Default/Bottom_Menu/Bottom_Menu/Btn_Menu");
+    ASSERT_NE(MainMenuTabs::Stone(), nullptr);
+    const std::string stoneList = std::string(MainMenuTabs::kStonePath) + "/Viewport/Content_Stone";
+    const std::string stoneCell = stoneList + "/Cell_Stone(Clone)";
+    EXPECT_EQ(text(stoneCell + "/Cell/Main_Text"), texts.GetFormat("panel_listName", {"1", texts.Get("stone_name")}));
+    EXPECT_EQ(text(stoneCell + "/Cell/Btn_Set/Text_Cost/Text_01"),
+              Utility::StringTrans(CStoneManager::GetUpgradeCost(1), 3));
+    click(stoneCell + "/Cell/Btn_Set/Btn");
+    EXPECT_EQ(Records().stone.level, 2);
+    EXPECT_EQ(text(stoneCell + "/Cell/Main_Text"), texts.GetFormat("panel_listName", {"2", texts.Get("stone_name")}));
+
+    click("UI_Main/Main_Container/Container/Bottom_Menu/Bottom_Main/Btn_Coral");
+    ASSERT_NE(MainMenuTabs::Coral(), nullptr);
+    const int first = ListedCorals(1).at(0);
+    const std::string coralCell = std::string(MainMenuTabs::kCoralPath) + "/Viewport/Content_Coral/" +
+                                  ui.Find(std::string(MainMenuTabs::kCoralPath) + "/Viewport/Content_Coral")->GetChild(0)->gameObject().name();
+    click(coralCell + "/Cell/Btn_Set/Btn");
+    ASSERT_EQ(Records().corals.size(), 1u);
+    EXPECT_EQ(Records().corals[0].idx, first);
+    const int bought = Records().corals[0].level;
+    click(coralCell + "/Cell/Btn_Set/Btn");
+    EXPECT_EQ(Records().corals[0].level, bought + 1);
 }
 
 } // namespace

@@ -47,8 +47,8 @@ def button(name, size, pos, children):
 def multi_button(name, label, pos):
     return button(name, (150, 110), pos, [
         node("Text_Set", [rect("StretchAll", (0, 0))], [
-            node("Text_00", [rect("HorStretchTop", (0, 44), (0, -8)), text(label, 30, "#ffffff", "MiddleCenter")]),
-            node("Text_01", [rect("HorStretchBottom", (0, 44), (0, 10)), text("0", 28, "#ffffff", "MiddleCenter")]),
+            node("Text_00", [rect("HorStretchTop", (0, 44), (0, -8), (0.5, 1)), text(label, 30, "#ffffff", "MiddleCenter")]),
+            node("Text_01", [rect("HorStretchBottom", (0, 44), (0, 10), (0.5, 0)), text("0", 28, "#ffffff", "MiddleCenter")]),
         ])])
 
 
@@ -83,8 +83,8 @@ def btn_set(extra):
         multi_button("Btn_X10", "x10", (-235, 0)),
         button("Btn", (200, 110), (-20, 0), []),
         cost_text([
-            node("Text_00", [rect("HorStretchTop", (0, 44), (0, -8)), text("", 28, "#ffffff", "MiddleCenter")]),
-            node("Text_01", [rect("HorStretchBottom", (0, 44), (0, 10)), text("0", 28, "#ffffff", "MiddleCenter")]),
+            node("Text_00", [rect("HorStretchTop", (0, 44), (0, -8), (0.5, 1)), text("", 28, "#ffffff", "MiddleCenter")]),
+            node("Text_01", [rect("HorStretchBottom", (0, 44), (0, 10), (0.5, 0)), text("0", 28, "#ffffff", "MiddleCenter")]),
         ]),
     ] + extra)
 

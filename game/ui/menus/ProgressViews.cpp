@@ -1,7 +1,11 @@
 #include "game/ui/menus/ProgressViews.h"
 
+#include <string>
+#include <string_view>
+
 #include "engine/anim/Animation.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/resources/Resources.h"
 #include "engine/ui/Localization.h"
 #include "game/base/NumberUtil.h"
@@ -58,6 +62,48 @@ ProgressViewHooks& ProgressViews()
 {
     static ProgressViewHooks hooks;
     return hooks;
+}
+
+namespace
+{
+
+void RefreshTab(CMainMenuCoral& tab) { tab.Refresh(); }
+void RefreshTab(CMainMenuStone& tab) { tab.OnRefresh_Stone(); }
+
+template <class T> bool AttachTab(const char* slotPath, const char* prefab)
+{
+    lumar::GameObject* root = UIRoot::Get();
+    lumar::Transform* slot = root != nullptr ? root->transform().Find(slotPath) : nullptr;
+    if (slot == nullptr)
+    {
+        lumar::Log::Error("main menu: no tab slot {}", slotPath);
+        return false;
+    }
+    const std::string name = prefab + std::string_view(prefab).rfind('/') + 1;
+    if (lumar::Transform* tab = slot->Find(name))
+        if (T* attached = tab->gameObject().GetComponent<T>())
+        {
+            RefreshTab(*attached);
+            return true;
+        }
+    lumar::GameObject* tab = lumar::Resources::Exists(prefab) ? lumar::Resources::Instantiate(prefab, slot) : nullptr;
+    if (tab == nullptr)
+    {
+        lumar::Log::Error("main menu: the tab {} does not load", prefab);
+        return false;
+    }
+    tab->SetName(name);
+    tab->AddComponent<T>();
+    return true;
+}
+
+} // namespace
+
+bool MainMenuTabs::Attach()
+{
+    const bool coral = AttachTab<CMainMenuCoral>(kCoralSlot, kCoralPrefab);
+    const bool stone = AttachTab<CMainMenuStone>(kStoneSlot, kStonePrefab);
+    return coral && stone;
 }
 
 CMainMenuCoral* MainMenuTabs::Coral()

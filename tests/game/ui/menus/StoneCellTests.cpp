@@ -154,16 +154,20 @@ TEST_F(StoneCellTests, LevelUpThroughTheCellRedrawsItAndOpensTheSet)
     AttachManagers();
     CStoneView& view = canvas->AddComponent<CStoneView>();
     ConnectProgressViews(&view, nullptr);
-    // The HUD's stone tab at its path under the registry's root.
+    // The HUD's menu with its empty tab slots under the registry's root; the tabs attach to them.
     lumar::GameObject* uiRoot = lumar::GameObject::Create("UI_Canvas");
     UIRoot::Set(uiRoot);
-    lumar::GameObject* tabParent = lumar::GameObject::Create("UI_Main", &uiRoot->transform());
+    lumar::GameObject* menu = lumar::GameObject::Create("UI_Main", &uiRoot->transform());
     for (const char* name : {"Main_Container", "Container", "Main_Menu"})
-        tabParent = lumar::GameObject::Create(name, &tabParent->transform());
-    lumar::GameObject* tabObject = lumar::Resources::Instantiate("UI/prefabs/menus/Content_Stone", &tabParent->transform());
-    tabObject->SetName("Content_Stone");
-    CMainMenuStone& tab = tabObject->AddComponent<CMainMenuStone>();
-    ASSERT_EQ(MainMenuTabs::Stone(), &tab);
+        menu = lumar::GameObject::Create(name, &menu->transform());
+    for (const char* slot : {"Content_Stone", "Content_Coral"})
+        lumar::GameObject::Create(slot, &menu->transform());
+    ASSERT_TRUE(MainMenuTabs::Attach());
+    CMainMenuStone* attached = MainMenuTabs::Stone();
+    ASSERT_NE(attached, nullptr);
+    ASSERT_TRUE(MainMenuTabs::Attach()); // a second call keeps the tabs
+    ASSERT_EQ(MainMenuTabs::Stone(), attached);
+    CMainMenuStone& tab = *attached;
     CMainMenuStoneCell& cell = *tab.cell_stone;
 
     Vitality() = CStoneManager::GetUpgradeCost(1) + CStoneManager::GetUpgradeCost(20);
