@@ -14,6 +14,8 @@
 #include "game/root/standin/CCameraManager.h"
 #include "game/root/standin/MapView.h"
 #include "game/ui/CUIManager.h"
+#include "game/ui/hud/CMainUI.h"
+#include "game/ui/hud/CNotificationPool.h"
 #include "game/ui/menus/ProgressViews.h"
 #include "game/userdata/CUser.h"
 
@@ -152,6 +154,48 @@ void FillCoralAndStoneHooks()
     {
         if (CStone* s = TheStone())
             s->PlayAnimationWakeUp();
+    };
+}
+
+namespace
+{
+
+// Runs `redraw` on the HUD when the registry has one.
+template <class F> std::function<void()> OnHud(F redraw)
+{
+    return [redraw]
+    {
+        if (CMainUI* hud = CUIManager::Exists() ? CUIManager::Instance().get_component<CMainUI>() : nullptr)
+            redraw(*hud);
+    };
+}
+
+} // namespace
+
+void FillProgressViewHooks()
+{
+    ProgressViewHooks& views = ProgressViews();
+    views.refreshVitality = OnHud(
+        [](CMainUI& hud)
+        {
+            if (CUser* user = CUser::Current())
+                hud.OnRefresh_Vitality(user->userData().vitality.currentVitality);
+        });
+    views.refreshVitalitySec = OnHud([](CMainUI& hud) { hud.OnRefresh_Vitality_Sec(); });
+    views.effectVitalitySec = OnHud([](CMainUI& hud) { hud.OnEffect_Vitality_Sec(); });
+    views.refreshVitalityTap = OnHud([](CMainUI& hud) { hud.OnRefresh_Vitality_Tap(); });
+    views.effectVitalityTap = OnHud([](CMainUI& hud) { hud.OnEffect_Vitality_Tap(); });
+    views.refreshFish = OnHud([](CMainUI& hud) { hud.OnRefresh_Fish(); });
+    views.effectFish = OnHud([](CMainUI& hud) { hud.OnEffect_Fish(); });
+    views.effectVitalityGet = [](const BigInteger& vitality)
+    {
+        if (CMainUI* hud = CUIManager::Exists() ? CUIManager::Instance().get_component<CMainUI>() : nullptr)
+            hud->OnEffect_VitalityGet(vitality);
+    };
+    views.showToast = [](const std::string& text, const std::string& icon)
+    {
+        if (CNotificationPool* pool = CNotificationPool::Current())
+            pool->Refresh(icon, text, 30.0f, 30.0f);
     };
 }
 

@@ -8,4 +8,8 @@ namespace ExpansionMap
 // "UI_StoneTalk", the stone's faces and the coral camera flight.
 void FillCoralAndStoneHooks();
 
+// Fills the progress views' hooks with the main HUD's redraws and effects and the notification pool's
+// toasts. The tap label waits for the effect subsystem (empty: no label).
+void FillProgressViewHooks();
+
 } // namespace ExpansionMap

@@ -64,6 +64,7 @@ void FillUiHooks()
     };
     // The HUD's controllers and its hooks; last, since it adds to the managers' hooks set above.
     RegisterHudHooks();
+    FillProgressViewHooks();
     // The menu's tabs come with the player, whose records their cells show.
     CUIManager::hooks().initializeMainScreens = [hud = CUIManager::hooks().initializeMainScreens]
     {

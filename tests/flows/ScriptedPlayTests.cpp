@@ -27,6 +27,19 @@
 #include "game/progression/CStoneManager.h"
 #include "game/ui/CUIManager.h"
 #include "game/ui/UIRoot.h"
+#include <filesystem>
+#include "engine/platform/Input.h"
+#include "engine/platform/Screen.h"
+#include "engine/platform/Window.h"
+#include "engine/render/PngFile.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/RenderTypes.h"
+#include "engine/anim/Animation.h"
+#include "engine/particles/ParticleSystem.h"
+#include "engine/physics/Collider.h"
+#include "engine/ui/UiSystem.h"
+#include "game/progression/CCoralGroup.h"
+#include "game/ui/hud/CMainUI.h"
 #include "game/ui/menus/ProgressViews.h"
 #include "game/frame/Utility.h"
 #include "engine/ui/Localization.h"
@@ -338,6 +351,132 @@ TEST_F(ScriptedPlayTests, TheMenuOnScreenLevelsTheStoneAndBuysAndLevelsACoral)
     const int bought = Records().corals[0].level;
     click(coralCell + "/Cell/Btn_Set/Btn");
     EXPECT_EQ(Records().corals[0].level, bought + 1);
+}
+
+
+// The same play drawn in a hidden window (xvfb-run with Mesa) by the renderer and the UI system.
+class ScriptedPlayPicture : public ScriptedPlayTests
+{
+protected:
+    void SetUp() override
+    {
+        lumar::platform::Screen::ResetResolution();
+        lumar::platform::WindowOptions o;
+        o.hidden = true;
+        o.vsync = false;
+        o.highDpi = false;
+        std::string error;
+        window = lumar::platform::Window::Create(o, &error);
+        ASSERT_NE(window, nullptr) << error;
+        ASSERT_TRUE(lumar::render::Renderer::Get().Initialize(lumar::render::Renderer::Mode::OpenGL));
+        // What the windowed game registers: the map's cameras, meshes, colliders and particles.
+        lumar::render::RegisterRenderTypes();
+        lumar::physics::RegisterPhysicsComponents();
+        lumar::anim::RegisterAnimationComponents();
+        lumar::particles::RegisterParticleComponents();
+        driver.engine().SetHeadless(false);
+        // The window's own event pump stays off: the clicks are the queued ones of the platform input.
+        renderHook = lumar::render::Renderer::Get().AttachToEngine(driver.engine());
+        lumar::platform::Input::Reset();
+        inputHook = lumar::platform::Input::AttachToEngine(driver.engine());
+        lumar::ui::UiSystem::Install(driver.engine());
+    }
+
+    void TearDown() override
+    {
+        ScriptedPlayTests::TearDown();
+        driver.engine().RemoveFrameHook(renderHook);
+        lumar::render::Renderer::Get().Shutdown();
+        window.reset();
+    }
+
+    lumar::render::Image Shot(const std::string& name)
+    {
+        driver.Step(2);
+        lumar::render::Image image = lumar::render::Renderer::Get().ReadPixels();
+        const auto dir = std::filesystem::path(LUMAR_TEST_OUTPUT_DIR);
+        std::filesystem::create_directories(dir);
+        lumar::render::WritePng((dir / name).string(), image);
+        return image;
+    }
+
+    // Pixels that differ between two pictures of one size by more than a little in some channel.
+    static int Differing(const lumar::render::Image& a, const lumar::render::Image& b)
+    {
+        int n = 0;
+        for (int y = 0; y < a.height; ++y)
+            for (int x = 0; x < a.width; ++x)
+            {
+                const glm::ivec4 d = glm::abs(glm::ivec4(a.GetPixel(x, y)) - glm::ivec4(b.GetPixel(x, y)));
+                n += (d.r + d.g + d.b) > 24 ? 1 : 0;
+            }
+        return n;
+    }
+
+    // Near-white pixels of a screen box (y up): the HUD's light glyphs.
+    static int LightPixels(const lumar::render::Image& image, const lumar::ui::Rect& box)
+    {
+        int n = 0;
+        for (int y = static_cast<int>(box.min.y); y < static_cast<int>(box.max.y); ++y)
+            for (int x = static_cast<int>(box.min.x); x < static_cast<int>(box.max.x); ++x)
+            {
+                const glm::u8vec4 p = image.GetPixel(x, image.height - 1 - y);
+                n += (p.r > 190 && p.g > 190 && p.b > 190) ? 1 : 0;
+            }
+        return n;
+    }
+
+    std::unique_ptr<lumar::platform::Window> window;
+    int renderHook = 0;
+};
+
+// A few minutes of a first play in the window: the HUD shows a growing total and a non-zero income
+// per second, and at least two bought corals are drawn in the tank.
+TEST_F(ScriptedPlayPicture, TheFirstMinutesShowTheHudWithIncomeAndTheBoughtCorals)
+{
+    NewWorld("picture");
+    ASSERT_EQ(play->StartGame(), "");
+    PlayScript script;
+    script.frameStep = 1.0f;
+    script.length = 600.0f;
+    const std::vector<int> corals = ListedCorals(3);
+    for (int second = 0; second < 560; ++second)
+    {
+        const float at = static_cast<float>(second);
+        script.steps.push_back({at, PlayAction::Tap, 5, 0});
+        if (second % 10 == 5)
+            script.steps.push_back({at, PlayAction::StoneLevelUp, flows::kMaxLevels, 0});
+        if (second % 10 == 8)
+            for (int coral : corals)
+            {
+                script.steps.push_back({at, PlayAction::BuyCoral, 1, coral});
+                script.steps.push_back({at, PlayAction::CoralLevelUp, flows::kMaxLevels, coral});
+            }
+    }
+    play->Run(script); // the last buy 40 s before the end: the camera is back at the stone
+    ASSERT_GE(Records().corals.size(), 2u) << "the script bought fewer than two corals";
+
+    const lumar::render::Image full = Shot("play_first_minutes.png");
+    CMainUI* hud = CUIManager::Instance().get_component<CMainUI>();
+    ASSERT_NE(hud, nullptr);
+    EXPECT_NE(hud->text_vitality_sec->text, "0");
+    const lumar::ui::Rect perSecond = [&] {
+        const lumar::ui::Rect r = lumar::ui::EnsureRect(hud->text_vitality_sec->gameObject()).CanvasRect();
+        return lumar::ui::Rect{CUIManager::Instance().canvas()->CanvasToScreen(r.min),
+                               CUIManager::Instance().canvas()->CanvasToScreen(r.max)};
+    }();
+    EXPECT_GT(LightPixels(full, perSecond), 30) << "no income per second drawn";
+
+    // Each owned coral's pieces, hidden for one picture, change what is drawn.
+    int drawn = 0;
+    for (CCoralGroup* group : lumar::GameObject::FindObjectsOfType<CCoralGroup>())
+    {
+        group->gameObject().SetActive(false);
+        const int changed = Differing(full, Shot("play_without_coral.png"));
+        group->gameObject().SetActive(true);
+        drawn += changed > 40 ? 1 : 0;
+    }
+    EXPECT_GE(drawn, 2) << "fewer than two corals drawn";
 }
 
 } // namespace
