@@ -34,6 +34,7 @@ lumar::Transform* MapChild(const char* path)
     return environment != nullptr ? environment->transform().Find(path) : nullptr;
 }
 
+bool savedEvolutionTouch = true; // the touch setting from before the evolution scene
 lumar::Weak<CStone> madeStone; // the stone object of the current map, once made
 
 CStone* TheStone()
@@ -154,6 +155,35 @@ void FillCoralAndStoneHooks()
     {
         if (CStone* s = TheStone())
             s->PlayAnimationWakeUp();
+    };
+    // The evolution scene: touch remembered and off, the screens cleared for the scene and the camera
+    // on the level-up view; at its end the screens, the stone view and the touch setting come back.
+    stone.beginEvolutionScene = []
+    {
+        if (standin::UltimateOrbitCamera* camera = Camera())
+        {
+            savedEvolutionTouch = camera->isTouchEnable();
+            camera->EnableTouchControl(false);
+        }
+        if (CUIManager::Exists())
+            CUIManager::Instance().ClearUIForActionScene();
+        standin::CCameraManager::Instance().SetCameraFocusToViewProperty(
+            standin::CCameraViewProperty::VIEW_TARGET::LEVELUP,
+            standin::UltimateOrbitCamera::CAMERA_MODE::ORBIT_ANIMATION);
+    };
+    stone.endEvolutionScene = []
+    {
+        if (CUIManager::Exists())
+        {
+            CUIManager& ui = CUIManager::Instance();
+            ui.RestoreUI();
+            if (const auto& showDefault = CUIManager::hooks().showDefaultForActionScene)
+                showDefault();
+        }
+        standin::CCameraManager::Instance().SetCameraFocusToViewProperty(
+            standin::CCameraViewProperty::VIEW_TARGET::STONE, standin::UltimateOrbitCamera::CAMERA_MODE::ORBIT_CUSTOM);
+        if (standin::UltimateOrbitCamera* camera = Camera())
+            camera->EnableTouchControl(savedEvolutionTouch);
     };
 }
 

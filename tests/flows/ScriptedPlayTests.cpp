@@ -27,6 +27,8 @@
 #include "game/progression/CStoneManager.h"
 #include "game/ui/CUIManager.h"
 #include "game/ui/UIRoot.h"
+#include "game/root/standin/CCameraManager.h"
+#include "game/tables/RefStone.h"
 #include <filesystem>
 #include "engine/platform/Input.h"
 #include "engine/platform/Screen.h"
@@ -353,6 +355,39 @@ TEST_F(ScriptedPlayTests, TheMenuOnScreenLevelsTheStoneAndBuysAndLevelsACoral)
     EXPECT_EQ(Records().corals[0].level, bought + 1);
 }
 
+
+
+// Levelling the stone to its first evolution level plays the evolution scene: the screens give up
+// input and the camera takes the level-up view; after the camera's return and the scene's 6 s the
+// screens, the input and the stone view come back.
+TEST_F(ScriptedPlayTests, TheFirstEvolutionPlaysItsSceneAndGivesTheScreensBack)
+{
+    NewWorld("evolution");
+    ASSERT_EQ(play->StartGame(), "");
+    const RefStone* row = RefStone::FindDefault();
+    ASSERT_NE(row, nullptr);
+    Records().vitality.currentVitality = CStoneManager::GetUpgradeCost(row->evolution_level_1) * BigInteger(std::int64_t{2});
+    using VIEW_TARGET = standin::CCameraViewProperty::VIEW_TARGET;
+    const auto& focus = standin::CCameraManager::Instance().focusRequests();
+
+    PlayScript script;
+    script.frameStep = 0.25f;
+    script.length = 2.0f;
+    script.steps.push_back({0.0f, PlayAction::StoneLevelUp, row->evolution_level_1 - 1, 0});
+    play->Run(script);
+    EXPECT_EQ(Records().stone.level, row->evolution_level_1);
+    EXPECT_EQ(Records().stone.evolutionLevel, 1);
+    ASSERT_FALSE(focus.empty());
+    EXPECT_EQ(focus.back().target, VIEW_TARGET::LEVELUP);
+    EXPECT_TRUE(CUIManager::Instance().ignoreInput);
+
+    script.steps.clear();
+    script.length = 6.0f; // 1 s of camera return and 6 s of scene in all
+    play->Run(script);
+    EXPECT_EQ(focus.back().target, VIEW_TARGET::STONE);
+    EXPECT_FALSE(CUIManager::Instance().ignoreInput);
+    EXPECT_EQ(Records().stone.evolutionLevel, 1) << "one level-up evolves once";
+}
 
 // The same play drawn in a hidden window (xvfb-run with Mesa) by the renderer and the UI system.
 class ScriptedPlayPicture : public ScriptedPlayTests

@@ -16,6 +16,25 @@ OrbitView IntroPreset(const OrbitView& home)
     view.pitch = home.pitch + 15.0f;
     return view;
 }
+// The level-up preset of the evolution scene: far and high enough to show the grown map.
+OrbitView LevelUpPreset(const OrbitView& home)
+{
+    OrbitView view = home;
+    view.distance = home.distance * 2.2f;
+    view.pitch = home.pitch + 25.0f;
+    return view;
+}
+
+OrbitView PresetOf(CCameraViewProperty::VIEW_TARGET target, const OrbitView& home)
+{
+    using VIEW_TARGET = CCameraViewProperty::VIEW_TARGET;
+    switch (target)
+    {
+    case VIEW_TARGET::INTRO: return IntroPreset(home);
+    case VIEW_TARGET::LEVELUP: return LevelUpPreset(home);
+    default: return home;
+    }
+}
 } // namespace
 
 void CCameraManager::Initialize(UltimateOrbitCamera* orbitCamera)
@@ -27,7 +46,7 @@ void CCameraManager::SetCameraFocusToViewProperty(CCameraViewProperty::VIEW_TARG
                                                   UltimateOrbitCamera::CAMERA_MODE mode)
 {
     using VIEW_TARGET = CCameraViewProperty::VIEW_TARGET;
-    if (target != VIEW_TARGET::STONE && target != VIEW_TARGET::INTRO)
+    if (target != VIEW_TARGET::STONE && target != VIEW_TARGET::INTRO && target != VIEW_TARGET::LEVELUP)
     {
         CUser* user = CUser::Current();
         const int level = user != nullptr ? user->userData().stone.evolutionLevel : 0;
@@ -39,7 +58,7 @@ void CCameraManager::SetCameraFocusToViewProperty(CCameraViewProperty::VIEW_TARG
     if (camera == nullptr)
         return;
     const OrbitView& home = camera->initialView();
-    camera->SetGoal(target == VIEW_TARGET::STONE ? home : IntroPreset(home));
+    camera->SetGoal(PresetOf(target, home));
     camera->SetCameraMode(mode);
     if (mode == UltimateOrbitCamera::CAMERA_MODE::ORBIT_CUSTOM && !camera->isTouchEnable())
         camera->GiveTouchBackOnArrival();

@@ -29,8 +29,9 @@ public:
 };
 
 // Stand-in of the camera manager: keeps the orbit camera, records every focus request and the
-// water-clipping switch, and points the orbit camera at the two presets it knows: STONE (the
-// camera's home view) and INTRO (a wider view from above the stone). Not here: the map's preset
+// water-clipping switch, and points the orbit camera at the three presets it knows: STONE (the
+// camera's home view), INTRO (a wider view from above the stone) and LEVELUP (farther and higher, the
+// grown map of the evolution scene), the same at every evolution level. Not here: the map's preset
 // object, clip planes, field of view, the fish-unlock pop-up hold, touch save/restore, the water
 // surface itself (clipping is only recorded) and the other view targets (logged, nothing changes).
 class CCameraManager : public CSingletonMonobehaviour<CCameraManager>
