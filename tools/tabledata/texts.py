@@ -188,7 +188,7 @@ FIXED_TEXTS = {
     "btn_get_multiple": ("Get x{0}", "{0}배 받기", "{0}倍受け取る"),
     "common_button_Cancel": ("Cancel", "취소", "キャンセル"), "common_button_OK": ("OK", "확인", "OK"),
     "common_button_Lvup": ("Level up", "레벨 업", "レベルアップ"),
-    "common_button_create": ("Buy", "구매", "購入"), "common_button_unlocked": ("Level up", "레벨 업", "レベルアップ"),
+    "common_button_create": ("Buy", "구매", "購入"), "common_button_unlocked": ("Unlock", "잠금 해제", "解放"),
     "common_creation_friend": ("A new friend!", "새로운 친구!", "新しい仲間!"),
     "common_error_title": ("Error", "오류", "エラー"),
     "common_error_text": ("Something went wrong. The game will close.", "문제가 발생했습니다. 게임을 종료합니다.", "問題が発生しました。ゲームを終了します。"),
