@@ -130,6 +130,7 @@ bool LegacyPlayback::isPlaying() const
 void LegacyPlayback::Update(float dt)
 {
     deltaPosition_ = glm::vec3(0.0f);
+    ended_.clear();
     for (std::size_t i = 0; i < states_.size(); ++i)
     {
         LegacyState& s = states_[i];
@@ -161,6 +162,7 @@ void LegacyPlayback::Update(float dt)
         {
             if (s.wrapMode == WrapMode::ClampForever)
                 continue;
+            ended_.emplace_back(s.clip, s.weight);
             s.enabled = false; // Once: stops at the end and rewinds
             s.time = 0.0f;
             s.weight = 0.0f;
@@ -172,12 +174,9 @@ void LegacyPlayback::SamplePose(std::vector<PoseValue>& out) const
 {
     out.clear();
     std::vector<float> totals;
-    for (const LegacyState& s : states_)
+    auto add = [&out, &totals](const AnimationClip& clip, float t, float weight)
     {
-        if (!s.enabled || !s.clip || s.weight <= 0.0f)
-            continue;
-        const float t = s.loops() ? s.clip->LocalTime(s.time) : std::clamp(s.time, 0.0f, s.length());
-        for (const TransformCurve& c : s.clip->curves)
+        for (const TransformCurve& c : clip.curves)
         {
             const glm::vec3 v = c.Evaluate(t);
             auto it = std::find_if(out.begin(), out.end(),
@@ -192,16 +191,26 @@ void LegacyPlayback::SamplePose(std::vector<PoseValue>& out) const
                 p.vector = v;
                 p.rotation = q;
                 out.push_back(p);
-                totals.push_back(s.weight);
+                totals.push_back(weight);
                 continue;
             }
             float& total = totals[static_cast<std::size_t>(it - out.begin())];
-            const float share = s.weight / (total + s.weight);
+            const float share = weight / (total + weight);
             it->vector = glm::mix(it->vector, v, share);
             it->rotation = glm::slerp(it->rotation, q, share);
-            total += s.weight;
+            total += weight;
         }
+    };
+    for (const LegacyState& s : states_)
+    {
+        if (!s.enabled || !s.clip || s.weight <= 0.0f)
+            continue;
+        add(*s.clip, s.loops() ? s.clip->LocalTime(s.time) : std::clamp(s.time, 0.0f, s.length()), s.weight);
     }
+    for (const auto& [clip, weight] : ended_)
+        if (clip && weight > 0.0f)
+            add(*clip, clip->length, weight);
+    ended_.clear();
 }
 
 } // namespace lumar::anim

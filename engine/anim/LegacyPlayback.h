@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/anim/AnimatorPlayback.h"
@@ -58,7 +59,8 @@ public:
 
     // Advances playing clips by dt seconds and moves weights toward their fade targets.
     void Update(float dt);
-    // The pose of the enabled clips, weighted.
+    // The pose of the enabled clips, weighted; a clip that ended in the last Update is sampled once
+    // more at its end, so its last pose is the one it leaves.
     void SamplePose(std::vector<PoseValue>& out) const;
     const glm::vec3& deltaPosition() const { return deltaPosition_; }
 
@@ -72,6 +74,8 @@ private:
     };
     std::vector<LegacyState> states_;
     std::vector<Fade> fades_;
+    // Clips that ended (and stopped) in the last Update, with their weights then.
+    mutable std::vector<std::pair<ClipPtr, float>> ended_;
     glm::vec3 deltaPosition_{0.0f};
 };
 

@@ -76,6 +76,49 @@ Json& Child(Json& parent, Json child)
     return parent["children"].back();
 }
 
+// The stone's ground grows with the evolution level: its spread at levels 0, 1 and 2.
+constexpr glm::vec3 kGroundScale[] = {{1.0f, 1.0f, 1.0f}, {1.4f, 1.15f, 1.4f}, {1.8f, 1.3f, 1.8f}};
+
+// A legacy clip of the node's own scale, written as "Animation/StoneGround/<name>"; returns its resource.
+std::string SaveGroundClip(const std::string& name, glm::vec3 from, glm::vec3 to, float length)
+{
+    Json keys = Json::array();
+    if (from == to)
+        keys.push_back({{"t", 0.0}, {"v", Vec3(to)}});
+    else
+    {
+        // Swells a little past the new size, then settles on it.
+        keys.push_back({{"t", 0.0}, {"v", Vec3(from)}});
+        keys.push_back({{"t", length * 0.7f}, {"v", Vec3(to + (to - from) * 0.12f)}});
+        keys.push_back({{"t", length}, {"v", Vec3(to)}});
+    }
+    Json clip = {{"name", name}, {"length", length}, {"loop", false},
+                 {"curves", Json::array({{{"path", ""}, {"property", "scale"}, {"keys", keys}}})}};
+    const std::string resource = "Animation/StoneGround/" + name;
+    fs::create_directories(gRoot / "Animation" / "StoneGround");
+    std::ofstream out(gRoot / (resource + ".anim.json"));
+    out << clip.dump(1) << "\n";
+    if (!out)
+    {
+        std::fprintf(stderr, "meshgen: cannot write %s\n", resource.c_str());
+        ++gFailures;
+    }
+    return resource;
+}
+
+// The ground's evolution clips: mot_002 the first look; mot_003 / mot_005 grow to levels 1 / 2, and
+// mot_004 / mot_006 hold those looks.
+Json GroundEvolutionAnimation()
+{
+    const auto& g = kGroundScale;
+    Json clips = Json::array({SaveGroundClip("bg_ground_003_mot_002", g[0], g[0], 0.1f),
+                              SaveGroundClip("bg_ground_003_mot_003", g[0], g[1], 2.5f),
+                              SaveGroundClip("bg_ground_003_mot_004", g[1], g[1], 0.1f),
+                              SaveGroundClip("bg_ground_003_mot_005", g[1], g[2], 2.5f),
+                              SaveGroundClip("bg_ground_003_mot_006", g[2], g[2], 0.1f)});
+    return {{"type", "Animation"}, {"clips", clips}, {"playAutomatically", false}};
+}
+
 struct CoralStyle
 {
     CoralKind kind;
@@ -171,7 +214,9 @@ int main(int argc, char** argv)
     Json groundNode = Node("bg_ground");
     Json mound = Node("bg_ground_003");
     mound["layer"] = kLayerStone;
-    AddMesh(mound, SaveMesh("stone_mound", BuildStoneMound(4)), "Materials/LowPoly", true);
+    // Not static: the evolution animation scales it.
+    AddMesh(mound, SaveMesh("stone_mound", BuildStoneMound(4)), "Materials/LowPoly");
+    mound["components"].push_back(GroundEvolutionAnimation());
     Child(groundNode, mound);
     Child(stoneRoot, groundNode);
     Json stone = Node("bg_stone");

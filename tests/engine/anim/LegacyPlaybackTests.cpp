@@ -75,4 +75,33 @@ TEST_F(Legacy, ClipStateTimeCanBeSetDirectly)
 }
 
 } // namespace
+
+// A clip that runs past its end in one update still leaves the pose of its end, not the last one
+// sampled before it.
+TEST(LegacyEnd, AOnceClipEndingInAnUpdateLeavesItsEndPose)
+{
+    auto grow = std::make_shared<AnimationClip>();
+    grow->name = "Grow";
+    grow->length = 1.0f;
+    TransformCurve scale;
+    scale.property = CurveProperty::Scale;
+    scale.keys = {{0.0f, glm::vec3(1.0f)}, {1.0f, glm::vec3(2.0f)}};
+    grow->curves.push_back(scale);
+    LegacyPlayback p;
+    p.AddClip(grow);
+    ASSERT_TRUE(p.Play("Grow"));
+    std::vector<PoseValue> pose;
+    p.Update(0.7f);
+    p.SamplePose(pose);
+    ASSERT_EQ(pose.size(), 1u);
+    EXPECT_NEAR(pose[0].vector.x, 1.7f, 1e-5f);
+    p.Update(0.7f); // past the end: the clip stops
+    EXPECT_FALSE(p.IsPlaying("Grow"));
+    p.SamplePose(pose);
+    ASSERT_EQ(pose.size(), 1u);
+    EXPECT_NEAR(pose[0].vector.x, 2.0f, 1e-5f);
+    p.SamplePose(pose); // once only: a stopped clip poses nothing afterwards
+    EXPECT_TRUE(pose.empty());
+}
+
 } // namespace lumar::anim
