@@ -178,13 +178,7 @@ int main(int argc, char** argv)
         bar.Draw();
     };
 
-    calculator.StartCoralsMultithread(calculator.threadCount);
-    bool ok = calculator.CalculateStone(frame);
-    if (!stopped)
-        ok = calculator.CalculateCoralInit(frame) && ok;
-    if (!stopped)
-        ok = calculator.CalculateFishCost(frame) && ok;
-    calculator.WaitCorals(frame, std::chrono::milliseconds(50));
+    const bool ok = calculator.RunAll(calculator.threadCount, frame);
     bar.Finish();
     PrintCorals(calculator);
 

@@ -304,12 +304,10 @@ BalanceCalculator::Batch BalanceCalculator::NextBatch(int lastIndex, int batchSi
 
 void BalanceCalculator::StartCoralsMultithread(int batchSize)
 {
+    if (checkerRunning.load())
+        return;
     if (checker.joinable())
-    {
-        if (checkerRunning.load())
-            return;
         checker.join();
-    }
     {
         std::lock_guard lock(watchLock);
         globalStart = Clock::now();
@@ -319,27 +317,38 @@ void BalanceCalculator::StartCoralsMultithread(int batchSize)
     checker = std::thread([this, batchSize] { CheckerLoop(batchSize); });
 }
 
+void BalanceCalculator::StopGlobalWatch()
+{
+    std::lock_guard lock(watchLock);
+    if (!globalRunning)
+        return;
+    globalStop = Clock::now();
+    globalRunning = false;
+}
+
 void BalanceCalculator::CheckerLoop(int batchSize)
 {
     const int coralCount = CoralCount();
+    std::unique_lock lock(lockCoral);
     while (!threadForceStop.load())
     {
         if (coralRunningThreadCount.load() <= 0)
         {
-            if (threadForceStop.load())
-                break;
             if (coralFinishedCount.load() >= coralCount || lastThreadCoralIndex >= coralCount)
             {
-                std::lock_guard lock(watchLock);
-                globalStop = Clock::now();
-                globalRunning = false;
+                StopGlobalWatch();
                 break;
             }
+            lock.unlock();
             RunAllCoralThread(mapCode, GameFormula::coral_maxLevel(), batchSize);
+            lock.lock();
         }
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        // Woken by the end of each coral run and by a force stop.
+        coralEnded.wait(lock, [this] { return threadForceStop.load() || coralRunningThreadCount.load() <= 0; });
     }
     checkerRunning.store(false);
+    lock.unlock();
+    coralEnded.notify_all();
 }
 
 void BalanceCalculator::RunAllCoralThread(MAP_CODE /*code*/, int maxLevel, int batchSize)
@@ -411,20 +420,80 @@ void BalanceCalculator::EndCoralRun(int idx, Clock::time_point started)
 {
     coralDuration.at(idx).value.store(
         std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - started).count());
-    std::lock_guard lock(lockCoral);
-    --coralRunningThreadCount;
-    ++coralFinishedCount;
-    coralFinished.at(idx).value.store(PROGRESS_STATE::FINISHED);
+    {
+        std::lock_guard lock(lockCoral);
+        --coralRunningThreadCount;
+        ++coralFinishedCount;
+        coralFinished.at(idx).value.store(PROGRESS_STATE::FINISHED);
+    }
+    coralEnded.notify_all();
+}
+
+void BalanceCalculator::StartCoralsPooled(int workerCount)
+{
+    if (checkerRunning.load())
+        return;
+    if (checker.joinable())
+        checker.join();
+    {
+        std::lock_guard lock(watchLock);
+        globalStart = Clock::now();
+        globalRunning = true;
+    }
+    const int count = std::max(workerCount, 1);
+    poolWorkersLeft.store(count);
+    checkerRunning.store(true);
+    std::lock_guard lock(threadsLock);
+    for (int i = 0; i < count; ++i)
+        workers.emplace_back([this] { PoolWorker(); });
+}
+
+void BalanceCalculator::PoolWorker()
+{
+    const int maxLevel = GameFormula::coral_maxLevel();
+    while (!threadForceStop.load())
+    {
+        const int i = nextPooledCoral.fetch_add(1);
+        if (i >= CoralCount())
+            break;
+        ++coralRunningThreadCount;
+        CalculateCoralUpgradeByMultiThread({RefCoral::Find(coralIdxs[static_cast<size_t>(i)]), maxLevel});
+    }
+    // The last worker out ends the corals' run.
+    if (poolWorkersLeft.fetch_sub(1) == 1)
+    {
+        StopGlobalWatch();
+        {
+            std::lock_guard lock(lockCoral);
+            checkerRunning.store(false);
+        }
+        coralEnded.notify_all();
+    }
+
+    std::shared_ptr<FishCostBlocks> blocks;
+    {
+        std::lock_guard lock(fishBlocksLock);
+        blocks = fishBlocks;
+    }
+    while (blocks && !threadForceStop.load() && blocks->ComputeNext())
+    {
+    }
 }
 
 void BalanceCalculator::WaitCorals(const FrameHook& hook, std::chrono::milliseconds interval)
 {
+    std::unique_lock lock(lockCoral);
     while (checkerRunning.load())
     {
         if (hook)
+        {
+            lock.unlock();
             hook();
-        std::this_thread::sleep_for(interval);
+            lock.lock();
+        }
+        coralEnded.wait_for(lock, interval, [this] { return !checkerRunning.load(); });
     }
+    lock.unlock();
     JoinThreads();
     if (hook)
         hook();
@@ -455,11 +524,13 @@ void BalanceCalculator::StopRoutines()
 
 void BalanceCalculator::ForceStop()
 {
+    std::unique_lock lock(lockCoral);
     threadForceStop.store(true);
+    coralEnded.notify_all();
     StopRoutines();
-    const auto started = Clock::now();
-    while (coralRunningThreadCount.load() > 0 && Clock::now() - started <= std::chrono::milliseconds(9999))
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    coralEnded.wait_until(lock, Clock::now() + std::chrono::milliseconds(9999),
+                          [this] { return coralRunningThreadCount.load() <= 0; });
+    lock.unlock();
     JoinThreads();
 }
 
@@ -579,14 +650,9 @@ bool BalanceCalculator::CalculateCoralInit(const FrameHook& hook)
     return written && !failed;
 }
 
-bool BalanceCalculator::CalculateFishCost(const FrameHook& hook)
+void BalanceCalculator::AppendFishCostLines(std::string& text, int first, int last)
 {
-    fishCostProgress.store(true);
-    fishCostDone.store(0);
-    std::string text;
-    text.reserve(static_cast<size_t>(kFishCostCount) * 48);
-    const std::string total = Utility::Comma(kFishCostCount);
-    for (int n = 0; n <= kFishCostCount; ++n)
+    for (int n = first; n <= last; ++n)
     {
         const BigInteger cost = GameFormula::FishPurchaseCost(n);
         AppendInt(text, n);
@@ -597,19 +663,116 @@ bool BalanceCalculator::CalculateFishCost(const FrameHook& hook)
         text += ',';
         text += UnitText(cost);
         text += '\n';
-        fishCostDone.store(n + 1);
-        if (n % 1000 == 0)
+    }
+}
+
+bool BalanceCalculator::FishCostBlocks::ComputeNext()
+{
+    if (cancelled.load())
+        return false;
+    const int block = next.fetch_add(1);
+    if (block >= kCount)
+        return false;
+    std::string text;
+    std::exception_ptr error;
+    try
+    {
+        text.reserve(static_cast<size_t>(Last(block) - First(block) + 1) * 48);
+        AppendFishCostLines(text, First(block), Last(block));
+    }
+    catch (...)
+    {
+        error = std::current_exception();
+    }
+    {
+        std::lock_guard guard(lock);
+        texts[block] = std::move(text);
+        errors[block] = error;
+        done[block] = true;
+    }
+    changed.notify_all();
+    return true;
+}
+
+bool BalanceCalculator::CalculateFishCost(const FrameHook& hook)
+{
+    FishCostBlocks blocks;
+    return RunFishCost(hook, blocks);
+}
+
+bool BalanceCalculator::RunFishCost(const FrameHook& hook, FishCostBlocks& blocks)
+{
+    fishCostProgress.store(true);
+    fishCostDone.store(0);
+    std::string text;
+    text.reserve(static_cast<size_t>(kFishCostCount) * 48);
+    const std::string total = Utility::Comma(kFishCostCount);
+    for (int block = 0; block < FishCostBlocks::kCount; ++block)
+    {
+        // Computes free blocks while this one is not done; waits only when every block is taken.
+        while (true)
         {
-            fishCostLog = "cost " + Utility::Comma(n) + "/" + total;
-            if (hook)
-                hook();
-            if (!fishCostProgress.load())
-                return false;
+            {
+                std::lock_guard guard(blocks.lock);
+                if (blocks.done[block])
+                    break;
+            }
+            if (!blocks.ComputeNext())
+            {
+                std::unique_lock guard(blocks.lock);
+                blocks.changed.wait(guard, [&] { return blocks.done[block]; });
+                break;
+            }
+        }
+        std::string lines;
+        {
+            std::lock_guard guard(blocks.lock);
+            if (blocks.errors[block])
+            {
+                blocks.cancelled.store(true);
+                std::rethrow_exception(blocks.errors[block]);
+            }
+            lines.swap(blocks.texts[block]);
+        }
+        text += lines;
+        const int n = FishCostBlocks::Last(block);
+        fishCostDone.store(n + 1);
+        fishCostLog = "cost " + Utility::Comma(n) + "/" + total;
+        if (hook)
+            hook();
+        if (!fishCostProgress.load())
+        {
+            blocks.cancelled.store(true);
+            return false;
         }
     }
     const bool written = WriteText(FishCostPath(), text);
     lumar::Log::Debug("------------------ Saved ({})", fishCostLog);
     return written;
+}
+
+// ---- the whole run ----
+
+bool BalanceCalculator::RunAll(int workerCount, const FrameHook& hook)
+{
+    auto blocks = std::make_shared<FishCostBlocks>();
+    {
+        std::lock_guard lock(fishBlocksLock);
+        fishBlocks = blocks;
+    }
+    StartCoralsPooled(workerCount);
+    bool ok = CalculateStone(hook);
+    if (!threadForceStop.load())
+        ok = CalculateCoralInit(hook) && ok;
+    if (!threadForceStop.load())
+        ok = RunFishCost(hook, *blocks) && ok;
+    blocks->cancelled.store(true);
+    WaitCorals(hook, std::chrono::milliseconds(20));
+    {
+        std::lock_guard lock(fishBlocksLock);
+        fishBlocks.reset();
+    }
+    return ok && !threadForceStop.load();
 }
 
 } // namespace ExpansionMap

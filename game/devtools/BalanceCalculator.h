@@ -2,7 +2,9 @@
 
 #include <atomic>
 #include <chrono>
+#include <condition_variable>
 #include <cstdint>
+#include <exception>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -27,6 +29,8 @@ class RefCoral;
 // Corals run on worker threads in batches of threadCount (each worker levels a coral record of its own);
 // the stone, the initial coral values and the fish costs run on the calling thread and call the frame hook
 // at their pauses, where the caller draws its progress and may stop them (StopRoutines, ForceStop).
+// RunAll is the command line's whole run: the same runs and files, with the corals on a pool of workers
+// that overlaps the calling thread's runs.
 //
 // Outputs (each written whole when its run ends, replacing the file; "C" number forms, LF line ends):
 //   sheets in DATAPATH: qx_balance_coral_{idx:D3}_tab.txt / _comma.csv, qx_balance_stone_tab.txt /
@@ -81,10 +85,21 @@ public:
     void StartCoralsMultithread(int batchSize);
     // The batch that starts at lastThreadCoralIndex.
     static Batch NextBatch(int lastThreadCoralIndex, int batchSize, int coralCount);
-    // Whether the checker thread still runs (batches left or running).
+    // Whether the corals' run still runs (the checker's batches or the pool's corals left or running).
     bool IsCoralsRunning() const { return checkerRunning.load(); }
-    // Blocks until the checker ends, calling hook about every `interval`; joins every worker.
+    // Starts workerCount workers that take the corals in table order, each the next coral as soon as its
+    // last one ends, so no coral waits for a batch to drain; every coral's run and files are a batch
+    // worker's. A worker left without a coral computes fish costs for an open fish-cost run (RunAll).
+    void StartCoralsPooled(int workerCount);
+    // Blocks until the corals' run ends (checker or pool), calling hook about every `interval`; joins
+    // every worker.
     void WaitCorals(const FrameHook& hook, std::chrono::milliseconds interval);
+
+    // Every output: the corals on workerCount pooled workers, and meanwhile on the calling thread the full
+    // stone run, the initial corals and the fish costs (whose lines idle workers help compute); then
+    // waits for the corals. The hook is called at every pause and about every 20 ms while waiting. Writes
+    // the same files as the separate runs. False when a run failed or was stopped.
+    bool RunAll(int workerCount, const FrameHook& hook);
 
     // One coral's run on the calling thread (the worker's body): N = min(maxLevel, the steps to the coral
     // maximum level) level steps from level 1, then its sheets and cache unless threadForceStop is set.
@@ -99,6 +114,8 @@ public:
     bool CalculateCoralInit(const FrameHook& hook);
     // The fish purchase cost for 0 to kFishCostCount fish bought; the hook every 1000.
     bool CalculateFishCost(const FrameHook& hook);
+    // Fish-cost lines first..last (both included), as the fish-cost sheet holds them.
+    static void AppendFishCostLines(std::string& text, int first, int last);
 
     // Ends the calling-thread runs at their next pause, writing nothing; the worker threads go on.
     void StopRoutines();
@@ -136,9 +153,31 @@ public:
     std::atomic<bool> coralProgress{false};
 
 private:
+    // The fish-cost lines in blocks that any thread may compute: block 0 is fish count 0, block k the
+    // counts from 1000 (k - 1) + 1 to 1000 k, so the run pauses after each block as after each 1000th line.
+    struct FishCostBlocks
+    {
+        static constexpr int kCount = kFishCostCount / 1000 + 1;
+        std::string texts[kCount];
+        std::exception_ptr errors[kCount];
+        bool done[kCount] = {}; // under lock
+        std::atomic<int> next{0}; // first block nobody has taken
+        std::atomic<bool> cancelled{false};
+        std::mutex lock;
+        std::condition_variable changed;
+
+        static int First(int block) { return block == 0 ? 0 : (block - 1) * 1000 + 1; }
+        static int Last(int block) { return block * 1000; }
+        // Takes and computes the next free block; false when none is left or the run is cancelled.
+        bool ComputeNext();
+    };
+
     void CheckerLoop(int batchSize);
     void RunAllCoralThread(MAP_CODE code, int maxLevel, int batchSize);
+    void PoolWorker();
     void EndCoralRun(int idx, std::chrono::steady_clock::time_point started);
+    void StopGlobalWatch();
+    bool RunFishCost(const FrameHook& hook, FishCostBlocks& blocks);
     bool WriteText(const std::filesystem::path& path, const std::string& text);
     void JoinThreads();
 
@@ -160,12 +199,18 @@ private:
     std::atomic<int> coralFinishedCount{0};
     int lastThreadCoralIndex = 0; // checker thread only
     std::mutex lockCoral;
+    std::condition_variable coralEnded; // with lockCoral: a coral run ended, the pool ended or a stop
     std::atomic<bool> threadForceStop{false};
     std::atomic<bool> fishCostProgress{false};
     std::atomic<int> failureCount{0};
 
-    std::atomic<bool> checkerRunning{false};
+    std::atomic<bool> checkerRunning{false}; // the checker or the pool runs
     std::thread checker;
+    std::atomic<int> nextPooledCoral{0};
+    std::atomic<int> poolWorkersLeft{0};
+    // Open while RunAll runs: the blocks of the fish-cost run, shared with idle pool workers.
+    std::shared_ptr<FishCostBlocks> fishBlocks;
+    std::mutex fishBlocksLock;
     std::mutex threadsLock;
     std::vector<std::thread> workers;
 

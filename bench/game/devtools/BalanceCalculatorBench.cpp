@@ -1,14 +1,21 @@
-// Every level cache of the main map (the stone and every coral from level 1 to the highest level, with
-// their balance sheets) as lumar-balance computes them: the corals on N worker threads in batches of N,
-// the stone beside them on the calling thread. Tables are loaded once per iteration, outside the timing.
-// AllCaches writes into an empty folder (a first run); AllCachesOverOldFiles replaces the files of the run
-// before, as a regeneration does.
+// The balance calculator's runs. Tables are loaded once per run, outside the timing.
+//
+// WholeRun: every output as lumar-balance writes it (RunAll: the corals on N pooled workers, the stone,
+// the initial corals and the fish costs on the calling thread beside them). WholeRunOneVsEight times the
+// same run on 1 and on 8 workers in turn, so that both see the same machine load, and reports the min and
+// median of each and the ratio of the medians (speedup_median) and of the mins (speedup_min).
+//
+// AllCaches: the stone and every coral as the tool's "Stone & Corals" button runs them, the corals in
+// batches of N on the checker thread. AllCaches writes into an empty folder (a first run);
+// AllCachesOverOldFiles replaces the files of the run before, as a regeneration does.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <string>
 #include <unistd.h>
+#include <vector>
 
 #include "game/devtools/BalanceCalculator.h"
 #include "game/tables/RefCoral.h"
@@ -16,13 +23,66 @@
 namespace
 {
 using namespace ExpansionMap;
+using Clock = std::chrono::steady_clock;
 
 std::filesystem::path OutputFolder()
 {
     return std::filesystem::temp_directory_path() / ("lumar_bench_balance_" + std::to_string(getpid()));
 }
 
-void Run(benchmark::State& state, bool emptyFolder)
+// Milliseconds of one whole run on `workers` workers (the tables loaded before the clock starts).
+double TimeWholeRun(const std::filesystem::path& folder, int workers)
+{
+    BalanceCalculator calculator(folder, folder);
+    const auto started = Clock::now();
+    calculator.RunAll(workers, nullptr);
+    return std::chrono::duration<double, std::milli>(Clock::now() - started).count();
+}
+
+double Median(std::vector<double> samples)
+{
+    if (samples.empty())
+        return 0;
+    std::sort(samples.begin(), samples.end());
+    const size_t mid = samples.size() / 2;
+    return samples.size() % 2 ? samples[mid] : (samples[mid - 1] + samples[mid]) / 2;
+}
+
+double Min(const std::vector<double>& samples)
+{
+    return samples.empty() ? 0 : *std::min_element(samples.begin(), samples.end());
+}
+
+void WholeRun(benchmark::State& state)
+{
+    const int workers = static_cast<int>(state.range(0));
+    const std::filesystem::path folder = OutputFolder();
+    for (auto _ : state)
+        state.SetIterationTime(TimeWholeRun(folder, workers) / 1000.0);
+    std::filesystem::remove_all(folder);
+}
+
+void WholeRunOneVsEight(benchmark::State& state)
+{
+    const std::filesystem::path folder = OutputFolder();
+    std::vector<double> one;
+    std::vector<double> eight;
+    for (auto _ : state)
+    {
+        one.push_back(TimeWholeRun(folder, 1));
+        eight.push_back(TimeWholeRun(folder, 8));
+        state.SetIterationTime((one.back() + eight.back()) / 1000.0);
+    }
+    state.counters["ms_1_min"] = Min(one);
+    state.counters["ms_1_median"] = Median(one);
+    state.counters["ms_8_min"] = Min(eight);
+    state.counters["ms_8_median"] = Median(eight);
+    state.counters["speedup_median"] = Median(eight) > 0 ? Median(one) / Median(eight) : 0;
+    state.counters["speedup_min"] = Min(eight) > 0 ? Min(one) / Min(eight) : 0;
+    std::filesystem::remove_all(folder);
+}
+
+void RunCaches(benchmark::State& state, bool emptyFolder)
 {
     const int threads = static_cast<int>(state.range(0));
     const std::filesystem::path folder = OutputFolder();
@@ -52,14 +112,16 @@ void Run(benchmark::State& state, bool emptyFolder)
 
 void AllCaches(benchmark::State& state)
 {
-    Run(state, true);
+    RunCaches(state, true);
 }
 
 void AllCachesOverOldFiles(benchmark::State& state)
 {
-    Run(state, false);
+    RunCaches(state, false);
 }
 
+BENCHMARK(WholeRun)->Arg(1)->Arg(8)->Unit(benchmark::kMillisecond)->UseManualTime()->MinTime(2.0);
+BENCHMARK(WholeRunOneVsEight)->Unit(benchmark::kMillisecond)->UseManualTime()->MinTime(4.0);
 BENCHMARK(AllCaches)->Arg(1)->Arg(6)->Arg(8)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
 BENCHMARK(AllCachesOverOldFiles)->Arg(1)->Arg(8)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
 } // namespace

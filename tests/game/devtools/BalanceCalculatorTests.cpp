@@ -1,5 +1,6 @@
 #include <chrono>
 #include <filesystem>
+#include <map>
 #include <string>
 #include <thread>
 #include <vector>
@@ -243,6 +244,59 @@ TEST(BalanceCalculatorTest, TheFishCostSheetHasOneLinePerFishCountFromZeroToOneH
     }
 }
 
+// Every file under folder (relative path -> contents).
+std::map<std::string, std::string> FilesUnder(const std::filesystem::path& folder)
+{
+    std::map<std::string, std::string> files;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder))
+    {
+        if (entry.is_regular_file())
+            files[std::filesystem::relative(entry.path(), folder).string()] = ReadFile(entry.path());
+    }
+    return files;
+}
+
+TEST(BalanceCalculatorTest, TheWholeRunWritesTheSameFilesAsTheSeparateRuns)
+{
+    lumar::testing::TempDir separate;
+    size_t coralCount = 0;
+    {
+        BalanceCalculator calculator(separate.path(), separate.path(), ContentWith({}));
+        calculator.StartCoralsMultithread(BalanceCalculator::kDefaultThreadCount);
+        ASSERT_TRUE(calculator.CalculateStone(nullptr));
+        ASSERT_TRUE(calculator.CalculateCoralInit(nullptr));
+        ASSERT_TRUE(calculator.CalculateFishCost(nullptr));
+        calculator.WaitCorals(nullptr, 1ms);
+        ASSERT_EQ(calculator.FailureCount(), 0);
+        coralCount = static_cast<size_t>(calculator.CoralCount());
+    }
+    const auto expected = FilesUnder(separate.path());
+    // The sheets of every coral and the stone, their caches, the initial corals and the fish costs.
+    ASSERT_GT(coralCount, 0u);
+    ASSERT_EQ(expected.size(), coralCount * 3 + 3 + 2);
+
+    for (const int workers : {1, 3, 8})
+    {
+        lumar::testing::TempDir dir;
+        BalanceCalculator calculator(dir.path(), dir.path(), ContentWith({}));
+        int pauses = 0;
+        EXPECT_TRUE(calculator.RunAll(workers, [&] { ++pauses; })) << workers;
+        EXPECT_FALSE(calculator.IsCoralsRunning());
+        EXPECT_EQ(calculator.CoralFinishedCount(), calculator.CoralCount());
+        EXPECT_EQ(calculator.StepsDone().first, calculator.StepsDone().second);
+        EXPECT_EQ(calculator.fishCostLog, "cost 100,000/100,000");
+        EXPECT_GE(pauses, 101) << workers;
+        const auto files = FilesUnder(dir.path());
+        EXPECT_EQ(files.size(), expected.size()) << workers;
+        for (const auto& [name, text] : expected)
+        {
+            const auto it = files.find(name);
+            ASSERT_NE(it, files.end()) << name << " on " << workers;
+            EXPECT_TRUE(it->second == text) << name << " differs on " << workers << " workers";
+        }
+    }
+}
+
 TEST(BalanceCalculatorTest, StoppedRoutinesWriteNothing)
 {
     lumar::testing::TempDir dir;
@@ -328,6 +382,70 @@ TEST(BalanceCalculatorTest, AForceStopKeepsTheFinishedCoralsAndWritesNoneOfTheIn
         EXPECT_FALSE(std::filesystem::exists(calculator.CoralCachePath(idx))) << idx;
     }
     EXPECT_EQ(calculator.CoralFinishedCount(), 2);
+}
+
+TEST(BalanceCalculatorTest, AForceStopDuringTheWholeRunEndsItAndWritesNothingUnfinished)
+{
+    // Where the stop comes: at the first pause of the stone run, or at the first of the fish-cost run.
+    struct Case
+    {
+        const char* name;
+        bool atFishCost;
+    };
+    for (const Case c : {Case{"stone", false}, Case{"fish cost", true}})
+    {
+        lumar::testing::TempDir dir;
+        BalanceCalculator calculator(dir.path(), dir.path(), ContentWith(ThreeCorals()));
+        bool stopped = false;
+        const bool ok = calculator.RunAll(2, [&]
+        {
+            if (!stopped && (!c.atFishCost || !calculator.fishCostLog.empty()))
+            {
+                stopped = true;
+                calculator.ForceStop();
+            }
+        });
+        EXPECT_FALSE(ok) << c.name;
+        EXPECT_TRUE(stopped) << c.name;
+        EXPECT_FALSE(calculator.IsCoralsRunning()) << c.name;
+        EXPECT_FALSE(std::filesystem::exists(calculator.FishCostPath())) << c.name;
+        EXPECT_EQ(std::filesystem::exists(calculator.StoneCachePath()), c.atFishCost) << c.name;
+        EXPECT_EQ(std::filesystem::exists(calculator.CoralInitPath()), c.atFishCost) << c.name;
+        // 902 and 903 have about a million levels each: neither ends before the stop.
+        for (const int idx : {902, 903})
+        {
+            EXPECT_NE(calculator.CoralState(idx), BalanceCalculator::PROGRESS_STATE::PROGRESS) << idx;
+            EXPECT_FALSE(std::filesystem::exists(calculator.CoralTabPath(idx))) << c.name << " " << idx;
+            EXPECT_FALSE(std::filesystem::exists(calculator.CoralCachePath(idx))) << c.name << " " << idx;
+        }
+    }
+}
+
+TEST(BalanceCalculatorTest, PooledWorkersTakeEveryCoralOnceAndEndWithoutAFishCostRun)
+{
+    for (const int workers : {1, 2, 5})
+    {
+        lumar::testing::TempDir dir;
+        BalanceCalculator calculator(dir.path(), dir.path(), ContentWith({}));
+        calculator.StartCoralsPooled(workers);
+        calculator.WaitCorals(nullptr, 1ms);
+        EXPECT_FALSE(calculator.IsCoralsRunning()) << workers;
+        EXPECT_EQ(calculator.CoralFinishedCount(), calculator.CoralCount()) << workers;
+        // The run's stopwatch stopped when the last coral ended.
+        const double seconds = calculator.GlobalSeconds();
+        std::this_thread::sleep_for(5ms);
+        EXPECT_EQ(calculator.GlobalSeconds(), seconds) << workers;
+        for (const RefCoral& row : RefCoral::FindAll())
+        {
+            EXPECT_EQ(calculator.CoralState(row.idx), BalanceCalculator::PROGRESS_STATE::FINISHED) << row.idx;
+            EXPECT_EQ(calculator.CoralLevelReached(row.idx), GameFormula::coral_maxLevel()) << row.idx;
+            EXPECT_TRUE(std::filesystem::exists(calculator.CoralCachePath(row.idx))) << row.idx;
+        }
+        // The corals' run is over: a second start in the same tool has nothing left to do.
+        calculator.StartCoralsPooled(workers);
+        calculator.WaitCorals(nullptr, 1ms);
+        EXPECT_EQ(calculator.CoralFinishedCount(), calculator.CoralCount()) << workers;
+    }
 }
 
 } // namespace
