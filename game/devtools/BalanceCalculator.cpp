@@ -4,6 +4,7 @@
 #include <charconv>
 #include <exception>
 #include <fstream>
+#include <optional>
 #include <system_error>
 
 #include "engine/compat/NetNumber.h"
@@ -223,34 +224,71 @@ std::filesystem::path BalanceCalculator::FishCostPath() const
     return DATAPATH / "qx_balance_fish_cost_comma.csv";
 }
 
-bool BalanceCalculator::WriteText(const std::filesystem::path& path, const std::string& text)
+namespace
 {
-    // Written beside the target and renamed over it, so a reader never sees half a file.
-    std::error_code ec;
-    std::filesystem::create_directories(path.parent_path(), ec);
-    std::filesystem::path temporary = path;
-    temporary += ".part";
+// A file written beside its target and renamed over it when complete, so a reader never sees half a file;
+// dropped unless committed.
+class PartFile
+{
+public:
+    explicit PartFile(std::filesystem::path target) : path(std::move(target))
     {
-        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-        out.write(text.data(), static_cast<std::streamsize>(text.size()));
+        std::error_code ec;
+        std::filesystem::create_directories(path.parent_path(), ec);
+        temporary = path;
+        temporary += ".part";
+        out.open(temporary, std::ios::binary | std::ios::trunc);
+    }
+    ~PartFile()
+    {
+        if (!committed)
+        {
+            out.close();
+            std::error_code ec;
+            std::filesystem::remove(temporary, ec);
+        }
+    }
+    PartFile(const PartFile&) = delete;
+    PartFile& operator=(const PartFile&) = delete;
+
+    void Append(const std::string& text) { out.write(text.data(), static_cast<std::streamsize>(text.size())); }
+
+    // Closes the file and puts it in place; false (logged) when a write or the rename failed.
+    bool Commit()
+    {
         out.close();
         if (!out)
         {
             lumar::Log::Error("Balance calculator could not write {}", path.string());
-            std::filesystem::remove(temporary, ec);
-            ++failureCount;
             return false;
         }
+        std::error_code ec;
+        std::filesystem::rename(temporary, path, ec);
+        if (ec)
+        {
+            lumar::Log::Error("Balance calculator could not write {}: {}", path.string(), ec.message());
+            return false;
+        }
+        committed = true;
+        return true;
     }
-    std::filesystem::rename(temporary, path, ec);
-    if (ec)
-    {
-        lumar::Log::Error("Balance calculator could not write {}: {}", path.string(), ec.message());
-        std::filesystem::remove(temporary, ec);
-        ++failureCount;
-        return false;
-    }
-    return true;
+
+private:
+    std::filesystem::path path;
+    std::filesystem::path temporary;
+    std::ofstream out;
+    bool committed = false;
+};
+} // namespace
+
+bool BalanceCalculator::WriteText(const std::filesystem::path& path, const std::string& text)
+{
+    PartFile file(path);
+    file.Append(text);
+    if (file.Commit())
+        return true;
+    ++failureCount;
+    return false;
 }
 
 BalanceCalculator::PROGRESS_STATE BalanceCalculator::CoralState(int idx) const
@@ -697,15 +735,21 @@ bool BalanceCalculator::FishCostBlocks::ComputeNext()
 bool BalanceCalculator::CalculateFishCost(const FrameHook& hook)
 {
     FishCostBlocks blocks;
-    return RunFishCost(hook, blocks);
+    return RunFishCost(hook, blocks, false);
 }
 
-bool BalanceCalculator::RunFishCost(const FrameHook& hook, FishCostBlocks& blocks)
+bool BalanceCalculator::RunFishCost(const FrameHook& hook, FishCostBlocks& blocks, bool writeAsItGoes)
 {
     fishCostProgress.store(true);
     fishCostDone.store(0);
+    // Written block by block beside the sheet when asked (the sheet appears whole at the end all the same),
+    // else collected and written at the end.
+    std::optional<PartFile> file;
+    if (writeAsItGoes)
+        file.emplace(FishCostPath());
     std::string text;
-    text.reserve(static_cast<size_t>(kFishCostCount) * 48);
+    if (!file)
+        text.reserve(static_cast<size_t>(kFishCostCount) * 48);
     const std::string total = Utility::Comma(kFishCostCount);
     for (int block = 0; block < FishCostBlocks::kCount; ++block)
     {
@@ -734,7 +778,10 @@ bool BalanceCalculator::RunFishCost(const FrameHook& hook, FishCostBlocks& block
             }
             lines.swap(blocks.texts[block]);
         }
-        text += lines;
+        if (file)
+            file->Append(lines);
+        else
+            text += lines;
         const int n = FishCostBlocks::Last(block);
         fishCostDone.store(n + 1);
         fishCostLog = "cost " + Utility::Comma(n) + "/" + total;
@@ -746,7 +793,17 @@ bool BalanceCalculator::RunFishCost(const FrameHook& hook, FishCostBlocks& block
             return false;
         }
     }
-    const bool written = WriteText(FishCostPath(), text);
+    bool written = true;
+    if (file)
+    {
+        written = file->Commit();
+        if (!written)
+            ++failureCount;
+    }
+    else
+    {
+        written = WriteText(FishCostPath(), text);
+    }
     lumar::Log::Debug("------------------ Saved ({})", fishCostLog);
     return written;
 }
@@ -765,7 +822,7 @@ bool BalanceCalculator::RunAll(int workerCount, const FrameHook& hook)
     if (!threadForceStop.load())
         ok = CalculateCoralInit(hook) && ok;
     if (!threadForceStop.load())
-        ok = RunFishCost(hook, *blocks) && ok;
+        ok = RunFishCost(hook, *blocks, true) && ok;
     blocks->cancelled.store(true);
     WaitCorals(hook, std::chrono::milliseconds(20));
     {

@@ -177,7 +177,7 @@ private:
     void PoolWorker();
     void EndCoralRun(int idx, std::chrono::steady_clock::time_point started);
     void StopGlobalWatch();
-    bool RunFishCost(const FrameHook& hook, FishCostBlocks& blocks);
+    bool RunFishCost(const FrameHook& hook, FishCostBlocks& blocks, bool writeAsItGoes);
     bool WriteText(const std::filesystem::path& path, const std::string& text);
     void JoinThreads();
 

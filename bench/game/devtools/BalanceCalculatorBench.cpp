@@ -6,7 +6,8 @@
 // median of each and the ratio of the medians (speedup_median) and of the mins (speedup_min).
 //
 // AllCaches: the stone and every coral as the tool's "Stone & Corals" button runs them, the corals in
-// batches of N on the checker thread. AllCaches writes into an empty folder (a first run);
+// batches of N on the checker thread; AllCachesPooled the same outputs with the corals on N pooled
+// workers, as in the whole run. AllCaches writes into an empty folder (a first run);
 // AllCachesOverOldFiles replaces the files of the run before, as a regeneration does.
 #include <benchmark/benchmark.h>
 
@@ -82,7 +83,7 @@ void WholeRunOneVsEight(benchmark::State& state)
     std::filesystem::remove_all(folder);
 }
 
-void RunCaches(benchmark::State& state, bool emptyFolder)
+void RunCaches(benchmark::State& state, bool emptyFolder, bool pooled = false)
 {
     const int threads = static_cast<int>(state.range(0));
     const std::filesystem::path folder = OutputFolder();
@@ -95,7 +96,10 @@ void RunCaches(benchmark::State& state, bool emptyFolder)
         {
             BalanceCalculator calculator(folder, folder);
             state.ResumeTiming();
-            calculator.StartCoralsMultithread(threads);
+            if (pooled)
+                calculator.StartCoralsPooled(threads);
+            else
+                calculator.StartCoralsMultithread(threads);
             calculator.CalculateStone(nullptr);
             calculator.WaitCorals(nullptr, std::chrono::milliseconds(1));
             state.PauseTiming();
@@ -115,6 +119,11 @@ void AllCaches(benchmark::State& state)
     RunCaches(state, true);
 }
 
+void AllCachesPooled(benchmark::State& state)
+{
+    RunCaches(state, true, true);
+}
+
 void AllCachesOverOldFiles(benchmark::State& state)
 {
     RunCaches(state, false);
@@ -123,5 +132,6 @@ void AllCachesOverOldFiles(benchmark::State& state)
 BENCHMARK(WholeRun)->Arg(1)->Arg(8)->Unit(benchmark::kMillisecond)->UseManualTime()->MinTime(2.0);
 BENCHMARK(WholeRunOneVsEight)->Unit(benchmark::kMillisecond)->UseManualTime()->MinTime(4.0);
 BENCHMARK(AllCaches)->Arg(1)->Arg(6)->Arg(8)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
+BENCHMARK(AllCachesPooled)->Arg(1)->Arg(8)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
 BENCHMARK(AllCachesOverOldFiles)->Arg(1)->Arg(8)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
 } // namespace
