@@ -1,7 +1,10 @@
 #include "game/devtools/BalanceCalculator.h"
 
+#include <fcntl.h>
+
 #include <algorithm>
 #include <charconv>
+#include <cstdio>
 #include <exception>
 #include <fstream>
 #include <optional>
@@ -263,6 +266,16 @@ public:
             return false;
         }
         std::error_code ec;
+        // An old file is swapped out and removed: renaming over it would make the file system write the
+        // new data out at once, which costs milliseconds per megabyte and stalls the other threads' writes.
+        const auto old = std::filesystem::symlink_status(path, ec);
+        if (std::filesystem::is_regular_file(old) &&
+            ::renameat2(AT_FDCWD, temporary.c_str(), AT_FDCWD, path.c_str(), RENAME_EXCHANGE) == 0)
+        {
+            std::filesystem::remove(temporary, ec);
+            committed = true;
+            return true;
+        }
         std::filesystem::rename(temporary, path, ec);
         if (ec)
         {

@@ -297,6 +297,25 @@ TEST(BalanceCalculatorTest, TheWholeRunWritesTheSameFilesAsTheSeparateRuns)
     }
 }
 
+TEST(BalanceCalculatorTest, ARunReplacesOldFilesWholeAndLeavesNoPartFilesBehind)
+{
+    lumar::testing::TempDir dir;
+    BalanceCalculator calculator(dir.path(), dir.path(), ContentWith({}));
+    const std::filesystem::path sheet = calculator.StoneCommaPath();
+    const std::filesystem::path cache = calculator.StoneCachePath();
+    dir.Write(std::filesystem::relative(sheet, dir.path()).string(), "old sheet, longer than nothing\n");
+    dir.Write(std::filesystem::relative(cache, dir.path()).string(), "old cache\n");
+    ASSERT_TRUE(calculator.CalculateStone(nullptr));
+    const std::string fresh = ReadFile(sheet);
+    ASSERT_TRUE(calculator.CalculateStone(nullptr)); // over its own files
+
+    EXPECT_EQ(ReadFile(sheet), fresh);
+    EXPECT_EQ(ReadLines(sheet).size(), static_cast<size_t>(GameFormula::stone_maxLevel() - 1));
+    EXPECT_TRUE(ReadFile(cache).starts_with("1,")) << ReadFile(cache);
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(dir.path()))
+        EXPECT_NE(entry.path().extension(), ".part") << entry.path();
+}
+
 TEST(BalanceCalculatorTest, StoppedRoutinesWriteNothing)
 {
     lumar::testing::TempDir dir;
