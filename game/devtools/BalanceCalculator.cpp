@@ -229,8 +229,8 @@ std::filesystem::path BalanceCalculator::FishCostPath() const
 
 namespace
 {
-// A file written beside its target and renamed over it when complete, so a reader never sees half a file;
-// dropped unless committed.
+// A file written beside its target and put in its place when complete, so a reader never sees half a
+// file; dropped unless committed.
 class PartFile
 {
 public:

@@ -4,6 +4,9 @@
 // the initial corals and the fish costs on the calling thread beside them). WholeRunOneVsEight times the
 // same run on 1 and on 8 workers in turn, so that both see the same machine load, and reports the min and
 // median of each and the ratio of the medians (speedup_median) and of the mins (speedup_min).
+// WholeRunSeparate: the same outputs by the tool's own controls one after another (corals in batches of N
+// on the checker thread, then the stone, the initial corals and the fish costs on the calling thread
+// alone), for comparison.
 //
 // AllCaches: the stone and every coral as the tool's "Stone & Corals" button runs them, the corals in
 // batches of N on the checker thread; AllCachesPooled the same outputs with the corals on N pooled
@@ -40,6 +43,19 @@ double TimeWholeRun(const std::filesystem::path& folder, int workers)
     return std::chrono::duration<double, std::milli>(Clock::now() - started).count();
 }
 
+// The same outputs by the separate runs.
+double TimeSeparateRuns(const std::filesystem::path& folder, int workers)
+{
+    BalanceCalculator calculator(folder, folder);
+    const auto started = Clock::now();
+    calculator.StartCoralsMultithread(workers);
+    calculator.CalculateStone(nullptr);
+    calculator.CalculateCoralInit(nullptr);
+    calculator.CalculateFishCost(nullptr);
+    calculator.WaitCorals(nullptr, std::chrono::milliseconds(1));
+    return std::chrono::duration<double, std::milli>(Clock::now() - started).count();
+}
+
 double Median(std::vector<double> samples)
 {
     if (samples.empty())
@@ -60,6 +76,15 @@ void WholeRun(benchmark::State& state)
     const std::filesystem::path folder = OutputFolder();
     for (auto _ : state)
         state.SetIterationTime(TimeWholeRun(folder, workers) / 1000.0);
+    std::filesystem::remove_all(folder);
+}
+
+void WholeRunSeparate(benchmark::State& state)
+{
+    const int workers = static_cast<int>(state.range(0));
+    const std::filesystem::path folder = OutputFolder();
+    for (auto _ : state)
+        state.SetIterationTime(TimeSeparateRuns(folder, workers) / 1000.0);
     std::filesystem::remove_all(folder);
 }
 
@@ -130,6 +155,7 @@ void AllCachesOverOldFiles(benchmark::State& state)
 }
 
 BENCHMARK(WholeRun)->Arg(1)->Arg(8)->Unit(benchmark::kMillisecond)->UseManualTime()->MinTime(2.0);
+BENCHMARK(WholeRunSeparate)->Arg(1)->Arg(8)->Unit(benchmark::kMillisecond)->UseManualTime()->MinTime(2.0);
 BENCHMARK(WholeRunOneVsEight)->Unit(benchmark::kMillisecond)->UseManualTime()->MinTime(4.0);
 BENCHMARK(AllCaches)->Arg(1)->Arg(6)->Arg(8)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
 BENCHMARK(AllCachesPooled)->Arg(1)->Arg(8)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
