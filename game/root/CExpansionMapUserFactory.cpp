@@ -10,6 +10,7 @@
 #include "game/root/CIntroManager.h"
 #include "game/root/CPrePlaySequenceManager.h"
 #include "game/root/standin/Screens.h"
+#include "game/scene/CTouchManager.h"
 #include "game/userdata/CPlayTimeManager.h"
 #include "game/userdata/CUser.h"
 #include "game/userdata/CUserSaveManager.h"
@@ -43,7 +44,7 @@ const std::array<CExpansionMapUserFactory::ManagerEntry, 34> CExpansionMapUserFa
     {"CAbsenceRewardManager", nullptr},
     {"CAttendanceInitialManager", nullptr},
     {"CAttendanceContinuityManager", nullptr},
-    {"CTouchManager", nullptr},
+    {"CTouchManager", &AttachAndInitialize<CTouchManager>},
     {"CAchievementManager", nullptr},
     {"CVitalityManager", &AttachAndInitialize<CVitalityManager>},
     {"CGiftboxManager", nullptr},

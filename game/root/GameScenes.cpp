@@ -8,10 +8,12 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Weak.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "engine/render/Camera.h"
 #include "engine/resources/Resources.h"
 #include "game/frame/SystemLanguage.h"
 #include "game/frame/Utility.h"
 #include "game/screens/CTermsAgreementManager.h"
+#include "game/scene/CTouchManager.h"
 #include "game/userdata/OptionKey.h"
 #include "engine/ui/Localization.h"
 #include "engine/core/Application.h"
@@ -50,6 +52,17 @@ void FillUiHooks()
     CPopupServer::hooks().changeAccount = [] { CSocialManager::Instance().ChangeAccount(); };
     CSocialManager::Hooks().showDataConflict = &CPopupDataConflict::Show;
     CPlayTimeManager::Hooks().sendPlayIdleTime = &UnlockActionSender::SendPlayIdleTime;
+    CTouchManager::Hooks().isTapBlocked = [](int touchId)
+    {
+        const CUIManager* screens = CUIManager::Get();
+        return screens != nullptr && (screens->IsPopup() || screens->IsPointerOverGameObject(touchId));
+    };
+    CTouchManager::Hooks().uiCamera = []() -> const lumar::render::Camera*
+    {
+        const CUIManager* screens = CUIManager::Get();
+        lumar::GameObject* camera = screens != nullptr ? screens->gui_camera() : nullptr;
+        return camera != nullptr ? camera->GetComponent<lumar::render::Camera>() : nullptr;
+    };
     CTitlePage::hooks().enterGamePlay = []
     {
         if (CGameManager* root = CGameManager::KeptInstance())

@@ -85,6 +85,15 @@ inline void ClickObject(lumar::TestDriver& driver, lumar::GameObject& object)
     driver.Step(1);
 }
 
+// A mouse click at a screen point (pixels, bottom-left origin), through the platform input.
+inline void ClickAt(lumar::TestDriver& driver, glm::vec2 screen)
+{
+    lumar::platform::Input::QueueMouseButton(0, true, screen);
+    driver.Step(1);
+    lumar::platform::Input::QueueMouseButton(0, false, screen);
+    driver.Step(1);
+}
+
 // Steps frames until `done`, giving answers from servers on loopback real time to arrive; false after
 // `seconds` of wall time.
 template <class Done> bool StepUntil(lumar::TestDriver& driver, Done done, int seconds = 10)

@@ -39,6 +39,7 @@
 #include "engine/anim/Animation.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/physics/Collider.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/UiSystem.h"
 #include "game/progression/CCoralGroup.h"
 #include "game/ui/hud/CMainUI.h"
@@ -519,6 +520,30 @@ TEST_F(ScriptedPlayPicture, TheFirstMinutesShowTheHudWithIncomeAndTheBoughtCoral
         drawn += changed > 40 ? 1 : 0;
     }
     EXPECT_GE(drawn, 2) << "fewer than two corals drawn";
+}
+
+// A click over open water taps the stone once; a click on the HUD's menu button does not.
+TEST_F(ScriptedPlayTests, AClickOnTheWaterTapsTheStoneAndAClickOnTheMenuButtonDoesNot)
+{
+    NewWorld("touch");
+    ASSERT_EQ(play->StartGame(), "");
+    driver.Step(10); // past the tap interval
+    const glm::vec2 water(lumar::platform::Screen::width() * 0.5f, lumar::platform::Screen::height() * 0.45f);
+    ASSERT_EQ(lumar::ui::EventSystem::Current().RaycastAt(water), nullptr) << "the point is over the UI";
+
+    const BigInteger before = Records().vitality.currentVitality;
+    const BigInteger tap = CStoneManager::GetStoneValue();
+    ASSERT_TRUE(tap > BigInteger());
+    flows::ClickAt(driver, water);
+    EXPECT_EQ(Records().vitality.currentVitality, before + tap);
+
+    lumar::Transform* menu = UIRoot::Get()->transform().Find("Main_Default/Bottom_Menu/Bottom_Menu/Btn_Menu");
+    ASSERT_NE(menu, nullptr);
+    driver.Step(10);
+    const BigInteger beforeMenu = Records().vitality.currentVitality;
+    flows::ClickObject(driver, menu->gameObject());
+    EXPECT_EQ(Records().vitality.currentVitality, beforeMenu);
+    EXPECT_NE(MainMenuTabs::Stone(), nullptr) << "the click reached the button";
 }
 
 } // namespace

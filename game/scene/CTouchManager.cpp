@@ -1,0 +1,94 @@
+#include "game/scene/CTouchManager.h"
+
+#include <algorithm>
+
+#include "engine/core/Time.h"
+#include "engine/render/Camera.h"
+#include "game/frame/GAME_MESSAGE.h"
+#include "game/frame/GameMessageArgs.h"
+#include "game/tables/WorldEnums.h"
+#include "game/userdata/CUser.h"
+
+namespace ExpansionMap
+{
+
+namespace
+{
+bool IsBlocked(int touchId)
+{
+    const auto& hook = CTouchManager::Hooks().isTapBlocked;
+    return hook && hook(touchId);
+}
+} // namespace
+
+CTouchManagerHooks& CTouchManager::Hooks()
+{
+    static CTouchManagerHooks hooks;
+    return hooks;
+}
+
+void CTouchManager::Initialize(CUser& owner)
+{
+    user = &owner;
+    enable_effect = true;
+    allowTapPerSec = 10;
+    tapInterval = 0.1f;
+    prevSentTapTime = lumar::Time::time();
+    user->HandleMessage(GAME_MESSAGE::MAKE_EFFECT_POOL, MakeGameMessageArgs(EFFECT_TYPE::TOUCH));
+    user->RegisterMessageHandler(GAME_MESSAGE::SHOW_POPUP_CAMERA, [this](const GameMessageArgs&) { DisableTapEffect(); });
+    user->RegisterMessageHandler(GAME_MESSAGE::HIDE_POPUP_CAMERA, [this](const GameMessageArgs&) { EnableTapEffect(); });
+}
+
+void CTouchManager::TapAction()
+{
+    const float now = lumar::Time::time();
+    if (now - prevSentTapTime < tapInterval)
+        return;
+    prevSentTapTime = now;
+    user->HandleMessage(GAME_MESSAGE::SCREEN_TAP);
+}
+
+void CTouchManager::TapEffect(glm::vec2 pos)
+{
+    if (!enable_effect)
+        return;
+    const lumar::render::Camera* camera = Hooks().uiCamera ? Hooks().uiCamera() : nullptr;
+    glm::vec3 point(pos, kEffectDistance);
+    if (camera != nullptr)
+        point = camera->ScreenPointToRay(pos).GetPoint(kEffectDistance);
+    user->HandleMessage(GAME_MESSAGE::GEN_EFFECT_POOL, MakeGameMessageArgs(EFFECT_TYPE::TOUCH, point));
+}
+
+bool CTouchManager::IsTouchAllowOnDevice(const lumar::platform::Touch& touch) const
+{
+    return !IsBlocked(touch.fingerId);
+}
+
+bool CTouchManager::IsTouchAllowOnEditor() const { return !IsBlocked(-1); }
+
+void CTouchManager::TouchOnDevice()
+{
+    using lumar::platform::Input;
+    const int count = std::min(Input::touchCount(), MAX_ALLOWED_TOUCH_COUNT);
+    for (int i = 0; i < count; ++i)
+    {
+        const lumar::platform::Touch touch = Input::GetTouch(i);
+        if (touch.phase != lumar::platform::TouchPhase::Ended)
+            continue;
+        if (IsTouchAllowOnDevice(touch))
+            TapAction();
+        TapEffect(touch.position);
+    }
+}
+
+void CTouchManager::TouchOnEditor()
+{
+    using lumar::platform::Input;
+    if (!Input::GetMouseButtonUp(0))
+        return;
+    if (IsTouchAllowOnEditor())
+        TapAction();
+    TapEffect(Input::mousePosition());
+}
+
+} // namespace ExpansionMap

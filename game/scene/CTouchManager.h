@@ -1,0 +1,74 @@
+#pragma once
+
+#include <functional>
+
+#include <glm/vec2.hpp>
+#include <glm/vec3.hpp>
+
+#include "engine/core/Component.h"
+#include "engine/platform/Input.h"
+
+namespace lumar::render
+{
+class Camera;
+}
+
+namespace ExpansionMap
+{
+
+class CUser;
+
+// What the touch manager asks of the screens above; the game root fills them. Empty: as noted.
+struct CTouchManagerHooks
+{
+    // Whether a tap of this finger (-1: the mouse pointer) is kept from the game: a popup is open or the
+    // finger is over a UI element. Empty: never blocked.
+    std::function<bool(int touchId)> isTapBlocked;
+    // The camera the screens are drawn with. Empty or null: the screen itself (a ray from the screen
+    // point straight into it).
+    std::function<const lumar::render::Camera*()> uiCamera;
+};
+
+// A finger lifted over the open aquarium taps the game (SCREEN_TAP, at most one per tapInterval of the
+// scaled game clock), and every lifted finger shows a touch effect (GEN_EFFECT_POOL with TOUCH) while
+// the photo popup is not shown. Lives on the player object.
+class CTouchManager : public lumar::Component
+{
+public:
+    static constexpr int MAX_ALLOWED_TOUCH_COUNT = 3;
+    // Distance along the UI camera's ray at which the touch effect appears.
+    static constexpr float kEffectDistance = 8.0f;
+
+    static CTouchManagerHooks& Hooks();
+
+    // Keeps the user, resets the tap clock to now, has the touch-effect pool made (MAKE_EFFECT_POOL)
+    // and follows the photo popup (SHOW_POPUP_CAMERA / HIDE_POPUP_CAMERA) for the effect switch.
+    void Initialize(CUser& owner);
+
+    // SCREEN_TAP, unless the last one went less than tapInterval ago.
+    void TapAction();
+    // GEN_EFFECT_POOL (TOUCH, the world point kEffectDistance along the UI camera's ray through pos),
+    // while the effect is on.
+    void TapEffect(glm::vec2 pos);
+    void EnableTapEffect() { enable_effect = true; }
+    void DisableTapEffect() { enable_effect = false; }
+
+    bool IsTouchAllowOnDevice(const lumar::platform::Touch& touch) const;
+    bool IsTouchAllowOnEditor() const;
+    // The lifted fingers among the first MAX_ALLOWED_TOUCH_COUNT touches of this frame.
+    void TouchOnDevice();
+    // The same for a release of the primary mouse button.
+    void TouchOnEditor();
+    // The per-frame step (the touch variant; the mouse is touch 0).
+    void TouchControl() { TouchOnDevice(); }
+
+    void Update() override { TouchControl(); }
+
+    CUser* user = nullptr;
+    bool enable_effect = true;
+    int allowTapPerSec = 10;
+    float tapInterval = 0.1f;        // s of scaled game time
+    float prevSentTapTime = 0.0f;    // scaled game clock of the last SCREEN_TAP
+};
+
+} // namespace ExpansionMap
