@@ -535,14 +535,14 @@ TEST_F(ScriptedPlayTests, AClickOnTheWaterTapsTheStoneAndAClickOnTheMenuButtonDo
     const BigInteger tap = CStoneManager::GetStoneValue();
     ASSERT_TRUE(tap > BigInteger());
     flows::ClickAt(driver, water);
-    EXPECT_EQ(Records().vitality.currentVitality, before + tap);
+    EXPECT_EQ(Records().vitality.currentVitality.ToString(), (before + tap).ToString());
 
     lumar::Transform* menu = UIRoot::Get()->transform().Find("Main_Default/Bottom_Menu/Bottom_Menu/Btn_Menu");
     ASSERT_NE(menu, nullptr);
     driver.Step(10);
     const BigInteger beforeMenu = Records().vitality.currentVitality;
     flows::ClickObject(driver, menu->gameObject());
-    EXPECT_EQ(Records().vitality.currentVitality, beforeMenu);
+    EXPECT_EQ(Records().vitality.currentVitality.ToString(), beforeMenu.ToString());
     EXPECT_NE(MainMenuTabs::Stone(), nullptr) << "the click reached the button";
 }
 
