@@ -16,6 +16,7 @@
 #include "game/ui/CUIManager.h"
 #include "game/ui/hud/CMainUI.h"
 #include "game/ui/hud/CNotificationPool.h"
+#include "game/ui/hud/CStoneVitalityPool.h"
 #include "game/ui/menus/ProgressViews.h"
 #include "game/userdata/CUser.h"
 
@@ -227,6 +228,8 @@ void FillProgressViewHooks()
         if (CNotificationPool* pool = CNotificationPool::Current())
             pool->Refresh(icon, text, 30.0f, 30.0f);
     };
+    views.showTapLabel = [](const std::string& amount, const glm::vec3& world, float scaleX, float scaleY)
+    { CStoneVitalityPool::Show(amount, world.x, world.y, world.z, scaleX, scaleY); };
 }
 
 } // namespace ExpansionMap

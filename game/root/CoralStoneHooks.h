@@ -8,8 +8,8 @@ namespace ExpansionMap
 // "UI_StoneTalk", the stone's faces and the coral camera flight.
 void FillCoralAndStoneHooks();
 
-// Fills the progress views' hooks with the main HUD's redraws and effects and the notification pool's
-// toasts. The tap label waits for the effect subsystem (empty: no label).
+// Fills the progress views' hooks with the main HUD's redraws and effects, the notification pool's
+// toasts and the floating vitality text of a tap.
 void FillProgressViewHooks();
 
 } // namespace ExpansionMap

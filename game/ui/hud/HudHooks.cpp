@@ -12,6 +12,7 @@
 #include "game/ui/hud/CMainTop.h"
 #include "game/ui/hud/CMainUI.h"
 #include "game/ui/hud/CNotificationPool.h"
+#include "game/ui/hud/CStoneVitalityPool.h"
 #include "game/userdata/CUser.h"
 
 namespace ExpansionMap
@@ -60,6 +61,7 @@ void RegisterHudHooks()
     CUIManager::SetController<CMainDefault>(UI_STATE::MAIN_DEFAULT);
     CUIManager::SetController<CMainTop>(UI_STATE::MAIN_TOP);
     CUIManager::SetController<CNotificationPool>(UI_STATE::NOTIFICATION);
+    CUIManager::SetController<CStoneVitalityPool>(UI_STATE::EFFECT_VITALITY);
 
     CUIManager::Hooks& ui = CUIManager::hooks();
     ui.isMainMenuOpen = &CMainDefault::IsMenuOpen;

@@ -3,9 +3,9 @@
 namespace ExpansionMap
 {
 
-// Registers the HUD's controllers (MAIN_UI, MAIN_DEFAULT, MAIN_TOP, NOTIFICATION) for the registry
-// and fills what the registry and the stone and coral managers ask of the HUD: the main screens'
-// set-up once the player exists, the menu state, the action-scene layout, and the HUD texts after
+// Registers the HUD's controllers (MAIN_UI, MAIN_DEFAULT, MAIN_TOP, NOTIFICATION, EFFECT_VITALITY) for
+// the registry and fills what the registry and the stone and coral managers ask of the HUD: the main
+// screens' set-up once the player exists, the menu state, the action-scene layout, and the HUD texts after
 // taps, payments and level-ups (added after what those hooks did before). Call it once, before
 // CUIManager::Create and after the other hooks of the stone and coral managers are set.
 void RegisterHudHooks();

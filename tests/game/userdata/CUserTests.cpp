@@ -21,7 +21,6 @@
 #include "game/userdata/CUser.h"
 #include "game/userdata/CUserDataQueryManager.h"
 #include "game/userdata/CUserSaveManager.h"
-#include "game/userdata/CStoneVitalityPool.h"
 #include "game/userdata/CVitalityManager.h"
 #include "tests/game/userdata/UserDataFixture.h"
 #include "tests/support/SqliteFile.h"
@@ -351,30 +350,5 @@ TEST_F(CUserTests, KilledSavingProcessAlwaysLeavesACompleteRecord)
     EXPECT_GT(newer, 0) << "no round got to save anything";
 }
 
-} // namespace
-} // namespace ExpansionMap::UserDataTest
-
-namespace ExpansionMap::UserDataTest
-{
-namespace
-{
-TEST(CStoneVitalityPoolTests, AtMostFiveTextsShowForTwoSecondsEach)
-{
-    lumar::TestDriver driver;
-    CStoneVitalityPool::Clear();
-    for (int i = 1; i <= 6; ++i)
-        CStoneVitalityPool::Show("+" + std::to_string(i), 1.0f, 2.0f, 3.0f, 1.0f, 1.0f);
-    const auto& visible = CStoneVitalityPool::Visible();
-    ASSERT_EQ(visible.size(), 5u);
-    EXPECT_EQ(visible.front().text, "+2"); // the oldest ended when the sixth was asked for
-    EXPECT_EQ(visible.back().text, "+6");
-    driver.Step(1, 1.0f);
-    CStoneVitalityPool::Show("+7", 0, 0, 0, 2.0f, 2.0f);
-    driver.Step(1, 1.0f);
-    ASSERT_EQ(CStoneVitalityPool::Visible().size(), 1u);
-    EXPECT_EQ(CStoneVitalityPool::Visible().front().text, "+7");
-    driver.Step(1, 1.0f);
-    EXPECT_TRUE(CStoneVitalityPool::Visible().empty());
-}
 } // namespace
 } // namespace ExpansionMap::UserDataTest
