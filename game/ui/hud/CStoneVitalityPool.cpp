@@ -1,5 +1,7 @@
 #include "game/ui/hud/CStoneVitalityPool.h"
 
+#include <string_view>
+
 #include <glm/vec3.hpp>
 
 #include "engine/core/GameObject.h"
@@ -13,16 +15,27 @@
 namespace ExpansionMap
 {
 
+namespace
+{
+lumar::ui::Text* TextAt(const lumar::Transform& root, std::string_view path)
+{
+    lumar::Transform* child = root.Find(path);
+    return child ? child->gameObject().GetComponent<lumar::ui::Text>() : nullptr;
+}
+} // namespace
+
 void CStoneVitality::Awake()
 {
-    lumar::Transform* child = transform().Find("Text");
-    textVitality = child ? child->gameObject().GetComponent<lumar::ui::Text>() : nullptr;
+    textVitality = TextAt(transform(), "Text");
+    textShadow = TextAt(transform(), "Shadow");
 }
 
 void CStoneVitality::Refresh(const std::string& text)
 {
     if (textVitality != nullptr)
         textVitality->text = text;
+    if (textShadow != nullptr)
+        textShadow->text = text;
 }
 
 void CStoneVitalityPool::Awake()

@@ -14,7 +14,8 @@ namespace ExpansionMap
 
 class CAutoDestroyGameObjectPool;
 
-// One floating vitality text: keeps the text element of its child "Text".
+// One floating vitality text: keeps the text element of its child "Text" (and of "Shadow", a darker
+// copy drawn behind it, when there is one).
 class CStoneVitality : public lumar::Component
 {
 public:
@@ -26,6 +27,7 @@ public:
     void Refresh(const std::string& text);
 
     lumar::ui::Text* textVitality = nullptr;
+    lumar::ui::Text* textShadow = nullptr;
 };
 
 // The controller of the EFFECT_VITALITY screen: the floating amount texts shown after a tap, copies of

@@ -45,7 +45,7 @@ protected:
                 if (x < 0 || y < 0 || x >= image.width || y >= image.height)
                     continue;
                 const auto p = At(image, x, y);
-                n += (p.r > 200 && p.g > 190 && p.b > 120) ? 1 : 0;
+                n += (p.r > 200 && p.g > 170 && p.b > 60) ? 1 : 0;
             }
         return n;
     }

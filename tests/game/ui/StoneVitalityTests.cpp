@@ -142,8 +142,12 @@ TEST_F(StoneVitalityTest, ATextStandsOnTheWorldPointWithTheTapsScale)
         ASSERT_NE(onPoint, nullptr) << "no text at " << expected.x << ", " << expected.y;
         EXPECT_FLOAT_EQ(onPoint->transform().localScale().x, row.scaleX);
         EXPECT_FLOAT_EQ(onPoint->transform().localScale().y, row.scaleY);
-        EXPECT_EQ(onPoint->transform().Find("Text")->gameObject().GetComponent<lumar::ui::Text>()->text,
-                  "42");
+        for (const char* part : {"Text", "Shadow"})
+        {
+            lumar::Transform* t = onPoint->transform().Find(part);
+            ASSERT_NE(t, nullptr) << part;
+            EXPECT_EQ(t->gameObject().GetComponent<lumar::ui::Text>()->text, "42") << part;
+        }
     }
     // The points differ, so the texts are apart.
     const std::vector<lumar::GameObject*> shown = Shown();
