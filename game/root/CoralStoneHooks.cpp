@@ -157,6 +157,16 @@ void FillCoralAndStoneHooks()
         if (CStone* s = TheStone())
             s->PlayAnimationWakeUp();
     };
+    // The stone is in view when the camera's cast toward it (raised by 5) hits nothing or the stone's
+    // tag (the stone and the coral pieces carry it).
+    stone.castTowardStone = [](const lumar::Transform& target) -> std::optional<bool>
+    {
+        standin::UltimateOrbitCamera* camera = Camera();
+        if (camera == nullptr)
+            return std::nullopt;
+        const lumar::Transform* hit = camera->TryGetRayHit(target, glm::vec3(0.0f, 5.0f, 0.0f));
+        return hit == nullptr || hit->gameObject().CompareTag("SanhoStone");
+    };
     // The evolution scene: touch remembered and off, the screens cleared for the scene and the camera
     // on the level-up view; at its end the screens, the stone view and the touch setting come back.
     stone.beginEvolutionScene = []

@@ -43,6 +43,7 @@
 #include "engine/ui/UiSystem.h"
 #include "game/progression/CCoralGroup.h"
 #include "game/ui/hud/CMainUI.h"
+#include "game/ui/hud/CStoneVitalityPool.h"
 #include "game/ui/menus/ProgressViews.h"
 #include "game/frame/Utility.h"
 #include "engine/ui/Localization.h"
@@ -437,9 +438,9 @@ protected:
     {
         driver.Step(2);
         lumar::render::Image image = lumar::render::Renderer::Get().ReadPixels();
-        const auto dir = std::filesystem::path(LUMAR_TEST_OUTPUT_DIR);
-        std::filesystem::create_directories(dir);
-        lumar::render::WritePng((dir / name).string(), image);
+        const auto pictures = std::filesystem::path(LUMAR_TEST_OUTPUT_DIR);
+        std::filesystem::create_directories(pictures);
+        lumar::render::WritePng((pictures / name).string(), image);
         return image;
     }
 
@@ -472,6 +473,45 @@ protected:
     std::unique_ptr<lumar::platform::Window> window;
     int renderHook = 0;
 };
+
+
+// With the stone in the camera's view a tap shows its amount at the stone; a body in the line of sight
+// hides the stone (no amount shown) until it is gone again.
+TEST_F(ScriptedPlayPicture, ATapOnTheStoneInViewShowsItsAmountAndABlockedViewShowsNone)
+{
+    NewWorld("stone-view");
+    ASSERT_EQ(play->StartGame(), "");
+    auto shownAmounts = [] {
+        int n = 0;
+        for (CStoneVitality* text : lumar::GameObject::FindObjectsOfType<CStoneVitality>())
+            n += text->textVitality != nullptr && text->textVitality->text == "1" ? 1 : 0;
+        return n;
+    };
+    PlayScript look;
+    look.frameStep = 0.25f;
+    look.length = 2.0f; // the view is checked every second
+    play->Run(look);
+    ASSERT_TRUE(CStoneManager::IsStoneLooking());
+    PlayScript tap = look;
+    tap.length = 0.5f;
+    tap.steps.push_back({0.0f, PlayAction::Tap, 1, 0});
+    play->Run(tap);
+    EXPECT_EQ(shownAmounts(), 1);
+
+    // A rock between the camera and the stone.
+    lumar::Transform& camera = CGameManager::Instance().OrbitCamera()->transform();
+    lumar::GameObject* rock = lumar::GameObject::Create("rock");
+    rock->transform().SetPosition(glm::mix(camera.position(), glm::vec3(0.0f, 3.0f, 0.0f), 0.5f));
+    rock->AddComponent<lumar::physics::SphereCollider>().SetRadius(3.0f);
+    play->Run(look);
+    EXPECT_FALSE(CStoneManager::IsStoneLooking());
+    play->Run(tap);
+    EXPECT_EQ(shownAmounts(), 0) << "an amount shown while the stone is hidden";
+
+    lumar::GameObject::Destroy(rock);
+    play->Run(look);
+    EXPECT_TRUE(CStoneManager::IsStoneLooking());
+}
 
 // A few minutes of a first play in the window: the HUD shows a growing total and a non-zero income
 // per second, and at least two bought corals are drawn in the tank.

@@ -9,6 +9,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/physics/Physics.h"
 #include "engine/render/SimpleOrbitViewer.h"
 #include "game/frame/GAME_MESSAGE.h"
 #include "game/root/standin/CCameraManager.h"
@@ -247,6 +248,15 @@ bool UltimateOrbitCamera::Arrived() const
     const glm::vec3 d = goal_.pivot - tmpPos;
     return std::abs(d.x) < kNear && std::abs(d.y) < kNear && std::abs(d.z) < kNear &&
            std::abs(targetDistance - distance) < kNear;
+}
+
+lumar::Transform* UltimateOrbitCamera::TryGetRayHit(const lumar::Transform& target, const glm::vec3& addPosition) const
+{
+    const glm::vec3 origin = transform().position();
+    const lumar::physics::Ray ray{origin, target.position() - origin + addPosition};
+    if (const auto hit = lumar::physics::Physics::SphereCast(ray, collisionRadius, distance + 5.0f))
+        return &hit->transform();
+    return nullptr;
 }
 
 } // namespace ExpansionMap::standin

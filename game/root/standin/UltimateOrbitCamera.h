@@ -86,6 +86,11 @@ public:
     lumar::Routine IE_ViewInit(float totalTime, std::function<void()> onEnd);
     bool isViewInitRunning() const { return viewInitRunning_; }
 
+    // Sphere cast (radius collisionRadius, length distance + 5) from the camera toward the target's
+    // position + addPosition: the first object hit, or null when nothing is in the way.
+    lumar::Transform* TryGetRayHit(const lumar::Transform& target, const glm::vec3& addPosition) const;
+    float collisionRadius = 0.25f;
+
     glm::vec3 tmpPos{0.0f};      // working pivot (world)
     float distance = 20.0f;      // current distance from the pivot
     float targetDistance = 20.0f; // distance the camera approaches
