@@ -73,6 +73,13 @@ void FillCoralAndStoneHooks()
             root->coralView->Initialize(&root->mapManager->environment->transform());
         return MapChild(kCoralRootPath);
     };
+    // A purchase: the coral tab, the HUD's income and the fish count.
+    corals.onCoralCreateResult = []
+    {
+        CGameManager* root = CGameManager::KeptInstance();
+        if (root != nullptr && root->coralView != nullptr)
+            root->coralView->OnCoralCreateResult();
+    };
     corals.saveTouchEnable = []
     {
         if (standin::UltimateOrbitCamera* camera = Camera())

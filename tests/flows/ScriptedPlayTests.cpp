@@ -352,6 +352,11 @@ TEST_F(ScriptedPlayTests, TheMenuOnScreenLevelsTheStoneAndBuysAndLevelsACoral)
     click(coralCell + "/Cell/Btn_Set/Btn");
     ASSERT_EQ(Records().corals.size(), 1u);
     EXPECT_EQ(Records().corals[0].idx, first);
+    // The HUD's income per second counts the bought coral at once.
+    CMainUI* hud = CUIManager::Instance().get_component<CMainUI>();
+    ASSERT_NE(hud, nullptr);
+    EXPECT_EQ(hud->text_vitality_sec->text, Utility::StringTrans(CCoralManager::GetCoralValueAll(), 3));
+    EXPECT_NE(hud->text_vitality_sec->text, "0");
     const int bought = Records().corals[0].level;
     click(coralCell + "/Cell/Btn_Set/Btn");
     EXPECT_EQ(Records().corals[0].level, bought + 1);
