@@ -353,17 +353,22 @@ BalanceCalculator::Batch BalanceCalculator::NextBatch(int lastIndex, int batchSi
     return batch;
 }
 
-void BalanceCalculator::StartCoralsMultithread(int batchSize)
+bool BalanceCalculator::BeginCoralRun()
 {
     if (checkerRunning.load())
-        return;
+        return false;
     if (checker.joinable())
         checker.join();
-    {
-        std::lock_guard lock(watchLock);
-        globalStart = Clock::now();
-        globalRunning = true;
-    }
+    std::lock_guard lock(watchLock);
+    globalStart = Clock::now();
+    globalRunning = true;
+    return true;
+}
+
+void BalanceCalculator::StartCoralsMultithread(int batchSize)
+{
+    if (!BeginCoralRun())
+        return;
     checkerRunning.store(true);
     checker = std::thread([this, batchSize] { CheckerLoop(batchSize); });
 }
@@ -482,15 +487,8 @@ void BalanceCalculator::EndCoralRun(int idx, Clock::time_point started)
 
 void BalanceCalculator::StartCoralsPooled(int workerCount)
 {
-    if (checkerRunning.load())
+    if (!BeginCoralRun())
         return;
-    if (checker.joinable())
-        checker.join();
-    {
-        std::lock_guard lock(watchLock);
-        globalStart = Clock::now();
-        globalRunning = true;
-    }
     const int count = std::max(workerCount, 1);
     poolWorkersLeft.store(count);
     checkerRunning.store(true);

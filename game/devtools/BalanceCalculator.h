@@ -172,6 +172,10 @@ private:
         bool ComputeNext();
     };
 
+    // False while a coral run is going; else joins the last checker and starts the run's stopwatch.
+
+    bool BeginCoralRun();
+
     void CheckerLoop(int batchSize);
     void RunAllCoralThread(MAP_CODE code, int maxLevel, int batchSize);
     void PoolWorker();
