@@ -173,6 +173,25 @@ void CCoralDyeManager::OnChangeCoralSet()
     ChangeCoralSet(*current);
 }
 
+void CCoralDyeManager::FlyTo(lumar::Transform& target, const CoralCameraFocus& focus)
+{
+    const CCoralDyeManagerHooks& hooks = Hooks();
+    if (!flightPending_ && hooks.saveTouchEnable)
+        hooks.saveTouchEnable();
+    if (hooks.setCameraFocus)
+        hooks.setCameraFocus(target, focus);
+    if (flightPending_)
+        StopCoroutine(cameraReturn_);
+    flightPending_ = true;
+    cameraReturn_ = StartCoroutine(ReturnAfterFlight());
+}
+
+lumar::Routine CCoralDyeManager::ReturnAfterFlight()
+{
+    co_await CameraReturn();
+    flightPending_ = false;
+}
+
 lumar::Routine CCoralDyeManager::CameraReturn()
 {
     co_await lumar::WaitForSeconds{kCameraFocusSeconds};

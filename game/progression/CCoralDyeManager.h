@@ -89,6 +89,10 @@ public:
 
     // After kCameraFocusSeconds: the stone view and the remembered touch setting.
     static lumar::Routine CameraReturn();
+    // A flight to a piece: the touch setting is remembered by the first flight only, and the return
+    // waits for the last flight (one return at a time, restarted by each new flight).
+    void FlyTo(lumar::Transform& target, const CoralCameraFocus& focus);
+    bool flightPending() const { return flightPending_; }
 
     CUser* user = nullptr;
     CoralDyeInventory* coralDyeInventory = nullptr;
@@ -96,6 +100,10 @@ public:
 
 private:
     CCoralGroup* CurrentGroup(const RefCoral* refCoral) const;
+    lumar::Routine ReturnAfterFlight();
+
+    lumar::RoutineHandle cameraReturn_;
+    bool flightPending_ = false;
 };
 
 } // namespace ExpansionMap

@@ -171,19 +171,23 @@ void CCoralGroup::PlayBonusUpEffect()
 
 void CCoralGroup::CameraFocusEffect(lumar::Transform& target)
 {
-    const CCoralDyeManagerHooks& hooks = CCoralDyeManager::Hooks();
-    if (hooks.saveTouchEnable)
-        hooks.saveTouchEnable();
     CoralCameraFocus focus;
     focus.targetOffset = glm::vec3(0.0f, 1.4f - 0.025f * target.position().y, 0.0f);
-    if (hooks.setCameraFocus)
-        hooks.setCameraFocus(target, focus);
-    // The return runs on the set manager: this coral object is hidden and shown again meanwhile.
+    // The flight and its return run on the set manager: this coral object is hidden and shown again
+    // meanwhile.
     CUser* user = CUser::Current();
     CCoralDyeManager* runner = user != nullptr ? user->gameObject().GetComponent<CCoralDyeManager>() : nullptr;
     if (runner != nullptr && runner->isActiveAndEnabled())
-        runner->StartCoroutine(CCoralDyeManager::CameraReturn());
-    else if (isActiveAndEnabled())
+    {
+        runner->FlyTo(target, focus);
+        return;
+    }
+    const CCoralDyeManagerHooks& hooks = CCoralDyeManager::Hooks();
+    if (hooks.saveTouchEnable)
+        hooks.saveTouchEnable();
+    if (hooks.setCameraFocus)
+        hooks.setCameraFocus(target, focus);
+    if (isActiveAndEnabled())
         StartCoroutine(CCoralDyeManager::CameraReturn());
 }
 

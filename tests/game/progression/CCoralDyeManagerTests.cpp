@@ -252,6 +252,34 @@ TEST_F(CCoralDyeManagerTests, ABonusStepRevealsTheNextPieceOrFliesToARandomOneBe
     }
 }
 
+
+// A flight while another is under way: the touch setting is remembered once (the first flight's), and
+// the camera comes back once, three seconds after the last flight.
+TEST_F(CCoralDyeManagerTests, AFlightDuringAnotherKeepsTheFirstTouchSettingAndReturnsOnceAfterTheLast)
+{
+    Own(101, 0);
+    Start();
+    auto bonusFlight = [this] {
+        CCoralManager::Find(101)->bonusCount += 1;
+        user->HandleMessage(GAME_MESSAGE::CORAL_BUNUSUP_EFFECT, MakeGameMessageArgs(RefCoral::Find(101)));
+    };
+    camera.clear();
+    bonusFlight();
+    driver.AdvanceTime(2.0f, 0.1f);
+    bonusFlight();
+    EXPECT_EQ(camera, (std::vector<std::string>{"save", "focus", "focus"}));
+    driver.AdvanceTime(2.0f, 0.1f); // three seconds after the first, one after the second
+    EXPECT_EQ(camera.size(), 3u) << "the first flight's return cut the second short";
+    driver.AdvanceTime(1.2f, 0.1f);
+    EXPECT_EQ(camera, (std::vector<std::string>{"save", "focus", "focus", "stone", "load"}));
+    driver.AdvanceTime(4.0f, 0.1f);
+    EXPECT_EQ(camera.size(), 5u);
+
+    camera.clear();
+    bonusFlight(); // a later flight remembers the setting again
+    EXPECT_EQ(camera, (std::vector<std::string>{"save", "focus"}));
+}
+
 TEST_F(CCoralDyeManagerTests, SetsThatAreMissingOrBuiltTwiceAreLoggedAndChangeNothing)
 {
     lumar::testing::LogCapture logs;
