@@ -282,44 +282,22 @@ void CMainMenuCoralCell::Update()
     if (refCoral == nullptr)
         return;
     UpdateCostCache();
-    const float dt = lumar::Time::deltaTime();
-    timer_enoughcost -= dt;
-    if (timer_enoughcost <= 0.0f)
-    {
-        timer_enoughcost = interval_enoughcost;
-        CheckEnoughCost();
-    }
-    if (is_opened_button)
-    {
-        timer_btopen -= dt;
-        if (timer_btopen <= 0.0f)
-            CloseButton();
-    }
-    if (MenuCellSettings::alwaysVisibleUpgradePanel)
-        OpenButton();
+    MenuCellParts::TickTimers(*this, lumar::Time::deltaTime());
 }
 
 void CMainMenuCoralCell::OpenButton()
 {
-    timer_btopen = interval_btopen;
-    is_opened_button = true;
-    if (animator_bt != nullptr)
-        animator_bt->SetBool(KEY_ANI_ISOPEN, true);
+    MenuCellParts::OpenSet(*this, KEY_ANI_ISOPEN);
 }
 
 void CMainMenuCoralCell::CloseButton()
 {
-    is_opened_button = false;
-    if (animator_bt != nullptr)
-        animator_bt->SetBool(KEY_ANI_ISOPEN, false);
+    MenuCellParts::CloseSet(*this, KEY_ANI_ISOPEN);
 }
 
 bool CMainMenuCoralCell::EnableOpenButton()
 {
-    if (is_bonus_effect)
-        return false;
-    CheckEnoughCost();
-    return buttons[1].button_state == STATE_BUTTON::ENABLE;
+    return MenuCellParts::SetMayOpen(*this);
 }
 
 void CMainMenuCoralCell::SendLevelup(int levels)

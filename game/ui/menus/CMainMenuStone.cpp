@@ -186,45 +186,22 @@ void CMainMenuStoneCell::CheckEnoughCost()
 
 void CMainMenuStoneCell::Update()
 {
-    const float dt = lumar::Time::deltaTime();
-    timer_enoughcost -= dt;
-    if (timer_enoughcost <= 0.0f)
-    {
-        timer_enoughcost = interval_enoughcost;
-        CheckEnoughCost();
-    }
-    if (is_opened_button)
-    {
-        timer_btopen -= dt;
-        if (timer_btopen <= 0.0f)
-            CloseButton();
-    }
-    if (MenuCellSettings::alwaysVisibleUpgradePanel)
-        OpenButton();
+    MenuCellParts::TickTimers(*this, lumar::Time::deltaTime());
 }
 
 void CMainMenuStoneCell::OpenButton()
 {
-    timer_btopen = interval_btopen;
-    is_opened_button = true;
-    if (animator_bt != nullptr)
-        animator_bt->SetBool(KEY_ANI_BT, true);
+    MenuCellParts::OpenSet(*this, KEY_ANI_BT);
 }
 
 void CMainMenuStoneCell::CloseButton()
 {
-    is_opened_button = false;
-    timer_btopen = 0.0f;
-    if (animator_bt != nullptr)
-        animator_bt->SetBool(KEY_ANI_BT, false);
+    MenuCellParts::CloseSet(*this, KEY_ANI_BT);
 }
 
 bool CMainMenuStoneCell::EnableOpenButton()
 {
-    if (is_bonus_effect)
-        return false;
-    CheckEnoughCost();
-    return buttons[1].button_state == STATE_BUTTON::ENABLE;
+    return MenuCellParts::SetMayOpen(*this);
 }
 
 void CMainMenuStoneCell::Send(int levels)

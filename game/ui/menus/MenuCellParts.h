@@ -48,6 +48,54 @@ const lumar::ui::Sprite* AtlasSprite(std::string_view name);
 void SetNativeSize(lumar::ui::Image& image);
 // Scales the particles to (width, height, 1) of the rectangle.
 void ScaleParticle(lumar::particles::ParticleSystem* particles, const lumar::ui::RectTransform* rect);
+
+// The ten / hundred panel and the affordability timer, the same on the coral and the stone cell (a cell
+// has the fields is_opened_button, is_bonus_effect, timer_btopen / interval_btopen, timer_enoughcost /
+// interval_enoughcost, animator_bt and buttons, and CheckEnoughCost()).
+template <class Cell> void OpenSet(Cell& cell, const char* openKey)
+{
+    cell.timer_btopen = cell.interval_btopen;
+    cell.is_opened_button = true;
+    if (cell.animator_bt != nullptr)
+        cell.animator_bt->SetBool(openKey, true);
+}
+
+template <class Cell> void CloseSet(Cell& cell, const char* openKey)
+{
+    cell.is_opened_button = false;
+    cell.timer_btopen = 0.0f;
+    if (cell.animator_bt != nullptr)
+        cell.animator_bt->SetBool(openKey, false);
+}
+
+// The panel may open when no bonus display runs and the ten-level button is affordable.
+template <class Cell> bool SetMayOpen(Cell& cell)
+{
+    if (cell.is_bonus_effect)
+        return false;
+    cell.CheckEnoughCost();
+    return cell.buttons[1].button_state == STATE_BUTTON::ENABLE;
+}
+
+// One frame: the affordability check every interval, the panel closing when its time is up (kept open
+// by the developer switch).
+template <class Cell> void TickTimers(Cell& cell, float dt)
+{
+    cell.timer_enoughcost -= dt;
+    if (cell.timer_enoughcost <= 0.0f)
+    {
+        cell.timer_enoughcost = cell.interval_enoughcost;
+        cell.CheckEnoughCost();
+    }
+    if (cell.is_opened_button)
+    {
+        cell.timer_btopen -= dt;
+        if (cell.timer_btopen <= 0.0f)
+            cell.CloseButton();
+    }
+    if (MenuCellSettings::alwaysVisibleUpgradePanel)
+        cell.OpenButton();
+}
 } // namespace MenuCellParts
 
 } // namespace ExpansionMap
