@@ -208,12 +208,17 @@ void FillCoralAndStoneHooks()
 namespace
 {
 
+CMainUI* Hud()
+{
+    return CUIManager::Exists() ? CUIManager::Instance().get_component<CMainUI>() : nullptr;
+}
+
 // Runs `redraw` on the HUD when the registry has one.
 template <class F> std::function<void()> OnHud(F redraw)
 {
     return [redraw]
     {
-        if (CMainUI* hud = CUIManager::Exists() ? CUIManager::Instance().get_component<CMainUI>() : nullptr)
+        if (CMainUI* hud = Hud())
             redraw(*hud);
     };
 }
@@ -237,7 +242,7 @@ void FillProgressViewHooks()
     views.effectFish = OnHud([](CMainUI& hud) { hud.OnEffect_Fish(); });
     views.effectVitalityGet = [](const BigInteger& vitality)
     {
-        if (CMainUI* hud = CUIManager::Exists() ? CUIManager::Instance().get_component<CMainUI>() : nullptr)
+        if (CMainUI* hud = Hud())
             hud->OnEffect_VitalityGet(vitality);
     };
     views.showToast = [](const std::string& text, const std::string& icon)
