@@ -24,6 +24,7 @@
 #include "game/tables/CTableManager.h"
 #include "game/tables/RefFish.h"
 #include "game/root/CExpansionMapUserFactory.h"
+#include "game/root/CameraRig.h"
 #include "game/root/standin/CCameraManager.h"
 #include "game/ui/CPopupDialog.h"
 #include "game/ui/menus/MenuHooks.h"
@@ -83,7 +84,7 @@ void CGameManager::InitializeManagers()
     GameFormula::Initialize();
     mapManager = &gameObject().AddComponent<CMapManager>();
     mapManager->LoadMap();
-    orbitCamera = mapManager->orbitCamera;
+    orbitCamera = CreateCameraRig();
     standin::CCameraManager::Instance().Initialize(orbitCamera);
     CUIManager::Create();
     videoManager = &gameObject().AddComponent<standin::CVideoAdManager>();

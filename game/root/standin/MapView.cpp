@@ -1,13 +1,9 @@
 #include "game/root/standin/MapView.h"
 
-#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
-#include "engine/render/Camera.h"
-#include "engine/render/SimpleOrbitViewer.h"
 #include "engine/resources/Resources.h"
-#include "game/root/standin/UltimateOrbitCamera.h"
 #include "game/tables/RefMap.h"
 
 namespace ExpansionMap::standin
@@ -49,18 +45,6 @@ bool CMapManager::LoadMap()
     envManager = &gameObject().AddComponent<CEnvManager>();
     envManager->Initialize(environment);
 
-    viewCamera = lumar::GameObject::Create("Main Camera");
-    viewCamera->SetTag("MainCamera");
-    const lumar::Engine* engine = lumar::Engine::TryInstance();
-    if (engine != nullptr && !engine->headless())
-    {
-        auto& cam = viewCamera->AddComponent<lumar::render::Camera>();
-        cam.projection.fieldOfView = 55.0f;
-        cam.projection.farClip = 400.0f;
-        viewCamera->AddComponent<lumar::render::SimpleOrbitViewer>();
-    }
-    orbitCamera = &viewCamera->AddComponent<UltimateOrbitCamera>();
-    orbitCamera->SetInitialView(OrbitView{{0.0f, -7.0f, 0.0f}, 20.0f, 8.0f, 30.0f});
     return true;
 }
 

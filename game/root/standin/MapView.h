@@ -11,7 +11,6 @@ class GameObject;
 namespace ExpansionMap::standin
 {
 
-class UltimateOrbitCamera;
 
 // Stand-in of the environment manager: shows and hides the map's intro cloud
 // ("bg_theme/ef_intro_cloud"). Not here: weather effects, the quality manager, the camera
@@ -30,10 +29,9 @@ private:
     lumar::Weak<lumar::GameObject> introCloud_;
 };
 
-// Stand-in of the map loader: instantiates the map's environment from the first "map" row, adds
-// the environment manager stand-in and makes the "Main Camera" object with the orbit camera
-// stand-in (and, when the game draws, the render camera and the engine's look-around viewer).
-// Nothing else of the map manager (expansion steps, creation area, quality levels) is here.
+// Stand-in of the map loader: instantiates the map's environment from the first "map" row and adds
+// the environment manager stand-in. Nothing else of the map manager (expansion steps, creation
+// area, quality levels) is here; the camera is the game root's (CameraRig).
 class CMapManager : public lumar::Component
 {
 public:
@@ -41,8 +39,6 @@ public:
     bool LoadMap();
 
     lumar::GameObject* environment = nullptr;
-    lumar::GameObject* viewCamera = nullptr;
-    UltimateOrbitCamera* orbitCamera = nullptr;
     CEnvManager* envManager = nullptr;
 };
 

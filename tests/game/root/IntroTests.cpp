@@ -577,7 +577,6 @@ TEST_F(IntroTest, TheMapsIntroCloudIsShownAndHidden)
     EXPECT_FALSE(cloud->activeSelf());
     map.envManager->IntroCloudVisible(true);
     EXPECT_TRUE(cloud->activeSelf());
-    ASSERT_NE(map.orbitCamera, nullptr);
 }
 
 } // namespace
