@@ -429,9 +429,14 @@ void BalanceCalculator::CalculateCoralUpgradeByMultiThread(ThreadParam param)
     try
     {
         const int steps = CoralSteps(param.maxLevel);
-        std::string tab;
-        std::string comma;
-        std::string cache;
+        // Kept per worker: a pooled worker's next coral writes into the pages of its last one instead
+        // of new ones (fresh pages and their release stall every thread of the process).
+        thread_local std::string tab;
+        thread_local std::string comma;
+        thread_local std::string cache;
+        tab.clear();
+        comma.clear();
+        cache.clear();
         ReserveSheets(tab, comma, steps);
         Coral coral(idx, 1, 0);
         coralFinished.at(idx).value.store(PROGRESS_STATE::PROGRESS);

@@ -5,6 +5,7 @@
 
 #include <fmt/format.h>
 
+#include "game/economy/LevelStepMath.h"
 #include "game/tables/RefBuilding.h"
 #include "game/tables/RefFormula.h"
 #include "game/tables/RefVitalityBalance.h"
@@ -115,9 +116,10 @@ BigInteger GameFormula::FishPurchaseCost(int fishCount)
 {
     const int n = fishCount < 0 ? 0 : fishCount;
     const int r = RoundedRate(FindFishCostRate(n));
-    BigInteger p = BigInteger(s_startCost) * BigInteger::Pow(BigInteger(r), n);
+    // The thread's kept power tables give BigInteger::Pow's products without its squarings.
+    BigInteger p = BigInteger(s_startCost) * LevelStepMath::PowersOf(r).Pow(n);
     p = p * s_fish_multiplier;
-    return BigInteger::DivideCeil(p, BigInteger::Pow(BigInteger(10000), n));
+    return BigInteger::DivideCeil(p, LevelStepMath::PowersOf(10000).Pow(n));
 }
 
 BigInteger GameFormula::GetFishCandy(int fishTotalCount)
