@@ -20,16 +20,33 @@ GameObject* EventSystem::RaycastAt(glm::vec2 screen) const
     return RaycastIn(CollectDrawOrder(), screen);
 }
 
+std::vector<GameObject*> EventSystem::RaycastAll(glm::vec2 screen) const
+{
+    const std::vector<DrawEntry> order = CollectDrawOrder();
+    std::vector<GameObject*> hits;
+    for (auto it = order.rbegin(); it != order.rend(); ++it)
+    {
+        if (Hits(*it, screen))
+            hits.push_back(&it->graphic->gameObject());
+    }
+    return hits;
+}
+
+bool EventSystem::Hits(const DrawEntry& entry, glm::vec2 screen)
+{
+    if (!entry.blocksRaycasts || !entry.graphic->raycastTarget)
+        return false;
+    const glm::vec2 p = entry.canvas->ScreenToCanvas(screen);
+    if (entry.clipped && !entry.clip.Contains(p))
+        return false;
+    return entry.graphic->Raycast(p);
+}
+
 GameObject* EventSystem::RaycastIn(const std::vector<DrawEntry>& order, glm::vec2 screen)
 {
     for (auto it = order.rbegin(); it != order.rend(); ++it)
     {
-        if (!it->blocksRaycasts || !it->graphic->raycastTarget)
-            continue;
-        const glm::vec2 p = it->canvas->ScreenToCanvas(screen);
-        if (it->clipped && !it->clip.Contains(p))
-            continue;
-        if (it->graphic->Raycast(p))
+        if (Hits(*it, screen))
             return &it->graphic->gameObject();
     }
     return nullptr;

@@ -47,6 +47,8 @@ public:
     bool IsPointerOverUI(int pointerId = -1) const;
     // Topmost UI object at a screen point, or null.
     GameObject* RaycastAt(glm::vec2 screen) const;
+    // Every UI object at a screen point that RaycastAt could hit, topmost first.
+    std::vector<GameObject*> RaycastAll(glm::vec2 screen) const;
 
     GameObject* currentSelectedGameObject() const { return selected.get(); }
     void SetSelectedGameObject(GameObject* object) { selected = object; }
@@ -72,6 +74,7 @@ private:
     void UpdateHover(PointerState& state, GameObject* hit);
     void Refresh(PointerState& state);
     static GameObject* RaycastIn(const std::vector<DrawEntry>& order, glm::vec2 screen);
+    static bool Hits(const DrawEntry& entry, glm::vec2 screen);
 
     std::map<int, PointerState> pointers;
     bool mouseActive = false;

@@ -14,6 +14,9 @@
 #include "game/frame/Utility.h"
 #include "game/screens/CTermsAgreementManager.h"
 #include "game/scene/CTouchManager.h"
+#include "game/scene/CameraMovement.h"
+#include "game/scene/MultiTouchDetector.h"
+#include "game/scene/TouchRotation.h"
 #include "game/userdata/OptionKey.h"
 #include "engine/ui/Localization.h"
 #include "engine/core/Application.h"
@@ -63,6 +66,7 @@ void FillUiHooks()
         lumar::GameObject* camera = screens != nullptr ? screens->gui_camera() : nullptr;
         return camera != nullptr ? camera->GetComponent<lumar::render::Camera>() : nullptr;
     };
+    MultiTouchDetector::Hooks().isTutorialPlaying = &standin::CTutorialManager::isPlaying;
     CTitlePage::hooks().enterGamePlay = []
     {
         if (CGameManager* root = CGameManager::KeptInstance())
@@ -90,6 +94,8 @@ void FillUiHooks()
 void RegisterGameScenes()
 {
     FillUiHooks();
+    TouchRotation::RegisterComponent();
+    CameraMovement::RegisterComponents();
     using lumar::GameObject;
     using lumar::Scene;
     using lumar::SceneManager;

@@ -22,6 +22,7 @@
 #include "engine/ui/UiAnimator.h"
 #include "engine/ui/UiComponents.h"
 #include "game/frame/GAME_MESSAGE.h"
+#include "game/scene/MultiTouchDetector_UGUIButton.h"
 #include "game/ui/CDragChecker.h"
 #include "game/ui/CExclusivePopupManager.h"
 #include "game/ui/CPopupConfirm.h"
@@ -281,6 +282,9 @@ void CUIManager::initialize()
             if (CUIManager* m = self.get())
                 m->on_popupback();
         });
+
+    lumar::GameObject::Create("MultiTouchDetector_UGUIButton", &root.transform())
+        ->AddComponent<MultiTouchDetector_UGUIButton>();
 
     for (const ScreenEntry& e : kScreens)
     {

@@ -1,6 +1,8 @@
 // Window tests need a display (run under xvfb-run).
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include <SDL2/SDL.h>
 
 #include "engine/core/Engine.h"
@@ -96,6 +98,88 @@ TEST(Window, EventsBecomeInputAndApplicationState)
     driver.Step(1);
     EXPECT_TRUE(w->closeRequested());
     EXPECT_TRUE(driver.engine().quitRequested());
+    w->DetachFromEngine();
+    Input::Reset();
+}
+
+// SDL's finger events (normalised 0..1 from the window's top left) reach Input as touches in screen
+// pixels from the bottom left; the wheel comes through as scroll notches and a pinch.
+TEST(Window, FingerEventsBecomeTouchesInPixelsAndTheWheelAPinch)
+{
+    TestDriver driver;
+    Input::Reset();
+    Screen::ResetResolution();
+    WindowOptions o;
+    o.hidden = true;
+    auto w = Window::Create(o);
+    ASSERT_NE(w, nullptr);
+    w->AttachToEngine(driver.engine());
+    const float width = static_cast<float>(Screen::width());
+    const float height = static_cast<float>(Screen::height());
+    auto finger = [&](Uint32 type, SDL_FingerID id, float x, float y)
+    {
+        SDL_Event e{};
+        e.type = type;
+        e.tfinger.touchId = 7;
+        e.tfinger.fingerId = id;
+        e.tfinger.x = x;
+        e.tfinger.y = y;
+        e.tfinger.windowID = SDL_GetWindowID(w->native());
+        SDL_PushEvent(&e);
+    };
+
+    finger(SDL_FINGERDOWN, 0, 0.25f, 0.75f);
+    finger(SDL_FINGERDOWN, 1, 0.75f, 0.25f);
+    driver.Step(1);
+    ASSERT_EQ(Input::touchCount(), 2);
+    EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Began);
+    EXPECT_NE(Input::GetTouch(0).fingerId, 0) << "finger ids leave 0 to the mouse";
+    EXPECT_NE(Input::GetTouch(0).fingerId, Input::GetTouch(1).fingerId);
+    EXPECT_FLOAT_EQ(Input::GetTouch(0).position.x, 0.25f * width);
+    EXPECT_FLOAT_EQ(Input::GetTouch(0).position.y, 0.25f * height);
+    EXPECT_FLOAT_EQ(Input::GetTouch(1).position.x, 0.75f * width);
+    EXPECT_FLOAT_EQ(Input::GetTouch(1).position.y, 0.75f * height);
+
+    // The second finger moves straight away from the first.
+    finger(SDL_FINGERMOTION, 1, 1.0f, 0.0f);
+    driver.Step(1);
+    ASSERT_EQ(Input::touchCount(), 2);
+    EXPECT_EQ(Input::GetTouch(1).phase, TouchPhase::Moved);
+    EXPECT_FLOAT_EQ(Input::GetTouch(1).deltaPosition.x, 0.25f * width);
+    EXPECT_FLOAT_EQ(Input::GetTouch(1).deltaPosition.y, 0.25f * height);
+    EXPECT_NEAR(Input::pinchDelta(), std::hypot(0.25f * width, 0.25f * height), 1e-2f);
+
+    finger(SDL_FINGERUP, 0, 0.25f, 0.75f);
+    finger(SDL_FINGERUP, 1, 1.0f, 0.0f);
+    driver.Step(1);
+    ASSERT_EQ(Input::touchCount(), 2);
+    EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Ended);
+    EXPECT_EQ(Input::GetTouch(1).phase, TouchPhase::Ended);
+    driver.Step(1);
+    EXPECT_EQ(Input::touchCount(), 0);
+
+    struct Wheel
+    {
+        Sint32 y;
+        Uint32 direction;
+        float notches;
+    };
+    for (const Wheel& c : {Wheel{2, SDL_MOUSEWHEEL_NORMAL, 2.0f}, Wheel{-1, SDL_MOUSEWHEEL_NORMAL, -1.0f},
+                           Wheel{1, SDL_MOUSEWHEEL_FLIPPED, -1.0f}})
+    {
+        SCOPED_TRACE(testing::Message() << "wheel " << c.y << " direction " << c.direction);
+        SDL_Event e{};
+        e.type = SDL_MOUSEWHEEL;
+        e.wheel.windowID = SDL_GetWindowID(w->native());
+        e.wheel.y = c.y;
+        e.wheel.direction = c.direction;
+        SDL_PushEvent(&e);
+        driver.Step(1);
+        EXPECT_FLOAT_EQ(Input::mouseScrollDelta().y, c.notches);
+        EXPECT_FLOAT_EQ(Input::pinchDelta(), c.notches * Input::kWheelPinchPixels);
+        driver.Step(1);
+        EXPECT_FLOAT_EQ(Input::pinchDelta(), 0.0f);
+    }
     w->DetachFromEngine();
     Input::Reset();
 }

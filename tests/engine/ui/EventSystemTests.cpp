@@ -170,6 +170,36 @@ TEST_F(EventSystemTest, CanvasGroupsThatDoNotBlockLetRaycastsThrough)
     EXPECT_EQ(EventSystem::Current().RaycastAt({500, 500}), back);
 }
 
+// Everything under a point, topmost first, by the same rules as the single hit.
+TEST_F(EventSystemTest, RaycastAllListsEveryHitTopmostFirst)
+{
+    GameObject* back = Box("Back", {0, 0}, {1080, 1920});
+    GameObject* button = Box("Button", {100, 100}, {500, 500});
+    GameObject* label = Box("Label", {150, 150}, {450, 450}, button);
+    GameObject* glass = Box("Glass", {0, 0}, {1080, 1920});
+    glass->GetComponent<Image>()->raycastTarget = false;
+    GameObject* aside = Box("Aside", {600, 600}, {700, 700});
+    (void)aside;
+    struct Case
+    {
+        glm::vec2 at;
+        std::vector<GameObject*> want;
+    };
+    const Case cases[] = {
+        {{200, 200}, {label, button, back}},
+        {{120, 120}, {button, back}},
+        {{900, 1500}, {back}},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(::testing::Message() << c.at.x << "," << c.at.y);
+        EXPECT_EQ(EventSystem::Current().RaycastAll(c.at), c.want);
+        EXPECT_EQ(EventSystem::Current().RaycastAt(c.at), c.want.front());
+    }
+    back->SetActive(false);
+    EXPECT_TRUE(EventSystem::Current().RaycastAll({900, 1500}).empty());
+}
+
 TEST_F(EventSystemTest, SortingOrderThenSiblingOrderDecideWhatIsOnTop)
 {
     GameObject* first = Box("First", {0, 0}, {1080, 1920});
