@@ -15,7 +15,6 @@ namespace lumar::platform
 namespace
 {
 
-constexpr long long kMouseFinger = -1;
 constexpr int kButtons = 3;
 constexpr std::size_t kKeys = static_cast<std::size_t>(KeyCode::Count);
 
@@ -43,6 +42,7 @@ struct RawEvent
 
 struct Finger
 {
+    bool mouse = false; // the left button's touch; `device` is then unused
     long long device = 0;
     int id = 0;
     glm::vec2 position{0.0f};
@@ -94,29 +94,30 @@ int LowestFreeId(const std::vector<Finger>& fingers, bool mouse)
     }
 }
 
-Finger* FindFinger(long long device)
+Finger* FindFinger(bool mouse, long long device)
 {
     for (Finger& f : S().fingers)
-        if (f.device == device && !f.ended)
+        if (f.mouse == mouse && (mouse || f.device == device) && !f.ended)
             return &f;
     return nullptr;
 }
 
-void FingerDown(long long device, glm::vec2 pos)
+void FingerDown(bool mouse, long long device, glm::vec2 pos)
 {
-    if (FindFinger(device))
+    if (FindFinger(mouse, device))
         return;
     Finger f;
+    f.mouse = mouse;
     f.device = device;
-    f.id = LowestFreeId(S().fingers, device == kMouseFinger);
+    f.id = LowestFreeId(S().fingers, mouse);
     f.position = f.framePosition = pos;
     f.began = true;
     S().fingers.push_back(f);
 }
 
-void FingerMove(long long device, glm::vec2 pos)
+void FingerMove(bool mouse, long long device, glm::vec2 pos)
 {
-    if (Finger* f = FindFinger(device))
+    if (Finger* f = FindFinger(mouse, device))
     {
         if (f->position != pos)
             f->moved = true;
@@ -124,9 +125,9 @@ void FingerMove(long long device, glm::vec2 pos)
     }
 }
 
-void FingerUp(long long device, glm::vec2 pos, bool canceled)
+void FingerUp(bool mouse, long long device, glm::vec2 pos, bool canceled)
 {
-    if (Finger* f = FindFinger(device))
+    if (Finger* f = FindFinger(mouse, device))
     {
         if (f->position != pos)
             f->moved = true;
@@ -256,18 +257,18 @@ void Input::QueueKey(KeyCode key, bool down)
 
 void Input::QueueFingerDown(long long finger, glm::vec2 position)
 {
-    S().queue.push_back({EventKind::FingerDown, position, 0, true, finger < 0 ? finger - 1 : finger});
+    S().queue.push_back({EventKind::FingerDown, position, 0, true, finger});
 }
 
 void Input::QueueFingerMove(long long finger, glm::vec2 position)
 {
-    S().queue.push_back({EventKind::FingerMove, position, 0, true, finger < 0 ? finger - 1 : finger});
+    S().queue.push_back({EventKind::FingerMove, position, 0, true, finger});
 }
 
 void Input::QueueFingerUp(long long finger, glm::vec2 position, bool canceled)
 {
     S().queue.push_back(
-        {EventKind::FingerUp, position, canceled ? 1 : 0, false, finger < 0 ? finger - 1 : finger});
+        {EventKind::FingerUp, position, canceled ? 1 : 0, false, finger});
 }
 
 void Input::QueueKeyRepeat(KeyCode key)
@@ -325,7 +326,7 @@ void Input::NewFrame()
         case EventKind::MouseMove:
             s.mouse = e.position;
             if (s.button[0])
-                FingerMove(kMouseFinger, e.position);
+                FingerMove(true, 0, e.position);
             break;
         case EventKind::MouseButton:
             s.mouse = e.position;
@@ -337,9 +338,9 @@ void Input::NewFrame()
             if (e.code == 0)
             {
                 if (e.down)
-                    FingerDown(kMouseFinger, e.position);
+                    FingerDown(true, 0, e.position);
                 else
-                    FingerUp(kMouseFinger, e.position, false);
+                    FingerUp(true, 0, e.position, false);
             }
             break;
         case EventKind::Wheel:
@@ -363,13 +364,13 @@ void Input::NewFrame()
             break;
         }
         case EventKind::FingerDown:
-            FingerDown(e.finger, e.position);
+            FingerDown(false, e.finger, e.position);
             break;
         case EventKind::FingerMove:
-            FingerMove(e.finger, e.position);
+            FingerMove(false, e.finger, e.position);
             break;
         case EventKind::FingerUp:
-            FingerUp(e.finger, e.position, e.code != 0);
+            FingerUp(false, e.finger, e.position, e.code != 0);
             break;
         case EventKind::CancelAll:
             for (Finger& f : s.fingers)

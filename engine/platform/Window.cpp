@@ -386,8 +386,10 @@ void Window::PumpEvents()
         {
             const glm::vec2 p(e.tfinger.x * static_cast<float>(Screen::width()),
                               (1.0f - e.tfinger.y) * static_cast<float>(Screen::height()));
-            // Finger ids are unique per touch device; fold the device in.
-            const long long id = static_cast<long long>(e.tfinger.touchId) * 1000003LL + e.tfinger.fingerId;
+            // Finger ids are unique per touch device; fold the device in. Device ids may be address-sized,
+            // so the fold wraps (unsigned) instead of overflowing.
+            const long long id = static_cast<long long>(static_cast<unsigned long long>(e.tfinger.touchId) * 1000003ULL +
+                                                        static_cast<unsigned long long>(e.tfinger.fingerId));
             if (e.type == SDL_FINGERDOWN)
                 Input::QueueFingerDown(id, p);
             else if (e.type == SDL_FINGERMOTION)

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <vector>
 
 #include "engine/platform/Input.h"
@@ -104,6 +105,29 @@ TEST_F(InputTest, FingersTakeTheLowestFreeIdAndPinchReportsSpread)
     EXPECT_EQ(Input::GetTouch(0).fingerId, 2);
     EXPECT_EQ(Input::GetTouch(1).fingerId, 1);
     EXPECT_EQ(Input::GetTouch(1).phase, TouchPhase::Began);
+}
+
+// Any device finger id is a finger of its own, apart from the mouse (touch 0), extremes included.
+TEST_F(InputTest, EveryDeviceFingerIdIsAFingerApartFromTheMouse)
+{
+    const std::vector<long long> ids = {-1, -2, 0, std::numeric_limits<long long>::min(),
+                                        std::numeric_limits<long long>::max()};
+    Input::QueueMouseButton(0, true, {10, 10});
+    for (std::size_t i = 0; i < ids.size(); ++i)
+        Input::QueueFingerDown(ids[i], {100.0f * static_cast<float>(i + 1), 100});
+    Input::NewFrame();
+    ASSERT_EQ(Input::touchCount(), static_cast<int>(ids.size()) + 1);
+    EXPECT_EQ(Input::GetTouch(0).fingerId, 0);
+    for (std::size_t i = 0; i < ids.size(); ++i)
+    {
+        SCOPED_TRACE(ids[i]);
+        EXPECT_EQ(Input::GetTouch(static_cast<int>(i) + 1).fingerId, static_cast<int>(i) + 1);
+        Input::QueueFingerMove(ids[i], {100.0f * static_cast<float>(i + 1), 300});
+    }
+    Input::NewFrame();
+    EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Stationary) << "moving fingers leave the mouse alone";
+    for (int i = 1; i < Input::touchCount(); ++i)
+        EXPECT_FLOAT_EQ(Input::GetTouch(i).deltaPosition.y, 200.0f);
 }
 
 TEST_F(InputTest, WheelCountsAsPinch)

@@ -116,11 +116,11 @@ TEST(Window, FingerEventsBecomeTouchesInPixelsAndTheWheelAPinch)
     w->AttachToEngine(driver.engine());
     const float width = static_cast<float>(Screen::width());
     const float height = static_cast<float>(Screen::height());
-    auto finger = [&](Uint32 type, SDL_FingerID id, float x, float y)
+    auto finger = [&](Uint32 type, SDL_FingerID id, float x, float y, SDL_TouchID device = 7)
     {
         SDL_Event e{};
         e.type = type;
-        e.tfinger.touchId = 7;
+        e.tfinger.touchId = device;
         e.tfinger.fingerId = id;
         e.tfinger.x = x;
         e.tfinger.y = y;
@@ -179,6 +179,24 @@ TEST(Window, FingerEventsBecomeTouchesInPixelsAndTheWheelAPinch)
         EXPECT_FLOAT_EQ(Input::pinchDelta(), c.notches * Input::kWheelPinchPixels);
         driver.Step(1);
         EXPECT_FLOAT_EQ(Input::pinchDelta(), 0.0f);
+    }
+
+    // Some display servers give touch devices address-sized ids; fingers of such devices still track.
+    for (SDL_TouchID device : {SDL_TouchID{0x7f3a12345678}, SDL_TouchID{-0x7f3a12345678}})
+    {
+        SCOPED_TRACE(testing::Message() << "device " << device);
+        finger(SDL_FINGERDOWN, 3, 0.5f, 0.5f, device);
+        finger(SDL_FINGERDOWN, 4, 0.1f, 0.5f, device);
+        driver.Step(1);
+        ASSERT_EQ(Input::touchCount(), 2);
+        finger(SDL_FINGERUP, 3, 0.5f, 0.5f, device);
+        driver.Step(1);
+        ASSERT_EQ(Input::touchCount(), 2);
+        EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Ended);
+        EXPECT_EQ(Input::GetTouch(1).phase, TouchPhase::Stationary);
+        finger(SDL_FINGERUP, 4, 0.1f, 0.5f, device);
+        driver.Step(2);
+        EXPECT_EQ(Input::touchCount(), 0);
     }
     w->DetachFromEngine();
     Input::Reset();
