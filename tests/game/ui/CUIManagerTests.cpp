@@ -5,6 +5,7 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Selectable.h"
+#include "game/scene/MultiTouchDetector_UGUIButton.h"
 #include "game/ui/CDragChecker.h"
 #include "game/ui/CDraggableObject.h"
 #include "game/ui/CUIFontChanger.h"
@@ -350,6 +351,33 @@ TEST_F(CUIManagerTest, TheBlockerStopsClicksOnTheScreenBelow)
     Settle();
     ClickBlocker();
     EXPECT_EQ(clicks, 1);
+}
+
+// The registry's multi-touch guard: a button pressed while another finger is down does not click.
+TEST_F(CUIManagerTest, AButtonPressedWithASecondFingerDownDoesNotClick)
+{
+    using lumar::platform::Input;
+    lumar::Transform* guard = ui->gameObject().transform().Find("MultiTouchDetector_UGUIButton");
+    ASSERT_NE(guard, nullptr);
+    EXPECT_NE(guard->gameObject().GetComponent<MultiTouchDetector_UGUIButton>(), nullptr);
+
+    ui->OnCreatedUser();
+    lumar::GameObject* button = Child(S::MAIN_UI, "Panel");
+    int clicks = 0;
+    button->AddComponent<lumar::ui::Image>();
+    CUIManager::add_button_event(button, [&] { ++clicks; });
+    Settle();
+    const glm::vec2 at = CentreOf(*button);
+    Input::QueueFingerDown(1, {20.0f, 20.0f});
+    driver.Step(1);
+    Input::QueueFingerDown(2, at);
+    driver.Step(1);
+    Input::QueueFingerUp(2, at);
+    Input::QueueFingerUp(1, {20.0f, 20.0f});
+    driver.Step(3);
+    EXPECT_EQ(clicks, 0);
+    ClickAt(at);
+    EXPECT_EQ(clicks, 1) << "once every finger is up the button works again";
 }
 
 TEST_F(CUIManagerTest, TheButtonsOfAScreenPlayTheClickSound)
