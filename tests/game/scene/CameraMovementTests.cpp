@@ -17,6 +17,8 @@
 #include "engine/platform/Input.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
+#include "engine/render/RenderTypes.h"
+#include "engine/resources/Prefab.h"
 #include "game/scene/CameraMovement.h"
 #include "game/scene/CameraMovement_Origin.h"
 
@@ -410,6 +412,37 @@ TEST_F(CameraMovementTest, DesktopGesturesFollowTheMouseButtonsAndWheel)
     Frame();
     EXPECT_TRUE(rig->editorScanOldRay);
     EXPECT_EQ(rig->editorOldRayPos, glm::vec3(0.0f));
+}
+
+// A scene's rig from a prefab: fields read, cam / rotor / tilter found by child path at start.
+TEST_F(CameraMovementTest, APrefabRigFindsItsPartsAndReadsItsFields)
+{
+    lumar::render::RegisterRenderTypes();
+    CameraMovement::RegisterComponents();
+    const auto tree = lumar::resources::Prefab::Json::parse(R"({
+        "name": "MapRig",
+        "components": [{"type": "CameraMovement_Origin", "smoot": 0.1, "minZoom": 20, "maxRot": 80,
+                        "terrainLayer": 256, "cam": "Rotor/Tilter/Cam", "rotor": "Rotor", "tilter": "Rotor/Tilter"}],
+        "children": [{"name": "Rotor", "children": [{"name": "Tilter", "transform": {"rotation": [60, 0, 0]},
+            "children": [{"name": "Cam", "transform": {"position": [0, 0, -40]}, "components": [{"type": "Camera"}]}]}]}]
+    })");
+    auto prefab = lumar::resources::Prefab::FromJson(tree);
+    ASSERT_TRUE(prefab.ok());
+    lumar::GameObject* rigObject = prefab.value()->Instantiate();
+    base = &rigObject->transform();
+    driver.Step(1);
+    auto* origin = rigObject->GetComponent<CameraMovement_Origin>();
+    ASSERT_NE(origin, nullptr);
+    EXPECT_FLOAT_EQ(origin->smoot, 0.1f);
+    EXPECT_FLOAT_EQ(origin->minZoom, 20.0f);
+    EXPECT_FLOAT_EQ(origin->maxRot, 80.0f);
+    EXPECT_EQ(origin->terrainLayer, 256u);
+    EXPECT_EQ(origin->rotorTransform(), base->Find("Rotor"));
+    EXPECT_EQ(origin->tilterTransform(), base->Find("Rotor/Tilter"));
+    ASSERT_NE(origin->camera(), nullptr);
+    EXPECT_EQ(&origin->camera()->transform(), base->Find("Rotor/Tilter/Cam"));
+    EXPECT_NEAR(origin->rotX, -60.0f, 1e-3f) << "the tilt starts from the tilter's pitch";
+    EXPECT_TRUE(lumar::resources::ComponentRegistry::IsRegistered("CameraMovement"));
 }
 
 } // namespace

@@ -13,6 +13,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/platform/Input.h"
 #include "engine/render/Camera.h"
+#include "engine/resources/Prefab.h"
 #include "game/scene/TouchRotation.h"
 
 namespace ExpansionMap
@@ -174,6 +175,26 @@ TEST_F(TouchRotationTest, ADestroyedPauseTargetIsSkipped)
     EXPECT_FALSE(rotator->enabled());
     rotation->SetEnablePauseTarget(true);
     EXPECT_TRUE(rotator->enabled());
+}
+
+// Popups carry the component in their prefabs.
+TEST_F(TouchRotationTest, APrefabCarriesItWithItsFields)
+{
+    TouchRotation::RegisterComponent();
+    const auto tree = lumar::resources::Prefab::Json::parse(R"({
+        "name": "ModelTouchArea",
+        "components": [{"type": "TouchRotation", "targetLayer": 2048, "rotationAround": true,
+                        "rotationSpeed": 6, "slowDownDamper": 2, "resumeTimeSec": 0.3}]
+    })");
+    auto prefab = lumar::resources::Prefab::FromJson(tree);
+    ASSERT_TRUE(prefab.ok());
+    auto* c = prefab.value()->Instantiate()->GetComponent<TouchRotation>();
+    ASSERT_NE(c, nullptr);
+    EXPECT_EQ(c->targetLayer, 2048u);
+    EXPECT_TRUE(c->rotationAround);
+    EXPECT_FLOAT_EQ(c->rotationSpeed, 6.0f);
+    EXPECT_FLOAT_EQ(c->slowDownDamper, 2.0f);
+    EXPECT_FLOAT_EQ(c->resumeTimeSec, 0.3f);
 }
 
 } // namespace
