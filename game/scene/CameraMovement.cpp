@@ -15,16 +15,16 @@ void CameraMovement::RegisterComponents()
 {
     using lumar::resources::ComponentRegistry;
     if (!ComponentRegistry::IsRegistered("CameraMovement"))
-        ComponentRegistry::Register<CameraMovement>(
-            "CameraMovement",
-            [](CameraMovement& c, const ComponentRegistry::Json& j)
-            {
-                ReadCommonFields(c, j);
-                c.smoot_Drag = j.value("smoot_Drag", c.smoot_Drag);
-                c.smoot_Zoom = j.value("smoot_Zoom", c.smoot_Zoom);
-                c.smoot_Tilt = j.value("smoot_Tilt", c.smoot_Tilt);
-                c.smoot_Rotate = j.value("smoot_Rotate", c.smoot_Rotate);
-            });
+        ComponentRegistry::Register<CameraMovement>("CameraMovement",
+                                                    [](CameraMovement& c, const ComponentRegistry::Json& j)
+                                                    {
+                                                        ReadCommonFields(c, j);
+                                                        c.smoot_Drag = j.value("smoot_Drag", c.smoot_Drag);
+                                                        c.smoot_Zoom = j.value("smoot_Zoom", c.smoot_Zoom);
+                                                        c.smoot_Tilt = j.value("smoot_Tilt", c.smoot_Tilt);
+                                                        c.smoot_Rotate =
+                                                            j.value("smoot_Rotate", c.smoot_Rotate);
+                                                    });
     if (!ComponentRegistry::IsRegistered("CameraMovement_Origin"))
         ComponentRegistry::Register<CameraMovement_Origin>(
             "CameraMovement_Origin",

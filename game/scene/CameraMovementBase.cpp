@@ -82,13 +82,12 @@ void CameraMovementBase::ReadTilt()
         rotX = mRotY = -SignedPitch(*t);
 }
 
-std::vector<Touch> CameraMovementBase::ScreenTouches()
+int CameraMovementBase::ScreenTouchCount()
 {
-    std::vector<Touch> fingers;
+    int count = 0;
     for (const Touch& touch : Input::touches())
-        if (touch.fingerId != 0)
-            fingers.push_back(touch);
-    return fingers;
+        count += touch.fingerId != 0 ? 1 : 0;
+    return count;
 }
 
 void CameraMovementBase::ClampBase(lumar::Transform& base) const
@@ -107,8 +106,8 @@ void CameraMovementBase::DragGround(lumar::Transform& base, glm::vec2 screen, bo
     if (c == nullptr)
         return;
     const lumar::render::Ray ray = c->ScreenPointToRay(screen);
-    const auto hit =
-        lumar::physics::Physics::Raycast({ray.origin, ray.direction}, lumar::physics::kInfinity, terrainLayer);
+    const auto hit = lumar::physics::Physics::Raycast({ray.origin, ray.direction}, lumar::physics::kInfinity,
+                                                      terrainLayer);
     if (!hit)
         return;
     if (scan)
@@ -127,7 +126,11 @@ void CameraMovementBase::DragGround(lumar::Transform& base, glm::vec2 screen, bo
 
 void CameraMovementBase::TouchGestures(lumar::Transform& base, const Factors& s)
 {
-    const std::vector<Touch> fingers = ScreenTouches();
+    std::vector<Touch>& fingers = fingers_;
+    fingers.clear();
+    for (const Touch& touch : Input::touches())
+        if (touch.fingerId != 0)
+            fingers.push_back(touch);
     const float h = ScreenHeight();
 
     // Drag.
@@ -149,8 +152,7 @@ void CameraMovementBase::TouchGestures(lumar::Transform& base, const Factors& s)
     const Touch& t1 = fingers[1];
 
     // Zoom.
-    const float previous =
-        glm::distance(t0.position - t0.deltaPosition, t1.position - t1.deltaPosition);
+    const float previous = glm::distance(t0.position - t0.deltaPosition, t1.position - t1.deltaPosition);
     const float change = previous - glm::distance(t0.position, t1.position);
     const bool bothFarVertical =
         std::abs(t0.deltaPosition.y) >= maxMovementY && std::abs(t1.deltaPosition.y) >= maxMovementY;
@@ -213,7 +215,7 @@ void CameraMovementBase::DesktopZoomTiltRotate(const Factors& s)
             ct.Translate(glm::vec3(0.0f, 0.0f, editorZoomSpeed));
     }
 
-    if (!Input::GetMouseButton(1) || !ScreenTouches().empty())
+    if (!Input::GetMouseButton(1) || ScreenTouchCount() > 0)
         return;
     const glm::vec2 axis = Input::mouseDelta() * kMouseAxisPerPixel;
     mRotY = ClampBetween(mRotY + axis.y * s.tilt * editorTiltSpeed * 100.0f, -maxRot, -minRot);
@@ -223,7 +225,8 @@ void CameraMovementBase::DesktopZoomTiltRotate(const Factors& s)
         r->Rotate(glm::vec3(0.0f, axis.x * s.rotate * editorRotSpeed * 100.0f, 0.0f), lumar::Space::Self);
 }
 
-void CameraMovementBase::ReadCommonFields(CameraMovementBase& c, const lumar::resources::ComponentRegistry::Json& j)
+void CameraMovementBase::ReadCommonFields(CameraMovementBase& c,
+                                          const lumar::resources::ComponentRegistry::Json& j)
 {
     c.camPath = j.value("cam", c.camPath);
     c.rotorPath = j.value("rotor", c.rotorPath);

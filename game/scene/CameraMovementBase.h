@@ -69,7 +69,7 @@ public:
     float editorZoomSpeed = 4.0f;
     float minZoom = 30.0f;
     float maxZoom = 100.0f;
-    float minMovement = 0.0f;    // pinch dead zone, pixels
+    float minMovement = 0.0f;     // pinch dead zone, pixels
     float maxMovementY = 1000.0f; // both fingers moving this far vertically in a frame: no zoom
     float mobileTiltSpeed = 4.0f;
     float editorTiltSpeed = 1.0f;
@@ -99,8 +99,11 @@ protected:
     void ClampBase(lumar::Transform& base) const;
 
     // The screen's fingers this frame (without the mouse's touch 0).
-    static std::vector<lumar::platform::Touch> ScreenTouches();
+    static int ScreenTouchCount();
     static void ReadCommonFields(CameraMovementBase& c, const lumar::resources::ComponentRegistry::Json& j);
+
+private:
+    std::vector<lumar::platform::Touch> fingers_; // this frame's screen fingers, kept for its capacity
 };
 
 } // namespace ExpansionMap

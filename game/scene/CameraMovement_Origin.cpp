@@ -19,8 +19,9 @@ void CameraMovement_Origin::Update()
         TouchGestures(transform(), s);
     if (!editorMovement)
         return;
-    if (Input::GetMouseButton(0) && ScreenTouches().empty())
-        DragGround(transform(), Input::mousePosition(), editorScanOldRay, editorOldRayPos, smoot * editorMoveSpeed);
+    if (Input::GetMouseButton(0) && ScreenTouchCount() == 0)
+        DragGround(transform(), Input::mousePosition(), editorScanOldRay, editorOldRayPos,
+                   smoot * editorMoveSpeed);
     if (Input::GetMouseButtonUp(0))
     {
         editorScanOldRay = true;

@@ -25,7 +25,8 @@ void MultiTouchDetector::OnEnable()
 bool MultiTouchDetector::Listed(const lumar::GameObject* element) const
 {
     return std::any_of(multiTouchedObjects.begin(), multiTouchedObjects.end(),
-                       [element](const lumar::Weak<lumar::GameObject>& listed) { return listed.get() == element; });
+                       [element](const lumar::Weak<lumar::GameObject>& listed)
+                       { return listed.get() == element; });
 }
 
 void MultiTouchDetector::Update()

@@ -138,8 +138,8 @@ void TouchRotation::Update()
         if (Alive(targetObject) == nullptr && targetCamera != nullptr)
         {
             const lumar::render::Ray ray = targetCamera->ScreenPointToRay(position);
-            if (auto hit = lumar::physics::Physics::Raycast({ray.origin, ray.direction}, lumar::physics::kInfinity,
-                                                            targetLayer))
+            if (auto hit = lumar::physics::Physics::Raycast({ray.origin, ray.direction},
+                                                            lumar::physics::kInfinity, targetLayer))
                 targetObject = &hit->gameObject();
         }
     }

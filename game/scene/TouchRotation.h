@@ -46,8 +46,8 @@ public:
     void LateUpdate() override;
 
     lumar::render::Camera* targetCamera = nullptr; // the main camera when none is set by Start
-    std::uint32_t targetLayer = 0xFFFFFFFBu;        // layer mask of pickable models
-    bool rotationAround = false;                    // vertical drags also pitch the model
+    std::uint32_t targetLayer = 0xFFFFFFFBu;       // layer mask of pickable models
+    bool rotationAround = false;                   // vertical drags also pitch the model
     std::vector<lumar::Weak<lumar::Component>> lstPauseTarget;
     float rotationSpeed = 10.0f;
     float slowDownDamper = 4.0f;

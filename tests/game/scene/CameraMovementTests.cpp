@@ -134,7 +134,10 @@ protected:
         Frame();
     }
 
-    float Factor(Form form, float owned_, float origin) const { return form == Form::Owned ? owned_ : origin; }
+    float Factor(Form form, float owned_, float origin) const
+    {
+        return form == Form::Owned ? owned_ : origin;
+    }
 
     // Where the ray through a screen point meets the ground.
     glm::vec3 GroundUnder(glm::vec2 screen) const
@@ -210,7 +213,8 @@ TEST_F(CameraMovementTest, APinchZoomsOnlyPastTheDeadZoneAndWithinTheZoomLimits)
         Build(Form::Origin);
         const float half = (p.to - p.from) / 2.0f;
         for (int i = 0; i < 20; ++i)
-            Frame({Finger(1, {540 - p.to / 2, 900}, {-half, 0}), Finger(2, {540 + p.to / 2, 900}, {half, 0})});
+            Frame(
+                {Finger(1, {540 - p.to / 2, 900}, {-half, 0}), Finger(2, {540 + p.to / 2, 900}, {half, 0})});
         EXPECT_FLOAT_EQ(cam->transform().localPosition().z, p.depth);
     }
 }
@@ -227,7 +231,9 @@ TEST_F(CameraMovementTest, TheTilterPitchStaysWithinThirtyAndNinetyDegrees)
     const std::vector<Case> cases = {
         {"long swipe up", std::vector<float>(200, 40.0f)},
         {"long swipe down", std::vector<float>(200, -40.0f)},
-        {"up, then down, then up", [] {
+        {"up, then down, then up",
+         []
+         {
              std::vector<float> v(100, 60.0f);
              v.insert(v.end(), 150, -60.0f);
              v.insert(v.end(), 150, 60.0f);
@@ -289,8 +295,8 @@ TEST_F(CameraMovementTest, OppositeVerticalMovesTurnTheRotor)
             const Touch right = Finger(2, {800, 800}, {0, c.rightDy});
             Frame(leftFirst ? std::vector<Touch>{left, right} : std::vector<Touch>{right, left});
             const float yaw = glm::degrees(glm::yaw(rotor->localRotation()));
-            const float want = c.sign * (std::abs(c.leftDy) + std::abs(c.rightDy)) / 1920.0f * 1080.0f * 0.04f *
-                               r.mobileRotSpeed;
+            const float want = c.sign * (std::abs(c.leftDy) + std::abs(c.rightDy)) / 1920.0f * 1080.0f *
+                               0.04f * r.mobileRotSpeed;
             EXPECT_NEAR(yaw, want, 1e-4f);
         }
 }
@@ -382,8 +388,8 @@ TEST_F(CameraMovementTest, DesktopGesturesFollowTheMouseButtonsAndWheel)
     }
     EXPECT_GE(low, 30.0f - 1e-3f);
     EXPECT_LE(high, 90.0f + 1e-3f);
-    EXPECT_NEAR(glm::degrees(glm::yaw(rotor->localRotation())), 40 * 1 * 0.1f * 0.04f * r.editorRotSpeed * 100.0f,
-                1e-2f);
+    EXPECT_NEAR(glm::degrees(glm::yaw(rotor->localRotation())),
+                40 * 1 * 0.1f * 0.04f * r.editorRotSpeed * 100.0f, 1e-2f);
     Input::QueueMouseButton(1, false, p);
     Frame();
 

@@ -148,11 +148,20 @@ TEST_F(MultiTouchDetectorTest, ButtonsTouchedDuringAMultiFingerTouchStayOffUntil
          false,
          {{{"xA", "d1A", "d2B"}, "AB"}, {{"u1", "u2"}, "AB"}, {{}, "A"}},
          ""},
-        {"a third finger on another button", false, {{{"d1W", "d2A"}, "A"}, {{"d3C"}, "AC"}, {{"u1", "u2", "u3"}, "AC"}, {{}, ""}}, ""},
-        {"a finger sliding onto another button", false, {{{"d1A", "d2W"}, "A"}, {{"m2B"}, "AB"}, {{"u1", "u2"}, "AB"}, {{}, ""}}, ""},
+        {"a third finger on another button",
+         false,
+         {{{"d1W", "d2A"}, "A"}, {{"d3C"}, "AC"}, {{"u1", "u2", "u3"}, "AC"}, {{}, ""}},
+         ""},
+        {"a finger sliding onto another button",
+         false,
+         {{{"d1A", "d2W"}, "A"}, {{"m2B"}, "AB"}, {{"u1", "u2"}, "AB"}, {{}, ""}},
+         ""},
         {"one finger alone", false, {{{"d1A"}, ""}, {{"u1"}, ""}, {{}, ""}}, "A"},
         {"while a tutorial plays", true, {{{"d1W", "d2A"}, ""}, {{"u2"}, ""}, {{"u1"}, ""}, {{}, ""}}, "A"},
-        {"a button destroyed meanwhile", false, {{{"d1A", "d2B"}, "AB"}, {{"kA"}, "B"}, {{"u1", "u2"}, "B"}, {{}, ""}}, ""},
+        {"a button destroyed meanwhile",
+         false,
+         {{{"d1A", "d2B"}, "AB"}, {{"kA"}, "B"}, {{"u1", "u2"}, "B"}, {{}, ""}},
+         ""},
     };
     for (const Case& c : cases)
     {
