@@ -87,7 +87,7 @@ void TouchRotation::OnEnable()
 
 void TouchRotation::Start()
 {
-    if (targetCamera == nullptr)
+    if (!targetCamera)
         targetCamera = lumar::render::Camera::main();
 }
 
@@ -135,9 +135,10 @@ void TouchRotation::Update()
         deltaX = touchDeltaPos.x;
         deltaY = touchDeltaPos.y;
         touchPrevPos = position;
-        if (Alive(targetObject) == nullptr && targetCamera != nullptr)
+        const lumar::render::Camera* camera = targetCamera.get();
+        if (Alive(targetObject) == nullptr && camera != nullptr && !camera->isDestroyed())
         {
-            const lumar::render::Ray ray = targetCamera->ScreenPointToRay(position);
+            const lumar::render::Ray ray = camera->ScreenPointToRay(position);
             if (auto hit = lumar::physics::Physics::Raycast({ray.origin, ray.direction},
                                                             lumar::physics::kInfinity, targetLayer))
                 targetObject = &hit->gameObject();

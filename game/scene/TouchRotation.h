@@ -45,9 +45,9 @@ public:
     void Update() override;
     void LateUpdate() override;
 
-    lumar::render::Camera* targetCamera = nullptr; // the main camera when none is set by Start
-    std::uint32_t targetLayer = 0xFFFFFFFBu;       // layer mask of pickable models
-    bool rotationAround = false;                   // vertical drags also pitch the model
+    lumar::Weak<lumar::render::Camera> targetCamera; // the main camera when none is set by Start
+    std::uint32_t targetLayer = 0xFFFFFFFBu;         // layer mask of pickable models
+    bool rotationAround = false;                     // vertical drags also pitch the model
     std::vector<lumar::Weak<lumar::Component>> lstPauseTarget;
     float rotationSpeed = 10.0f;
     float slowDownDamper = 4.0f;
