@@ -22,6 +22,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Settings.h"
+#include "engine/particles/ParticleRendering.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/physics/Collider.h"
 #include "engine/platform/QuitSignals.h"
@@ -31,6 +32,7 @@
 #include "engine/render/ContentPath.h"
 #include "engine/render/DisplaySession.h"
 #include "engine/render/PngFile.h"
+#include "engine/render/Renderer.h"
 #include "engine/ui/UiComponents.h"
 #include "engine/ui/UiSystem.h"
 #include "game/root/GameScenes.h"
@@ -258,6 +260,7 @@ int main(int argc, char** argv)
         SetWindowIcon(*display->window());
     }
     engine.SetHeadless(options.headless);
+    lumar::particles::ParticleRendering::Install(lumar::render::Renderer::Get());
     LogStart(content.found, options.headless);
     RegisterEngineComponents();
     // Headless runs lay the screens out and take input, but build no draw lists.
@@ -280,6 +283,7 @@ int main(int argc, char** argv)
 
     options.startScene = ExpansionMap::kBootSceneIndex;
     const int status = engine.Run(options);
+    lumar::particles::ParticleRendering::Uninstall();
     lumar::ui::UiSystem::Uninstall();
     if (gameServer)
         gameServer->Stop();

@@ -270,6 +270,28 @@ void ParticleEmitter::Simulate(float dt, const glm::mat4& emitterToWorld)
     }
 }
 
+glm::vec4 ParticleEmitter::SheetTile(float lifeFraction) const
+{
+    const int tilesX = std::max(1, settings_.sheetTilesX);
+    const int tilesY = std::max(1, settings_.sheetTilesY);
+    const int tiles = tilesX * tilesY;
+    if (tiles == 1)
+        return {0.0f, 0.0f, 1.0f, 1.0f};
+    const int first = std::clamp(settings_.sheetFirstTile, 0, tiles - 1);
+    const int frames = settings_.sheetFrames > 0 ? std::min(settings_.sheetFrames, tiles - first) : tiles - first;
+    const float played = std::clamp(lifeFraction, 0.0f, 1.0f) * settings_.sheetCycles * static_cast<float>(frames);
+    // The very end of a life still shows the last tile of the last cycle.
+    const int lastStep = std::max(0, static_cast<int>(std::ceil(settings_.sheetCycles * static_cast<float>(frames))) - 1);
+    int step = std::min(static_cast<int>(std::floor(played)), lastStep);
+    step = ((step % frames) + frames) % frames;
+    const int index = first + step;
+    const float w = 1.0f / static_cast<float>(tilesX);
+    const float h = 1.0f / static_cast<float>(tilesY);
+    const int column = index % tilesX;
+    const int row = index / tilesX;
+    return {static_cast<float>(column) * w, 1.0f - h - static_cast<float>(row) * h, w, h};
+}
+
 void ParticleEmitter::AppendBillboards(std::vector<Billboard>& out) const
 {
     for (const Particle& p : particles_)
@@ -280,6 +302,7 @@ void ParticleEmitter::AppendBillboards(std::vector<Billboard>& out) const
         b.size = p.startSize * glm::mix(1.0f, settings_.endSize, t);
         b.rotation = p.rotation;
         b.color = p.startColor * glm::mix(glm::vec4(1.0f), settings_.endColor, t);
+        b.uvRect = SheetTile(t);
         out.push_back(b);
     }
     for (const ParticleEmitter& s : subs_)
@@ -299,7 +322,7 @@ void BuildBillboardQuads(const std::vector<Billboard>& billboards, const glm::ve
             const glm::vec2 r(k.x * c - k.y * s, k.x * s + k.y * c);
             BillboardVertex v;
             v.position = b.center + (cameraRight * r.x + cameraUp * r.y) * b.size;
-            v.uv = k + glm::vec2(0.5f);
+            v.uv = glm::vec2(b.uvRect.x, b.uvRect.y) + (k + glm::vec2(0.5f)) * glm::vec2(b.uvRect.z, b.uvRect.w);
             v.color = b.color;
             out.push_back(v);
         }

@@ -54,6 +54,10 @@ public:
 
     // Appends a billboard per live particle (sub-emitters included) in world space.
     void AppendBillboards(std::vector<Billboard>& out) const;
+    // The sprite-sheet tile (uv rectangle) at that fraction of a particle's life.
+    glm::vec4 SheetTile(float lifeFraction) const;
+    // The live particles, to read and write back (sub-emitters' not included).
+    std::vector<Particle>& mutableParticles() { return particles_; }
 
 private:
     enum class State

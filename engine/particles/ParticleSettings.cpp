@@ -1,5 +1,7 @@
 #include "engine/particles/ParticleTypes.h"
 
+#include <algorithm>
+
 namespace lumar::particles
 {
 namespace
@@ -89,6 +91,16 @@ ParticleSettings ParticleSettings::FromJson(const Json& j)
             d.settings = std::make_shared<ParticleSettings>(FromJson(js.at("settings")));
             s.subEmitters.push_back(std::move(d));
         }
+    }
+    s.material = j.value("material", s.material);
+    if (j.contains("textureSheet"))
+    {
+        const auto& sheet = j.at("textureSheet");
+        s.sheetTilesX = std::max(1, sheet.value("tilesX", s.sheetTilesX));
+        s.sheetTilesY = std::max(1, sheet.value("tilesY", s.sheetTilesY));
+        s.sheetFirstTile = std::max(0, sheet.value("firstTile", s.sheetFirstTile));
+        s.sheetFrames = std::max(0, sheet.value("frames", s.sheetFrames));
+        s.sheetCycles = sheet.value("cycles", s.sheetCycles);
     }
     return s;
 }

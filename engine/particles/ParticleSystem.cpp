@@ -1,11 +1,13 @@
 #include "engine/particles/ParticleSystem.h"
 
+#include <algorithm>
 #include <unordered_map>
 
 #include "engine/core/Engine.h"
 #include "engine/core/HookedSet.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/particles/ParticleRendering.h"
 #include "engine/resources/ComponentRegistry.h"
 
 namespace lumar::particles
@@ -43,6 +45,7 @@ void Untrack(ParticleSystem* s)
 void ParticleSystem::OnEnable()
 {
     Track(this);
+    ParticleRendering::Notice(*this);
     emitter_.Simulate(0.0f, transform().localToWorldMatrix());
     if (emitter_.settings().playOnAwake)
         emitter_.Play();
@@ -64,6 +67,27 @@ void ParticleSystem::Step(float dt)
     if (!emitter_.IsAlive())
         return; // idle: nothing to move or emit
     emitter_.Simulate(dt, transform().localToWorldMatrix());
+}
+
+int ParticleSystem::GetParticles(std::vector<Particle>& out) const
+{
+    const std::vector<Particle>& live = emitter_.particles();
+    if (out.size() < live.size())
+        out.resize(live.size());
+    std::copy(live.begin(), live.end(), out.begin());
+    return static_cast<int>(live.size());
+}
+
+void ParticleSystem::SetParticles(const std::vector<Particle>& particles, int count)
+{
+    std::vector<Particle>& live = emitter_.mutableParticles();
+    const std::size_t n = std::min({live.size(), particles.size(), static_cast<std::size_t>(std::max(count, 0))});
+    std::copy_n(particles.begin(), n, live.begin());
+}
+
+const std::vector<ParticleSystem*>& ParticleSystem::Active()
+{
+    return R().values();
 }
 
 void ParticleSystem::CollectBillboards(std::vector<Billboard>& out)

@@ -41,8 +41,18 @@ public:
     // Advances by dt at the transform's current placement (run by the frame hook).
     void Step(float dt);
 
+    // Copies the live particles into out (resized to fit) and returns their count.
+    int GetParticles(std::vector<Particle>& out) const;
+    // Writes back the first count particles of a GetParticles copy (extra ones are ignored).
+    void SetParticles(const std::vector<Particle>& particles, int count);
+
+    // Whether the particle renderer draws this system (the simulation runs either way).
+    bool renderEnabled = true;
+
     // Billboards of every active system (world space), for the renderer.
     static void CollectBillboards(std::vector<Billboard>& out);
+    // Every enabled system, in the order they were enabled.
+    static const std::vector<ParticleSystem*>& Active();
 
 private:
     ParticleEmitter emitter_;

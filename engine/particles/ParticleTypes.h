@@ -94,11 +94,22 @@ struct ParticleSettings
     float endSize = 1.0f;
     // Sub-emitters
     std::vector<SubEmitterDesc> subEmitters;
+    // Look: the material the quads are drawn with (its shader sets the blending), and a sprite
+    // sheet of tiles (counted row by row from the top left): sheetFrames tiles from sheetFirstTile
+    // played sheetCycles times over a particle's life (0 frames: every tile from the first on;
+    // 0 cycles: the first tile only).
+    std::string material = "Materials/Particle";
+    int sheetTilesX = 1;
+    int sheetTilesY = 1;
+    int sheetFirstTile = 0;
+    int sheetFrames = 0;
+    float sheetCycles = 1.0f;
 
     // Reads the emitter format; names follow the fields above ("startLifetime": 2 or [1, 3],
     // "startColor": [r, g, b, a], "shape": "sphere", "simulationSpace": "world",
     // "bursts": [{"time": 0, "count": 30}], "subEmitters": [{"trigger": "death", "emitCount": 5,
-    // "settings": {...}}]). Missing fields keep their defaults; malformed ones throw
+    // "settings": {...}}], "material": "Materials/ParticleAdditive", "textureSheet": {"tilesX": 4,
+    // "tilesY": 1, "firstTile": 0, "frames": 1, "cycles": 1}). Missing fields keep their defaults; malformed ones throw
     // nlohmann::json::exception.
     static ParticleSettings FromJson(const nlohmann::ordered_json& json);
 };
@@ -121,6 +132,7 @@ struct Billboard
     float size = 1.0f;     // edge length
     float rotation = 0.0f; // degrees about the view axis
     glm::vec4 color{1.0f};
+    glm::vec4 uvRect{0.0f, 0.0f, 1.0f, 1.0f}; // x, y, width, height of the texture
 };
 
 // One corner of a billboard quad; quads come as 4 corners, drawn as triangles (0, 1, 2), (0, 2, 3).

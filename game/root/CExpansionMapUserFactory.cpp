@@ -10,6 +10,7 @@
 #include "game/root/CIntroManager.h"
 #include "game/root/CPrePlaySequenceManager.h"
 #include "game/root/standin/Screens.h"
+#include "game/scene/CEffectManager.h"
 #include "game/scene/CTouchManager.h"
 #include "game/userdata/CPlayTimeManager.h"
 #include "game/userdata/CUser.h"
@@ -29,7 +30,7 @@ template <class T> void AttachAndInitialize(CUser& user)
 
 const std::array<CExpansionMapUserFactory::ManagerEntry, 34> CExpansionMapUserFactory::kManagers{{
     {"CRunAppUnlockActionManager", &AttachAndInitialize<CRunAppUnlockActionManager>},
-    {"CEffectManager", nullptr},
+    {"CEffectManager", &AttachAndInitialize<CEffectManager>},
     {"CPrePlaySequenceManager", &AttachAndInitialize<CPrePlaySequenceManager>},
     {"CUserSaveManager", &AttachAndInitialize<CUserSaveManager>},
     {"CUserIAPManager", nullptr},

@@ -40,6 +40,9 @@
 #include "game/ui/CTitlePage.h"
 #include "game/ui/CUIManager.h"
 #include "game/ui/menus/ProgressViews.h"
+#include "game/scene/CEffectManager.h"
+#include "game/scene/effects/CParticleDirectionController.h"
+#include "game/scene/effects/EffectComponents.h"
 #include "game/ui/hud/HudHooks.h"
 #include "game/userdata/CPlayTimeManager.h"
 
@@ -55,6 +58,24 @@ void FillUiHooks()
     CPopupServer::hooks().changeAccount = [] { CSocialManager::Instance().ChangeAccount(); };
     CSocialManager::Hooks().showDataConflict = &CPopupDataConflict::Show;
     CPlayTimeManager::Hooks().sendPlayIdleTime = &UnlockActionSender::SendPlayIdleTime;
+    RegisterEffectComponents();
+    CEffectManager::Hooks().uiRoot = []() -> lumar::Transform*
+    {
+        CUIManager* screens = CUIManager::Get();
+        return screens != nullptr ? &screens->transform() : nullptr;
+    };
+    CEffectManager::Hooks().popupRootSiblingIndex = []
+    {
+        const CUIManager* screens = CUIManager::Get();
+        const lumar::GameObject* popups = screens != nullptr ? screens->popup_root() : nullptr;
+        return popups != nullptr ? popups->transform().GetSiblingIndex() : -1;
+    };
+    CParticleDirectionController::OrbitCamera() = []() -> const lumar::Transform*
+    {
+        const CGameManager* root = CGameManager::KeptInstance();
+        const auto* orbit = root != nullptr ? root->OrbitCamera() : nullptr;
+        return orbit != nullptr ? &orbit->transform() : nullptr;
+    };
     CTouchManager::Hooks().isTapBlocked = [](int touchId)
     {
         const CUIManager* screens = CUIManager::Get();

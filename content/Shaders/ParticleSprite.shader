@@ -1,0 +1,25 @@
+// Particles shaped by their sprite (a tile of the sheet), tinted by the vertex colour and _Color,
+// blended over what is behind.
+#pragma queue 3000
+#pass
+#pragma blend alpha
+#pragma zwrite off
+#pragma cull off
+#vertex
+out vec4 v_Color;
+out vec2 v_UV;
+void main()
+{
+    v_Color = a_Color;
+    v_UV = a_UV;
+    gl_Position = _MatrixVP * (_Object2World * vec4(a_Position, 1.0));
+}
+#fragment
+uniform vec4 _Color;
+uniform sampler2D _MainTex;
+in vec4 v_Color;
+in vec2 v_UV;
+void main()
+{
+    fragColor = texture(_MainTex, v_UV) * v_Color * _Color;
+}

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/particles/ParticleTypes.h"
+
+namespace lumar
+{
+class Transform;
+}
+namespace lumar::particles
+{
+class ParticleSystem;
+}
+
+namespace ExpansionMap
+{
+
+// After all per-frame work, turns every live particle of its object's system to the orbit camera's roll.
+class CParticleDirectionController : public lumar::Component
+{
+public:
+    // The orbit camera's transform (the game root's); empty or null: no roll is given.
+    static std::function<const lumar::Transform*()>& OrbitCamera();
+
+    void LateUpdate() override;
+
+    lumar::particles::ParticleSystem* ps = nullptr;
+    std::vector<lumar::particles::Particle> liveParticles;
+};
+
+} // namespace ExpansionMap
