@@ -15,7 +15,10 @@ class ParticleSystem : public Component
 public:
     ParticleSystem() = default;
     explicit ParticleSystem(ParticleSettings settings) : emitter_(std::move(settings)) {}
-    ParticleSystem(const ParticleSystem& other) : Component(other), emitter_(other.emitter_.settings()) {}
+    ParticleSystem(const ParticleSystem& other)
+        : Component(other), renderEnabled(other.renderEnabled), emitter_(other.emitter_.settings())
+    {
+    }
 
     void OnEnable() override;  // plays when settings().playOnAwake
     void OnDisable() override; // stops and clears

@@ -97,6 +97,25 @@ TEST(ParticleLook, ReadingAndWritingParticlesChangesTheLiveOnes)
     driver.Step(1);
 }
 
+TEST(ParticleLook, ACopyKeepsItsMaterialSheetAndHiddenState)
+{
+    TestDriver driver(0.1f);
+    ParticleSettings s;
+    s.material = "Materials/ParticleSprite";
+    s.sheetTilesX = 4;
+    GameObject* original = GameObject::Create("fx");
+    original->AddComponent<ParticleSystem>(s).renderEnabled = false;
+    GameObject* copy = GameObject::Instantiate(*original);
+    const auto* system = copy->GetComponent<ParticleSystem>();
+    ASSERT_NE(system, nullptr);
+    EXPECT_FALSE(system->renderEnabled);
+    EXPECT_EQ(system->settings().material, "Materials/ParticleSprite");
+    EXPECT_EQ(system->settings().sheetTilesX, 4);
+    GameObject::Destroy(original);
+    GameObject::Destroy(copy);
+    driver.Step(1);
+}
+
 TEST(ParticleLook, OneQuadSourcePerMaterialAndLayerInUse)
 {
     TestDriver driver(0.1f);
