@@ -71,27 +71,34 @@ TEST(EffectRenderGl, ShownEffectsLightTheViewWhereTheyAreUntilTheirTimeIsOver)
         user.Initialize(CUser::Account{});
         user.gameObject().AddComponent<CEffectManager>().Initialize(user);
 
+        GameObject* place = GameObject::Create("place");
+        place->transform().SetPosition({-1.2f, 0.0f, 8.0f}); // left of the view's centre
         struct Case
         {
             const char* name;
             EFFECT_TYPE type;
             GAME_MESSAGE message;
+            GameMessageArgs args;
         };
         const Case cases[] = {
-            {"stone tap", EFFECT_TYPE::STONE_TAP, GAME_MESSAGE::GEN_EFFECT_POOL_STONE_TAP},
-            {"coral buy", EFFECT_TYPE::CORAL_BUY, GAME_MESSAGE::GEN_EFFECT_POOL_CORALBUY},
-            {"coral level-up", EFFECT_TYPE::CORAL_LEVELUP, GAME_MESSAGE::GEN_EFFECT_POOL_CORALLEVELUP},
-            {"artifact", EFFECT_TYPE::ARTIFACT_EFFECT, GAME_MESSAGE::GEN_EFFECT_POOL_ARTIFACTEFFECT},
+            {"stone tap", EFFECT_TYPE::STONE_TAP, GAME_MESSAGE::GEN_EFFECT_POOL_STONE_TAP, MakeGameMessageArgs(&place->transform())},
+            {"coral buy", EFFECT_TYPE::CORAL_BUY, GAME_MESSAGE::GEN_EFFECT_POOL_CORALBUY, MakeGameMessageArgs(&place->transform())},
+            {"coral level-up", EFFECT_TYPE::CORAL_LEVELUP, GAME_MESSAGE::GEN_EFFECT_POOL_CORALLEVELUP,
+             MakeGameMessageArgs(&place->transform())},
+            {"artifact", EFFECT_TYPE::ARTIFACT_EFFECT, GAME_MESSAGE::GEN_EFFECT_POOL_ARTIFACTEFFECT,
+             MakeGameMessageArgs(&place->transform())},
+            {"breaching", EFFECT_TYPE::WHALE_BREACHING_LARGE, GAME_MESSAGE::GEN_EFFECT_POOL_BREACHING,
+             MakeGameMessageArgs(EFFECT_TYPE::WHALE_BREACHING_LARGE, &place->transform())},
+            {"touch", EFFECT_TYPE::TOUCH, GAME_MESSAGE::GEN_EFFECT_POOL,
+             MakeGameMessageArgs(EFFECT_TYPE::TOUCH, place->transform().position())},
         };
-        GameObject* place = GameObject::Create("place");
-        place->transform().SetPosition({-1.2f, 0.0f, 8.0f}); // left of the view's centre
         for (const Case& c : cases)
         {
             SCOPED_TRACE(c.name);
             user.HandleMessage(GAME_MESSAGE::MAKE_EFFECT_POOL, MakeGameMessageArgs(c.type));
             Renderer::Get().RenderFrame();
             const Image before = Renderer::Get().ReadPixels();
-            user.HandleMessage(c.message, MakeGameMessageArgs(&place->transform()));
+            user.HandleMessage(c.message, c.args);
             driver.Step(4);
             Renderer::Get().RenderFrame();
             const Image during = Renderer::Get().ReadPixels();
