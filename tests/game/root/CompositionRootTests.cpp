@@ -12,6 +12,7 @@
 #include "game/root/CIntroManager.h"
 #include "game/root/CPrePlaySequenceManager.h"
 #include "game/root/standin/Screens.h"
+#include "game/scene/CEffectManager.h"
 #include "game/userdata/CUser.h"
 #include "game/userdata/CUserSaveManager.h"
 #include "game/userdata/CVitalityManager.h"
@@ -69,6 +70,16 @@ TEST_F(CompositionRootTests, ThePrePlaySequenceRunsBeforeTheLaterManagersAtPlayS
                                 [&](const GameMessageArgs&) { order.push_back("vitality"); });
     user.HandleMessage(GAME_MESSAGE::POST_CREATE_USER);
     EXPECT_EQ(order, (std::vector<std::string>{"timing", "vitality"}));
+}
+
+TEST_F(CompositionRootTests, TheEffectManagerIsThereBeforeTheManagersThatPrepareEffects)
+{
+    CUser& user = MakeUser();
+    CUserFactory::Create(user, MAP_CODE::main);
+    const auto* effects = user.gameObject().GetComponent<CEffectManager>();
+    ASSERT_NE(effects, nullptr);
+    // The touch manager asks for its pool while it is set up, later in the table.
+    EXPECT_TRUE(effects->HasPool(EFFECT_TYPE::TOUCH));
 }
 
 TEST_F(CompositionRootTests, OtherMapsAttachNothing)
