@@ -278,10 +278,13 @@ glm::vec4 ParticleEmitter::SheetTile(float lifeFraction) const
     if (tiles == 1)
         return {0.0f, 0.0f, 1.0f, 1.0f};
     const int first = std::clamp(settings_.sheetFirstTile, 0, tiles - 1);
-    const int frames = settings_.sheetFrames > 0 ? std::min(settings_.sheetFrames, tiles - first) : tiles - first;
-    const float played = std::clamp(lifeFraction, 0.0f, 1.0f) * settings_.sheetCycles * static_cast<float>(frames);
+    const int frames =
+        settings_.sheetFrames > 0 ? std::min(settings_.sheetFrames, tiles - first) : tiles - first;
+    const float played =
+        std::clamp(lifeFraction, 0.0f, 1.0f) * settings_.sheetCycles * static_cast<float>(frames);
     // The very end of a life still shows the last tile of the last cycle.
-    const int lastStep = std::max(0, static_cast<int>(std::ceil(settings_.sheetCycles * static_cast<float>(frames))) - 1);
+    const int lastStep =
+        std::max(0, static_cast<int>(std::ceil(settings_.sheetCycles * static_cast<float>(frames))) - 1);
     int step = std::min(static_cast<int>(std::floor(played)), lastStep);
     step = ((step % frames) + frames) % frames;
     const int index = first + step;
@@ -322,7 +325,8 @@ void BuildBillboardQuads(const std::vector<Billboard>& billboards, const glm::ve
             const glm::vec2 r(k.x * c - k.y * s, k.x * s + k.y * c);
             BillboardVertex v;
             v.position = b.center + (cameraRight * r.x + cameraUp * r.y) * b.size;
-            v.uv = glm::vec2(b.uvRect.x, b.uvRect.y) + (k + glm::vec2(0.5f)) * glm::vec2(b.uvRect.z, b.uvRect.w);
+            v.uv =
+                glm::vec2(b.uvRect.x, b.uvRect.y) + (k + glm::vec2(0.5f)) * glm::vec2(b.uvRect.z, b.uvRect.w);
             v.color = b.color;
             out.push_back(v);
         }

@@ -59,7 +59,8 @@ std::shared_ptr<render::Material> LoadMaterial(const std::string& path)
     return material;
 }
 
-void FillQuads(const std::string& path, int layer, const render::Camera& camera, std::vector<render::Quad>& out)
+void FillQuads(const std::string& path, int layer, const render::Camera& camera,
+               std::vector<render::Quad>& out)
 {
     State& s = S();
     s.scratch.clear();
@@ -101,9 +102,10 @@ void AddSource(const std::string& path, int layer)
         s.sources[{path, layer}] = 0;
         return;
     }
-    s.sources[{path, layer}] = s.renderer->AddQuadSource(
-        material, layer, [path, layer](const render::Camera& camera, std::vector<render::Quad>& out)
-        { FillQuads(path, layer, camera, out); });
+    s.sources[{path, layer}] =
+        s.renderer->AddQuadSource(material, layer,
+                                  [path, layer](const render::Camera& camera, std::vector<render::Quad>& out)
+                                  { FillQuads(path, layer, camera, out); });
 }
 
 } // namespace

@@ -81,7 +81,8 @@ int ParticleSystem::GetParticles(std::vector<Particle>& out) const
 void ParticleSystem::SetParticles(const std::vector<Particle>& particles, int count)
 {
     std::vector<Particle>& live = emitter_.mutableParticles();
-    const std::size_t n = std::min({live.size(), particles.size(), static_cast<std::size_t>(std::max(count, 0))});
+    const std::size_t n =
+        std::min({live.size(), particles.size(), static_cast<std::size_t>(std::max(count, 0))});
     std::copy_n(particles.begin(), n, live.begin());
 }
 

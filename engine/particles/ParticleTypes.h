@@ -109,8 +109,8 @@ struct ParticleSettings
     // "startColor": [r, g, b, a], "shape": "sphere", "simulationSpace": "world",
     // "bursts": [{"time": 0, "count": 30}], "subEmitters": [{"trigger": "death", "emitCount": 5,
     // "settings": {...}}], "material": "Materials/ParticleAdditive", "textureSheet": {"tilesX": 4,
-    // "tilesY": 1, "firstTile": 0, "frames": 1, "cycles": 1}). Missing fields keep their defaults; malformed ones throw
-    // nlohmann::json::exception.
+    // "tilesY": 1, "firstTile": 0, "frames": 1, "cycles": 1}). Missing fields keep their defaults; malformed
+    // ones throw nlohmann::json::exception.
     static ParticleSettings FromJson(const nlohmann::ordered_json& json);
 };
 

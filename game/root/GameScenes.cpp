@@ -85,7 +85,8 @@ void FillUiHooks()
     {
         const CUIManager* screens = CUIManager::Get();
         lumar::GameObject* camera = screens != nullptr ? screens->gui_camera() : nullptr;
-        const lumar::render::Camera* ui = camera != nullptr ? camera->GetComponent<lumar::render::Camera>() : nullptr;
+        const lumar::render::Camera* ui =
+            camera != nullptr ? camera->GetComponent<lumar::render::Camera>() : nullptr;
         // The canvas draws without a camera of its own: touch effects then sit in front of the view.
         return ui != nullptr ? ui : lumar::render::Camera::main();
     };

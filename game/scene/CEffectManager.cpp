@@ -84,17 +84,21 @@ void CEffectManager::RegisterHandlers()
 {
     user->RegisterMessageHandler(GAME_MESSAGE::MAKE_EFFECT_POOL, [this](const GameMessageArgs& args)
                                  { MakePool(GetGameMessageArg<EFFECT_TYPE>(args, 0)); });
-    user->RegisterMessageHandler(GAME_MESSAGE::GEN_EFFECT_POOL, [this](const GameMessageArgs& args)
-                                 { GenPool(GetGameMessageArg<EFFECT_TYPE>(args, 0), GetGameMessageArg<glm::vec3>(args, 1)); });
+    user->RegisterMessageHandler(
+        GAME_MESSAGE::GEN_EFFECT_POOL, [this](const GameMessageArgs& args)
+        { GenPool(GetGameMessageArg<EFFECT_TYPE>(args, 0), GetGameMessageArg<glm::vec3>(args, 1)); });
     user->RegisterMessageHandler(GAME_MESSAGE::GEN_EFFECT_POOL_CORALBUY, [this](const GameMessageArgs& args)
                                  { GenPool_CoralBuy(TransformArg(args, 0)); });
-    user->RegisterMessageHandler(GAME_MESSAGE::GEN_EFFECT_POOL_CORALLEVELUP, [this](const GameMessageArgs& args)
+    user->RegisterMessageHandler(GAME_MESSAGE::GEN_EFFECT_POOL_CORALLEVELUP,
+                                 [this](const GameMessageArgs& args)
                                  { GenPool_CoralLevelUp(TransformArg(args, 0)); });
     user->RegisterMessageHandler(GAME_MESSAGE::GEN_EFFECT_POOL_STONE_TAP, [this](const GameMessageArgs& args)
                                  { GenPool_StoneTap(TransformArg(args, 0)); });
-    user->RegisterMessageHandler(GAME_MESSAGE::GEN_EFFECT_POOL_BREACHING, [this](const GameMessageArgs& args)
-                                 { GenPool_Breaching(GetGameMessageArg<EFFECT_TYPE>(args, 0), TransformArg(args, 1)); });
-    user->RegisterMessageHandler(GAME_MESSAGE::GEN_EFFECT_POOL_ARTIFACTEFFECT, [this](const GameMessageArgs& args)
+    user->RegisterMessageHandler(
+        GAME_MESSAGE::GEN_EFFECT_POOL_BREACHING, [this](const GameMessageArgs& args)
+        { GenPool_Breaching(GetGameMessageArg<EFFECT_TYPE>(args, 0), TransformArg(args, 1)); });
+    user->RegisterMessageHandler(GAME_MESSAGE::GEN_EFFECT_POOL_ARTIFACTEFFECT,
+                                 [this](const GameMessageArgs& args)
                                  { GenPool_ArtifactEffect(TransformArg(args, 0)); });
 }
 
@@ -108,7 +112,8 @@ void CEffectManager::MakePool(EFFECT_TYPE type)
     int count = row->count;
     if (count <= 0)
     {
-        lumar::Log::Warning("effect {}: count {} in the effect table, a pool of 1 is made", EnumName(type), count);
+        lumar::Log::Warning("effect {}: count {} in the effect table, a pool of 1 is made", EnumName(type),
+                            count);
         count = 1;
     }
     lumar::Transform* parent = row->is_on_ui != 0 ? transform_parnet_ui.get() : transform_parent.get();
@@ -160,7 +165,8 @@ int CEffectManager::GetLiveObjectCount(EFFECT_TYPE type) const
     if (it == liveObjectList.end())
         return 0;
     return static_cast<int>(std::count_if(it->second.begin(), it->second.end(),
-                                          [](const lumar::Weak<lumar::GameObject>& e) { return e.get() != nullptr; }));
+                                          [](const lumar::Weak<lumar::GameObject>& e)
+                                          { return e.get() != nullptr; }));
 }
 
 std::vector<lumar::GameObject*> CEffectManager::LiveObjects(EFFECT_TYPE type) const
@@ -189,7 +195,8 @@ void CEffectManager::CallbackFinished(EFFECT_TYPE type, lumar::GameObject* objec
     object->SetActive(false);
 }
 
-lumar::GameObject* CEffectManager::Show(EFFECT_TYPE type, const std::function<void(lumar::GameObject&)>& place)
+lumar::GameObject* CEffectManager::Show(EFFECT_TYPE type,
+                                        const std::function<void(lumar::GameObject&)>& place)
 {
     const EffectPool* entry = FindPool(type);
     if (entry == nullptr)

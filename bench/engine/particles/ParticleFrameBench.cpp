@@ -54,9 +54,10 @@ void StepAndBuildQuads(benchmark::State& state)
         for (int i = 0; i < caps[type]; ++i)
         {
             GameObject* effect = GameObject::Create("effect");
-            effect->transform().SetPosition({static_cast<float>(i) - 4.0f, 0.0f, static_cast<float>(type) * 2.0f});
-            effect->AddComponent<ParticleSystem>(
-                Burst(particlesPerEffect, type % 2 == 0 ? "Materials/ParticleAdditive" : "Materials/Particle"));
+            effect->transform().SetPosition(
+                {static_cast<float>(i) - 4.0f, 0.0f, static_cast<float>(type) * 2.0f});
+            effect->AddComponent<ParticleSystem>(Burst(
+                particlesPerEffect, type % 2 == 0 ? "Materials/ParticleAdditive" : "Materials/Particle"));
             effects.push_back(effect);
         }
     driver.Step(5);

@@ -75,7 +75,8 @@ void CAlphAnimation::Write(float value)
     {
         const auto shared = cachedRenderer->sharedMaterials();
         const std::size_t index = static_cast<std::size_t>(materialIndex);
-        glm::vec4 color = index < shared.size() && shared[index] ? shared[index]->GetColor(kMainColor) : own->GetColor(kMainColor);
+        glm::vec4 color = index < shared.size() && shared[index] ? shared[index]->GetColor(kMainColor)
+                                                                 : own->GetColor(kMainColor);
         color.a = value;
         matProp.colors[kMainColor] = color;
     }

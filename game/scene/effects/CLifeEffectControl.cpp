@@ -72,7 +72,8 @@ void CLifeEffectControl::Update()
         return; // no flight yet: stays where it was put
     const glm::vec3 centre = sunrise + sunset - glm::vec3(0.0f, dem, 0.0f);
     const float fraction = journeyTime > 0.0f ? (lumar::Time::time() - startTime) / journeyTime : 1.0f;
-    const glm::vec3 position = Slerp(sunrise - centre, sunset - centre, std::clamp(fraction, 0.0f, 1.0f)) + centre;
+    const glm::vec3 position =
+        Slerp(sunrise - centre, sunset - centre, std::clamp(fraction, 0.0f, 1.0f)) + centre;
     transform().SetPosition(position);
     if (glm::distance(position, sunset) < kArrivalDistance && !isDone)
     {

@@ -48,8 +48,9 @@ template <class T> void Read(const Json& j, const char* key, T& value)
 UiTween::Kind KindOf(const std::string& name)
 {
     static const std::pair<const char*, UiTween::Kind> kNames[] = {
-        {"Alpha", UiTween::Kind::Alpha},       {"Color", UiTween::Kind::Color}, {"Position", UiTween::Kind::Position},
-        {"Rotation", UiTween::Kind::Rotation}, {"Scale", UiTween::Kind::Scale}, {"Transform", UiTween::Kind::Transform},
+        {"Alpha", UiTween::Kind::Alpha},       {"Color", UiTween::Kind::Color},
+        {"Position", UiTween::Kind::Position}, {"Rotation", UiTween::Kind::Rotation},
+        {"Scale", UiTween::Kind::Scale},       {"Transform", UiTween::Kind::Transform},
     };
     for (const auto& [text, kind] : kNames)
         if (name == text)
@@ -120,9 +121,9 @@ void RegisterEffectComponents()
                                                    Read(j, "speed", c.speed);
                                                });
     ComponentRegistry::Register<CBillboard>("CBillboard");
-    ComponentRegistry::Register<CAlwaysFollowTarget>("CAlwaysFollowTarget",
-                                                     [](CAlwaysFollowTarget& c, const Json& j)
-                                                     { Read(j, "isFollowMainCamera", c.isFollowMainCamera); });
+    ComponentRegistry::Register<CAlwaysFollowTarget>(
+        "CAlwaysFollowTarget",
+        [](CAlwaysFollowTarget& c, const Json& j) { Read(j, "isFollowMainCamera", c.isFollowMainCamera); });
     ComponentRegistry::Register<CParticleDirectionController>("CParticleDirectionController");
     ComponentRegistry::Register<DontRender>("DontRender");
     ComponentRegistry::Register<UiTween>("UiTween",
@@ -133,7 +134,8 @@ void RegisterEffectComponents()
                                              if (j.contains("style"))
                                                  c.style = StyleOf(j.at("style").get<std::string>());
                                              if (j.contains("ease"))
-                                                 c.ease = lumar::ui::EaseFromName(j.at("ease").get<std::string>());
+                                                 c.ease =
+                                                     lumar::ui::EaseFromName(j.at("ease").get<std::string>());
                                              c.from = Vec<4>(j, "from", c.from);
                                              c.to = Vec<4>(j, "to", c.to);
                                              Read(j, "duration", c.duration);

@@ -41,7 +41,8 @@ lumar::Routine ScrollingUVs_Spinning_start_time::StartRoutine()
 
 lumar::Routine ScrollingUVs_Spinning_start_time::Play()
 {
-    const glm::vec3 axis(rotation_right ? 1.0f : 0.0f, rotation_up ? 1.0f : 0.0f, rotation_forward ? 1.0f : 0.0f);
+    const glm::vec3 axis(rotation_right ? 1.0f : 0.0f, rotation_up ? 1.0f : 0.0f,
+                         rotation_forward ? 1.0f : 0.0f);
     while (true)
     {
         const float dt = lumar::Time::deltaTime();

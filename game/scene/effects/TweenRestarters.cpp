@@ -32,7 +32,10 @@ void TweenA::Awake()
     if (thisTweenA == nullptr)
         thisTweenA = OwnTween(*this, UiTween::Kind::Alpha);
 }
-void TweenA::OnEnable() { Restart(thisTweenA); }
+void TweenA::OnEnable()
+{
+    Restart(thisTweenA);
+}
 
 void TweenC::Awake()
 {
@@ -52,22 +55,34 @@ void TweenP::Awake()
     if (thisTweenP == nullptr)
         thisTweenP = OwnTween(*this, UiTween::Kind::Position);
 }
-void TweenP::OnEnable() { Restart(thisTweenP); }
+void TweenP::OnEnable()
+{
+    Restart(thisTweenP);
+}
 
 void TweenR::Awake()
 {
     if (thisTweenR == nullptr)
         thisTweenR = OwnTween(*this, UiTween::Kind::Rotation);
 }
-void TweenR::OnEnable() { Restart(thisTweenR); }
+void TweenR::OnEnable()
+{
+    Restart(thisTweenR);
+}
 
 void TweenS::Awake()
 {
     if (thisTweenS == nullptr)
         thisTweenS = OwnTween(*this, UiTween::Kind::Scale);
 }
-void TweenS::OnEnable() { Restart(thisTweenS); }
-void TweenS::ClickButton() { Restart(thisTweenS); }
+void TweenS::OnEnable()
+{
+    Restart(thisTweenS);
+}
+void TweenS::ClickButton()
+{
+    Restart(thisTweenS);
+}
 void TweenS::Reset()
 {
     if (thisTweenS == nullptr)
@@ -81,6 +96,9 @@ void TweenT::Awake()
     if (thisTWT == nullptr)
         thisTWT = OwnTween(*this, UiTween::Kind::Transform);
 }
-void TweenT::OnEnable() { Restart(thisTWT); }
+void TweenT::OnEnable()
+{
+    Restart(thisTWT);
+}
 
 } // namespace ExpansionMap

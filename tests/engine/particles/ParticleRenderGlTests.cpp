@@ -112,7 +112,7 @@ TEST_F(ParticleRenderGl, ABurstLightsThePixelsWhereItIsAndNowhereElse)
         {"Materials/ParticleAdditive", 0, true},
         {"Materials/Particle", 0, true},
         {"Materials/ParticleSprite", 0, true},
-        {"Materials/NoSuchMaterial", 0, true}, // the soft default look
+        {"Materials/NoSuchMaterial", 0, true},              // the soft default look
         {"Materials/ParticleAdditive", Layers::kUI, false}, // a layer the camera does not see
     };
     for (const Case& c : cases)

@@ -149,7 +149,8 @@ TEST_F(CEffectManagerTest, LeaningCoralsGetRandomSparkGravityAndOthersNone)
     };
     const Case cases[] = {
         {"tilted forward about x", glm::angleAxis(glm::radians(20.0f), glm::vec3(1, 0, 0)), true},
-        {"tilted about x and y", glm::angleAxis(glm::radians(30.0f), glm::normalize(glm::vec3(1, 1, 0))), true},
+        {"tilted about x and y", glm::angleAxis(glm::radians(30.0f), glm::normalize(glm::vec3(1, 1, 0))),
+         true},
         {"upright", glm::quat(1, 0, 0, 0), false},
         {"tilted back about x", glm::angleAxis(glm::radians(-20.0f), glm::vec3(1, 0, 0)), false},
         {"turned about y only", glm::angleAxis(glm::radians(70.0f), glm::vec3(0, 1, 0)), false},
@@ -191,10 +192,13 @@ TEST_F(CEffectManagerTest, LeaningCoralsGetRandomSparkGravityAndOthersNone)
 TEST_F(CEffectManagerTest, AStoneTapKeepsTheAuthoredGravityWhateverTheRotation)
 {
     Prepare(EFFECT_TYPE::STONE_TAP);
-    const Transform* heart = Place(glm::vec3(1.0f, 2.0f, 3.0f), glm::angleAxis(glm::radians(25.0f), glm::vec3(1, 0, 0)));
+    const Transform* heart =
+        Place(glm::vec3(1.0f, 2.0f, 3.0f), glm::angleAxis(glm::radians(25.0f), glm::vec3(1, 0, 0)));
     Send(GAME_MESSAGE::GEN_EFFECT_POOL_STONE_TAP, MakeGameMessageArgs(heart));
     GameObject* shown = manager->LiveObjects(EFFECT_TYPE::STONE_TAP).back();
-    EXPECT_EQ(shown->GetComponentInChildren<lumar::particles::ParticleSystem>(true)->settings().gravityModifier, 0.0f);
+    EXPECT_EQ(
+        shown->GetComponentInChildren<lumar::particles::ParticleSystem>(true)->settings().gravityModifier,
+        0.0f);
     EXPECT_NEAR(glm::distance(shown->transform().position(), heart->position()), 0.0f, 1e-5f);
     EXPECT_NEAR(std::fabs(glm::dot(shown->transform().rotation(), heart->rotation())), 1.0f, 1e-5f);
 }
@@ -224,7 +228,8 @@ TEST_F(CEffectManagerTest, UnpreparedOrUnlistedTypesShowNothingAndCountZero)
     EXPECT_FALSE(manager->HasPool(EFFECT_TYPE::ARTIFACT_EFFECT));
     EXPECT_FALSE(manager->HasPool(EFFECT_TYPE::WHALE_BREACHING_MEDIUM));
     EXPECT_EQ(manager->Pop(EFFECT_TYPE::ARTIFACT_EFFECT), nullptr);
-    for (EFFECT_TYPE type : {EFFECT_TYPE::ARTIFACT_EFFECT, EFFECT_TYPE::WHALE_BREACHING_MEDIUM, EFFECT_TYPE::CORAL_BUY})
+    for (EFFECT_TYPE type :
+         {EFFECT_TYPE::ARTIFACT_EFFECT, EFFECT_TYPE::WHALE_BREACHING_MEDIUM, EFFECT_TYPE::CORAL_BUY})
         EXPECT_EQ(manager->GetLiveObjectCount(type), 0);
     EXPECT_EQ(manager->transform_parent_world()->childCount(), 0);
     // Prepared but never shown: still 0.
@@ -261,7 +266,8 @@ TEST_F(CEffectManagerTest, ARowWithCountZeroMakesAPoolOfOneAndSaysSo)
     EXPECT_EQ(pool->initialCount, 1);
     EXPECT_EQ(log.Count(lumar::LogLevel::Warning, "count 0"), 1);
     for (int i = 0; i < 3; ++i)
-        Send(GAME_MESSAGE::GEN_EFFECT_POOL, MakeGameMessageArgs(EFFECT_TYPE::TOUCH, glm::vec3(static_cast<float>(i), 0.0f, 8.0f)));
+        Send(GAME_MESSAGE::GEN_EFFECT_POOL,
+             MakeGameMessageArgs(EFFECT_TYPE::TOUCH, glm::vec3(static_cast<float>(i), 0.0f, 8.0f)));
     EXPECT_EQ(manager->GetLiveObjectCount(EFFECT_TYPE::TOUCH), 1);
     EXPECT_EQ(manager->transform_parent_ui()->childCount(), 1);
     EXPECT_FLOAT_EQ(manager->LiveObjects(EFFECT_TYPE::TOUCH).back()->transform().position().x, 2.0f);
@@ -272,7 +278,8 @@ TEST_F(CEffectManagerTest, ABreachingSplashSitsOnTheWaterTurnedByTheFishsYawOnly
     Prepare(EFFECT_TYPE::WHALE_BREACHING_LARGE);
     Transform* fish = Place(glm::vec3(3.0f, 2.5f, -4.0f));
     fish->SetEulerAngles(glm::vec3(-35.0f, 40.0f, 10.0f));
-    Send(GAME_MESSAGE::GEN_EFFECT_POOL_BREACHING, MakeGameMessageArgs(EFFECT_TYPE::WHALE_BREACHING_LARGE, fish));
+    Send(GAME_MESSAGE::GEN_EFFECT_POOL_BREACHING,
+         MakeGameMessageArgs(EFFECT_TYPE::WHALE_BREACHING_LARGE, fish));
     GameObject* splash = manager->LiveObjects(EFFECT_TYPE::WHALE_BREACHING_LARGE).back();
     EXPECT_TRUE(splash->activeSelf());
     const glm::vec3 at = splash->transform().position();
@@ -289,7 +296,8 @@ TEST_F(CEffectManagerTest, UiEffectsGoRightAfterThePopupRootOfTheScreens)
     for (const char* name : {"Main", "Popup", "Top"})
         GameObject::Create(name, &screens->transform());
     CEffectManager::Hooks().uiRoot = [screens] { return &screens->transform(); };
-    CEffectManager::Hooks().popupRootSiblingIndex = [screens] { return screens->transform().Find("Popup")->GetSiblingIndex(); };
+    CEffectManager::Hooks().popupRootSiblingIndex = [screens]
+    { return screens->transform().Find("Popup")->GetSiblingIndex(); };
     auto& other = GameObject::Create("User2")->AddComponent<CUser>();
     other.Initialize(CUser::Account{});
     auto& second = other.gameObject().AddComponent<CEffectManager>();

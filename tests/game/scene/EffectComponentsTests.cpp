@@ -74,9 +74,9 @@ TEST(CSSpriteAniLigenNocam, PlaysTheSheetFromTheTopLeftAndEndsOrWrapsAfterTheLas
         int tile; // -1: renderer off
     };
     const Case cases[] = {
-        {false, 0.0f, 0},  {false, 0.05f, 0}, {false, 0.1f, 1},  {false, 1.2f, 12},
+        {false, 0.0f, 0},  {false, 0.05f, 0},  {false, 0.1f, 1},  {false, 1.2f, 12},
         {false, 2.3f, 23}, {false, 2.35f, 23}, {false, 2.4f, -1}, {false, 5.0f, -1},
-        {true, 2.3f, 23},  {true, 2.4f, 0},   {true, 2.5f, 1},   {true, 4.8f, 0},
+        {true, 2.3f, 23},  {true, 2.4f, 0},    {true, 2.5f, 1},   {true, 4.8f, 0},
     };
     for (const Case& c : cases)
     {
@@ -285,12 +285,15 @@ TEST(SpinningComponents, TurnAtTheirRatesAboutTheirAxes)
     move.speed = 2.0f;
     driver.Step(10); // 1 s
     EXPECT_NEAR(AngleBetween(rotate->transform().rotation(), glm::quat(1, 0, 0, 0)), 90.0f, 1e-2f);
-    EXPECT_NEAR(glm::dot(rotate->transform().up(), glm::vec3(0, 0, 1)) * glm::dot(rotate->transform().up(), glm::vec3(0, 0, 1)), 1.0f, 1e-4f);
+    EXPECT_NEAR(glm::dot(rotate->transform().up(), glm::vec3(0, 0, 1)) *
+                    glm::dot(rotate->transform().up(), glm::vec3(0, 0, 1)),
+                1.0f, 1e-4f);
     EXPECT_NEAR(AngleBetween(autoLocal->transform().rotation(), glm::quat(1, 0, 0, 0)), 30.0f, 1e-2f);
     EXPECT_NEAR(AngleBetween(mover->transform().rotation(), glm::quat(1, 0, 0, 0)), 90.0f, 1e-2f);
     // Moving along its own up axis, which stays vertical.
     EXPECT_NEAR(mover->transform().position().y, 2.0f, 1e-4f);
-    EXPECT_NEAR(glm::length(glm::vec2(mover->transform().position().x, mover->transform().position().z)), 0.0f, 1e-4f);
+    EXPECT_NEAR(glm::length(glm::vec2(mover->transform().position().x, mover->transform().position().z)),
+                0.0f, 1e-4f);
     EXPECT_EQ(move.range, 2.0f);
     for (GameObject* o : {rotate, autoLocal, mover})
         GameObject::Destroy(o);
@@ -381,8 +384,9 @@ TEST(EffectPrefabs, EveryShippedEffectBuildsWithItsParticlesAndNoUnknownParts)
 {
     lumar::particles::RegisterParticleComponents();
     RegisterEffectComponents();
-    const char* const effects[] = {"ef_coral_buy", "ef_coral_levelup", "ef_tap", "ef_breaching_large",
-                                   "ef_breaching_medium", "ef_touch", "ef_artifact"};
+    const char* const effects[] = {"ef_coral_buy",       "ef_coral_levelup",    "ef_tap",
+                                   "ef_breaching_large", "ef_breaching_medium", "ef_touch",
+                                   "ef_artifact"};
     lumar::TestDriver driver(0.1f);
     for (const char* name : effects)
     {

@@ -81,8 +81,10 @@ TEST(EffectRenderGl, ShownEffectsLightTheViewWhereTheyAreUntilTheirTimeIsOver)
             GameMessageArgs args;
         };
         const Case cases[] = {
-            {"stone tap", EFFECT_TYPE::STONE_TAP, GAME_MESSAGE::GEN_EFFECT_POOL_STONE_TAP, MakeGameMessageArgs(&place->transform())},
-            {"coral buy", EFFECT_TYPE::CORAL_BUY, GAME_MESSAGE::GEN_EFFECT_POOL_CORALBUY, MakeGameMessageArgs(&place->transform())},
+            {"stone tap", EFFECT_TYPE::STONE_TAP, GAME_MESSAGE::GEN_EFFECT_POOL_STONE_TAP,
+             MakeGameMessageArgs(&place->transform())},
+            {"coral buy", EFFECT_TYPE::CORAL_BUY, GAME_MESSAGE::GEN_EFFECT_POOL_CORALBUY,
+             MakeGameMessageArgs(&place->transform())},
             {"coral level-up", EFFECT_TYPE::CORAL_LEVELUP, GAME_MESSAGE::GEN_EFFECT_POOL_CORALLEVELUP,
              MakeGameMessageArgs(&place->transform())},
             {"artifact", EFFECT_TYPE::ARTIFACT_EFFECT, GAME_MESSAGE::GEN_EFFECT_POOL_ARTIFACTEFFECT,
@@ -103,15 +105,20 @@ TEST(EffectRenderGl, ShownEffectsLightTheViewWhereTheyAreUntilTheirTimeIsOver)
             Renderer::Get().RenderFrame();
             const Image during = Renderer::Get().ReadPixels();
             if (const char* dump = std::getenv("LUMAR_RENDER_DUMP"))
-                lumar::render::WritePng(std::string(dump) + "/effect_" + std::to_string(static_cast<int>(c.type)) + ".png", during);
-            const long left = Light(during, 0.2f, 0.35f, 0.5f, 0.65f) - Light(before, 0.2f, 0.35f, 0.5f, 0.65f);
-            const long farRight = Light(during, 0.85f, 0.0f, 1.0f, 0.15f) - Light(before, 0.85f, 0.0f, 1.0f, 0.15f);
+                lumar::render::WritePng(std::string(dump) + "/effect_" +
+                                            std::to_string(static_cast<int>(c.type)) + ".png",
+                                        during);
+            const long left =
+                Light(during, 0.2f, 0.35f, 0.5f, 0.65f) - Light(before, 0.2f, 0.35f, 0.5f, 0.65f);
+            const long farRight =
+                Light(during, 0.85f, 0.0f, 1.0f, 0.15f) - Light(before, 0.85f, 0.0f, 1.0f, 0.15f);
             EXPECT_GT(left, 20000) << left;
             EXPECT_EQ(farRight, 0);
             // Over: nothing of it is left on screen.
             driver.AdvanceTime(5.0f);
             Renderer::Get().RenderFrame();
-            EXPECT_EQ(Light(Renderer::Get().ReadPixels(), 0.2f, 0.35f, 0.5f, 0.65f), Light(before, 0.2f, 0.35f, 0.5f, 0.65f));
+            EXPECT_EQ(Light(Renderer::Get().ReadPixels(), 0.2f, 0.35f, 0.5f, 0.65f),
+                      Light(before, 0.2f, 0.35f, 0.5f, 0.65f));
         }
         GameObject::Destroy(&user.gameObject());
         GameObject::Destroy(cameraObject);
