@@ -26,6 +26,7 @@
 #include "game/root/CExpansionMapUserFactory.h"
 #include "game/root/CameraRig.h"
 #include "game/root/standin/CCameraManager.h"
+#include "game/scene/AudioManager.h"
 #include "game/ui/CPopupDialog.h"
 #include "game/ui/menus/MenuHooks.h"
 #include "game/ui/menus/ProgressViews.h"
@@ -128,7 +129,18 @@ void CGameManager::MakeUICache()
 
 void CGameManager::SetSoundState()
 {
-    // The effect, environment and music speakers follow the options once the audio manager exists.
+    AudioManager* audio = AudioManager::AM();
+    PlayerObject* user = owner();
+    if (audio == nullptr || user == nullptr)
+        return;
+    const OptionData& options = user->optionData();
+    // The environment loops follow the effect-sound option, not the music option.
+    audio->SetMuteEffectSpeaker(options.isEffectSound());
+    audio->SetMuteEnvironmentSpeaker(options.isEffectSound());
+    if (options.isAudioSound())
+        audio->PlayBGM();
+    else
+        audio->StopBGM();
 }
 
 void CGameManager::SetEnvironmentState()

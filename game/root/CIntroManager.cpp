@@ -15,7 +15,7 @@
 #include "engine/resources/Resources.h"
 #include "game/frame/GAME_MESSAGE.h"
 #include "game/root/CGameManager.h"
-#include "game/root/standin/AudioManager.h"
+#include "game/scene/AudioManager.h"
 #include "game/root/standin/CCameraManager.h"
 #include "game/root/standin/MapView.h"
 #include "game/root/standin/Progression.h"
@@ -127,7 +127,7 @@ void CIntroManager::OnStartIntroMovie(const GameMessageArgs& /*args*/)
 lumar::Routine CIntroManager::IE_IntroMovie()
 {
     // 1. Set-up.
-    standin::AudioManager* audio = standin::AudioManager::AM();
+    AudioManager* audio = AudioManager::AM();
     if (audio != nullptr)
     {
         audio->PlayIntroBGM(audio->introBgm);
@@ -213,7 +213,7 @@ lumar::Routine CIntroManager::IE_IntroMovie()
     co_await lumar::WaitForSeconds{kLingerSeconds};
 
     // 8.
-    if (standin::AudioManager* music = standin::AudioManager::AM())
+    if (AudioManager* music = AudioManager::AM())
         music->StopIntroBGM();
     introMusicPlaying_ = false;
     if (lumar::GameObject* object = introObject_.get(); object != nullptr && !object->isDestroyed())
@@ -223,7 +223,7 @@ lumar::Routine CIntroManager::IE_IntroMovie()
 
 void CIntroManager::IntroFinished()
 {
-    if (standin::AudioManager* audio = standin::AudioManager::AM())
+    if (AudioManager* audio = AudioManager::AM())
         audio->EnableEnvironmentSpeaker(true);
     FocusCamera(VIEW_TARGET::STONE, CAMERA_MODE::ORBIT_CUSTOM);
     IntroCloudVisible(false);
@@ -294,7 +294,7 @@ void CIntroManager::OnDestroy()
     if (!introMusicPlaying_)
         return;
     introMusicPlaying_ = false;
-    if (standin::AudioManager* audio = standin::AudioManager::Current())
+    if (AudioManager* audio = AudioManager::AM())
         audio->StopIntroBGM();
 }
 

@@ -2,8 +2,8 @@
 
 #include "game/frame/ClientVersion.h"
 #include "game/frame/GAME_MESSAGE.h"
-#include "game/root/standin/AudioManager.h"
 #include "game/root/standin/Progression.h"
+#include "game/scene/AudioManager.h"
 #include "game/ui/hud/CNotificationPool.h"
 #include "game/userdata/CUser.h"
 
@@ -40,7 +40,7 @@ void CPrePlaySequenceManager::CheckVersionUpdate()
         return;
     if (CNotificationPool* notifications = CNotificationPool::Current())
         notifications->Refresh_Update();
-    if (standin::AudioManager* audio = standin::AudioManager::AM())
+    if (AudioManager* audio = AudioManager::AM())
         audio->PlayEffectSound(audio->notification);
 }
 

@@ -13,6 +13,7 @@
 #include "game/frame/SystemLanguage.h"
 #include "game/frame/Utility.h"
 #include "game/screens/CTermsAgreementManager.h"
+#include "game/scene/AudioManager.h"
 #include "game/scene/CTouchManager.h"
 #include "game/scene/CameraMovement.h"
 #include "game/scene/MultiTouchDetector.h"
@@ -26,6 +27,7 @@
 #include "game/progression/UnlockActionSender.h"
 #include "game/root/CGameManager.h"
 #include "game/root/CoralStoneHooks.h"
+#include "game/root/SoundHooks.h"
 #include "game/screens/CPopupDataConflict.h"
 #include "game/screens/CPopupNetworkLoading.h"
 #include "game/screens/CPopupServer.h"
@@ -34,7 +36,6 @@
 #include "game/services/GlobalExceptionHandler.h"
 #include "game/services/ServiceControllers.h"
 #include "game/tables/CTableManager.h"
-#include "game/root/standin/AudioManager.h"
 #include "game/root/standin/Screens.h"
 #include "game/ui/CButtonViewEffectManager.h"
 #include "game/ui/CTitlePage.h"
@@ -54,6 +55,7 @@ void FillUiHooks()
     RegisterScreenControllers();
     RegisterServiceControllers();
     FillCoralAndStoneHooks();
+    FillSoundHooks();
     CUIManager::hooks().quitApplication = [] { lumar::Application::Quit(0); };
     CPopupServer::hooks().changeAccount = [] { CSocialManager::Instance().ChangeAccount(); };
     CSocialManager::Hooks().showDataConflict = &CPopupDataConflict::Show;
@@ -145,20 +147,12 @@ void TestIntro::Start()
 {
     SetInitialLanguage();
     // One audio manager for the process; it keeps itself across scene loads.
-    static lumar::Weak<lumar::GameObject> audio;
-    if (audio.get() == nullptr)
+    if (AudioManager::AM() == nullptr)
     {
         if (lumar::Resources::Exists(kAudioManagerResource))
-        {
-            standin::AudioManager::RegisterComponents();
-            audio = lumar::Resources::Instantiate(kAudioManagerResource);
-            if (audio.get() != nullptr)
-                lumar::GameObject::DontDestroyOnLoad(audio.get());
-        }
+            AudioManager::Create();
         else
-        {
             lumar::Log::Warning("boot: no audio manager at {}; the game runs without sound", kAudioManagerResource);
-        }
     }
     Initialize_Localization();
     // One exception handler for the process; it keeps itself across scene loads.

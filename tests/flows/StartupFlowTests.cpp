@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/audio/AudioSource.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/GameObject.h"
@@ -42,6 +43,7 @@
 #include "game/userdata/GlobalDataContainer.h"
 #include "game/root/GameScenes.h"
 #include "game/root/standin/Screens.h"
+#include "game/scene/AudioManager.h"
 #include "game/ui/CPopupDialog.h"
 #include "game/ui/CUIManager.h"
 #include "game/frame/PlatformUtil.h"
@@ -595,6 +597,45 @@ TEST_F(StartupFlowTests, AllEffectFollowsThePlayersFishAndIsOneWithNothingThatRa
     driver.Step(1);
     EXPECT_EQ(CGameManager::AllEffect(), 1.0f);
 }
+
+struct SoundOptionCase
+{
+    const char* name;
+    int effectSound; // stored option, 1 on
+    int audioSound;
+};
+
+class StartupSoundOptions : public StartupFlowTests, public ::testing::WithParamInterface<SoundOptionCase>
+{
+};
+
+TEST_P(StartupSoundOptions, LoadingAppliesTheSoundOptionsToTheSpeakers)
+{
+    const SoundOptionCase& c = GetParam();
+    lumar::prefs::PlayerPrefs::SetInt("EffectSound", c.effectSound);
+    lumar::prefs::PlayerPrefs::SetInt("AudioSound", c.audioSound);
+    BootToTitle();
+    AudioManager* audio = AudioManager::AM();
+    ASSERT_NE(audio, nullptr);
+    const bool effectsMuted = c.effectSound == 0;
+    EXPECT_EQ(audio->effectSpeaker->mute(), effectsMuted);
+    EXPECT_EQ(audio->envSpeaker_Sky->mute(), effectsMuted);
+    EXPECT_EQ(audio->envSpeaker_Wave->mute(), effectsMuted);
+    EXPECT_EQ(audio->envSpeaker_UnderTheSea->mute(), effectsMuted);
+    EXPECT_EQ(audio->bgmSpeaker->mute(), c.audioSound == 0);
+    // The sea loops are mixed whether the music is on or not.
+    EXPECT_TRUE(audio->isMixing());
+    if (c.audioSound != 0)
+    {
+        EXPECT_EQ(audio->bgmSpeaker->clip(), audio->mainBgm);
+        EXPECT_TRUE(audio->bgmSpeaker->isPlaying());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Options, StartupSoundOptions,
+                         ::testing::Values(SoundOptionCase{"AllOn", 1, 1}, SoundOptionCase{"EffectsOff", 0, 1},
+                                           SoundOptionCase{"MusicOff", 1, 0}, SoundOptionCase{"AllOff", 0, 0}),
+                         [](const ::testing::TestParamInfo<SoundOptionCase>& p) { return std::string(p.param.name); });
 
 } // namespace
 } // namespace ExpansionMap

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/anim/Animation.h"
+#include "engine/audio/AudioMixer.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/TestDriver.h"
@@ -22,13 +23,13 @@
 #include "game/root/CExpansionMapUserFactory.h"
 #include "game/root/CIntroManager.h"
 #include "game/root/CPrePlaySequenceManager.h"
-#include "game/root/standin/AudioManager.h"
 #include "game/root/standin/CCameraManager.h"
 #include "game/root/standin/MapView.h"
 #include "game/root/standin/Progression.h"
 #include "game/root/standin/Screens.h"
 #include "game/root/standin/UltimateOrbitCamera.h"
 #include "game/root/standin/Views.h"
+#include "game/scene/AudioManager.h"
 #include "game/ui/hud/CNotificationPool.h"
 #include "game/userdata/CUser.h"
 #include "tests/game/userdata/UserDataFixture.h"
@@ -64,7 +65,8 @@ protected:
         RecordTest::SetUp();
         lumar::render::RegisterRenderTypes();
         lumar::anim::RegisterAnimationComponents();
-        standin::AudioManager::RegisterComponents();
+        // The boot scene makes it.
+        AudioManager::Create();
         ClientVersion::ClearLatestVersion();
     }
 
@@ -289,10 +291,10 @@ TEST_F(IntroTest, LongIntroFilmsWithTheIntroCameraAndCleansUpAfterwards)
     ASSERT_NE(camera, nullptr);
     EXPECT_FALSE(camera->enabled());
     EXPECT_EQ(orbit->power(), UltimateOrbitCamera::POWER::OFF);
-    standin::AudioManager* audio = standin::AudioManager::AM();
+    AudioManager* audio = AudioManager::AM();
     ASSERT_NE(audio, nullptr);
     ASSERT_NE(audio->introBgm, nullptr);
-    EXPECT_TRUE(audio->introSpeaker()->isPlaying());
+    EXPECT_TRUE(audio->bgmSpeaker_Intro->isPlaying());
 
     // Following: the game camera is where the animated intro camera is, and it moves.
     driver.AdvanceTime(6.0f);
@@ -323,12 +325,12 @@ TEST_F(IntroTest, LongIntroFilmsWithTheIntroCameraAndCleansUpAfterwards)
     // The music and the intro object stay 5.5 s longer.
     driver.AdvanceTime(5.3f);
     EXPECT_NE(intro->introObject(), nullptr);
-    EXPECT_TRUE(audio->introSpeaker()->isPlaying());
+    EXPECT_TRUE(audio->bgmSpeaker_Intro->isPlaying());
     driver.AdvanceTime(0.4f);
     driver.Step(1);
     EXPECT_EQ(intro->introObject(), nullptr);
-    EXPECT_FALSE(audio->introSpeaker()->isPlaying());
-    EXPECT_EQ(audio->introSpeaker()->clip(), nullptr);
+    EXPECT_FALSE(audio->bgmSpeaker_Intro->isPlaying());
+    EXPECT_EQ(audio->bgmSpeaker_Intro->clip(), nullptr);
 }
 
 TEST_F(IntroTest, ARestartDuringTheLongIntroStopsItsMusic)
@@ -337,12 +339,12 @@ TEST_F(IntroTest, ARestartDuringTheLongIntroStopsItsMusic)
     driver.Step(1);
     ASSERT_EQ(TitleTap(), M::START_INTRO_MOVIE);
     driver.AdvanceTime(5.0f);
-    standin::AudioManager* audio = standin::AudioManager::AM();
+    AudioManager* audio = AudioManager::AM();
     ASSERT_NE(audio, nullptr);
-    ASSERT_TRUE(audio->introSpeaker()->isPlaying());
+    ASSERT_TRUE(audio->bgmSpeaker_Intro->isPlaying());
     lumar::GameObject::Destroy(&user->gameObject());
     driver.Step(2);
-    EXPECT_FALSE(audio->introSpeaker()->isPlaying());
+    EXPECT_FALSE(audio->bgmSpeaker_Intro->isPlaying());
     EXPECT_EQ(Count(M::POST_CREATE_USER), 0);
 }
 
@@ -418,11 +420,11 @@ TEST_P(PrePlaySequence, ShowsTheUpdateNoticeOnlyForANewerVersion)
     }
     CNotificationPool& notifications = CNotificationPool::Instance();
     user->HandleMessage(M::POST_CREATE_USER);
-    standin::AudioManager* audio = standin::AudioManager::AM();
+    AudioManager* audio = AudioManager::AM();
     ASSERT_NE(audio, nullptr);
     CNotificationUpdateCell* notice = notifications.notice_update.get();
     EXPECT_EQ(notice != nullptr && notice->is_active ? 1 : 0, c.notices);
-    EXPECT_EQ(audio->effectSoundCount(), c.sounds);
+    EXPECT_EQ(lumar::audio::AudioMixer::Instance().OneShotCount(audio->effectSpeaker->source()), c.sounds);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -540,30 +542,32 @@ TEST_F(IntroTest, ViewInitEasesToTheFocusedViewOverItsTime)
 
 TEST_F(IntroTest, IntroMusicWithoutAClipWarnsAndStops)
 {
-    standin::AudioManager* audio = standin::AudioManager::AM();
+    AudioManager* audio = AudioManager::AM();
     ASSERT_NE(audio, nullptr);
     audio->PlayIntroBGM(audio->introBgm);
-    EXPECT_TRUE(audio->introSpeaker()->isPlaying());
+    EXPECT_TRUE(audio->bgmSpeaker_Intro->isPlaying());
     lumar::testing::LogCapture log;
     audio->PlayIntroBGM(nullptr);
     EXPECT_EQ(log.Count(lumar::LogLevel::Warning, "intro clip is null."), 1);
-    EXPECT_FALSE(audio->introSpeaker()->isPlaying());
+    EXPECT_FALSE(audio->bgmSpeaker_Intro->isPlaying());
 }
 
 TEST_F(IntroTest, EnvironmentSpeakersStartTheirClipsWhenEnabled)
 {
-    standin::AudioManager* audio = standin::AudioManager::AM();
+    AudioManager* audio = AudioManager::AM();
     ASSERT_NE(audio, nullptr);
     audio->EnableEnvironmentSpeaker(true);
+    lumar::audio::AudioSource* environment[] = {audio->envSpeaker_Sky.get(), audio->envSpeaker_Wave.get(),
+                                                audio->envSpeaker_UnderTheSea.get()};
     for (int i = 0; i < 3; ++i)
     {
-        lumar::audio::AudioSource* speaker = audio->environmentSpeaker(i);
+        lumar::audio::AudioSource* speaker = environment[i];
         ASSERT_NE(speaker, nullptr);
         EXPECT_NE(speaker->clip(), nullptr);
         EXPECT_TRUE(speaker->isPlaying());
     }
     audio->EnableEnvironmentSpeaker(false);
-    EXPECT_FALSE(audio->environmentSpeaker(0)->isPlaying());
+    EXPECT_FALSE(environment[0]->isPlaying());
 }
 
 TEST_F(IntroTest, TheMapsIntroCloudIsShownAndHidden)
