@@ -194,6 +194,7 @@ void AudioManager::PlayBGM()
     {
         bgm->SetMute(false);
         bgm->SetClip(mainBgm);
+        bgm->SetTime(0.0f);
         bgm->Play();
     }
     StopCoroutine(envRoutine_);

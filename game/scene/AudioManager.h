@@ -86,7 +86,7 @@ public:
     void PlayRandomBubbleSound();
     // Remembers mainBgm's position when the music speaker holds it, then plays the clip from its start.
     void SetBGM(const lumar::audio::ClipPtr& clip);
-    // Unmutes the music speaker and plays mainBgm on it (from where it is); restarts the environment mix.
+    // Unmutes the music speaker and plays mainBgm on it from the start; restarts the environment mix.
     void PlayBGM();
     // Mutes the music speaker; the music keeps running silently. Starts the environment mix when it
     // is not running yet.

@@ -146,10 +146,11 @@ TEST_F(AudioManagerTest, MutedMusicKeepsRunningAndTheLoopsKeepTheirVolume)
     EXPECT_FLOAT_EQ(bgm->volume(), musicVolume);
     EXPECT_NEAR(sea->volume(), seaVolume, 1e-4f);
     EXPECT_FALSE(sea->mute());
-    // Music on again: unmuted, going on from where it is.
+    // Music on again: unmuted, the main music from its start.
     am->PlayBGM();
     EXPECT_FALSE(bgm->mute());
-    EXPECT_NEAR(bgm->time(), position + 2.0f, 0.15f);
+    EXPECT_TRUE(bgm->isPlaying());
+    EXPECT_EQ(bgm->time(), 0.0f);
     EXPECT_TRUE(am->isMixing());
 }
 
