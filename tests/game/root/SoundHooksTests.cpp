@@ -27,11 +27,11 @@ namespace
 using Clip = lumar::audio::ClipPtr AudioManager::*;
 
 constexpr Clip kEffectClips[] = {
-    &AudioManager::shutterSound, &AudioManager::fishGetSound,      &AudioManager::buttonClick,
-    &AudioManager::buttonClick2, &AudioManager::levelup,           &AudioManager::bonusup,
-    &AudioManager::bubbleTouch,  &AudioManager::notification,      &AudioManager::skill,
-    &AudioManager::skill_102002, &AudioManager::booster,           &AudioManager::achievementReward,
-    &AudioManager::appear,       &AudioManager::stoneWakeup,       &AudioManager::giftbix,
+    &AudioManager::shutterSound, &AudioManager::fishGetSound, &AudioManager::buttonClick,
+    &AudioManager::buttonClick2, &AudioManager::levelup,      &AudioManager::bonusup,
+    &AudioManager::bubbleTouch,  &AudioManager::notification, &AudioManager::skill,
+    &AudioManager::skill_102002, &AudioManager::booster,      &AudioManager::achievementReward,
+    &AudioManager::appear,       &AudioManager::stoneWakeup,  &AudioManager::giftbix,
 };
 
 class SoundHooksTest : public ::testing::Test
@@ -82,7 +82,8 @@ TEST_F(SoundHooksTest, EachHookPlaysItsOwnClip)
         {"stone tap", [] { CStoneManager::Hooks().playRandomBubbleSound(); }, nullptr},
         {"coral bought", [] { CCoralManager::Hooks().playEffectSound("appear"); }, &AudioManager::appear},
         {"coral level-up", [] { CCoralManager::Hooks().playEffectSound("levelup"); }, &AudioManager::levelup},
-        {"coral dye bonus", [] { CCoralDyeManager::Hooks().playEffectSound("bonusup"); }, &AudioManager::bonusup},
+        {"coral dye bonus", [] { CCoralDyeManager::Hooks().playEffectSound("bonusup"); },
+         &AudioManager::bonusup},
         {"button", [] { CUIManager::hooks().playButtonClick(); }, &AudioManager::buttonClick},
         {"server popup", [] { CPopupServer::hooks().playAppearSound(); }, &AudioManager::appear},
     };

@@ -64,13 +64,13 @@ TEST_F(AudioManagerTest, ThePrefabGivesOneManagerWithEveryClip)
     EXPECT_EQ(AudioManager::AM(), am);
     EXPECT_EQ(AudioManager::Create(), am);
     const ClipPtr AudioManager::*clips[] = {
-        &AudioManager::mainBgm,      &AudioManager::bgmCreation,       &AudioManager::introBgm,
-        &AudioManager::envClip_Sky,  &AudioManager::envClip_Wave,      &AudioManager::envClip_UnderTheSea,
-        &AudioManager::shutterSound, &AudioManager::fishGetSound,      &AudioManager::buttonClick,
-        &AudioManager::buttonClick2, &AudioManager::levelup,           &AudioManager::bonusup,
-        &AudioManager::bubbleTouch,  &AudioManager::notification,      &AudioManager::skill,
-        &AudioManager::skill_102002, &AudioManager::booster,           &AudioManager::achievementReward,
-        &AudioManager::appear,       &AudioManager::stoneWakeup,       &AudioManager::giftbix,
+        &AudioManager::mainBgm,      &AudioManager::bgmCreation,  &AudioManager::introBgm,
+        &AudioManager::envClip_Sky,  &AudioManager::envClip_Wave, &AudioManager::envClip_UnderTheSea,
+        &AudioManager::shutterSound, &AudioManager::fishGetSound, &AudioManager::buttonClick,
+        &AudioManager::buttonClick2, &AudioManager::levelup,      &AudioManager::bonusup,
+        &AudioManager::bubbleTouch,  &AudioManager::notification, &AudioManager::skill,
+        &AudioManager::skill_102002, &AudioManager::booster,      &AudioManager::achievementReward,
+        &AudioManager::appear,       &AudioManager::stoneWakeup,  &AudioManager::giftbix,
     };
     for (const auto clip : clips)
         EXPECT_NE(am->*clip, nullptr);
@@ -116,7 +116,8 @@ INSTANTIATE_TEST_SUITE_P(Heights, EnvironmentMix,
                                            MixCase{"AtTheWater", 0.0f, 0.0f, 1.0f, 0.0f},
                                            MixCase{"FarAboveIsClamped", 3.0f, 1.0f, 0.0f, 0.0f},
                                            MixCase{"FarBelowIsClamped", -3.0f, 0.0f, 0.0f, 1.0f}),
-                         [](const ::testing::TestParamInfo<MixCase>& p) { return std::string(p.param.name); });
+                         [](const ::testing::TestParamInfo<MixCase>& p)
+                         { return std::string(p.param.name); });
 
 TEST_F(AudioManagerTest, TheMixMovesOnUnscaledTimeTowardANewHeight)
 {
