@@ -12,6 +12,7 @@
 #include "game/root/standin/Screens.h"
 #include "game/scene/CEffectManager.h"
 #include "game/scene/CTouchManager.h"
+#include "game/scene/CUserEnvManager.h"
 #include "game/userdata/CPlayTimeManager.h"
 #include "game/userdata/CUser.h"
 #include "game/userdata/CUserSaveManager.h"
@@ -61,7 +62,7 @@ const std::array<CExpansionMapUserFactory::ManagerEntry, 34> CExpansionMapUserFa
     {"CRateUsManager", nullptr},
     {"CTimingControlManager", nullptr},
     {"CInstantProductManager", nullptr},
-    {"CUserEnvManager", nullptr},
+    {"CUserEnvManager", &AttachAndInitialize<CUserEnvManager>},
     {"CADFreeManager", nullptr},
 }};
 

@@ -1,5 +1,6 @@
 #include "game/root/CGameManager.h"
 
+#include <exception>
 #include <string>
 
 #include "engine/core/Application.h"
@@ -27,6 +28,7 @@
 #include "game/root/CameraRig.h"
 #include "game/root/standin/CCameraManager.h"
 #include "game/scene/AudioManager.h"
+#include "game/scene/CEnvManager.h"
 #include "game/ui/CPopupDialog.h"
 #include "game/ui/menus/MenuHooks.h"
 #include "game/ui/menus/ProgressViews.h"
@@ -53,7 +55,16 @@ void CGameManager::SetupSystemValue()
 
 lumar::Routine CGameManager::LoadingWithRendering()
 {
-    InitializeManagers();
+    try
+    {
+        InitializeManagers();
+    }
+    catch (const std::exception& e)
+    {
+        // A map that does not load stops the game here.
+        lumar::Log::Error("game root: loading stopped at step 0: {}", e.what());
+        co_return;
+    }
     stepsDone = 0;
     co_await lumar::WaitForSeconds{kLoadingStepWait};
 
@@ -84,7 +95,7 @@ void CGameManager::InitializeManagers()
     tables.Initialize(currentMapCode);
     GameFormula::Initialize();
     mapManager = &gameObject().AddComponent<CMapManager>();
-    mapManager->LoadMap();
+    mapManager->Initialize(currentMapCode);
     orbitCamera = CreateCameraRig();
     standin::CCameraManager::Instance().Initialize(orbitCamera);
     CUIManager::Create();
@@ -93,6 +104,9 @@ void CGameManager::InitializeManagers()
     coralView = &gameObject().AddComponent<CCoralView>();
     socialView = &gameObject().AddComponent<CSocialView>();
     ConnectProgressViews(stoneView, coralView);
+    // The caustics follow the orbit camera's height.
+    if (orbitCamera != nullptr && mapManager->envManager() != nullptr)
+        mapManager->envManager()->SetOrbitCameraTransform(&orbitCamera->gameObject());
     lumar::Log::Info("game root: step 0 done (map {})", EnumName(currentMapCode));
 }
 
@@ -145,7 +159,8 @@ void CGameManager::SetSoundState()
 
 void CGameManager::SetEnvironmentState()
 {
-    // The map manager applies the power-save quality level once it exists.
+    if (mapManager != nullptr && owner() != nullptr)
+        mapManager->RefreshQualityOption(owner()->optionData());
 }
 
 void CGameManager::SetRuntimeOption()

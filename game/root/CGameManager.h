@@ -7,7 +7,6 @@
 #include "game/base/CSingletonMonobehaviour.h"
 #include "game/frame/GAME_MESSAGE.h"
 #include "game/frame/GameMessageArgs.h"
-#include "game/root/standin/MapView.h"
 #include "game/root/standin/UltimateOrbitCamera.h"
 #include "game/net/CApiRequest.h"
 #include "game/screens/CPopupServer.h"
@@ -15,6 +14,7 @@
 #include "game/root/standin/SceneServices.h"
 #include "game/root/standin/Screens.h"
 #include "game/ui/UI_STATE.h"
+#include "game/scene/CMapManager.h"
 #include "game/userdata/CUser.h"
 #include "game/tables/MapCode.h"
 
@@ -22,7 +22,6 @@ namespace ExpansionMap
 {
 
 using UltimateOrbitCamera = standin::UltimateOrbitCamera;
-using CMapManager = standin::CMapManager;
 class CFishResourceManager;
 class CStoneView;
 class CCoralView;

@@ -17,7 +17,8 @@
 #include "game/root/CGameManager.h"
 #include "game/scene/AudioManager.h"
 #include "game/root/standin/CCameraManager.h"
-#include "game/root/standin/MapView.h"
+#include "game/scene/CEnvManager.h"
+#include "game/scene/CMapManager.h"
 #include "game/root/standin/Progression.h"
 #include "game/root/standin/Screens.h"
 #include "game/root/standin/Views.h"
@@ -66,8 +67,9 @@ void EnableWaterClipping(bool enable)
 void IntroCloudVisible(bool visible)
 {
     CGameManager* root = CGameManager::KeptInstance();
-    if (root != nullptr && root->mapManager != nullptr && root->mapManager->envManager != nullptr)
-        root->mapManager->envManager->IntroCloudVisible(visible);
+    CEnvManager* env = root != nullptr && root->mapManager != nullptr ? root->mapManager->envManager() : nullptr;
+    if (env != nullptr)
+        env->IntroCloudVisible(visible);
 }
 
 // Touch control off for the hand-over; the water clipping follows the touch flag.

@@ -12,7 +12,7 @@
 #include "game/progression/CStoneTalk.h"
 #include "game/root/CGameManager.h"
 #include "game/root/standin/CCameraManager.h"
-#include "game/root/standin/MapView.h"
+#include "game/scene/CMapManager.h"
 #include "game/ui/CUIManager.h"
 #include "game/ui/hud/CMainUI.h"
 #include "game/ui/hud/CNotificationPool.h"
@@ -31,8 +31,8 @@ constexpr const char* kStoneRootPath = "bg_stone_01";
 lumar::Transform* MapChild(const char* path)
 {
     CGameManager* root = CGameManager::KeptInstance();
-    lumar::GameObject* environment = root != nullptr && root->mapManager != nullptr ? root->mapManager->environment : nullptr;
-    return environment != nullptr ? environment->transform().Find(path) : nullptr;
+    lumar::GameObject* mapRoot = root != nullptr && root->mapManager != nullptr ? root->mapManager->mapRoot() : nullptr;
+    return mapRoot != nullptr ? mapRoot->transform().Find(path) : nullptr;
 }
 
 bool savedEvolutionTouch = true; // the touch setting from before the evolution scene
@@ -69,8 +69,8 @@ void FillCoralAndStoneHooks()
     {
         CGameManager* root = CGameManager::KeptInstance();
         if (root != nullptr && root->coralView != nullptr && root->mapManager != nullptr &&
-            root->mapManager->environment != nullptr)
-            root->coralView->Initialize(&root->mapManager->environment->transform());
+            root->mapManager->mapRoot() != nullptr)
+            root->coralView->Initialize(&root->mapManager->mapRoot()->transform());
         return MapChild(kCoralRootPath);
     };
     // A purchase: the coral tab, the HUD's income and the fish count.

@@ -396,8 +396,8 @@ TEST_F(ScriptedPlayTests, TheFirstEvolutionPlaysItsSceneAndGivesTheScreensBack)
     EXPECT_EQ(Records().stone.evolutionLevel, 1) << "one level-up evolves once";
     // The stone's ground has grown to its first evolution's spread (its clip runs on short frames).
     driver.Step(60);
-    lumar::GameObject* environment = CGameManager::Instance().mapManager->environment;
-    lumar::Transform* ground = environment->transform().Find("bg_stone_01/bg_ground/bg_ground_003");
+    lumar::GameObject* mapRoot = CGameManager::Instance().mapManager->mapRoot();
+    lumar::Transform* ground = mapRoot->transform().Find("bg_stone_01/bg_ground/bg_ground_003");
     ASSERT_NE(ground, nullptr);
     EXPECT_NEAR(ground->localScale().x, 1.4f, 1e-3f);
     EXPECT_NEAR(ground->localScale().y, 1.15f, 1e-3f);

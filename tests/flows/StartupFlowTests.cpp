@@ -20,6 +20,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/Weak.h"
 #include "engine/platform/Input.h"
+#include "engine/platform/Screen.h"
 #include "engine/prefs/MemoryPrefsBackend.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/ui/Canvas.h"
@@ -42,6 +43,9 @@
 #include "game/userdata/FishManagement.h"
 #include "game/userdata/GlobalDataContainer.h"
 #include "game/root/GameScenes.h"
+#include "game/scene/CEnvManager.h"
+#include "game/scene/CQualityManager.h"
+#include "game/scene/CUserEnvManager.h"
 #include "game/root/standin/Screens.h"
 #include "game/scene/AudioManager.h"
 #include "game/ui/CPopupDialog.h"
@@ -49,6 +53,7 @@
 #include "game/frame/PlatformUtil.h"
 #include "tests/flows/FlowSupport.h"
 #include "tests/support/FaultServer.h"
+#include "tests/support/LogCapture.h"
 
 namespace ExpansionMap
 {
@@ -570,14 +575,50 @@ TEST_F(StartupFlowTests, GameRootPlaysTheMapTheGlobalDataNames)
     GlobalDataContainer::mapCode = MAP_CODE::none;
     server.Push(VersionReply());
     server.Push(LoginReply(""));
+    lumar::testing::LogCapture log;
     lumar::SceneManager::LoadScene(kBootSceneIndex);
-    ASSERT_TRUE(StepUntil(driver,
-                          []
-                          {
-                              const CGameManager* root = CGameManager::KeptInstance();
-                              return root != nullptr && root->loadingStepsDone() >= 0;
-                          }));
+    // That map has no map row: loading stops in its first step with a log line.
+    ASSERT_TRUE(StepUntil(driver, [&] { return log.Contains("Map table file is null."); }));
     EXPECT_EQ(CGameManager::Instance().currentMapCode, MAP_CODE::none);
+    driver.Step(40);
+    EXPECT_EQ(CGameManager::Instance().loadingStepsDone(), -1);
+    EXPECT_EQ(CGameManager::Instance().owner(), nullptr);
+    EXPECT_EQ(log.Count(lumar::LogLevel::Error, "game root: loading stopped at step 0: Map table file is null."), 1);
+}
+
+TEST_F(StartupFlowTests, TheGameBuildsTheRealMapWithItsEnvironmentAndQualityLevel)
+{
+    BootToTitle();
+    CGameManager& root = CGameManager::Instance();
+    ASSERT_NE(root.mapManager, nullptr);
+    lumar::GameObject* mapRoot = root.mapManager->mapRoot();
+    ASSERT_NE(mapRoot, nullptr);
+    EXPECT_EQ(mapRoot->name(), "MainEnv(Clone)");
+    EXPECT_EQ(mapRoot->transform().parent(), &root.transform());
+    EXPECT_NE(root.mapManager->shadowMapRoot(), nullptr);
+    CEnvManager* env = root.mapManager->envManager();
+    ASSERT_NE(env, nullptr);
+    EXPECT_NE(env->caustics(), nullptr);
+    EXPECT_NE(env->introCloud(), nullptr);
+    for (WEATHER_TYPE type : {WEATHER_TYPE::RAIN, WEATHER_TYPE::SNOW, WEATHER_TYPE::THUNDER, WEATHER_TYPE::THUNDER_LIGHT})
+    {
+        ASSERT_NE(env->weatherObject(type), nullptr) << EnumName(type);
+        EXPECT_FALSE(env->weatherObject(type)->activeSelf()) << EnumName(type);
+    }
+    ASSERT_NE(env->orbitCameraTransform(), nullptr) << "the caustics follow the game camera";
+    EXPECT_EQ(env->orbitCameraTransform(), &root.OrbitCamera()->gameObject());
+    // A fresh player saves power: the low level is in force once loading has finished.
+    ASSERT_NE(root.mapManager->qualityManager(), nullptr);
+    EXPECT_TRUE(root.owner()->optionData().isPowerSave());
+    EXPECT_EQ(root.mapManager->qualityManager()->quality(), QUALITY_TYPE::LOW);
+    // The player's environment requests reach the map's keyed tweens.
+    CUserEnvManager* requests = root.owner()->gameObject().GetComponent<CUserEnvManager>();
+    ASSERT_NE(requests, nullptr);
+    root.SendGameMessage(GAME_MESSAGE::PLAY_ENV_EFFECT, MakeGameMessageArgs(std::string("warm_tide")));
+    EXPECT_EQ(requests->GetPlayingCount("warm_tide"), 1);
+    root.SendGameMessage(GAME_MESSAGE::RESTORE_ENV_EFFECT, MakeGameMessageArgs(std::string("warm_tide")));
+    EXPECT_EQ(requests->GetPlayingCount("warm_tide"), 0);
+    lumar::platform::Screen::ResetResolution();
 }
 
 TEST_F(StartupFlowTests, AllEffectFollowsThePlayersFishAndIsOneWithNothingThatRaisesIncome)

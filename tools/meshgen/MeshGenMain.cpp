@@ -76,6 +76,21 @@ Json& Child(Json& parent, Json child)
     return parent["children"].back();
 }
 
+// A keyed environment tween: kind "CSkyboxTweenMaterial", "CLPWaterTweenMaterial" or "CTweenMaterial"
+// blending toward the material `to` over `duration` seconds.
+Json MaterialTween(const char* kind, const std::string& key, const std::string& to, float duration)
+{
+    return {{"type", kind}, {"key", key}, {"to", to}, {"duration", duration}};
+}
+
+// A camera-facing particle emitter (fields of engine/particles ParticleSettings).
+Json Particles(Json settings)
+{
+    settings["type"] = "ParticleSystem";
+    settings["simulationSpace"] = "world";
+    return settings;
+}
+
 // The stone's ground grows with the evolution level: its spread at levels 0, 1 and 2.
 constexpr glm::vec3 kGroundScale[] = {{1.0f, 1.0f, 1.0f}, {1.4f, 1.15f, 1.4f}, {1.8f, 1.3f, 1.8f}};
 
@@ -140,6 +155,9 @@ int main(int argc, char** argv)
     Json sky = Node("bg_sky");
     sky["components"].push_back(
         {{"type", "Skybox"}, {"material", "Materials/Sky"}, {"ambient", {0.46, 0.52, 0.6, 1.0}}});
+    // The sky's look while a booster or skill with the key runs (their tables' env_effect_key).
+    for (const char* key : {"warm_tide", "snow_swirl", "great_tide", "bloom", "whale"})
+        sky["components"].push_back(MaterialTween("CSkyboxTweenMaterial", key, std::string("Materials/Env/sky_") + key, 1.5f));
     Child(theme, sky);
     Json light = Node("bg_light", {0, 30, 0}, {48.0f, 25.0f, 0.0f});
     light["components"].push_back(
@@ -177,6 +195,9 @@ int main(int argc, char** argv)
     water["layer"] = kLayerWater;
     AddMesh(water, SaveMesh("map_water", BuildWater(85.0f, 40)), "Materials/Water");
     water["components"].push_back({{"type", "LowPolyWater"}});
+    for (const char* key : {"warm_tide", "gentle_current", "great_tide", "auto_tap", "whale"})
+        water["components"].push_back(
+            MaterialTween("CLPWaterTweenMaterial", key, std::string("Materials/Env/water_") + key, 1.5f));
     Child(waterGlow, water);
     Json distort = Node("bg_water_surface_underside_distort(high)");
     distort["active"] = false;
@@ -189,23 +210,60 @@ int main(int argc, char** argv)
     caustics["active"] = false;
     AddMesh(caustics, quad, "Materials/Caustics");
     Child(effect, caustics);
+    // Bubbles rising from the sea floor around the stone; the auto-tap skill makes them stream.
+    Json bubbles = Node("ef_bubbles", {0, -9.5f, 0}, {-90.0f, 0, 0});
+    bubbles["components"].push_back(Particles({{"shape", "cone"}, {"radius", 9.0}, {"angle", 12.0},
+                                               {"startSpeed", {0.8, 1.4}}, {"startLifetime", {6.0, 8.0}},
+                                               {"startSize", {0.12, 0.25}}, {"startColor", {0.85, 0.95, 1.0, 0.5}},
+                                               {"rateOverTime", 3.0}, {"maxParticles", 400}}));
+    bubbles["components"].push_back({{"type", "CParticleTween"}, {"key", "auto_tap"}, {"startSizeTarget", {0.2, 0.45}},
+                                     {"rateOverTimeTarget", 45.0}});
+    Child(effect, bubbles);
 
+    // Weather (all off until a booster switches one on): emitters in a sheet above the island whose
+    // local +Z points down (rain, snow) or a cloud bank with flashes inside it (thunder).
     Json cloud = Node("bg_cloud");
     Json weather = Node("ef_weather");
+    Json rain = Node("ef_rain", {0, 26.0f, 0}, {90.0f, 0, 0});
+    rain["components"].push_back(Particles({{"shape", "box"}, {"boxSize", {70.0, 70.0, 1.0}}, {"startSpeed", 24.0},
+                                            {"startLifetime", 1.1}, {"startSize", {0.1, 0.16}},
+                                            {"startColor", {0.75, 0.85, 1.0, 0.55}}, {"rateOverTime", 450.0},
+                                            {"maxParticles", 700}}));
+    Json snow = Node("ef_snow", {0, 22.0f, 0}, {90.0f, 0, 0});
+    snow["components"].push_back(Particles({{"shape", "box"}, {"boxSize", {70.0, 70.0, 1.0}}, {"startSpeed", {1.6, 2.6}},
+                                            {"startLifetime", 10.0}, {"startSize", {0.25, 0.5}},
+                                            {"startColor", {1.0, 1.0, 1.0, 0.9}}, {"rateOverTime", 90.0},
+                                            {"maxParticles", 1200}}));
     Json clouds = Node("ef_cloud");
-    for (auto [parent, name] : {std::pair<Json*, const char*>{&weather, "ef_rain"},
-                                {&weather, "ef_snow"},
-                                {&clouds, "ef_thunder"},
-                                {&clouds, "ef_thunder_light"}})
-    {
-        Json n = Node(name);
-        n["active"] = false;
-        Child(*parent, n);
-    }
+    Json thunder = Node("ef_thunder", {0, 24.0f, 10.0f}, {90.0f, 0, 0});
+    thunder["components"].push_back(Particles({{"shape", "box"}, {"boxSize", {60.0, 24.0, 3.0}}, {"duration", 30.0},
+                                               {"startSpeed", 0.2}, {"startLifetime", {20.0, 30.0}},
+                                               {"startSize", {9.0, 15.0}}, {"startColor", {0.33, 0.35, 0.4, 0.8}},
+                                               {"rateOverTime", 1.5}, {"bursts", {{{"time", 0.0}, {"count", 40}}}},
+                                               {"maxParticles", 90}}));
+    Json flash = Node("ef_thunder_light", {0, 22.0f, 10.0f}, {90.0f, 0, 0});
+    flash["components"].push_back(Particles({{"shape", "box"}, {"boxSize", {44.0, 18.0, 1.0}}, {"duration", 4.5},
+                                             {"startSpeed", 0.0}, {"startLifetime", 0.18}, {"startSize", {20.0, 30.0}},
+                                             {"startColor", {1.0, 1.0, 0.94, 0.85}}, {"rateOverTime", 0.0},
+                                             {"bursts", {{{"time", 0.3}, {"count", 2}}, {{"time", 0.45}, {"count", 1}}}},
+                                             {"maxParticles", 8}}));
+    for (Json* n : {&rain, &snow, &thunder, &flash})
+        (*n)["active"] = false;
+    Child(weather, rain);
+    Child(weather, snow);
+    Child(clouds, thunder);
+    Child(clouds, flash);
     Child(cloud, weather);
     Child(cloud, clouds);
     Child(theme, cloud);
-    Child(theme, Node("ef_intro_cloud"));
+    // The cloud bank the first-start intro flies under; the intro hides it when it ends.
+    Json introCloud = Node("ef_intro_cloud", {0, 15.0f, 0}, {90.0f, 0, 0});
+    introCloud["components"].push_back(Particles({{"shape", "box"}, {"boxSize", {80.0, 80.0, 6.0}}, {"duration", 60.0},
+                                                  {"startSpeed", 0.15}, {"startLifetime", {45.0, 60.0}},
+                                                  {"startSize", {7.0, 13.0}}, {"startColor", {1.0, 1.0, 1.0, 0.7}},
+                                                  {"rateOverTime", 0.5}, {"bursts", {{{"time", 0.0}, {"count", 60}}}},
+                                                  {"maxParticles", 90}, {"randomSeed", 7}}));
+    Child(theme, introCloud);
 
     // The stone: "bg_stone_01" under the map root. Its face changes by switching which face child is
     // active; the sphere collider is what touches and the camera hit.

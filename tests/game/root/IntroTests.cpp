@@ -24,12 +24,13 @@
 #include "game/root/CIntroManager.h"
 #include "game/root/CPrePlaySequenceManager.h"
 #include "game/root/standin/CCameraManager.h"
-#include "game/root/standin/MapView.h"
 #include "game/root/standin/Progression.h"
 #include "game/root/standin/Screens.h"
 #include "game/root/standin/UltimateOrbitCamera.h"
 #include "game/root/standin/Views.h"
 #include "game/scene/AudioManager.h"
+#include "game/scene/CEnvManager.h"
+#include "game/scene/CMapManager.h"
 #include "game/ui/hud/CNotificationPool.h"
 #include "game/userdata/CUser.h"
 #include "tests/game/userdata/UserDataFixture.h"
@@ -572,14 +573,14 @@ TEST_F(IntroTest, EnvironmentSpeakersStartTheirClipsWhenEnabled)
 
 TEST_F(IntroTest, TheMapsIntroCloudIsShownAndHidden)
 {
-    standin::CMapManager& map = lumar::GameObject::Create("map")->AddComponent<standin::CMapManager>();
-    ASSERT_TRUE(map.LoadMap());
-    ASSERT_NE(map.envManager, nullptr);
-    lumar::GameObject* cloud = map.envManager->introCloud();
+    CMapManager& map = lumar::GameObject::Create("map")->AddComponent<CMapManager>();
+    map.Initialize(MAP_CODE::main);
+    ASSERT_NE(map.envManager(), nullptr);
+    lumar::GameObject* cloud = map.envManager()->introCloud();
     ASSERT_NE(cloud, nullptr);
-    map.envManager->IntroCloudVisible(false);
+    map.envManager()->IntroCloudVisible(false);
     EXPECT_FALSE(cloud->activeSelf());
-    map.envManager->IntroCloudVisible(true);
+    map.envManager()->IntroCloudVisible(true);
     EXPECT_TRUE(cloud->activeSelf());
 }
 

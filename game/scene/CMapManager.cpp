@@ -1,0 +1,105 @@
+#include "game/scene/CMapManager.h"
+
+#include <stdexcept>
+#include <string>
+
+#include <fmt/format.h>
+#include <glm/vec3.hpp>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Transform.h"
+#include "engine/resources/Prefab.h"
+#include "engine/resources/Resources.h"
+#include "game/scene/CEnvManager.h"
+#include "game/scene/CEnvTweenRegistry.h"
+#include "game/scene/CQualityManager.h"
+#include "game/tables/RefMap.h"
+#include "game/userdata/OptionValues.h"
+
+namespace ExpansionMap
+{
+
+void CMapManager::Initialize(MAP_CODE mapCode)
+{
+    mapCode_ = mapCode;
+    LoadMap();
+    LoadAIControllers();
+    LoadCreationArea();
+    LoadShadowCamera();
+    CQualityManager& quality = gameObject().AddComponent<CQualityManager>();
+    set_qualityManager(&quality);
+    quality.Initialize(mapRoot());
+    CEnvManager& env = gameObject().AddComponent<CEnvManager>();
+    set_envManager(&env);
+    env.Initialize(mapRoot());
+}
+
+void CMapManager::LoadMap()
+{
+    const RefMap* map = RefMap::First();
+    if (map == nullptr)
+        throw std::runtime_error("Map table file is null.");
+    RegisterEnvTweenComponents();
+    auto prefab = lumar::resources::Prefab::Load(map->resource);
+    if (!prefab)
+        throw std::runtime_error(fmt::format("Cannot find the map file. paht : {}", map->resource));
+    lumar::GameObject* root = (*prefab)->Instantiate(&transform());
+    if (root == nullptr)
+        throw std::runtime_error(fmt::format("Cannot find the map file. paht : {}", map->resource));
+    mapRoot_ = root;
+    root->SetActive(true);
+    root->transform().SetLocalPosition(glm::vec3(0.0f));
+}
+
+void CMapManager::LoadAIControllers()
+{
+    // The fish behaviour's CAIController::Create(currentMapCode, this object) fills this.
+    aiController_ = nullptr;
+    lumar::Log::Info("map {}: no AI controller loaded (fish behaviour is not built)", EnumName(mapCode_));
+}
+
+void CMapManager::LoadCreationArea()
+{
+    // The fish creation scene's CCreationArea::Create(first map row's creation_area, mapRoot) fills this.
+    creationArea_ = nullptr;
+    const RefMap* map = RefMap::First();
+    lumar::Log::Info("map {}: no creation area loaded from {} (the creation scene is not built)", EnumName(mapCode_),
+                     map != nullptr ? map->creation_area : std::string());
+}
+
+void CMapManager::LoadShadowCamera()
+{
+    lumar::GameObject* root = mapRoot();
+    shadowMapRoot_ = root != nullptr ? lumar::Resources::Instantiate(kShadowMapResource, &root->transform()) : nullptr;
+    if (shadowMapRoot_.get() == nullptr)
+        lumar::Log::Error("map {}: no shadow map resource {}", EnumName(mapCode_), kShadowMapResource);
+}
+
+CQualityManager* CMapManager::qualityManager() const
+{
+    return qualityManager_.get();
+}
+
+void CMapManager::set_qualityManager(CQualityManager* value)
+{
+    qualityManager_ = value;
+}
+
+CEnvManager* CMapManager::envManager() const
+{
+    return envManager_.get();
+}
+
+void CMapManager::set_envManager(CEnvManager* value)
+{
+    envManager_ = value;
+}
+
+void CMapManager::RefreshQualityOption(const OptionValues& options)
+{
+    if (CQualityManager* quality = qualityManager())
+        quality->SetQuality(options.isPowerSave() ? QUALITY_TYPE::LOW : QUALITY_TYPE::HIGH);
+}
+
+} // namespace ExpansionMap

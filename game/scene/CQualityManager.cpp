@@ -1,0 +1,95 @@
+#include "game/scene/CQualityManager.h"
+
+#include <utility>
+
+#include "engine/core/Application.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Transform.h"
+#include "engine/platform/Screen.h"
+
+namespace ExpansionMap
+{
+
+namespace
+{
+constexpr std::pair<CQualityManager::RESOLUTION_TYPE, float> kResolutionSteps[] = {
+    {CQualityManager::RESOLUTION_TYPE::FULL, 1.0f},
+    {CQualityManager::RESOLUTION_TYPE::RESIZE_80, 0.8f},
+    {CQualityManager::RESOLUTION_TYPE::RESIZE_70, 0.7f},
+    {CQualityManager::RESOLUTION_TYPE::RESIZE_60, 0.6f},
+};
+} // namespace
+
+void CQualityManager::Initialize(lumar::GameObject* mapRoot)
+{
+    lumar::Transform* found = mapRoot != nullptr ? mapRoot->transform().Find(kDistortPath) : nullptr;
+    distort_ = found != nullptr ? &found->gameObject() : nullptr;
+    if (found == nullptr)
+        lumar::Log::Warning("quality: no water-distortion object {} under the map", kDistortPath);
+    const int width = lumar::platform::Screen::drawableWidth();
+    const int height = lumar::platform::Screen::drawableHeight();
+    resolutionWidthList.clear();
+    resolutionHeightList.clear();
+    for (const auto& [type, scale] : kResolutionSteps)
+    {
+        resolutionWidthList[type] = static_cast<int>(static_cast<float>(width) * scale);
+        resolutionHeightList[type] = static_cast<int>(static_cast<float>(height) * scale);
+    }
+}
+
+int CQualityManager::resolutionWidth(RESOLUTION_TYPE type) const
+{
+    const auto it = resolutionWidthList.find(type);
+    return it != resolutionWidthList.end() ? it->second : 0;
+}
+
+int CQualityManager::resolutionHeight(RESOLUTION_TYPE type) const
+{
+    const auto it = resolutionHeightList.find(type);
+    return it != resolutionHeightList.end() ? it->second : 0;
+}
+
+void CQualityManager::SetResolution(RESOLUTION_TYPE type)
+{
+    const int width = resolutionWidth(type);
+    const int height = resolutionHeight(type);
+    if (width > 0 && height > 0)
+        lumar::platform::Screen::SetResolution(width, height);
+}
+
+void CQualityManager::SetQuality(QUALITY_TYPE quality)
+{
+    quality_ = quality;
+    switch (quality)
+    {
+    case QUALITY_TYPE::HIGH:
+        SetResolution(RESOLUTION_TYPE::FULL);
+        lumar::Application::SetTargetFrameRate(kHighFrameRate);
+        // The live blur camera on, shadow map 512 with the 4x4 soft filter: once they exist.
+        break;
+    case QUALITY_TYPE::LOW:
+        SetResolution(RESOLUTION_TYPE::RESIZE_70);
+        lumar::Application::SetTargetFrameRate(kLowFrameRate);
+        // The live blur camera off, shadow map 256 with the 4x4 soft filter: once they exist.
+        break;
+    }
+    SetDistort(false);
+    const char* name = quality == QUALITY_TYPE::HIGH ? "HIGH" : quality == QUALITY_TYPE::LOW ? "LOW" : "other";
+    lumar::Log::Info("quality: {} ({}x{}, {} fps)", name,
+                     lumar::platform::Screen::width(), lumar::platform::Screen::height(),
+                     lumar::Application::targetFrameRate());
+}
+
+void CQualityManager::SetDistort(bool visible)
+{
+    if (lumar::GameObject* object = distort_.get())
+        object->SetActive(visible);
+}
+
+void CQualityManager::SetCommon()
+{
+    SetDistort(false);
+}
+
+} // namespace ExpansionMap
