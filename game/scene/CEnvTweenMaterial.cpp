@@ -17,8 +17,14 @@ namespace
 void Blend(lumar::render::Material* into, const std::shared_ptr<lumar::render::Material>& from,
            const std::shared_ptr<lumar::render::Material>& target, float t)
 {
-    if (into != nullptr && from != nullptr && target != nullptr)
-        into->Lerp(*from, *target, t);
+    if (into == nullptr || from == nullptr || target == nullptr)
+        return;
+    into->Lerp(*from, *target, t);
+    // The numbers' blend (a + (b - a) t) can miss b by a rounding step: the last step puts them on it.
+    if (t >= 1.0f)
+        for (const auto& [key, value] : target->Properties().floats)
+            if (from->Properties().floats.count(key) != 0)
+                into->SetFloat(key, value);
 }
 } // namespace
 

@@ -58,8 +58,9 @@ protected:
     }
 
     lumar::TestDriver driver;
-    std::shared_ptr<Material> original = Look("original", kFromColor, 1.0f);
-    std::shared_ptr<Material> target = Look("target", kToColor, 3.0f);
+    // 0.3 + (0.1 - 0.3) * 1 is not 0.1 in single precision: the last step must still reach it.
+    std::shared_ptr<Material> original = Look("original", kFromColor, 0.3f);
+    std::shared_ptr<Material> target = Look("target", kToColor, 0.1f);
 };
 
 TEST_F(CEnvTweenTest, ATweenEndsExactlyOnItsTargetWhateverTheFrameLength)
@@ -83,12 +84,12 @@ TEST_F(CEnvTweenTest, ATweenEndsExactlyOnItsTargetWhateverTheFrameLength)
         EXPECT_TRUE(tween.isTweening());
         driver.Step(1);
         EXPECT_EQ(shown->GetColor("_Color"), kToColor) << c.duration << " in " << c.frame;
-        EXPECT_EQ(shown->GetFloat("_Wave"), 3.0f) << c.duration << " in " << c.frame;
+        EXPECT_EQ(shown->GetFloat("_Wave"), 0.1f) << c.duration << " in " << c.frame;
         EXPECT_FALSE(tween.isTweening());
         tween.Restore();
         driver.Step(c.framesToEnd);
         EXPECT_EQ(shown->GetColor("_Color"), kFromColor) << c.duration << " in " << c.frame << ": restored";
-        EXPECT_EQ(shown->GetFloat("_Wave"), 1.0f);
+        EXPECT_EQ(shown->GetFloat("_Wave"), 0.3f);
     }
 }
 
@@ -102,11 +103,11 @@ TEST_F(CEnvTweenTest, ADurationThatIsNotPositiveRunsOverATenthOfASecond)
         const std::shared_ptr<Material> shown = Shown(tween);
         EXPECT_FLOAT_EQ(tween.Duration(), 0.1f) << duration;
         driver.Step(2); // 0.04 s
-        EXPECT_NEAR(shown->GetFloat("_Wave"), 1.0f + 2.0f * 0.4f, 1e-4f) << duration;
+        EXPECT_NEAR(shown->GetFloat("_Wave"), 0.3f - 0.2f * 0.4f, 1e-4f) << duration;
         driver.Step(2); // 0.08 s
-        EXPECT_LT(shown->GetFloat("_Wave"), 3.0f) << duration;
-        driver.Step(1); // 0.1 s
-        EXPECT_EQ(shown->GetFloat("_Wave"), 3.0f) << duration;
+        EXPECT_GT(shown->GetFloat("_Wave"), 0.1f) << duration;
+        driver.Step(2); // 0.12 s: the first frame past 0.1 s of summed frame times
+        EXPECT_EQ(shown->GetFloat("_Wave"), 0.1f) << duration;
     }
 }
 
