@@ -52,6 +52,12 @@ int CQualityManager::resolutionHeight(RESOLUTION_TYPE type) const
 
 void CQualityManager::SetResolution(RESOLUTION_TYPE type)
 {
+    // Full size is the window's own: the render size goes on following it when it is resized.
+    if (type == RESOLUTION_TYPE::FULL)
+    {
+        lumar::platform::Screen::ResetResolution();
+        return;
+    }
     const int width = resolutionWidth(type);
     const int height = resolutionHeight(type);
     if (width > 0 && height > 0)

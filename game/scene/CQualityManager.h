@@ -43,8 +43,9 @@ public:
     // level set before, so a reloaded map does not shrink it again).
     void Initialize(lumar::GameObject* mapRoot);
 
-    // HIGH: full resolution, 60 frames per second; LOW: 70 % and 30. Both hide the distortion object;
-    // any other value only hides it.
+    // HIGH: full resolution (the render size follows the window again), 60 frames per second; LOW: 70 %
+    // of the display's size at Initialize (fixed) and 30. Both hide the distortion object; any other
+    // value only hides it.
     void SetQuality(QUALITY_TYPE quality);
     void SetDistort(bool visible);
     // Hides the distortion object.

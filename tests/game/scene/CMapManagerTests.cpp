@@ -219,5 +219,21 @@ TEST_F(CMapManagerTest, TheResolutionStepsAreFractionsOfTheDisplayEvenAfterALowL
     EXPECT_EQ(Screen::width(), 1000);
 }
 
+TEST_F(CMapManagerTest, AtTheHighLevelTheRenderSizeFollowsTheWindowAndAtTheLowLevelItStaysFixed)
+{
+    UseMapRows(R"([{"resource": "Maps/first"}])");
+    CMapManager& map = NewMap();
+    map.Initialize(MAP_CODE::main);
+    map.qualityManager()->SetQuality(QUALITY_TYPE::LOW);
+    Screen::SetDrawableSize(1200, 1800);
+    EXPECT_EQ(Screen::width(), 700) << "70 % of the display at Initialize";
+    EXPECT_EQ(Screen::height(), 1400);
+    map.qualityManager()->SetQuality(QUALITY_TYPE::HIGH);
+    EXPECT_EQ(Screen::width(), 1200);
+    Screen::SetDrawableSize(900, 1600);
+    EXPECT_EQ(Screen::width(), 900);
+    EXPECT_EQ(Screen::height(), 1600);
+}
+
 } // namespace
 } // namespace ExpansionMap::UserDataTest
