@@ -61,8 +61,8 @@ lumar::Routine CGameManager::LoadingWithRendering()
     }
     catch (const std::exception& e)
     {
-        // A map that does not load stops the game here.
-        lumar::Log::Error("game root: loading stopped at step 0: {}", e.what());
+        // A map that does not load stops the game here; the exception handler collects the log.
+        lumar::Log::Exception("game root: loading step 0", e);
         co_return;
     }
     stepsDone = 0;

@@ -583,7 +583,7 @@ TEST_F(StartupFlowTests, GameRootPlaysTheMapTheGlobalDataNames)
     driver.Step(40);
     EXPECT_EQ(CGameManager::Instance().loadingStepsDone(), -1);
     EXPECT_EQ(CGameManager::Instance().owner(), nullptr);
-    EXPECT_EQ(log.Count(lumar::LogLevel::Error, "game root: loading stopped at step 0: Map table file is null."), 1);
+    EXPECT_EQ(log.Count(lumar::LogLevel::Exception, "game root: loading step 0: Map table file is null."), 1);
 }
 
 TEST_F(StartupFlowTests, TheGameBuildsTheRealMapWithItsEnvironmentAndQualityLevel)
