@@ -39,7 +39,8 @@ void CEnvManager::Initialize(lumar::GameObject* mapRoot)
     if (caustics != nullptr)
     {
         auto* renderer = caustics->GetComponentInChildren<lumar::render::MeshRenderer>(true);
-        std::shared_ptr<lumar::render::Material> shared = renderer != nullptr ? renderer->sharedMaterial() : nullptr;
+        std::shared_ptr<lumar::render::Material> shared =
+            renderer != nullptr ? renderer->sharedMaterial() : nullptr;
         if (shared != nullptr)
         {
             matCaustics_ = shared->Clone();

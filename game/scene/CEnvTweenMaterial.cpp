@@ -36,7 +36,8 @@ void CTweenMaterial::OnEnable()
         const std::size_t index = static_cast<std::size_t>(materialIndex);
         if (renderer == nullptr || materialIndex < 0 || index >= renderer->sharedMaterials().size() ||
             renderer->sharedMaterials()[index] == nullptr)
-            lumar::Log::Warning("tween {} on {}: no material {} on a renderer", key, gameObject().name(), materialIndex);
+            lumar::Log::Warning("tween {} on {}: no material {} on a renderer", key, gameObject().name(),
+                                materialIndex);
         else
         {
             // The renderer's own copies, as its material list; this slot gets a further copy to blend.

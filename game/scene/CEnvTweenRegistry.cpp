@@ -36,35 +36,39 @@ void ReadBase(CEnvTweenBase& tween, const Json& j)
 void RegisterEnvTweenComponents()
 {
     using lumar::resources::ComponentRegistry;
-    ComponentRegistry::Register<CTweenMaterial>("CTweenMaterial", [](CTweenMaterial& c, const Json& j)
-    {
-        ReadBase(c, j);
-        c.autostart = j.value("autostart", c.autostart);
-        c.materialIndex = j.value("materialIndex", c.materialIndex);
-    });
+    ComponentRegistry::Register<CTweenMaterial>("CTweenMaterial",
+                                                [](CTweenMaterial& c, const Json& j)
+                                                {
+                                                    ReadBase(c, j);
+                                                    c.autostart = j.value("autostart", c.autostart);
+                                                    c.materialIndex =
+                                                        j.value("materialIndex", c.materialIndex);
+                                                });
     ComponentRegistry::Register<CSkyboxTweenMaterial>("CSkyboxTweenMaterial",
                                                       [](CSkyboxTweenMaterial& c, const Json& j)
-    {
-        ReadBase(c, j);
-        c.autostart = j.value("autostart", c.autostart);
-    });
+                                                      {
+                                                          ReadBase(c, j);
+                                                          c.autostart = j.value("autostart", c.autostart);
+                                                      });
     ComponentRegistry::Register<CLPWaterTweenMaterial>("CLPWaterTweenMaterial",
                                                        [](CLPWaterTweenMaterial& c, const Json& j)
-    {
-        ReadBase(c, j);
-        c.autostart = j.value("autostart", c.autostart);
-    });
-    ComponentRegistry::Register<CParticleTween>("CParticleTween", [](CParticleTween& c, const Json& j)
-    {
-        ReadBase(c, j);
-        c.autostart = j.value("autostart", c.autostart);
-        if (j.contains("startSizeTarget"))
+                                                       {
+                                                           ReadBase(c, j);
+                                                           c.autostart = j.value("autostart", c.autostart);
+                                                       });
+    ComponentRegistry::Register<CParticleTween>(
+        "CParticleTween",
+        [](CParticleTween& c, const Json& j)
         {
-            const Json& size = j["startSizeTarget"];
-            c.startSizeTarget = {size.at(0).get<float>(), size.at(1).get<float>()};
-        }
-        c.rateOverTimeTarget = j.value("rateOverTimeTarget", c.rateOverTimeTarget);
-    });
+            ReadBase(c, j);
+            c.autostart = j.value("autostart", c.autostart);
+            if (j.contains("startSizeTarget"))
+            {
+                const Json& size = j["startSizeTarget"];
+                c.startSizeTarget = {size.at(0).get<float>(), size.at(1).get<float>()};
+            }
+            c.rateOverTimeTarget = j.value("rateOverTimeTarget", c.rateOverTimeTarget);
+        });
 }
 
 } // namespace ExpansionMap

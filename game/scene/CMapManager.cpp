@@ -64,14 +64,15 @@ void CMapManager::LoadCreationArea()
     // The fish creation scene's CCreationArea::Create(first map row's creation_area, mapRoot) fills this.
     creationArea_ = nullptr;
     const RefMap* map = RefMap::First();
-    lumar::Log::Info("map {}: no creation area loaded from {} (the creation scene is not built)", EnumName(mapCode_),
-                     map != nullptr ? map->creation_area : std::string());
+    lumar::Log::Info("map {}: no creation area loaded from {} (the creation scene is not built)",
+                     EnumName(mapCode_), map != nullptr ? map->creation_area : std::string());
 }
 
 void CMapManager::LoadShadowCamera()
 {
     lumar::GameObject* root = mapRoot();
-    shadowMapRoot_ = root != nullptr ? lumar::Resources::Instantiate(kShadowMapResource, &root->transform()) : nullptr;
+    shadowMapRoot_ =
+        root != nullptr ? lumar::Resources::Instantiate(kShadowMapResource, &root->transform()) : nullptr;
     if (shadowMapRoot_.get() == nullptr)
         lumar::Log::Error("map {}: no shadow map resource {}", EnumName(mapCode_), kShadowMapResource);
 }

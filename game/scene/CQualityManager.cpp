@@ -81,10 +81,11 @@ void CQualityManager::SetQuality(QUALITY_TYPE quality)
         break;
     }
     SetDistort(false);
-    const char* name = quality == QUALITY_TYPE::HIGH ? "HIGH" : quality == QUALITY_TYPE::LOW ? "LOW" : "other";
-    lumar::Log::Info("quality: {} ({}x{}, {} fps)", name,
-                     lumar::platform::Screen::width(), lumar::platform::Screen::height(),
-                     lumar::Application::targetFrameRate());
+    const char* name = quality == QUALITY_TYPE::HIGH  ? "HIGH"
+                       : quality == QUALITY_TYPE::LOW ? "LOW"
+                                                      : "other";
+    lumar::Log::Info("quality: {} ({}x{}, {} fps)", name, lumar::platform::Screen::width(),
+                     lumar::platform::Screen::height(), lumar::Application::targetFrameRate());
 }
 
 void CQualityManager::SetDistort(bool visible)

@@ -34,7 +34,8 @@ public:
         RESIZE_60 = 3,
     };
 
-    static constexpr const char* kDistortPath = "bg_theme/bg_water_glow/bg_water_surface_underside_distort(high)";
+    static constexpr const char* kDistortPath =
+        "bg_theme/bg_water_glow/bg_water_surface_underside_distort(high)";
     static constexpr int kHighFrameRate = 60;
     static constexpr int kLowFrameRate = 30;
 

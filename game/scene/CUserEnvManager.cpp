@@ -24,7 +24,8 @@ void CUserEnvManager::Initialize(CUser& owner)
 {
     user = &owner;
     playingEffects.clear();
-    owner.RegisterMessageHandler(GAME_MESSAGE::PLAY_ENV_EFFECT, [this](const GameMessageArgs& args) { OnPlay(args); });
+    owner.RegisterMessageHandler(GAME_MESSAGE::PLAY_ENV_EFFECT,
+                                 [this](const GameMessageArgs& args) { OnPlay(args); });
     owner.RegisterMessageHandler(GAME_MESSAGE::RESTORE_ENV_EFFECT,
                                  [this](const GameMessageArgs& args) { OnRestore(args); });
 }

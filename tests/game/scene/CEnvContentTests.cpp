@@ -67,9 +67,11 @@ protected:
         Look look;
         look.sky = lumar::render::Renderer::Get().settings.skybox->Properties();
         lumar::Transform* water = map->mapRoot()->transform().Find("bg_theme/bg_water_glow/bg_water_surface");
-        look.water = water->gameObject().GetComponent<lumar::render::MeshRenderer>()->sharedMaterial()->Properties();
+        look.water =
+            water->gameObject().GetComponent<lumar::render::MeshRenderer>()->sharedMaterial()->Properties();
         lumar::Transform* bubbles = map->mapRoot()->transform().Find("bg_theme/effect/ef_bubbles");
-        look.bubbles = bubbles->gameObject().GetComponent<lumar::particles::ParticleSystem>()->settings().rateOverTime;
+        look.bubbles =
+            bubbles->gameObject().GetComponent<lumar::particles::ParticleSystem>()->settings().rateOverTime;
         return look;
     }
 

@@ -57,13 +57,15 @@ TEST_F(CEnvManagerTest, CausticsShowOnlyWhileTheCameraIsBelowHalfAUnitUnderTheSu
         float height;
         bool shown;
     };
-    const Case cases[] = {{-0.51f, true}, {-0.5f, false}, {3.0f, false}, {-12.0f, true}, {-0.49f, false}, {0.0f, false}};
+    const Case cases[] = {{-0.51f, true}, {-0.5f, false},  {3.0f, false},
+                          {-12.0f, true}, {-0.49f, false}, {0.0f, false}};
     for (const Case& c : cases)
     {
         camera->transform().SetPosition(glm::vec3(2.0f, c.height, -5.0f));
         driver.Step(1);
         EXPECT_EQ(env->caustics()->activeSelf(), c.shown) << c.height;
-        EXPECT_EQ(env->matCaustics()->GetColor(CEnvManager::kTintColor), c.shown ? env->colorUnderwater : black)
+        EXPECT_EQ(env->matCaustics()->GetColor(CEnvManager::kTintColor),
+                  c.shown ? env->colorUnderwater : black)
             << c.height;
     }
     EXPECT_EQ(env->colorUnderwater, glm::vec4(10.0f / 255.0f, 26.0f / 255.0f, 26.0f / 255.0f, 1.0f));
@@ -102,14 +104,16 @@ TEST_F(CEnvManagerTest, WithoutACameraTheCausticsAreLeftAlone)
 
 TEST_F(CEnvManagerTest, EachWeatherTypeSwitchesItsOwnObjectAndNoneIsIgnored)
 {
-    const WEATHER_TYPE all[] = {WEATHER_TYPE::THUNDER, WEATHER_TYPE::THUNDER_LIGHT, WEATHER_TYPE::RAIN, WEATHER_TYPE::SNOW};
+    const WEATHER_TYPE all[] = {WEATHER_TYPE::THUNDER, WEATHER_TYPE::THUNDER_LIGHT, WEATHER_TYPE::RAIN,
+                                WEATHER_TYPE::SNOW};
     for (WEATHER_TYPE type : all)
         EXPECT_FALSE(env->weatherObject(type)->activeSelf()) << "off after Initialize: " << EnumName(type);
     for (WEATHER_TYPE on : all)
     {
         env->EnableWeatherEffect(on);
         for (WEATHER_TYPE type : all)
-            EXPECT_EQ(env->weatherObject(type)->activeSelf(), type == on) << EnumName(on) << " " << EnumName(type);
+            EXPECT_EQ(env->weatherObject(type)->activeSelf(), type == on)
+                << EnumName(on) << " " << EnumName(type);
         env->DisableWeatherEffect(on);
         EXPECT_FALSE(env->weatherObject(on)->activeSelf()) << EnumName(on);
     }

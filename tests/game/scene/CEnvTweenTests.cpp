@@ -40,7 +40,8 @@ protected:
         lumar::GameObject* object = lumar::GameObject::Create("coral");
         object->SetActive(false);
         auto& renderer = object->AddComponent<lumar::render::MeshRenderer>();
-        std::vector<std::shared_ptr<Material>> list(static_cast<std::size_t>(index) + 1, Look("filler", glm::vec4(1.0f), 9.0f));
+        std::vector<std::shared_ptr<Material>> list(static_cast<std::size_t>(index) + 1,
+                                                    Look("filler", glm::vec4(1.0f), 9.0f));
         list[static_cast<std::size_t>(index)] = original;
         renderer.SetSharedMaterials(list);
         CTweenMaterial& tween = object->AddComponent<CTweenMaterial>();
@@ -54,7 +55,9 @@ protected:
 
     std::shared_ptr<Material> Shown(const CTweenMaterial& tween) const
     {
-        return tween.gameObject().GetComponent<lumar::render::MeshRenderer>()->materials()[static_cast<std::size_t>(tween.materialIndex)];
+        return tween.gameObject()
+            .GetComponent<lumar::render::MeshRenderer>()
+            ->materials()[static_cast<std::size_t>(tween.materialIndex)];
     }
 
     lumar::TestDriver driver;
@@ -72,7 +75,8 @@ TEST_F(CEnvTweenTest, ATweenEndsExactlyOnItsTargetWhateverTheFrameLength)
         int framesToEnd; // frames after the one that started it
     };
     // 1 s in 0.3 s frames stops at 0.9 without the last step; 0.1 s in 0.03 s frames at 0.9 too.
-    const Case cases[] = {{1.0f, 0.3f, 4}, {0.1f, 0.03f, 4}, {1.0f, 0.25f, 4}, {0.5f, 0.7f, 1}, {2.0f, 0.125f, 16}};
+    const Case cases[] = {
+        {1.0f, 0.3f, 4}, {0.1f, 0.03f, 4}, {1.0f, 0.25f, 4}, {0.5f, 0.7f, 1}, {2.0f, 0.125f, 16}};
     for (const Case& c : cases)
     {
         driver.SetFrameDelta(c.frame);
@@ -80,7 +84,8 @@ TEST_F(CEnvTweenTest, ATweenEndsExactlyOnItsTargetWhateverTheFrameLength)
         tween.Play();
         const std::shared_ptr<Material> shown = Shown(tween);
         driver.Step(c.framesToEnd - 1);
-        EXPECT_NE(shown->GetColor("_Color"), kToColor) << c.duration << " in " << c.frame << ": not yet there";
+        EXPECT_NE(shown->GetColor("_Color"), kToColor)
+            << c.duration << " in " << c.frame << ": not yet there";
         EXPECT_TRUE(tween.isTweening());
         driver.Step(1);
         EXPECT_EQ(shown->GetColor("_Color"), kToColor) << c.duration << " in " << c.frame;
@@ -214,7 +219,8 @@ TEST_F(CEnvTweenTest, TheWaterTweenShowsItsInstanceOnTheSurfaceWhenPlayedOrResto
     EXPECT_NE(tween.originalMat(), tween.instanceMat());
     tween.Play();
     EXPECT_EQ(renderer.sharedMaterial(), tween.instanceMat());
-    EXPECT_TRUE(tween.instanceMat()->IsKeywordEnabled("WATER_CLIPPING")) << "the surface's clipping carries over";
+    EXPECT_TRUE(tween.instanceMat()->IsKeywordEnabled("WATER_CLIPPING"))
+        << "the surface's clipping carries over";
     driver.Step(40);
     EXPECT_EQ(renderer.sharedMaterial()->GetColor("_Color"), kToColor);
     tween.Restore();

@@ -67,10 +67,7 @@ protected:
 
     void UseMapRows(const std::string& rows) { UseTables({{"Table/main/main_map", rows}}); }
 
-    CMapManager& NewMap()
-    {
-        return lumar::GameObject::Create("GameManager")->AddComponent<CMapManager>();
-    }
+    CMapManager& NewMap() { return lumar::GameObject::Create("GameManager")->AddComponent<CMapManager>(); }
 
     lumar::testing::TempDir content;
     lumar::TestDriver driver;
@@ -108,7 +105,8 @@ TEST_F(CMapManagerTest, InitializeAddsTheQualityAndEnvironmentManagersReadyOnThe
     ASSERT_NE(map.qualityManager()->distort(), nullptr);
     ASSERT_NE(map.envManager()->introCloud(), nullptr);
     // The environment switched every weather object off.
-    for (WEATHER_TYPE type : {WEATHER_TYPE::RAIN, WEATHER_TYPE::SNOW, WEATHER_TYPE::THUNDER, WEATHER_TYPE::THUNDER_LIGHT})
+    for (WEATHER_TYPE type :
+         {WEATHER_TYPE::RAIN, WEATHER_TYPE::SNOW, WEATHER_TYPE::THUNDER, WEATHER_TYPE::THUNDER_LIGHT})
     {
         ASSERT_NE(map.envManager()->weatherObject(type), nullptr) << EnumName(type);
         EXPECT_FALSE(map.envManager()->weatherObject(type)->activeSelf()) << EnumName(type);
@@ -207,7 +205,8 @@ TEST_F(CMapManagerTest, TheResolutionStepsAreFractionsOfTheDisplayEvenAfterALowL
     CMapManager& second = NewMap();
     second.Initialize(MAP_CODE::main);
     using R = CQualityManager::RESOLUTION_TYPE;
-    const std::pair<R, int> widths[] = {{R::FULL, 1000}, {R::RESIZE_80, 800}, {R::RESIZE_70, 700}, {R::RESIZE_60, 600}};
+    const std::pair<R, int> widths[] = {
+        {R::FULL, 1000}, {R::RESIZE_80, 800}, {R::RESIZE_70, 700}, {R::RESIZE_60, 600}};
     for (const auto& [type, width] : widths)
     {
         EXPECT_EQ(second.qualityManager()->resolutionWidth(type), width);

@@ -79,7 +79,10 @@ protected:
         return tween;
     }
 
-    void Send(GAME_MESSAGE message, const std::string& key) { user->HandleMessage(message, MakeGameMessageArgs(key)); }
+    void Send(GAME_MESSAGE message, const std::string& key)
+    {
+        user->HandleMessage(message, MakeGameMessageArgs(key));
+    }
 
     lumar::TestDriver driver;
     CMapManager* map = nullptr;
@@ -94,19 +97,19 @@ TEST_F(CUserEnvManagerTest, RequestsAreCountedPerKeyAndOnlyTheFirstPlayAndTheLas
     {
         GAME_MESSAGE message;
         const char* key;
-        int count;    // of "warm_tide" afterwards
-        int plays;    // reached the warm_tide tween so far
+        int count; // of "warm_tide" afterwards
+        int plays; // reached the warm_tide tween so far
         int restores;
     };
     using M = GAME_MESSAGE;
     const Step steps[] = {
-        {M::PLAY_ENV_EFFECT, "warm_tide", 1, 1, 0},     // the first booster
-        {M::PLAY_ENV_EFFECT, "warm_tide", 2, 1, 0},     // a second one: already running
-        {M::PLAY_ENV_EFFECT, "whale", 2, 1, 0},         // another key leaves it alone
-        {M::RESTORE_ENV_EFFECT, "warm_tide", 1, 1, 0},  // the first ends: still on
-        {M::RESTORE_ENV_EFFECT, "warm_tide", 0, 1, 1},  // the second ends: restored
-        {M::RESTORE_ENV_EFFECT, "warm_tide", 0, 1, 2},  // never played now: runs back again
-        {M::PLAY_ENV_EFFECT, "", 0, 1, 2},              // empty keys are ignored
+        {M::PLAY_ENV_EFFECT, "warm_tide", 1, 1, 0},    // the first booster
+        {M::PLAY_ENV_EFFECT, "warm_tide", 2, 1, 0},    // a second one: already running
+        {M::PLAY_ENV_EFFECT, "whale", 2, 1, 0},        // another key leaves it alone
+        {M::RESTORE_ENV_EFFECT, "warm_tide", 1, 1, 0}, // the first ends: still on
+        {M::RESTORE_ENV_EFFECT, "warm_tide", 0, 1, 1}, // the second ends: restored
+        {M::RESTORE_ENV_EFFECT, "warm_tide", 0, 1, 2}, // never played now: runs back again
+        {M::PLAY_ENV_EFFECT, "", 0, 1, 2},             // empty keys are ignored
         {M::RESTORE_ENV_EFFECT, "", 0, 1, 2},
         {M::PLAY_ENV_EFFECT, "warm_tide", 1, 2, 2},
     };
