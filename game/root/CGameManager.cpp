@@ -26,9 +26,9 @@
 #include "game/tables/RefFish.h"
 #include "game/root/CExpansionMapUserFactory.h"
 #include "game/root/CameraRig.h"
-#include "game/root/standin/CCameraManager.h"
 #include "game/scene/AudioManager.h"
 #include "game/scene/CEnvManager.h"
+#include "game/scene/CCameraManager.h"
 #include "game/ui/CPopupDialog.h"
 #include "game/ui/menus/MenuHooks.h"
 #include "game/ui/menus/ProgressViews.h"
@@ -94,10 +94,12 @@ void CGameManager::InitializeManagers()
     CTableManager& tables = CTableManager::Create();
     tables.Initialize(currentMapCode);
     GameFormula::Initialize();
+    CCameraManager::Instance().CreateViewProperties(currentMapCode);
     mapManager = &gameObject().AddComponent<CMapManager>();
     mapManager->Initialize(currentMapCode);
     orbitCamera = CreateCameraRig();
-    standin::CCameraManager::Instance().Initialize(orbitCamera);
+    CCameraManager::Instance().Initialize(orbitCamera);
+    PlaceCameraOnView(CCameraViewProperty::VIEW_TARGET::INTRO);
     CUIManager::Create();
     videoManager = &gameObject().AddComponent<standin::CVideoAdManager>();
     stoneView = &gameObject().AddComponent<CStoneView>();

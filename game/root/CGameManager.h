@@ -7,12 +7,12 @@
 #include "game/base/CSingletonMonobehaviour.h"
 #include "game/frame/GAME_MESSAGE.h"
 #include "game/frame/GameMessageArgs.h"
-#include "game/root/standin/UltimateOrbitCamera.h"
 #include "game/net/CApiRequest.h"
 #include "game/screens/CPopupServer.h"
 #include "game/net/protocol/Envelope.h"
 #include "game/root/standin/SceneServices.h"
 #include "game/root/standin/Screens.h"
+#include "game/scene/UltimateOrbitCamera.h"
 #include "game/ui/UI_STATE.h"
 #include "game/scene/CMapManager.h"
 #include "game/userdata/CUser.h"
@@ -21,7 +21,6 @@
 namespace ExpansionMap
 {
 
-using UltimateOrbitCamera = standin::UltimateOrbitCamera;
 class CFishResourceManager;
 class CStoneView;
 class CCoralView;

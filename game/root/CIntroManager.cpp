@@ -16,12 +16,12 @@
 #include "game/frame/GAME_MESSAGE.h"
 #include "game/root/CGameManager.h"
 #include "game/scene/AudioManager.h"
-#include "game/root/standin/CCameraManager.h"
 #include "game/scene/CEnvManager.h"
 #include "game/scene/CMapManager.h"
 #include "game/root/standin/Progression.h"
 #include "game/root/standin/Screens.h"
 #include "game/root/standin/Views.h"
+#include "game/scene/CCameraManager.h"
 #include "game/ui/menus/ProgressViews.h"
 #include "game/ui/CUIManager.h"
 #include "game/userdata/CUser.h"
@@ -31,10 +31,8 @@ namespace ExpansionMap
 
 namespace
 {
-using standin::CCameraManager;
-using standin::UltimateOrbitCamera;
 using Tutorial = standin::CTutorialManager;
-using VIEW_TARGET = standin::CCameraViewProperty::VIEW_TARGET;
+using VIEW_TARGET = CCameraViewProperty::VIEW_TARGET;
 
 // The stone's look for its evolution level, set at once: on the game root's stone view, or on the
 // stand-in where a player object runs without a game root.

@@ -1,27 +1,145 @@
 #include "game/root/CameraRig.h"
 
+#include <string>
+
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
-#include "engine/render/SimpleOrbitViewer.h"
+#include "engine/resources/Resources.h"
+#include "engine/ui/EventSystem.h"
+#include "game/root/CGameManager.h"
+#include "game/root/standin/Screens.h"
+#include "game/scene/CCameraManager.h"
+#include "game/scene/CCameraViewProperty.h"
+#include "game/scene/UltimateOrbitCamera.h"
+#include "game/ui/CTitlePage.h"
+#include "game/ui/CUIManager.h"
+#include "game/ui/hud/CMainDefault.h"
+#include "game/ui/hud/CMainTop.h"
+#include "game/ui/hud/CMainUI.h"
+#include "game/ui/menus/ProgressViews.h"
 
 namespace ExpansionMap
 {
 
-standin::UltimateOrbitCamera* CreateCameraRig()
+namespace
 {
-    lumar::GameObject* viewCamera = lumar::GameObject::Create("Main Camera");
-    viewCamera->SetTag("MainCamera");
-    const lumar::Engine* engine = lumar::Engine::TryInstance();
-    if (engine != nullptr && !engine->headless())
+constexpr const char* kRigResource = "Prefabs/tankobjects/main/CameraRig";
+constexpr const char* kMainCameraPath = "Main Camera";
+constexpr float kViewResetSeconds = 0.5f;
+
+using Tutorial = standin::CTutorialManager;
+
+bool ForcedTutorialPlaying() { return Tutorial::IsPlaying(Tutorial::START_CONDITION::FORCE); }
+
+UltimateOrbitCamera* Orbit()
+{
+    CCameraManager* cameras = CCameraManager::KeptInstance();
+    return cameras != nullptr ? cameras->OrbitCamera() : nullptr;
+}
+} // namespace
+
+void FillCameraHooks()
+{
+    UltimateOrbitCameraHooks& orbit = UltimateOrbitCamera::Hooks();
+    orbit.isForcedTutorialPlaying = &ForcedTutorialPlaying;
+    orbit.isPointerOverUI = [](int pointerId)
     {
-        auto& cam = viewCamera->AddComponent<lumar::render::Camera>();
-        cam.projection.fieldOfView = 55.0f;
-        cam.projection.farClip = 400.0f;
-        viewCamera->AddComponent<lumar::render::SimpleOrbitViewer>();
+        CUIManager* ui = CUIManager::Get();
+        if (ui == nullptr)
+            return false;
+        return pointerId < 0 ? ui->IsPointerOverGameObject() : ui->IsPointerOverGameObject(pointerId);
+    };
+    orbit.selectedUIName = []
+    {
+        const lumar::GameObject* selected = lumar::ui::EventSystem::Current().currentSelectedGameObject();
+        return selected != nullptr ? selected->name() : std::string();
+    };
+
+    CCameraManagerHooks& manager = CCameraManager::Hooks();
+    manager.isForcedTutorialPlaying = &ForcedTutorialPlaying;
+    manager.isMenuOpen = &CMainDefault::IsMenuOpen;
+    manager.stoneCameraTarget = []() -> lumar::Transform*
+    {
+        CGameManager* root = CGameManager::KeptInstance();
+        return root != nullptr && root->stoneView != nullptr ? root->stoneView->cameraTargetStone.get() : nullptr;
+    };
+
+    // The HUD's view button switches camera touch; its reset button eases back to the stone view.
+    CMainTop::Hooks& top = CMainTop::hooks();
+    top.isTouchEnable = []
+    {
+        const UltimateOrbitCamera* camera = Orbit();
+        return camera != nullptr && camera->isTouchEnable();
+    };
+    top.setTouchEnable = [](bool enable)
+    {
+        if (UltimateOrbitCamera* camera = Orbit())
+            camera->EnableTouchControl(enable);
+    };
+    top.viewReset = []
+    {
+        CCameraManager& cameras = CCameraManager::Instance();
+        cameras.ViewReset(kViewResetSeconds, {});
+        if (UltimateOrbitCamera* camera = cameras.OrbitCamera())
+            camera->EnableTouchControl(false);
+    };
+    CMainUI::hooks().hasOrbitCamera = [] { return Orbit() != nullptr; };
+    CMainUI::hooks().setOrbitLimitPosY = [](float limitPosY)
+    {
+        if (UltimateOrbitCamera* camera = Orbit())
+            camera->limitPosY = limitPosY;
+    };
+    CTitlePage::hooks().focusIntroCamera = []
+    {
+        CCameraManager::Instance().SetCameraFocusToViewProperty(CCameraViewProperty::VIEW_TARGET::INTRO,
+                                                                UltimateOrbitCamera::CAMERA_MODE::ORBIT_ANIMATION);
+    };
+    CMainDefault::hooks().focusStoneKeepMode = []
+    {
+        CCameraManager::Instance().SetCameraFocusToViewProperty(CCameraViewProperty::VIEW_TARGET::STONE,
+                                                                UltimateOrbitCamera::CAMERA_MODE::KEEP);
+    };
+}
+
+void PlaceCameraOnView(CCameraViewProperty::VIEW_TARGET view)
+{
+    CCameraManager& cameras = CCameraManager::Instance();
+    UltimateOrbitCamera* camera = cameras.OrbitCamera();
+    if (camera == nullptr)
+        return;
+    cameras.SetCameraFocusToViewProperty(view, UltimateOrbitCamera::CAMERA_MODE::ORBIT_ANIMATION);
+    if (camera->target.get() == nullptr)
+        return;
+    camera->distance = camera->targetDistance;
+    camera->tmpPos = camera->DestinationPivot();
+    lumar::Transform& rig = camera->transform();
+    rig.SetPosition(rig.localRotation() * glm::vec3(0.0f, 0.0f, -camera->distance) + camera->tmpPos);
+}
+
+UltimateOrbitCamera* CreateCameraRig()
+{
+    FillCameraHooks();
+    CCameraViewProperty::RegisterComponents();
+    lumar::GameObject* rig = lumar::Resources::Instantiate(kRigResource);
+    UltimateOrbitCamera* orbitCamera = rig != nullptr ? rig->GetComponent<UltimateOrbitCamera>() : nullptr;
+    if (orbitCamera == nullptr)
+    {
+        lumar::Log::Error("camera rig: cannot make {}", kRigResource);
+        if (rig != nullptr)
+            lumar::GameObject::Destroy(rig);
+        return nullptr;
     }
-    auto* orbitCamera = &viewCamera->AddComponent<standin::UltimateOrbitCamera>();
-    orbitCamera->SetInitialView(standin::OrbitView{{0.0f, -7.0f, 0.0f}, 20.0f, 8.0f, 30.0f});
+    lumar::Transform* mainCamera = rig->transform().Find(kMainCameraPath);
+    const lumar::Engine* engine = lumar::Engine::TryInstance();
+    if (mainCamera != nullptr && engine != nullptr && !engine->headless())
+    {
+        auto& cam = mainCamera->gameObject().AddComponent<lumar::render::Camera>();
+        cam.projection.fieldOfView = 50.0f;
+        cam.projection.farClip = 400.0f;
+    }
     return orbitCamera;
 }
 

@@ -1,17 +1,21 @@
 #pragma once
 
-#include "game/root/standin/UltimateOrbitCamera.h"
-
-namespace lumar
-{
-class GameObject;
-}
+#include "game/scene/CCameraViewProperty.h"
 
 namespace ExpansionMap
 {
 
-// The gameplay scene's camera: the "Main Camera" object with the orbit camera (and, when the game
-// draws, the render camera and the look-around viewer). Returns the orbit camera.
-standin::UltimateOrbitCamera* CreateCameraRig();
+class UltimateOrbitCamera;
+
+// The gameplay scene's camera rig "Prefabs/tankobjects/main/CameraRig": the orbit camera on the rig
+// and its child "Main Camera" (with the render camera when the game draws). Fills the camera's hooks
+// first. Returns the orbit camera (null, logged, when the rig cannot be made).
+UltimateOrbitCamera* CreateCameraRig();
+
+// Focuses the preset view and puts the camera there at once (the first pose of the scene).
+void PlaceCameraOnView(CCameraViewProperty::VIEW_TARGET view);
+
+// What the orbit camera and the camera manager ask of the screens above, and the HUD's camera buttons.
+void FillCameraHooks();
 
 } // namespace ExpansionMap

@@ -11,8 +11,8 @@
 #include "game/progression/CStoneManager.h"
 #include "game/progression/CStoneTalk.h"
 #include "game/root/CGameManager.h"
-#include "game/root/standin/CCameraManager.h"
 #include "game/scene/CMapManager.h"
+#include "game/scene/CCameraManager.h"
 #include "game/ui/CUIManager.h"
 #include "game/ui/hud/CMainUI.h"
 #include "game/ui/hud/CNotificationPool.h"
@@ -52,13 +52,12 @@ CStoneTalk* TheStoneTalk()
     return talk != nullptr ? talk->gameObject().GetComponent<CStoneTalk>() : nullptr;
 }
 
-standin::UltimateOrbitCamera* Camera()
+UltimateOrbitCamera* Camera()
 {
     CGameManager* root = CGameManager::KeptInstance();
     return root != nullptr ? root->OrbitCamera() : nullptr;
 }
 
-bool savedTouch = true;
 } // namespace
 
 void FillCoralAndStoneHooks()
@@ -80,34 +79,21 @@ void FillCoralAndStoneHooks()
         if (root != nullptr && root->coralView != nullptr)
             root->coralView->OnCoralCreateResult();
     };
-    corals.saveTouchEnable = []
-    {
-        if (standin::UltimateOrbitCamera* camera = Camera())
-            savedTouch = camera->isTouchEnable();
-    };
+    corals.saveTouchEnable = [] { CCameraManager::Instance().SaveTouchEnable(); };
     corals.setCameraFocus = [](lumar::Transform& target, const CoralCameraFocus& focus)
     {
-        standin::UltimateOrbitCamera* camera = Camera();
-        if (camera == nullptr)
-            return;
-        camera->EnableTouchControl(false);
-        standin::OrbitView view = camera->view();
-        view.pivot = target.position() + focus.targetOffset;
-        view.distance = focus.targetDistance;
-        view.pitch = focus.rotation.x;
-        camera->SetGoal(view);
-        camera->SetCameraMode(standin::UltimateOrbitCamera::CAMERA_MODE::ORBIT_ANIMATION);
+        CCameraManager::Instance().SetCameraFocus(
+            &target, false, focus.targetDistance, focus.nearClipPlane, CCameraManager::PLAY_MODE::ALWAYS,
+            UltimateOrbitCamera::CAMERA_MODE::ORBIT_ANIMATION, focus.zoomSpeed, focus.zoomFactor, focus.targetOffset.x,
+            focus.targetOffset.y, focus.targetOffset.z, focus.maxDistance, focus.farClipPlane, focus.rotation.x,
+            focus.rotation.y, focus.rotation.z, focus.fieldOfView, focus.angle);
     };
     corals.focusStoneView = []
     {
-        standin::CCameraManager::Instance().SetCameraFocusToViewProperty(
-            standin::CCameraViewProperty::VIEW_TARGET::STONE, standin::UltimateOrbitCamera::CAMERA_MODE::ORBIT_CUSTOM);
+        CCameraManager::Instance().SetCameraFocusToViewProperty(
+            CCameraViewProperty::VIEW_TARGET::STONE, UltimateOrbitCamera::CAMERA_MODE::ORBIT_CUSTOM);
     };
-    corals.loadTouchEnable = []
-    {
-        if (standin::UltimateOrbitCamera* camera = Camera())
-            camera->EnableTouchControl(savedTouch);
-    };
+    corals.loadTouchEnable = [] { CCameraManager::Instance().LoadTouchEnable(); };
 
     CStoneManagerHooks& stone = CStoneManager::Hooks();
     // The stone view finds the map's stone root and its camera target; then the stone object.
@@ -168,26 +154,28 @@ void FillCoralAndStoneHooks()
     // tag (the stone and the coral pieces carry it).
     stone.castTowardStone = [](const lumar::Transform& target) -> std::optional<bool>
     {
-        standin::UltimateOrbitCamera* camera = Camera();
+        UltimateOrbitCamera* camera = Camera();
         if (camera == nullptr)
             return std::nullopt;
-        const lumar::Transform* hit = camera->TryGetRayHit(target, glm::vec3(0.0f, 5.0f, 0.0f));
-        return hit == nullptr || hit->gameObject().CompareTag("SanhoStone");
+        lumar::Transform* hit = nullptr;
+        if (!camera->TryGetRayHit(target, glm::vec3(0.0f, 5.0f, 0.0f), hit))
+            return true;
+        return hit->gameObject().CompareTag("SanhoStone");
     };
     // The evolution scene: touch remembered and off, the screens cleared for the scene and the camera
     // on the level-up view; at its end the screens, the stone view and the touch setting come back.
     stone.beginEvolutionScene = []
     {
-        if (standin::UltimateOrbitCamera* camera = Camera())
+        if (UltimateOrbitCamera* camera = Camera())
         {
             savedEvolutionTouch = camera->isTouchEnable();
             camera->EnableTouchControl(false);
         }
         if (CUIManager::Exists())
             CUIManager::Instance().ClearUIForActionScene();
-        standin::CCameraManager::Instance().SetCameraFocusToViewProperty(
-            standin::CCameraViewProperty::VIEW_TARGET::LEVELUP,
-            standin::UltimateOrbitCamera::CAMERA_MODE::ORBIT_ANIMATION);
+        CCameraManager::Instance().SetCameraFocusToViewProperty(
+            CCameraViewProperty::VIEW_TARGET::LEVELUP,
+            UltimateOrbitCamera::CAMERA_MODE::ORBIT_ANIMATION);
     };
     stone.endEvolutionScene = []
     {
@@ -198,9 +186,9 @@ void FillCoralAndStoneHooks()
             if (const auto& showDefault = CUIManager::hooks().showDefaultForActionScene)
                 showDefault();
         }
-        standin::CCameraManager::Instance().SetCameraFocusToViewProperty(
-            standin::CCameraViewProperty::VIEW_TARGET::STONE, standin::UltimateOrbitCamera::CAMERA_MODE::ORBIT_CUSTOM);
-        if (standin::UltimateOrbitCamera* camera = Camera())
+        CCameraManager::Instance().SetCameraFocusToViewProperty(
+            CCameraViewProperty::VIEW_TARGET::STONE, UltimateOrbitCamera::CAMERA_MODE::ORBIT_CUSTOM);
+        if (UltimateOrbitCamera* camera = Camera())
             camera->EnableTouchControl(savedEvolutionTouch);
     };
 }

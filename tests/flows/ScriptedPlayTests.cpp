@@ -27,7 +27,7 @@
 #include "game/progression/CStoneManager.h"
 #include "game/ui/CUIManager.h"
 #include "game/ui/UIRoot.h"
-#include "game/root/standin/CCameraManager.h"
+#include "game/scene/CCameraManager.h"
 #include "game/tables/RefStone.h"
 #include <filesystem>
 #include "engine/platform/Input.h"
@@ -374,8 +374,13 @@ TEST_F(ScriptedPlayTests, TheFirstEvolutionPlaysItsSceneAndGivesTheScreensBack)
     const RefStone* row = RefStone::FindDefault();
     ASSERT_NE(row, nullptr);
     Records().vitality.currentVitality = CStoneManager::GetUpgradeCost(row->evolution_level_1) * BigInteger(std::int64_t{2});
-    using VIEW_TARGET = standin::CCameraViewProperty::VIEW_TARGET;
-    const auto& focus = standin::CCameraManager::Instance().focusRequests();
+    // The preset object the orbit camera circles now ("levelup_1", "normal_1", ...).
+    auto focusedPreset = []
+    {
+        const UltimateOrbitCamera* camera = CCameraManager::Instance().OrbitCamera();
+        const lumar::Transform* target = camera != nullptr ? camera->target.get() : nullptr;
+        return target != nullptr ? target->gameObject().name() : std::string();
+    };
 
     PlayScript script;
     script.frameStep = 0.25f;
@@ -384,14 +389,13 @@ TEST_F(ScriptedPlayTests, TheFirstEvolutionPlaysItsSceneAndGivesTheScreensBack)
     play->Run(script);
     EXPECT_EQ(Records().stone.level, row->evolution_level_1);
     EXPECT_EQ(Records().stone.evolutionLevel, 1);
-    ASSERT_FALSE(focus.empty());
-    EXPECT_EQ(focus.back().target, VIEW_TARGET::LEVELUP);
+    EXPECT_EQ(focusedPreset(), "levelup_1");
     EXPECT_TRUE(CUIManager::Instance().ignoreInput);
 
     script.steps.clear();
     script.length = 6.0f; // 1 s of camera return and 6 s of scene in all
     play->Run(script);
-    EXPECT_EQ(focus.back().target, VIEW_TARGET::STONE);
+    EXPECT_EQ(focusedPreset(), "normal_1");
     EXPECT_FALSE(CUIManager::Instance().ignoreInput);
     EXPECT_EQ(Records().stone.evolutionLevel, 1) << "one level-up evolves once";
     // The stone's ground has grown to its first evolution's spread (its clip runs on short frames).

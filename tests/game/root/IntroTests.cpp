@@ -16,17 +16,18 @@
 #include "engine/core/Transform.h"
 #include "engine/platform/Input.h"
 #include "engine/render/Camera.h"
+#include "engine/render/LowPolyWater.h"
 #include "engine/render/RenderTypes.h"
 #include "engine/resources/Resources.h"
 #include "game/progression/CStoneManager.h"
 #include "game/frame/ClientVersion.h"
 #include "game/root/CExpansionMapUserFactory.h"
 #include "game/root/CIntroManager.h"
+#include "game/root/CameraRig.h"
+#include "game/scene/CCameraManager.h"
 #include "game/root/CPrePlaySequenceManager.h"
-#include "game/root/standin/CCameraManager.h"
 #include "game/root/standin/Progression.h"
 #include "game/root/standin/Screens.h"
-#include "game/root/standin/UltimateOrbitCamera.h"
 #include "game/root/standin/Views.h"
 #include "game/scene/AudioManager.h"
 #include "game/scene/CEnvManager.h"
@@ -40,8 +41,7 @@ namespace ExpansionMap::UserDataTest
 namespace
 {
 
-using standin::CCameraManager;
-using standin::UltimateOrbitCamera;
+using VIEW_TARGET = CCameraViewProperty::VIEW_TARGET;
 using Tutorial = standin::CTutorialManager;
 using M = GAME_MESSAGE;
 
@@ -99,17 +99,20 @@ protected:
                                               if (m == M::POST_CREATE_USER && orbit != nullptr)
                                               {
                                                   touchAtHandOver = orbit->isTouchEnable();
-                                                  clippingAtHandOver = CCameraManager::Instance().waterClipping();
+                                                  clippingAtHandOver = water->clipping();
                                               }
                                               if (m == M::STONE_ANIMATION)
                                                   stoneAnimation = GetGameMessageArg<
                                                       CStoneManager::ANIMATION_TYPE>(args, 0);
                                           });
         }
-        lumar::GameObject* cameraObject = lumar::GameObject::Create("Main Camera");
-        orbit = &cameraObject->AddComponent<UltimateOrbitCamera>();
-        orbit->SetInitialView(standin::OrbitView{{0.0f, -7.0f, 0.0f}, 20.0f, 8.0f, 30.0f});
+        water = &lumar::GameObject::Create("water")->AddComponent<lumar::render::LowPolyWater>();
+        CCameraManager::Instance().CreateViewProperties(MAP_CODE::main);
+        orbit = CreateCameraRig();
+        EXPECT_NE(orbit, nullptr);
         CCameraManager::Instance().Initialize(orbit);
+        driver.Step(1); // the rig's own start
+        PlaceCameraOnView(VIEW_TARGET::STONE);
         user = &player;
         return player;
     }
@@ -161,6 +164,7 @@ protected:
     lumar::TestDriver driver;
     CUser* user = nullptr;
     UltimateOrbitCamera* orbit = nullptr;
+    lumar::render::LowPolyWater* water = nullptr;
     std::vector<Heard> heard;
     std::optional<CStoneManager::ANIMATION_TYPE> stoneAnimation;
     std::optional<bool> touchAtHandOver;
@@ -318,8 +322,8 @@ TEST_F(IntroTest, LongIntroFilmsWithTheIntroCameraAndCleansUpAfterwards)
     ASSERT_TRUE(driver.RunUntil([this] { return Count(M::POST_CREATE_USER) > 0; }, 1200));
     EXPECT_EQ(orbit->power(), UltimateOrbitCamera::POWER::ON);
     EXPECT_FALSE(intro->isIntroMoviePlaying);
-    EXPECT_LT(glm::distance(orbit->view().pivot, orbit->initialView().pivot), 0.01f);
-    EXPECT_NEAR(orbit->view().distance, orbit->initialView().distance, 0.01f);
+    EXPECT_LT(glm::distance(orbit->tmpPos, orbit->DestinationPivot()), 0.01f);
+    EXPECT_NEAR(orbit->distance, orbit->targetDistance, 0.01f);
     EXPECT_EQ(touchAtHandOver, false);
     EXPECT_EQ(clippingAtHandOver, true);
 
@@ -495,49 +499,53 @@ TEST_F(IntroTest, TouchSwitchReportsOnlyChangesAndSetsTheOppositeWaterClipping)
     std::vector<bool> reported;
     user->RegisterMessageHandler(M::CHANGE_TOUCH_ENABLE, [&](const GameMessageArgs& args)
                                  { reported.push_back(GetGameMessageArg<bool>(args, 0)); });
-    ASSERT_TRUE(orbit->isTouchEnable());
-    orbit->EnableTouchControl(true);
-    orbit->EnableTouchControl(false);
-    EXPECT_TRUE(CCameraManager::Instance().waterClipping());
+    ASSERT_FALSE(orbit->isTouchEnable());
     orbit->EnableTouchControl(false);
     orbit->EnableTouchControl(true);
-    EXPECT_FALSE(CCameraManager::Instance().waterClipping());
-    EXPECT_EQ(reported, (std::vector<bool>{false, true}));
+    EXPECT_FALSE(water->clipping());
+    orbit->EnableTouchControl(true);
+    orbit->EnableTouchControl(false);
+    EXPECT_TRUE(water->clipping());
+    EXPECT_EQ(reported, (std::vector<bool>{true, false}));
 }
 
-TEST_F(IntroTest, CustomFocusGivesTouchBackOnceTheCameraHasArrived)
+TEST_F(IntroTest, ShortIntroHandsOverOnTheStoneViewInCustomOrbitWithTouchOff)
 {
     MakePlayer(kForcedEndScene + 1);
     driver.Step(1);
     TitleTap();
     EXPECT_FALSE(orbit->isTouchEnable());
+    EXPECT_EQ(orbit->CameraMode(), UltimateOrbitCamera::CAMERA_MODE::ORBIT_ANIMATION);
     ASSERT_TRUE(driver.RunUntil([this] { return Count(M::POST_CREATE_USER) > 0; }, 300));
     EXPECT_EQ(touchAtHandOver, false);
     EXPECT_EQ(clippingAtHandOver, true);
-    EXPECT_TRUE(driver.RunUntil([this] { return orbit->isTouchEnable(); }, 600));
-    const auto& focus = CCameraManager::Instance().focusRequests();
-    ASSERT_EQ(focus.size(), 2u);
-    EXPECT_EQ(focus[0].mode, UltimateOrbitCamera::CAMERA_MODE::ORBIT_ANIMATION);
-    EXPECT_EQ(focus[1].mode, UltimateOrbitCamera::CAMERA_MODE::ORBIT_CUSTOM);
+    EXPECT_EQ(orbit->CameraMode(), UltimateOrbitCamera::CAMERA_MODE::ORBIT_CUSTOM);
+    const CCameraProperty* stone = CCameraManager::Instance().viewProperty()->GetTarget(VIEW_TARGET::STONE);
+    ASSERT_NE(stone, nullptr);
+    EXPECT_EQ(orbit->target.get(), &stone->transform());
+    // Touch stays with the player's view button; the camera settles on the stone view meanwhile.
+    driver.AdvanceTime(3.0f);
+    EXPECT_FALSE(orbit->isTouchEnable());
+    EXPECT_LT(glm::distance(orbit->tmpPos, orbit->DestinationPivot()), 0.05f);
 }
 
 TEST_F(IntroTest, ViewInitEasesToTheFocusedViewOverItsTime)
 {
     MakePlayer(kForcedEndScene + 1);
-    orbit->SetPower(UltimateOrbitCamera::POWER::OFF);
-    orbit->transform().SetPosition({30.0f, 5.0f, 0.0f});
+    orbit->SetCameraMode(UltimateOrbitCamera::CAMERA_MODE::ORBIT_CUSTOM);
+    orbit->tmpPos = {30.0f, 5.0f, 0.0f};
     orbit->transform().SetRotation(glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
-    orbit->SetPower(UltimateOrbitCamera::POWER::ON);
     bool ended = false;
     auto* host = &lumar::GameObject::Create("host")->AddComponent<RoutineHost>();
     host->StartCoroutine(orbit->IE_ViewInit(3.0f, [&] { ended = true; }));
     driver.AdvanceTime(1.5f);
     EXPECT_FALSE(ended);
-    EXPECT_GT(glm::distance(orbit->view().pivot, orbit->goal().pivot), 1.0f);
+    EXPECT_EQ(orbit->CameraMode(), UltimateOrbitCamera::CAMERA_MODE::VIEW_INIT);
+    EXPECT_GT(glm::distance(orbit->tmpPos, orbit->DestinationPivot()), 1.0f);
     driver.AdvanceTime(1.6f);
     EXPECT_TRUE(ended);
-    EXPECT_LT(glm::distance(orbit->view().pivot, orbit->goal().pivot), 0.001f);
-    EXPECT_NEAR(orbit->view().yaw, orbit->goal().yaw, 0.001f);
+    EXPECT_LT(glm::distance(orbit->tmpPos, orbit->DestinationPivot()), 0.001f);
+    EXPECT_GT(std::abs(glm::dot(orbit->transform().localRotation(), orbit->initRotate)), 0.9999f);
     EXPECT_EQ(orbit->CameraMode(), UltimateOrbitCamera::CAMERA_MODE::ORBIT_CUSTOM);
 }
 

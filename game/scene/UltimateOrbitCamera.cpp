@@ -1,0 +1,700 @@
+#include "game/scene/UltimateOrbitCamera.h"
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+#include <glm/geometric.hpp>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "engine/physics/Physics.h"
+#include "engine/platform/Screen.h"
+#include "game/frame/GAME_MESSAGE.h"
+#include "game/frame/GameMessageArgs.h"
+#include "game/scene/CCameraManager.h"
+#include "game/userdata/CUser.h"
+
+namespace ExpansionMap
+{
+
+namespace
+{
+using lumar::platform::Input;
+using lumar::platform::Touch;
+using lumar::platform::TouchPhase;
+
+constexpr glm::vec3 kUp{0.0f, 1.0f, 0.0f};
+constexpr glm::vec3 kRight{1.0f, 0.0f, 0.0f};
+constexpr const char* kExitBackButton = "Btn_Exit_Back";
+
+float Clamp01(float t) { return std::clamp(t, 0.0f, 1.0f); }
+float Lerp(float a, float b, float t) { return a + (b - a) * Clamp01(t); }
+glm::vec3 Lerp(const glm::vec3& a, const glm::vec3& b, float t) { return a + (b - a) * Clamp01(t); }
+
+// Degrees in (-180, 180].
+float SignedAngle(float degrees)
+{
+    float a = std::fmod(degrees, 360.0f);
+    if (a > 180.0f)
+        a -= 360.0f;
+    else if (a <= -180.0f)
+        a += 360.0f;
+    return a;
+}
+
+float LerpAngle(float from, float to, float t) { return from + SignedAngle(to - from) * Clamp01(t); }
+
+bool IsCollisionTag(const lumar::GameObject& object)
+{
+    return object.CompareTag("Ground") || object.CompareTag("SanhoStone");
+}
+
+bool HookTrue(const std::function<bool()>& hook) { return hook && hook(); }
+
+// The UI has a selected element other than the back button of the photo popup.
+bool UISelectionBlocks()
+{
+    const auto& hook = UltimateOrbitCamera::Hooks().selectedUIName;
+    if (!hook)
+        return false;
+    const std::string name = hook();
+    return !name.empty() && name != kExitBackButton;
+}
+
+bool PointerOverUI(int pointerId)
+{
+    const auto& hook = UltimateOrbitCamera::Hooks().isPointerOverUI;
+    return hook && hook(pointerId);
+}
+} // namespace
+
+const char* CameraModeName(UltimateOrbitCamera::CAMERA_MODE mode)
+{
+    using M = UltimateOrbitCamera::CAMERA_MODE;
+    switch (mode)
+    {
+    case M::KEEP: return "KEEP";
+    case M::ORBIT_ANIMATION: return "ORBIT_ANIMATION";
+    case M::ORBIT_CUSTOM: return "ORBIT_CUSTOM";
+    case M::VIEW_INIT: return "VIEW_INIT";
+    case M::ROTATING_90_DEGREE: return "ROTATING_90_DEGREE";
+    }
+    return "?";
+}
+
+UltimateOrbitCameraHooks& UltimateOrbitCamera::Hooks()
+{
+    static UltimateOrbitCameraHooks hooks;
+    return hooks;
+}
+
+void UltimateOrbitCamera::SetCameraMode(CAMERA_MODE value)
+{
+    const auto raw = static_cast<int32_t>(value);
+    if (raw < 1 || raw > 4 || value == cameraMode_)
+        return;
+    lumar::Log::Debug("[CAMERA MODE CHANGE] : [{}] -> [{}]", CameraModeName(cameraMode_), CameraModeName(value));
+    cameraMode_ = value;
+    xVelocity = 0.0f;
+    yVelocity = 0.0f;
+}
+
+void UltimateOrbitCamera::Init()
+{
+    playerMode = PLATFORM_MODE::DEVICE;
+    lumar::Log::Debug("UltimateOrbitCamera.playerMode:DEVICE");
+    isTouchEnable_ = false;
+    targetDistance = distance;
+    initialDistance = distance;
+    invertXValue = invertAxisX ? -1 : 1;
+    invertYValue = invertAxisY ? -1 : 1;
+    invertZoomValue = invertAxisZoom ? -1 : 1;
+    autoRotateReverseValue = autoRotateReverse ? -1 : 1;
+    initRotate = transform().localRotation();
+    _x = initialAngleX;
+    _y = initialAngleY;
+    transform().Rotate(kUp, initialAngleX, lumar::Space::World);
+    transform().Rotate(kRight, initialAngleY, lumar::Space::Self);
+    leftClickToRotate = true;
+    rightClickToRotate = false;
+}
+
+void UltimateOrbitCamera::EnableTouchControl(bool isEnable)
+{
+    if (isEnable == isTouchEnable_)
+        return;
+    isTouchEnable_ = isEnable;
+    if (CUser* user = CUser::Current(); user != nullptr && !user->isDestroyed())
+        user->HandleMessage(GAME_MESSAGE::CHANGE_TOUCH_ENABLE, MakeGameMessageArgs(isEnable));
+    if (CCameraManager* cameras = CCameraManager::KeptInstance())
+        cameras->EnableWaterClipping(!isEnable);
+}
+
+void UltimateOrbitCamera::DoViewInit(float totalTime, std::function<void()> onEnd)
+{
+    StartCoroutine(IE_ViewInit(totalTime, std::move(onEnd)));
+}
+
+void UltimateOrbitCamera::Rotate90Degree(bool isRotate, bool isImmediately)
+{
+    if (isRotate != isRotated_90_Degree)
+        StartCoroutine(IE_Rotate_90_Degree(isRotate, isImmediately));
+}
+
+bool UltimateOrbitCamera::TryGetRayHit(const lumar::Transform& targetTransform, const glm::vec3& addPosition,
+                                       lumar::Transform*& hitTransform) const
+{
+    const glm::vec3 origin = transform().position();
+    const lumar::physics::Ray ray{origin, targetTransform.position() - origin + addPosition};
+    if (const auto hit = lumar::physics::Physics::SphereCast(ray, collisionRadius, distance + 5.0f))
+    {
+        hitTransform = &hit->transform();
+        return true;
+    }
+    hitTransform = nullptr;
+    return false;
+}
+
+void UltimateOrbitCamera::Reset()
+{
+    xVelocity = 0.0f;
+    yVelocity = 0.0f;
+}
+
+void UltimateOrbitCamera::ShowStateLog() const
+{
+    lumar::Log::Info("rotateMode:{}", isRotated_90_Degree ? "LANDSCAPE" : "PORTRAIT");
+    lumar::Log::Info("cameraMode:{}", CameraModeName(cameraMode_));
+    lumar::Log::Info("playerMode:{}", playerMode == PLATFORM_MODE::DEVICE   ? "DEVICE"
+                                      : playerMode == PLATFORM_MODE::EDITOR ? "EDITOR"
+                                                                            : "NONE");
+    lumar::Log::Info("this._isTouchEnable:{}", isTouchEnable_);
+}
+
+void UltimateOrbitCamera::LateUpdate()
+{
+    if (target.get() == nullptr || power_ == POWER::OFF)
+        return;
+    if (cameraMode_ == CAMERA_MODE::ORBIT_CUSTOM)
+        OrbitStep();
+    else if (cameraMode_ == CAMERA_MODE::ORBIT_ANIMATION)
+        AnimationStep();
+}
+
+void UltimateOrbitCamera::OrbitStep()
+{
+    if (isTouchEnable_ && !HookTrue(Hooks().isForcedTutorialPlaying))
+    {
+        UpdateLimitFlags();
+        UpdateHoldTime();
+        if (!isLimitTouched_)
+            AddTouchVelocity();
+        ApplySpin();
+        ApplyPinch();
+        CollisionCasts();
+        SmoothDistance();
+        if (!isLimitTouched_)
+        {
+            RotateHorizontal();
+            RotateVertical();
+        }
+    }
+    else
+    {
+        CollisionCasts();
+    }
+    SmoothDistance();
+    PlaceCamera();
+    if (!(SpinEnabled && spinning))
+    {
+        xVelocity *= dampeningX;
+        yVelocity *= dampeningY;
+    }
+    zoomVelocity = 0.0f;
+    ReportHeight();
+    UpdateShadow();
+}
+
+bool UltimateOrbitCamera::BlocksAtBegin(const Touch& touch) const
+{
+    if (touch.position.y < limitPosY)
+        return true;
+    return PointerOverUI(touch.fingerId) && UISelectionBlocks();
+}
+
+void UltimateOrbitCamera::UpdateLimitFlags()
+{
+    isLimitTouched_ = false;
+    const int count = std::min(Input::touchCount(), kLimitSlots);
+    for (int i = 0; i < count; ++i)
+    {
+        const Touch touch = Input::GetTouch(i);
+        bool& slot = isLimitTouchedFinger[static_cast<size_t>(i)];
+        if (touch.phase == TouchPhase::Ended || touch.phase == TouchPhase::Canceled)
+        {
+            slot = true;
+            isLimitTouched_ = true;
+        }
+        else if (touch.phase == TouchPhase::Began)
+        {
+            slot = BlocksAtBegin(touch);
+            isLimitTouched_ = isLimitTouched_ || slot;
+        }
+        else if (slot)
+        {
+            isLimitTouched_ = true;
+        }
+    }
+}
+
+void UltimateOrbitCamera::UpdateHoldTime()
+{
+    if (Input::touchCount() > 0)
+        holdtime_current += lumar::Time::unscaledDeltaTime();
+    else
+        holdtime_current = 0.0f;
+}
+
+void UltimateOrbitCamera::AddTouchVelocity()
+{
+    const int count = Input::touchCount();
+    if (count == 0 || !IsHolding())
+        return;
+    Touch touch = Input::GetTouch(0);
+    if (count >= 2)
+    {
+        if (!isRecoding)
+            return;
+        touch.deltaPosition = glm::vec2(0.0f);
+        for (int i = 0; i < count; ++i)
+        {
+            const Touch candidate = Input::GetTouch(i);
+            if (candidate.deltaPosition != glm::vec2(0.0f))
+            {
+                touch = candidate;
+                break;
+            }
+        }
+    }
+    if (PointerOverUI(touch.fingerId) && UISelectionBlocks())
+        return;
+    const glm::vec2 d = touch.deltaPosition;
+    xVelocity += d.x * xSpeed * static_cast<float>(invertXValue) * (isRotated_90_Degree ? 0.01f : 0.02f);
+    yVelocity += d.y * ySpeed * static_cast<float>(invertYValue) * (isRotated_90_Degree ? -0.02f : -0.01f);
+}
+
+void UltimateOrbitCamera::ApplySpin()
+{
+    if (!SpinEnabled || !((mouseControl && clickToRotate) || keyboardControl))
+        return;
+    if (Input::GetKey(spinKey))
+    {
+        spinning = true;
+        spinSpeed = std::min(xVelocity, maxSpinSpeed);
+    }
+    if (spinning)
+        xVelocity = spinSpeed;
+}
+
+void UltimateOrbitCamera::ApplyPinch()
+{
+    if (isRecoding)
+        return;
+    const int count = Input::touchCount();
+    if (count == 2)
+    {
+        const Touch a = Input::GetTouch(0);
+        const Touch b = Input::GetTouch(1);
+        const float current = glm::distance(a.position, b.position);
+        // The first frame of a pinch only records the finger distance, wherever the fingers are: a
+        // start counted from 0 would throw the zoom to its bound.
+        if (pinchDist == 0.0f)
+        {
+            pinchDist = current;
+        }
+        else
+        {
+            targetDistance += zoomSpeed * ((pinchDist - current) * 0.01f) * static_cast<float>(invertZoomValue);
+            pinchDist = current;
+        }
+        targetDistance = std::clamp(targetDistance, minDistance, maxDistance);
+    }
+    else
+    {
+        pinchDist = 0.0f;
+        // The desktop wheel zooms like a pinch of the engine's wheel step.
+        const float wheel = count == 0 ? Input::pinchDelta() : 0.0f;
+        if (wheel != 0.0f && !PointerOverUI(-1))
+        {
+            targetDistance += zoomSpeed * (-wheel * 0.01f) * static_cast<float>(invertZoomValue);
+            targetDistance = std::clamp(targetDistance, minDistance, maxDistance);
+        }
+    }
+    if (targetDistance + zoomVelocity < minDistance)
+        zoomVelocity = minDistance - targetDistance;
+    else if (targetDistance + zoomVelocity > maxDistance)
+        zoomVelocity = maxDistance - targetDistance;
+    targetDistance += zoomVelocity;
+}
+
+void UltimateOrbitCamera::CollisionCasts()
+{
+    if (target.get() == nullptr)
+        return;
+    using lumar::physics::Physics;
+    const lumar::Transform& self = transform();
+    const glm::vec3 origin = self.position();
+    const glm::vec3 forward = self.forward();
+    const glm::vec3 up = self.up();
+    const glm::vec3 right = self.right();
+    auto cast = [&](const glm::vec3& direction, float& h)
+    {
+        const auto hit = Physics::SphereCast(lumar::physics::Ray{origin, direction}, collisionRadius, distance);
+        if (!hit || !IsCollisionTag(hit->gameObject()))
+            return false;
+        h = hit->distance;
+        return true;
+    };
+    float h = 0.0f;
+    if (cast(forward, h) && h < MINIMUM_RAY_DISTANCE_FORWARD && zoomVelocity < 0.0f)
+    {
+        distance += MINIMUM_RAY_DISTANCE_FORWARD - h;
+        targetDistance = distance;
+        zoomVelocity = MINIMUM_RAY_DISTANCE_FORWARD - h;
+    }
+    if (cast(-forward, h) && h < MINIMUM_RAY_DISTANCE_FORWARD && zoomVelocity > 0.0f)
+    {
+        distance -= MINIMUM_RAY_DISTANCE_FORWARD - h;
+        targetDistance = distance;
+        zoomVelocity = -(MINIMUM_RAY_DISTANCE_FORWARD - h);
+    }
+    if (cast(up, h) && h < MINIMUM_RAY_DISTANCE_VERTICAL)
+    {
+        targetDistance = distance + (MINIMUM_RAY_DISTANCE_VERTICAL - h) + std::abs(yVelocity);
+        if (yVelocity > 0.0f)
+            yVelocity = 0.0f;
+    }
+    if (cast(-up, h) && h < MINIMUM_RAY_DISTANCE_VERTICAL)
+    {
+        targetDistance = distance + (MINIMUM_RAY_DISTANCE_VERTICAL - h) + std::abs(yVelocity);
+        if (yVelocity < 0.0f)
+            yVelocity = 0.0f;
+    }
+    if (cast(right, h) && h < MINIMUM_RAY_DISTANCE_HORIZONTAL)
+    {
+        targetDistance = distance + (MINIMUM_RAY_DISTANCE_HORIZONTAL - h) + std::abs(xVelocity);
+        if (xVelocity < 0.0f)
+            xVelocity = 0.0f;
+    }
+    if (cast(-right, h) && h < MINIMUM_RAY_DISTANCE_HORIZONTAL)
+    {
+        targetDistance = distance + (MINIMUM_RAY_DISTANCE_HORIZONTAL - h) + std::abs(xVelocity);
+        if (xVelocity > 0.0f)
+            xVelocity = 0.0f;
+    }
+}
+
+void UltimateOrbitCamera::SmoothDistance()
+{
+    distance = Lerp(distance, targetDistance, smoothingZoom);
+}
+
+void UltimateOrbitCamera::ApplyLimit(float& velocity, float& angle, bool limit, float min, float max, float offset)
+{
+    if (limit)
+    {
+        if (angle + velocity < min + offset)
+            velocity = min + offset - angle;
+        else if (angle + velocity > max + offset)
+            velocity = max + offset - angle;
+    }
+    angle += velocity;
+}
+
+void UltimateOrbitCamera::RotateHorizontal()
+{
+    if (isRotated_90_Degree)
+    {
+        ApplyLimit(xVelocity, _x, limitY, yMinLimit, yMaxLimit, yLimitOffset);
+        transform().Rotate(kUp, xVelocity, lumar::Space::Self);
+    }
+    else
+    {
+        ApplyLimit(xVelocity, _x, limitX, xMinLimit, xMaxLimit, xLimitOffset);
+        transform().Rotate(kUp, xVelocity, lumar::Space::World);
+    }
+}
+
+void UltimateOrbitCamera::RotateVertical()
+{
+    if (isRotated_90_Degree)
+    {
+        ApplyLimit(yVelocity, _y, limitX, xMinLimit, xMaxLimit, xLimitOffset);
+        transform().Rotate(kUp, yVelocity, lumar::Space::World);
+    }
+    else
+    {
+        ApplyLimit(yVelocity, _y, limitY, yMinLimit, yMaxLimit, yLimitOffset);
+        transform().Rotate(kRight, yVelocity, lumar::Space::Self);
+    }
+}
+
+glm::vec3 UltimateOrbitCamera::DestinationPivot() const
+{
+    const lumar::Transform* t = target.get();
+    glm::vec3 pivot = (t != nullptr ? t->position() : tmpPos - tmpPosR) + tmpPosR;
+    if (cameraMode_ == CAMERA_MODE::ORBIT_CUSTOM && maxDistance != 0.0f)
+        pivot.y += tmpPosR_AddPosY * distance / maxDistance;
+    return pivot;
+}
+
+void UltimateOrbitCamera::PlaceCamera()
+{
+    tmpPos = Lerp(tmpPos, DestinationPivot(), lumar::Time::unscaledDeltaTime() * 5.0f);
+    position = transform().localRotation() * glm::vec3(0.0f, 0.0f, addforce_distance - distance) + tmpPos;
+    transform().SetPosition(position);
+}
+
+void UltimateOrbitCamera::PlaceAt(float dist)
+{
+    position = transform().localRotation() * glm::vec3(0.0f, 0.0f, -dist) + tmpPos;
+    transform().SetPosition(position);
+}
+
+void UltimateOrbitCamera::AnimationStep()
+{
+    const float dt = lumar::Time::unscaledDeltaTime();
+    lumar::Transform& self = transform();
+    if (autoRotateOn)
+    {
+        xVelocity += dt * (autoRotateSpeed * 0.5f * static_cast<float>(autoRotateReverseValue));
+        self.Rotate(kUp, xVelocity, lumar::Space::World);
+        glm::vec3 euler = self.localEulerAngles();
+        euler.x = LerpAngle(SignedAngle(euler.x), angleOnAutoRotate, dt);
+        self.SetLocalEulerAngles(euler);
+    }
+    else
+    {
+        glm::quat to = initRotate;
+        const glm::quat from = self.localRotation();
+        if (glm::dot(from, to) < 0.0f)
+            to = -to;
+        self.SetLocalRotation(glm::normalize(glm::mix(from, to, Clamp01(dt * 3.0f))));
+    }
+    _y = self.localRotation().y;
+    tmpPos = Lerp(tmpPos, DestinationPivot(), dt * 3.0f);
+    distance = Lerp(distance, targetDistance, dt * 3.0f);
+    PlaceAt(distance);
+    ReportHeight();
+    UpdateShadow();
+}
+
+void UltimateOrbitCamera::ReportHeight()
+{
+    const float h = transform().localPosition().y;
+    camHeightRatio = h >= ENV_HEIGHT_ZERO ? std::clamp(h, ENV_HEIGHT_ZERO, ENV_HEIGHT_TOP_MAX) / ENV_HEIGHT_TOP_MAX
+                                          : std::clamp(h, -ENV_HEIGHT_BOTTOM_MAX, ENV_HEIGHT_ZERO) / ENV_HEIGHT_BOTTOM_MAX;
+    if (const auto& sink = Hooks().environmentHeight)
+        sink(camHeightRatio);
+}
+
+void UltimateOrbitCamera::UpdateShadow()
+{
+    const auto& follow = Hooks().shadowFollow;
+    CCameraManager* cameras = CCameraManager::KeptInstance();
+    const lumar::Transform* shadowTarget = cameras != nullptr ? cameras->shadowCameraTarget() : nullptr;
+    if (!follow || shadowTarget == nullptr)
+        return;
+    follow(*shadowTarget, glm::distance(transform().position(), shadowTarget->position()));
+}
+
+namespace
+{
+// Restores the camera's mode when a scripted move's routine is stopped before it finished.
+struct ScriptedMoveGuard
+{
+    lumar::Weak<UltimateOrbitCamera> camera;
+    UltimateOrbitCamera::CAMERA_MODE previous;
+    std::function<void(UltimateOrbitCamera&, UltimateOrbitCamera::CAMERA_MODE)> restore;
+    bool done = false;
+    ~ScriptedMoveGuard()
+    {
+        if (done)
+            return;
+        if (UltimateOrbitCamera* c = camera.get())
+            restore(*c, previous);
+    }
+};
+} // namespace
+
+lumar::Routine UltimateOrbitCamera::IE_ViewInit(float totalTime, std::function<void()> onEnd)
+{
+    if (totalTime <= 0.0f)
+    {
+        lumar::Log::Warning("totalTime is wrong. :{}", totalTime);
+        if (onEnd)
+            onEnd();
+        co_return;
+    }
+    lumar::Weak<UltimateOrbitCamera> self(this);
+    if (cameraMode_ == CAMERA_MODE::VIEW_INIT)
+    {
+        isWaitingVIewInit = true;
+        co_await lumar::WaitWhile{[self] { return self.get() != nullptr && self->isWaitingVIewInit; }};
+        if (self.get() == nullptr)
+            co_return;
+    }
+    ScriptedMoveGuard guard{self, cameraMode_,
+                            [](UltimateOrbitCamera& c, CAMERA_MODE previous)
+                            {
+                                c.isWaitingVIewInit = false;
+                                c.cameraMode_ = previous;
+                            }};
+    cameraMode_ = CAMERA_MODE::VIEW_INIT;
+    const glm::quat fromRotation = transform().localRotation();
+    const glm::vec3 fromPivot = tmpPos;
+    const float fromDistance = distance;
+    float t = 0.0f;
+    while (true)
+    {
+        UltimateOrbitCamera* c = self.get();
+        if (c == nullptr)
+            co_return;
+        if (t >= 1.0f || c->isWaitingVIewInit)
+            break;
+        lumar::Transform& tr = c->transform();
+        tr.SetLocalRotation(glm::slerp(fromRotation, c->initRotate, t));
+        c->_y = tr.localRotation().y;
+        c->tmpPos = Lerp(fromPivot, c->DestinationPivot(), t);
+        c->distance = Lerp(fromDistance, c->targetDistance, t);
+        c->PlaceAt(c->distance);
+        co_await lumar::NextFrame{};
+        t += lumar::Time::deltaTime() / totalTime;
+    }
+    UltimateOrbitCamera* c = self.get();
+    c->transform().SetLocalRotation(c->initRotate);
+    c->tmpPos = c->DestinationPivot();
+    c->distance = c->targetDistance;
+    c->PlaceAt(c->distance);
+    c->_y = c->transform().localRotation().y;
+    c->isWaitingVIewInit = false;
+    c->cameraMode_ = guard.previous;
+    guard.done = true;
+    if (onEnd)
+        onEnd();
+}
+
+lumar::Routine UltimateOrbitCamera::IE_Rotate_90_Degree(bool isRotate, bool isImmediately)
+{
+    lumar::Weak<UltimateOrbitCamera> self(this);
+    if (cameraMode_ == CAMERA_MODE::ROTATING_90_DEGREE)
+        isWatingRotate90 = true;
+    else
+        _cameraMode_RotatePrev = cameraMode_;
+    co_await lumar::WaitWhile{[self] { return self.get() != nullptr && self->isWatingRotate90; }};
+    if (self.get() == nullptr)
+        co_return;
+    ScriptedMoveGuard guard{self, _cameraMode_RotatePrev,
+                            [](UltimateOrbitCamera& c, CAMERA_MODE)
+                            {
+                                c.isWatingRotate90 = false;
+                                c.cameraMode_ = c._cameraMode_RotatePrev;
+                            }};
+    cameraMode_ = CAMERA_MODE::ROTATING_90_DEGREE;
+    isRotated_90_Degree = isRotate;
+    const glm::vec3 from = transform().localEulerAngles();
+    const glm::vec3 to(from.x, from.y, isRotate ? 90.0f : 0.0f);
+    if (!isImmediately)
+    {
+        // Euler angles as the transform reads them (Z, then X, then Y).
+        lumar::Transform& tr = transform();
+        tr.SetLocalEulerAngles(to);
+        const glm::quat toRotation = tr.localRotation();
+        tr.SetLocalEulerAngles(from);
+        const glm::quat start = tr.localRotation();
+        float t = 0.0f;
+        while (true)
+        {
+            UltimateOrbitCamera* c = self.get();
+            if (c == nullptr)
+                co_return;
+            if (t >= 1.0f || c->isWatingRotate90)
+                break;
+            c->transform().SetLocalRotation(glm::slerp(start, toRotation, t));
+            co_await lumar::NextFrame{};
+            t += lumar::Time::deltaTime() * 4.0f;
+        }
+    }
+    UltimateOrbitCamera* c = self.get();
+    const float ax = c->_x;
+    const float ay = c->_y;
+    if (c->isRotated_90_Degree)
+    {
+        c->_x = -ay;
+        c->_y = ax;
+    }
+    else
+    {
+        c->_x = ay;
+        c->_y = -ax;
+    }
+    c->transform().SetLocalEulerAngles(to);
+    c->isWatingRotate90 = false;
+    c->cameraMode_ = c->_cameraMode_RotatePrev;
+    guard.done = true;
+}
+
+void UltimateOrbitCamera::Calc_TouchVelocity_2Finger()
+{
+    const int count = Input::touchCount();
+    if (count == 0)
+    {
+        scanOld = true;
+        return;
+    }
+    if (count < 2 || !IsHolding())
+        return;
+    const Touch a = Input::GetTouch(0);
+    const Touch b = Input::GetTouch(1);
+    const glm::vec2 mid = (a.position + b.position) * 0.5f;
+    if (scanOld)
+    {
+        oldMidPoint = mid;
+        scanOld = false;
+    }
+    deltaMidPoint = mid - oldMidPoint;
+    oldMidPoint = mid;
+    const auto sameWay = [](float p, float q) { return (p > 0.0f && q > 0.0f) || (p < 0.0f && q < 0.0f); };
+    const float width = static_cast<float>(std::max(1, lumar::platform::Screen::width()));
+    const float height = static_cast<float>(std::max(1, lumar::platform::Screen::height()));
+    if (sameWay(a.deltaPosition.x, b.deltaPosition.x))
+    {
+        deltaMidPoint.x = deltaMidPoint.x / width * 720.0f;
+        xVelocity_2finger += deltaMidPoint.x * xSpeed_2fingerMobile;
+    }
+    if (sameWay(a.deltaPosition.y, b.deltaPosition.y))
+    {
+        deltaMidPoint.y = deltaMidPoint.y / height * 1080.0f;
+        yVelocity_2finger += deltaMidPoint.y * ySpeed_2fingerMobile;
+    }
+}
+
+void UltimateOrbitCamera::Calc_FishCollision()
+{
+    const lumar::Transform* t = target.get();
+    if (t == nullptr)
+        return;
+    const glm::vec3 from = t->position();
+    const glm::vec3 toward = transform().position() - from;
+    const auto hit = lumar::physics::Physics::SphereCast(lumar::physics::Ray{from, toward}, collisionRadius, distance + 2.0f);
+    if (hit && IsCollisionTag(hit->gameObject()))
+    {
+        distance = hit->distance;
+        targetDistance = hit->distance;
+    }
+}
+
+} // namespace ExpansionMap
