@@ -192,7 +192,8 @@ lumar::Routine CIntroManager::IE_IntroMovie()
     if (orbit != nullptr)
     {
         if (lumar::Transform* gameCam = trsGameCam.get())
-            orbit->tmpPos = gameCam->localPosition() + glm::vec3(0.0f, 0.0f, orbit->targetDistance);
+            // The pivot targetDistance along the line of sight, so that the orbit goes on without a jump.
+            orbit->tmpPos = gameCam->localPosition() + gameCam->localRotation() * glm::vec3(0.0f, 0.0f, orbit->targetDistance);
         orbit->SetPower(UltimateOrbitCamera::POWER::ON);
     }
     FocusCamera(VIEW_TARGET::STONE, CAMERA_MODE::ORBIT_ANIMATION);

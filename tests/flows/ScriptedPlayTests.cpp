@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <memory>
 #include <optional>
 #include <sstream>
@@ -28,6 +29,7 @@
 #include "game/ui/CUIManager.h"
 #include "game/ui/UIRoot.h"
 #include "game/scene/CCameraManager.h"
+#include "engine/render/Camera.h"
 #include "game/tables/RefStone.h"
 #include <filesystem>
 #include "engine/platform/Input.h"
@@ -408,6 +410,13 @@ TEST_F(ScriptedPlayTests, TheFirstEvolutionPlaysItsSceneAndGivesTheScreensBack)
 }
 
 // The same play drawn in a hidden window (xvfb-run with Mesa) by the renderer and the UI system.
+// Degrees in (-180, 180].
+float SignedDegrees(float a)
+{
+    a = std::fmod(a, 360.0f);
+    return a > 180.0f ? a - 360.0f : (a <= -180.0f ? a + 360.0f : a);
+}
+
 class ScriptedPlayPicture : public ScriptedPlayTests
 {
 protected:
@@ -520,6 +529,87 @@ TEST_F(ScriptedPlayPicture, ATapOnTheStoneInViewShowsItsAmountAndABlockedViewSho
     lumar::GameObject::Destroy(rock);
     play->Run(look);
     EXPECT_TRUE(CStoneManager::IsStoneLooking());
+}
+
+// In the window, the player turns camera touch on, drags the view a quarter turn round the stone and
+// zooms with the wheel: each changes the picture while the stone stays in the middle; a tap on the
+// stone then focuses it.
+TEST_F(ScriptedPlayPicture, AQuarterOrbitAndAZoomChangeThePictureAroundTheStoneAndATapFocusesIt)
+{
+    NewWorld("orbit");
+    ASSERT_EQ(play->StartGame(), "");
+    driver.Step(30);
+    CCameraManager& cameras = CCameraManager::Instance();
+    UltimateOrbitCamera* orbit = cameras.OrbitCamera();
+    ASSERT_NE(orbit, nullptr);
+    ASSERT_FALSE(orbit->isTouchEnable());
+    orbit->EnableTouchControl(true); // the HUD's view button
+    driver.Step(120);
+    lumar::render::Camera* eye = cameras.MainCamera();
+    ASSERT_NE(eye, nullptr);
+    const glm::vec2 middle(lumar::platform::Screen::width() * 0.5f, lumar::platform::Screen::height() * 0.5f);
+    auto pivotOffCentre = [&]
+    {
+        const glm::vec3 p = eye->WorldToScreenPoint(orbit->tmpPos);
+        return glm::length(glm::vec2(p) - middle) / static_cast<float>(lumar::platform::Screen::width());
+    };
+    auto yaw = [&]
+    {
+        const glm::vec3 f = orbit->transform().forward();
+        return glm::degrees(std::atan2(f.x, f.z));
+    };
+    const lumar::Transform* preset = orbit->target.get();
+    const lumar::render::Image home = Shot("orbit_home.png");
+    EXPECT_LT(pivotOffCentre(), 0.02f);
+
+    // A drag over open water, held until the view has turned 90 degrees.
+    const float startYaw = yaw();
+    glm::vec2 at(middle.x * 0.6f, lumar::platform::Screen::height() * 0.45f);
+    ASSERT_EQ(lumar::ui::EventSystem::Current().RaycastAt(at), nullptr) << "the drag starts over the UI";
+    lumar::platform::Input::QueueMouseButton(0, true, at);
+    driver.Step(1);
+    float turned = 0.0f;
+    for (int frame = 0; frame < 600 && turned < 90.0f; ++frame)
+    {
+        at.x = std::min(at.x + 6.0f, static_cast<float>(lumar::platform::Screen::width() - 1));
+        lumar::platform::Input::QueueMouseMove(at);
+        driver.Step(1);
+        turned = std::abs(SignedDegrees(yaw() - startYaw));
+        if (at.x >= static_cast<float>(lumar::platform::Screen::width() - 1))
+        {
+            // Out of room: lift the finger and grab again on the left.
+            lumar::platform::Input::QueueMouseButton(0, false, at);
+            driver.Step(1);
+            at.x = middle.x * 0.2f;
+            lumar::platform::Input::QueueMouseButton(0, true, at);
+            driver.Step(1);
+        }
+    }
+    lumar::platform::Input::QueueMouseButton(0, false, at);
+    driver.Step(60);
+    EXPECT_GE(turned, 90.0f);
+    EXPECT_EQ(orbit->target.get(), preset) << "a drag is no tap";
+    const lumar::render::Image turnedShot = Shot("orbit_quarter.png");
+    EXPECT_GT(Differing(home, turnedShot), home.width * home.height / 20);
+    EXPECT_LT(pivotOffCentre(), 0.02f);
+
+    // Three wheel notches toward the stone.
+    const float before = orbit->distance;
+    lumar::platform::Input::QueueMouseMove(middle);
+    lumar::platform::Input::QueueWheel({0.0f, 3.0f});
+    driver.Step(120);
+    EXPECT_LT(orbit->distance, before - 3.0f);
+    EXPECT_GT(Differing(turnedShot, Shot("orbit_zoomed.png")), home.width * home.height / 20);
+    EXPECT_LT(pivotOffCentre(), 0.02f);
+
+    // A tap on the stone in the middle focuses it.
+    flows::ClickAt(driver, middle);
+    driver.Step(2);
+    const lumar::Transform* focused = cameras.GetTargetObject();
+    ASSERT_NE(focused, nullptr);
+    EXPECT_TRUE(focused->CompareTag("SanhoStone"));
+    EXPECT_EQ(orbit->target.get(), focused);
+    EXPECT_EQ(cameras.shadowCameraTarget(), focused);
 }
 
 // A few minutes of a first play in the window: the HUD shows a growing total and a non-zero income

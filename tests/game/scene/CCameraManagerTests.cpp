@@ -5,6 +5,7 @@
 
 #include <glm/geometric.hpp>
 
+#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/TestDriver.h"
 #include "engine/core/Transform.h"
