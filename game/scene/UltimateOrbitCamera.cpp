@@ -96,7 +96,7 @@ void UltimateOrbitCamera::SetCameraMode(CAMERA_MODE value)
     const auto raw = static_cast<int32_t>(value);
     if (raw < 1 || raw > 4 || value == cameraMode_)
         return;
-    lumar::Log::Debug("[CAMERA MODE CHANGE] : [{}] -> [{}]", CameraModeName(cameraMode_), CameraModeName(value));
+    lumar::Log::Info("[CAMERA MODE CHANGE] : [{}] -> [{}]", CameraModeName(cameraMode_), CameraModeName(value));
     cameraMode_ = value;
     xVelocity = 0.0f;
     yVelocity = 0.0f;
@@ -543,7 +543,8 @@ lumar::Routine UltimateOrbitCamera::IE_ViewInit(float totalTime, std::function<v
     if (cameraMode_ == CAMERA_MODE::VIEW_INIT)
     {
         isWaitingVIewInit = true;
-        co_await lumar::WaitWhile{[self] { return self.get() != nullptr && self->isWaitingVIewInit; }};
+        while (self.get() != nullptr && self->isWaitingVIewInit)
+            co_await lumar::NextFrame{};
         if (self.get() == nullptr)
             co_return;
     }
@@ -594,7 +595,8 @@ lumar::Routine UltimateOrbitCamera::IE_Rotate_90_Degree(bool isRotate, bool isIm
         isWatingRotate90 = true;
     else
         _cameraMode_RotatePrev = cameraMode_;
-    co_await lumar::WaitWhile{[self] { return self.get() != nullptr && self->isWatingRotate90; }};
+    while (self.get() != nullptr && self->isWatingRotate90)
+        co_await lumar::NextFrame{};
     if (self.get() == nullptr)
         co_return;
     ScriptedMoveGuard guard{self, _cameraMode_RotatePrev,

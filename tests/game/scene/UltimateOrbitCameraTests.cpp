@@ -223,8 +223,8 @@ TEST_F(UltimateOrbitCameraTest, ARolledCameraTakesHalfTheHorizontalAndTwiceTheVe
                                   VelocityCase{false, {0, 10}, 0.0f, -0.1f}, VelocityCase{true, {0, 10}, 0.0f, -0.2f}})
     {
         camera->Rotate90Degree(c.rolled, true);
-        ASSERT_TRUE(driver.RunUntil([&] { return camera->CameraMode() == MODE::ORBIT_CUSTOM; }, 10));
-        ASSERT_EQ(camera->isRotated90Degree(), c.rolled);
+        ASSERT_TRUE(driver.RunUntil([&] { return camera->CameraMode() == MODE::ORBIT_CUSTOM &&
+                                             camera->isRotated90Degree() == c.rolled; }, 10));
         camera->SetPower(UltimateOrbitCamera::POWER::OFF); // only the velocity step below
         Frame({Finger(1, TouchPhase::Moved, {400, 400}, c.drag)});
         camera->Reset();
@@ -293,8 +293,8 @@ TEST_F(UltimateOrbitCameraTest, RollingWhenAlreadyRolledDoesNothing)
     camera->_x = 5.0f;
     camera->_y = 7.0f;
     camera->Rotate90Degree(true, true);
-    ASSERT_TRUE(driver.RunUntil([this] { return camera->CameraMode() == MODE::ORBIT_CUSTOM; }, 10));
-    ASSERT_TRUE(camera->isRotated90Degree());
+    ASSERT_TRUE(driver.RunUntil([this] { return camera->CameraMode() == MODE::ORBIT_CUSTOM &&
+                                                camera->isRotated90Degree(); }, 10));
     EXPECT_FLOAT_EQ(camera->x(), -7.0f);
     EXPECT_FLOAT_EQ(camera->y(), 5.0f);
     EXPECT_NEAR(camera->transform().localEulerAngles().z, 90.0f, 1e-3f);
@@ -303,7 +303,8 @@ TEST_F(UltimateOrbitCameraTest, RollingWhenAlreadyRolledDoesNothing)
     EXPECT_EQ(camera->CameraMode(), MODE::ORBIT_CUSTOM);
     EXPECT_FLOAT_EQ(camera->x(), -7.0f) << "the angle accumulators are swapped only once";
     camera->Rotate90Degree(false, false);
-    EXPECT_TRUE(driver.RunUntil([this] { return camera->CameraMode() == MODE::ORBIT_CUSTOM; }, 60));
+    EXPECT_TRUE(driver.RunUntil([this] { return camera->CameraMode() == MODE::ORBIT_CUSTOM &&
+                                                !camera->isRotated90Degree(); }, 60));
     EXPECT_FLOAT_EQ(camera->x(), 5.0f);
     EXPECT_NEAR(camera->transform().localEulerAngles().z, 0.0f, 1e-3f);
 }
