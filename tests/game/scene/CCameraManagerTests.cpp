@@ -311,9 +311,18 @@ TEST_F(CCameraManagerTest, WhatTheCameraLooksAtIsReported)
 {
     EXPECT_FALSE(manager->IsFishTargeted());
     EXPECT_FALSE(manager->IsCustomObjectTargeted());
-    lumar::GameObject* coral = Body("mesh", "SanhoStone", {5.0f, 0.0f, 0.0f});
+    // A coral piece: a trigger tagged as the stone, marked with its coral's idx. A tap focuses it.
+    fish->SetActive(false);
+    lumar::GameObject* coral = lumar::GameObject::Create("mesh");
+    coral->SetTag("SanhoStone");
+    coral->transform().SetPosition({0.0f, 0.0f, 6.0f});
+    auto& box = coral->AddComponent<lumar::physics::BoxCollider>();
+    box.SetSize({1.0f, 1.0f, 1.0f});
+    box.SetTrigger(true);
     coral->AddComponent<CObjectProperty>().id = 104;
-    manager->SetCameraFocusTarget(&coral->transform(), false);
+    lumar::physics::Physics::SyncTransforms();
+    PlayerView();
+    Tap(Centre(), Centre());
     EXPECT_TRUE(manager->IsCustomObjectTargeted());
     EXPECT_EQ(manager->GetCustomObjectId(), 104);
     EXPECT_FALSE(manager->IsFishTargeted());
