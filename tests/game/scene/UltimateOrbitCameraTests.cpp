@@ -344,6 +344,24 @@ TEST_F(UltimateOrbitCameraTest, ASecondViewInitEndsTheRunningOneFirst)
     EXPECT_EQ(camera->CameraMode(), MODE::ORBIT_CUSTOM) << "the mode from before the first move";
 }
 
+// A component that runs another's routine, as the camera manager's IE_ViewReset does.
+class RoutineHost : public lumar::Component
+{
+};
+
+TEST_F(UltimateOrbitCameraTest, AViewInitWhoseRoutineIsStoppedGivesTheModeBack)
+{
+    auto& host = lumar::GameObject::Create("host")->AddComponent<RoutineHost>();
+    host.StartCoroutine(camera->IE_ViewInit(5.0f, {}));
+    driver.Step(2);
+    ASSERT_EQ(camera->CameraMode(), MODE::VIEW_INIT);
+    host.StopAllCoroutines();
+    EXPECT_EQ(camera->CameraMode(), MODE::ORBIT_CUSTOM);
+    bool ended = false;
+    camera->DoViewInit(0.5f, [&] { ended = true; });
+    EXPECT_TRUE(driver.RunUntil([&] { return ended; }, 120)) << "a later move is not left waiting";
+}
+
 struct HeightCase
 {
     float height;
