@@ -32,7 +32,10 @@ constexpr float kViewResetSeconds = 0.5f;
 
 using Tutorial = standin::CTutorialManager;
 
-bool ForcedTutorialPlaying() { return Tutorial::IsPlaying(Tutorial::START_CONDITION::FORCE); }
+bool ForcedTutorialPlaying()
+{
+    return Tutorial::IsPlaying(Tutorial::START_CONDITION::FORCE);
+}
 
 UltimateOrbitCamera* Orbit()
 {
@@ -64,7 +67,8 @@ void FillCameraHooks()
     manager.stoneCameraTarget = []() -> lumar::Transform*
     {
         CGameManager* root = CGameManager::KeptInstance();
-        return root != nullptr && root->stoneView != nullptr ? root->stoneView->cameraTargetStone.get() : nullptr;
+        return root != nullptr && root->stoneView != nullptr ? root->stoneView->cameraTargetStone.get()
+                                                             : nullptr;
     };
 
     // The HUD's view button switches camera touch; its reset button eases back to the stone view.
@@ -94,8 +98,8 @@ void FillCameraHooks()
     };
     CTitlePage::hooks().focusIntroCamera = []
     {
-        CCameraManager::Instance().SetCameraFocusToViewProperty(CCameraViewProperty::VIEW_TARGET::INTRO,
-                                                                UltimateOrbitCamera::CAMERA_MODE::ORBIT_ANIMATION);
+        CCameraManager::Instance().SetCameraFocusToViewProperty(
+            CCameraViewProperty::VIEW_TARGET::INTRO, UltimateOrbitCamera::CAMERA_MODE::ORBIT_ANIMATION);
     };
     CMainDefault::hooks().focusStoneKeepMode = []
     {

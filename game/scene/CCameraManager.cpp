@@ -69,10 +69,10 @@ void CCameraManager::Initialize(UltimateOrbitCamera* orbitCamera)
 }
 
 void CCameraManager::SetCameraFocus(lumar::Transform* target, bool touchEnable, float targetDistance,
-                                    float nearClipPlane, PLAY_MODE playMode, CAMERA_MODE cameraMode, float zoomSpeed,
-                                    float zoomFactor, float tmpPosX, float tmpPosY, float tmpPosZ, float maxDistance,
-                                    float farClipPlane, float rotationX, float rotationY, float rotationZ, float fov,
-                                    float angle)
+                                    float nearClipPlane, PLAY_MODE playMode, CAMERA_MODE cameraMode,
+                                    float zoomSpeed, float zoomFactor, float tmpPosX, float tmpPosY,
+                                    float tmpPosZ, float maxDistance, float farClipPlane, float rotationX,
+                                    float rotationY, float rotationZ, float fov, float angle)
 {
     Call(Hooks().disableFishPopup);
     shadowCameraTarget_ = target;
@@ -116,8 +116,9 @@ void CCameraManager::SetCameraFocus(lumar::Transform* target, bool touchEnable, 
 
 void CCameraManager::SetCameraFocusTarget(lumar::Transform* target, bool touchEnable)
 {
-    SetCameraFocus(target, touchEnable, GetDistanceFromTag(target), 0.3f, PLAY_MODE::ALWAYS, CAMERA_MODE::ORBIT_CUSTOM,
-                   10.0f, 0.0f, 0.0f, 0.0f, 0.0f, 50.0f, 320.0f, 0.0f, 0.0f, 0.0f, 60.0f, 0.0f);
+    SetCameraFocus(target, touchEnable, GetDistanceFromTag(target), 0.3f, PLAY_MODE::ALWAYS,
+                   CAMERA_MODE::ORBIT_CUSTOM, 10.0f, 0.0f, 0.0f, 0.0f, 0.0f, 50.0f, 320.0f, 0.0f, 0.0f, 0.0f,
+                   60.0f, 0.0f);
 }
 
 void CCameraManager::SetCameraFocusToViewProperty(VIEW_TARGET state, CAMERA_MODE cam_mode)
@@ -150,7 +151,8 @@ void CCameraManager::SetCameraFocusToViewProperty(VIEW_TARGET state, CAMERA_MODE
     const glm::vec3 tilt = preset->transform().eulerAngles();
     SetCameraFocus(&preset->transform(), camera != nullptr && camera->isTouchEnable(), preset->distance,
                    preset->nearClip, PLAY_MODE::ALWAYS, cam_mode, 10.0f, 0.0f, 0.0f, 0.0f, preset->distance,
-                   preset->distance + 15.0f, preset->farClip, tilt.x, tilt.y, tilt.z, preset->fieldOfView, 0.0f);
+                   preset->distance + 15.0f, preset->farClip, tilt.x, tilt.y, tilt.z, preset->fieldOfView,
+                   0.0f);
     shadowCameraTarget_ = Hooks().stoneCameraTarget ? Hooks().stoneCameraTarget() : nullptr;
     if (state == VIEW_TARGET::STONE)
         Call(Hooks().enableFishPopup);
@@ -275,7 +277,8 @@ bool CCameraManager::IsCustomObjectTargeted() const
 int CCameraManager::GetCustomObjectId() const
 {
     const lumar::Transform* focused = currentTargetObject.get();
-    const CObjectProperty* property = focused != nullptr ? focused->gameObject().GetComponent<CObjectProperty>() : nullptr;
+    const CObjectProperty* property =
+        focused != nullptr ? focused->gameObject().GetComponent<CObjectProperty>() : nullptr;
     return property != nullptr ? property->id : 0;
 }
 
@@ -293,7 +296,8 @@ lumar::Transform* CCameraManager::RayHit(const glm::vec2& screen) const
     if (main == nullptr)
         return nullptr;
     const auto ray = main->ScreenPointToRay(screen);
-    const auto hit = lumar::physics::Physics::Raycast(lumar::physics::Ray{ray.origin, ray.direction}, kTapRayLength);
+    const auto hit =
+        lumar::physics::Physics::Raycast(lumar::physics::Ray{ray.origin, ray.direction}, kTapRayLength);
     return hit ? &hit->transform() : nullptr;
 }
 
@@ -302,8 +306,8 @@ void CCameraManager::TapToFocus()
     using lumar::platform::Input;
     using lumar::platform::TouchPhase;
     UltimateOrbitCamera* camera = orbitCamera_.get();
-    if (!isInit_ || camera == nullptr || !camera->isTouchEnable() || camera->CameraMode() != CAMERA_MODE::ORBIT_CUSTOM ||
-        Input::touchCount() == 0)
+    if (!isInit_ || camera == nullptr || !camera->isTouchEnable() ||
+        camera->CameraMode() != CAMERA_MODE::ORBIT_CUSTOM || Input::touchCount() == 0)
         return;
     const lumar::platform::Touch touch = Input::GetTouch(0);
     if (touch.phase == TouchPhase::Began)
@@ -347,7 +351,8 @@ void CCameraManager::SmoothMainCamera()
     tr.SetLocalEulerAngles(glm::vec3(LerpAngle(now.x, smoothTargetRotation.x, t),
                                      LerpAngle(now.y, smoothTargetRotation.y, t),
                                      LerpAngle(now.z, smoothTargetRotation.z, t)));
-    main->SetFieldOfView(main->fieldOfView() + (smoothTargetFov - main->fieldOfView()) * std::clamp(t, 0.0f, 1.0f));
+    main->SetFieldOfView(main->fieldOfView() +
+                         (smoothTargetFov - main->fieldOfView()) * std::clamp(t, 0.0f, 1.0f));
 }
 
 } // namespace ExpansionMap

@@ -73,9 +73,9 @@ public:
     void Initialize(UltimateOrbitCamera* orbitCamera);
 
     void SetCameraFocus(lumar::Transform* target, bool touchEnable, float targetDistance, float nearClipPlane,
-                        PLAY_MODE playMode, CAMERA_MODE cameraMode, float zoomSpeed, float zoomFactor, float tmpPosX,
-                        float tmpPosY, float tmpPosZ, float maxDistance, float farClipPlane, float rotationX,
-                        float rotationY, float rotationZ, float fov, float angle);
+                        PLAY_MODE playMode, CAMERA_MODE cameraMode, float zoomSpeed, float zoomFactor,
+                        float tmpPosX, float tmpPosY, float tmpPosZ, float maxDistance, float farClipPlane,
+                        float rotationX, float rotationY, float rotationZ, float fov, float angle);
     // Focus on an object with the distance its tag gives, in ORBIT_CUSTOM.
     void SetCameraFocusTarget(lumar::Transform* target, bool touchEnable);
     // Focus on the preset of a state; a missing preset logs and changes nothing.

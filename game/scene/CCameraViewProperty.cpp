@@ -38,7 +38,8 @@ lumar::Weak<CCameraProperty> Resolve(const lumar::Transform& root, const std::st
     if (path.empty())
         return {};
     lumar::Transform* found = root.Find(path);
-    CCameraProperty* property = found != nullptr ? found->gameObject().GetComponent<CCameraProperty>() : nullptr;
+    CCameraProperty* property =
+        found != nullptr ? found->gameObject().GetComponent<CCameraProperty>() : nullptr;
     if (property == nullptr)
         lumar::Log::Error("camera presets: no CCameraProperty at {}", path);
     return property;
@@ -91,16 +92,17 @@ void CCameraViewProperty::RegisterComponents()
                                                          Read(j, "distance", p.distance);
                                                      });
     if (!ComponentRegistry::IsRegistered("CCameraViewProperty"))
-        ComponentRegistry::Register<CCameraViewProperty>("CCameraViewProperty",
-                                                         [](CCameraViewProperty& v, const Json& j)
-                                                         {
-                                                             v.normalPaths = Paths(j, "normalPropertiesByStep");
-                                                             v.menuPaths = Paths(j, "menuPropertiesByStep");
-                                                             v.levelupPaths = Paths(j, "levelupPropertiesByStep");
-                                                             v.artifactPaths = Paths(j, "artifactPropertiesByKind");
-                                                             Read(j, "photoPropertie", v.photoPath);
-                                                             Read(j, "introProperty", v.introPath);
-                                                         });
+        ComponentRegistry::Register<CCameraViewProperty>(
+            "CCameraViewProperty",
+            [](CCameraViewProperty& v, const Json& j)
+            {
+                v.normalPaths = Paths(j, "normalPropertiesByStep");
+                v.menuPaths = Paths(j, "menuPropertiesByStep");
+                v.levelupPaths = Paths(j, "levelupPropertiesByStep");
+                v.artifactPaths = Paths(j, "artifactPropertiesByKind");
+                Read(j, "photoPropertie", v.photoPath);
+                Read(j, "introProperty", v.introPath);
+            });
     if (!ComponentRegistry::IsRegistered("UltimateOrbitCamera"))
         ComponentRegistry::Register<UltimateOrbitCamera>("UltimateOrbitCamera", &ReadOrbitCamera);
 }
@@ -108,7 +110,8 @@ void CCameraViewProperty::RegisterComponents()
 CCameraViewProperty* CCameraViewProperty::Create(MAP_CODE mapCode, lumar::Transform* parent)
 {
     RegisterComponents();
-    const std::string path = std::string("Prefabs/tankobjects/") + std::string(EnumName(mapCode)) + "/CameraProperty";
+    const std::string path =
+        std::string("Prefabs/tankobjects/") + std::string(EnumName(mapCode)) + "/CameraProperty";
     lumar::GameObject* object = lumar::Resources::Instantiate(path, parent);
     CCameraViewProperty* made = object != nullptr ? object->GetComponent<CCameraViewProperty>() : nullptr;
     if (made == nullptr)
@@ -160,8 +163,9 @@ CCameraProperty* CCameraViewProperty::ByLevel(const std::vector<lumar::Weak<CCam
     {
         if (!clampLogged_)
         {
-            lumar::Log::Error("camera presets: evolution level {} past the end of {} ({} entries); the last is used",
-                              level, listName, list.size());
+            lumar::Log::Error(
+                "camera presets: evolution level {} past the end of {} ({} entries); the last is used", level,
+                listName, list.size());
             clampLogged_ = true;
         }
         level = static_cast<int>(list.size()) - 1;
@@ -178,14 +182,22 @@ CCameraProperty* CCameraViewProperty::GetTarget(VIEW_TARGET state)
     case VIEW_TARGET::STONE:
         return MenuOpen() ? ByLevel(menuPropertiesByStep, "menuPropertiesByStep")
                           : ByLevel(normalPropertiesByStep, "normalPropertiesByStep");
-    case VIEW_TARGET::MENU_ON: return ByLevel(menuPropertiesByStep, "menuPropertiesByStep");
-    case VIEW_TARGET::MENU_OFF: return ByLevel(normalPropertiesByStep, "normalPropertiesByStep");
-    case VIEW_TARGET::LEVELUP: return ByLevel(levelupPropertiesByStep, "levelupPropertiesByStep");
-    case VIEW_TARGET::INTRO: return introProperty.get();
-    case VIEW_TARGET::PHOTO: return photoPropertie.get();
-    case VIEW_TARGET::ARTIFACT_SHELL: return kind(2);
-    case VIEW_TARGET::ARTIFACT_GRAPE: return kind(0);
-    case VIEW_TARGET::ARTIFACT_TOWER: return kind(1);
+    case VIEW_TARGET::MENU_ON:
+        return ByLevel(menuPropertiesByStep, "menuPropertiesByStep");
+    case VIEW_TARGET::MENU_OFF:
+        return ByLevel(normalPropertiesByStep, "normalPropertiesByStep");
+    case VIEW_TARGET::LEVELUP:
+        return ByLevel(levelupPropertiesByStep, "levelupPropertiesByStep");
+    case VIEW_TARGET::INTRO:
+        return introProperty.get();
+    case VIEW_TARGET::PHOTO:
+        return photoPropertie.get();
+    case VIEW_TARGET::ARTIFACT_SHELL:
+        return kind(2);
+    case VIEW_TARGET::ARTIFACT_GRAPE:
+        return kind(0);
+    case VIEW_TARGET::ARTIFACT_TOWER:
+        return kind(1);
     }
     throw std::invalid_argument("Invalid CAMERA_STATE!");
 }

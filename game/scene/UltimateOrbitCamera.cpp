@@ -30,9 +30,18 @@ constexpr glm::vec3 kUp{0.0f, 1.0f, 0.0f};
 constexpr glm::vec3 kRight{1.0f, 0.0f, 0.0f};
 constexpr const char* kExitBackButton = "Btn_Exit_Back";
 
-float Clamp01(float t) { return std::clamp(t, 0.0f, 1.0f); }
-float Lerp(float a, float b, float t) { return a + (b - a) * Clamp01(t); }
-glm::vec3 Lerp(const glm::vec3& a, const glm::vec3& b, float t) { return a + (b - a) * Clamp01(t); }
+float Clamp01(float t)
+{
+    return std::clamp(t, 0.0f, 1.0f);
+}
+float Lerp(float a, float b, float t)
+{
+    return a + (b - a) * Clamp01(t);
+}
+glm::vec3 Lerp(const glm::vec3& a, const glm::vec3& b, float t)
+{
+    return a + (b - a) * Clamp01(t);
+}
 
 // Degrees in (-180, 180].
 float SignedAngle(float degrees)
@@ -45,14 +54,20 @@ float SignedAngle(float degrees)
     return a;
 }
 
-float LerpAngle(float from, float to, float t) { return from + SignedAngle(to - from) * Clamp01(t); }
+float LerpAngle(float from, float to, float t)
+{
+    return from + SignedAngle(to - from) * Clamp01(t);
+}
 
 bool IsCollisionTag(const lumar::GameObject& object)
 {
     return object.CompareTag("Ground") || object.CompareTag("SanhoStone");
 }
 
-bool HookTrue(const std::function<bool()>& hook) { return hook && hook(); }
+bool HookTrue(const std::function<bool()>& hook)
+{
+    return hook && hook();
+}
 
 // The UI has a selected element other than the back button of the photo popup.
 bool UISelectionBlocks()
@@ -76,11 +91,16 @@ const char* CameraModeName(UltimateOrbitCamera::CAMERA_MODE mode)
     using M = UltimateOrbitCamera::CAMERA_MODE;
     switch (mode)
     {
-    case M::KEEP: return "KEEP";
-    case M::ORBIT_ANIMATION: return "ORBIT_ANIMATION";
-    case M::ORBIT_CUSTOM: return "ORBIT_CUSTOM";
-    case M::VIEW_INIT: return "VIEW_INIT";
-    case M::ROTATING_90_DEGREE: return "ROTATING_90_DEGREE";
+    case M::KEEP:
+        return "KEEP";
+    case M::ORBIT_ANIMATION:
+        return "ORBIT_ANIMATION";
+    case M::ORBIT_CUSTOM:
+        return "ORBIT_CUSTOM";
+    case M::VIEW_INIT:
+        return "VIEW_INIT";
+    case M::ROTATING_90_DEGREE:
+        return "ROTATING_90_DEGREE";
     }
     return "?";
 }
@@ -96,7 +116,8 @@ void UltimateOrbitCamera::SetCameraMode(CAMERA_MODE value)
     const auto raw = static_cast<int32_t>(value);
     if (raw < 1 || raw > 4 || value == cameraMode_)
         return;
-    lumar::Log::Info("[CAMERA MODE CHANGE] : [{}] -> [{}]", CameraModeName(cameraMode_), CameraModeName(value));
+    lumar::Log::Info("[CAMERA MODE CHANGE] : [{}] -> [{}]", CameraModeName(cameraMode_),
+                     CameraModeName(value));
     cameraMode_ = value;
     xVelocity = 0.0f;
     yVelocity = 0.0f;
@@ -317,7 +338,8 @@ void UltimateOrbitCamera::ApplyPinch()
         }
         else
         {
-            targetDistance += zoomSpeed * ((pinchDist - current) * 0.01f) * static_cast<float>(invertZoomValue);
+            targetDistance +=
+                zoomSpeed * ((pinchDist - current) * 0.01f) * static_cast<float>(invertZoomValue);
             pinchDist = current;
         }
         targetDistance = std::clamp(targetDistance, minDistance, maxDistance);
@@ -352,7 +374,8 @@ void UltimateOrbitCamera::CollisionCasts()
     const glm::vec3 right = self.right();
     auto cast = [&](const glm::vec3& direction, float& h)
     {
-        const auto hit = Physics::SphereCast(lumar::physics::Ray{origin, direction}, collisionRadius, distance);
+        const auto hit =
+            Physics::SphereCast(lumar::physics::Ray{origin, direction}, collisionRadius, distance);
         if (!hit || !IsCollisionTag(hit->gameObject()))
             return false;
         h = hit->distance;
@@ -402,7 +425,8 @@ void UltimateOrbitCamera::SmoothDistance()
     distance = Lerp(distance, targetDistance, smoothingZoom);
 }
 
-void UltimateOrbitCamera::ApplyLimit(float& velocity, float& angle, bool limit, float min, float max, float offset)
+void UltimateOrbitCamera::ApplyLimit(float& velocity, float& angle, bool limit, float min, float max,
+                                     float offset)
 {
     if (limit)
     {
@@ -495,8 +519,9 @@ void UltimateOrbitCamera::AnimationStep()
 void UltimateOrbitCamera::ReportHeight()
 {
     const float h = transform().localPosition().y;
-    camHeightRatio = h >= ENV_HEIGHT_ZERO ? std::clamp(h, ENV_HEIGHT_ZERO, ENV_HEIGHT_TOP_MAX) / ENV_HEIGHT_TOP_MAX
-                                          : std::clamp(h, -ENV_HEIGHT_BOTTOM_MAX, ENV_HEIGHT_ZERO) / ENV_HEIGHT_BOTTOM_MAX;
+    camHeightRatio = h >= ENV_HEIGHT_ZERO
+                         ? std::clamp(h, ENV_HEIGHT_ZERO, ENV_HEIGHT_TOP_MAX) / ENV_HEIGHT_TOP_MAX
+                         : std::clamp(h, -ENV_HEIGHT_BOTTOM_MAX, ENV_HEIGHT_ZERO) / ENV_HEIGHT_BOTTOM_MAX;
     if (const auto& sink = Hooks().environmentHeight)
         sink(camHeightRatio);
 }
@@ -691,7 +716,8 @@ void UltimateOrbitCamera::Calc_FishCollision()
         return;
     const glm::vec3 from = t->position();
     const glm::vec3 toward = transform().position() - from;
-    const auto hit = lumar::physics::Physics::SphereCast(lumar::physics::Ray{from, toward}, collisionRadius, distance + 2.0f);
+    const auto hit = lumar::physics::Physics::SphereCast(lumar::physics::Ray{from, toward}, collisionRadius,
+                                                         distance + 2.0f);
     if (hit && IsCollisionTag(hit->gameObject()))
     {
         distance = hit->distance;

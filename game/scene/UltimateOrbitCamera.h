@@ -204,8 +204,8 @@ public:
     float tmpPosR_AddPosY = 0.0f;
     glm::quat initRotate{1.0f, 0.0f, 0.0f, 0.0f};
     float zoomFactor = 0.0f;
-    float pinchDist = 0.0f;  // finger distance of the previous pinch frame; 0: no pinch
-    float limitPosY = 0.0f;  // pixels from the bottom below which touches neither orbit nor pinch
+    float pinchDist = 0.0f; // finger distance of the previous pinch frame; 0: no pinch
+    float limitPosY = 0.0f; // pixels from the bottom below which touches neither orbit nor pinch
     std::array<bool, kLimitSlots> isLimitTouchedFinger{};
     float angleOnAutoRotate = 0.0f;
     float holdtime_current = 0.0f; // s of unscaled time

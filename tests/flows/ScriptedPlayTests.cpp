@@ -44,7 +44,9 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/UiSystem.h"
 #include "game/progression/CCoralGroup.h"
+#include "game/ui/hud/CMainTop.h"
 #include "game/ui/hud/CMainUI.h"
+#include "engine/ui/Selectable.h"
 #include "game/ui/hud/CStoneVitalityPool.h"
 #include "game/ui/menus/ProgressViews.h"
 #include "game/frame/Utility.h"
@@ -543,7 +545,16 @@ TEST_F(ScriptedPlayPicture, AQuarterOrbitAndAZoomChangeThePictureAroundTheStoneA
     UltimateOrbitCamera* orbit = cameras.OrbitCamera();
     ASSERT_NE(orbit, nullptr);
     ASSERT_FALSE(orbit->isTouchEnable());
-    orbit->EnableTouchControl(true); // the HUD's view button
+    // The HUD's view button switches camera touch on (pressed through its click event: a click at its
+    // centre lands on the reset button that overlaps it).
+    CMainTop* top = CUIManager::Instance().get_component<CMainTop>();
+    ASSERT_NE(top, nullptr);
+    lumar::Transform* viewButton = top->transform().Find("Top_Menu/Menu/Btn_View");
+    ASSERT_NE(viewButton, nullptr);
+    auto* button = viewButton->gameObject().GetComponent<lumar::ui::Button>();
+    ASSERT_NE(button, nullptr);
+    button->onClick.Invoke();
+    ASSERT_TRUE(orbit->isTouchEnable());
     driver.Step(120);
     lumar::render::Camera* eye = cameras.MainCamera();
     ASSERT_NE(eye, nullptr);

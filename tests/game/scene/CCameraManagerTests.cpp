@@ -188,7 +188,8 @@ struct BlockCase
 
 TEST_F(CCameraManagerTest, ATapDoesNothingDuringTheForcedTutorialInPhotoModeOrWithTouchOff)
 {
-    for (const BlockCase& c : {BlockCase{true, false, true}, BlockCase{false, true, true}, BlockCase{false, false, false}})
+    for (const BlockCase& c :
+         {BlockCase{true, false, true}, BlockCase{false, true, true}, BlockCase{false, false, false}})
     {
         PlayerView();
         camera->EnableTouchControl(c.touchOn);

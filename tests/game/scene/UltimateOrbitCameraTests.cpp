@@ -110,9 +110,10 @@ struct ModeCase
 
 TEST_F(UltimateOrbitCameraTest, OnlyModesOneToFourAreStoredAndAChangeIsLoggedAndStopsTheVelocities)
 {
-    for (const ModeCase& c : {ModeCase{0, MODE::ORBIT_CUSTOM, false}, ModeCase{7, MODE::ORBIT_CUSTOM, false},
-                              ModeCase{-1, MODE::ORBIT_CUSTOM, false}, ModeCase{2, MODE::ORBIT_CUSTOM, false},
-                              ModeCase{1, MODE::ORBIT_ANIMATION, true}, ModeCase{4, MODE::ROTATING_90_DEGREE, true}})
+    for (const ModeCase& c :
+         {ModeCase{0, MODE::ORBIT_CUSTOM, false}, ModeCase{7, MODE::ORBIT_CUSTOM, false},
+          ModeCase{-1, MODE::ORBIT_CUSTOM, false}, ModeCase{2, MODE::ORBIT_CUSTOM, false},
+          ModeCase{1, MODE::ORBIT_ANIMATION, true}, ModeCase{4, MODE::ROTATING_90_DEGREE, true}})
     {
         camera->SetCameraMode(MODE::ORBIT_CUSTOM);
         camera->xVelocity = 3.0f;
@@ -127,7 +128,7 @@ TEST_F(UltimateOrbitCameraTest, OnlyModesOneToFourAreStoredAndAChangeIsLoggedAnd
 
 struct PinchCase
 {
-    float y0, y1;     // finger heights (pixels from the bottom)
+    float y0, y1; // finger heights (pixels from the bottom)
     float limitPosY;
 };
 
@@ -180,8 +181,8 @@ struct HoldCase
 
 TEST_F(UltimateOrbitCameraTest, ADragOrbitsOnlyOnceTheScreenWasHeldForATenthOfASecond)
 {
-    for (const HoldCase& c : {HoldCase{5, 1.0f / 60.0f, false}, HoldCase{1, 0.09f, false}, HoldCase{7, 1.0f / 60.0f, true},
-                              HoldCase{1, 0.1f, true}})
+    for (const HoldCase& c : {HoldCase{5, 1.0f / 60.0f, false}, HoldCase{1, 0.09f, false},
+                              HoldCase{7, 1.0f / 60.0f, true}, HoldCase{1, 0.1f, true}})
     {
         Frame({}); // lifts every finger: hold time 0
         camera->transform().SetRotation(glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
@@ -189,7 +190,8 @@ TEST_F(UltimateOrbitCameraTest, ADragOrbitsOnlyOnceTheScreenWasHeldForATenthOfAS
         Frame({Finger(1, TouchPhase::Began, {400, 400})}, 0.0f);
         for (int i = 0; i < c.frames; ++i)
             Frame({Finger(1, TouchPhase::Moved, {400, 400}, {30, 0})}, c.delta);
-        const bool turned = std::abs(glm::dot(camera->transform().rotation(), glm::quat(1, 0, 0, 0))) < 0.99999f;
+        const bool turned =
+            std::abs(glm::dot(camera->transform().rotation(), glm::quat(1, 0, 0, 0))) < 0.99999f;
         EXPECT_EQ(turned, c.orbits) << c.frames << " x " << c.delta;
     }
 }
@@ -219,12 +221,15 @@ struct VelocityCase
 
 TEST_F(UltimateOrbitCameraTest, ARolledCameraTakesHalfTheHorizontalAndTwiceTheVerticalDrag)
 {
-    for (const VelocityCase& c : {VelocityCase{false, {10, 0}, 0.2f, 0.0f}, VelocityCase{true, {10, 0}, 0.1f, 0.0f},
-                                  VelocityCase{false, {0, 10}, 0.0f, -0.1f}, VelocityCase{true, {0, 10}, 0.0f, -0.2f}})
+    for (const VelocityCase& c :
+         {VelocityCase{false, {10, 0}, 0.2f, 0.0f}, VelocityCase{true, {10, 0}, 0.1f, 0.0f},
+          VelocityCase{false, {0, 10}, 0.0f, -0.1f}, VelocityCase{true, {0, 10}, 0.0f, -0.2f}})
     {
         camera->Rotate90Degree(c.rolled, true);
-        ASSERT_TRUE(driver.RunUntil([&] { return camera->CameraMode() == MODE::ORBIT_CUSTOM &&
-                                             camera->isRotated90Degree() == c.rolled; }, 10));
+        ASSERT_TRUE(driver.RunUntil(
+            [&]
+            { return camera->CameraMode() == MODE::ORBIT_CUSTOM && camera->isRotated90Degree() == c.rolled; },
+            10));
         camera->SetPower(UltimateOrbitCamera::POWER::OFF); // only the velocity step below
         Frame({Finger(1, TouchPhase::Moved, {400, 400}, c.drag)});
         camera->Reset();
@@ -293,8 +298,8 @@ TEST_F(UltimateOrbitCameraTest, RollingWhenAlreadyRolledDoesNothing)
     camera->_x = 5.0f;
     camera->_y = 7.0f;
     camera->Rotate90Degree(true, true);
-    ASSERT_TRUE(driver.RunUntil([this] { return camera->CameraMode() == MODE::ORBIT_CUSTOM &&
-                                                camera->isRotated90Degree(); }, 10));
+    ASSERT_TRUE(driver.RunUntil(
+        [this] { return camera->CameraMode() == MODE::ORBIT_CUSTOM && camera->isRotated90Degree(); }, 10));
     EXPECT_FLOAT_EQ(camera->x(), -7.0f);
     EXPECT_FLOAT_EQ(camera->y(), 5.0f);
     EXPECT_NEAR(camera->transform().localEulerAngles().z, 90.0f, 1e-3f);
@@ -303,8 +308,8 @@ TEST_F(UltimateOrbitCameraTest, RollingWhenAlreadyRolledDoesNothing)
     EXPECT_EQ(camera->CameraMode(), MODE::ORBIT_CUSTOM);
     EXPECT_FLOAT_EQ(camera->x(), -7.0f) << "the angle accumulators are swapped only once";
     camera->Rotate90Degree(false, false);
-    EXPECT_TRUE(driver.RunUntil([this] { return camera->CameraMode() == MODE::ORBIT_CUSTOM &&
-                                                !camera->isRotated90Degree(); }, 60));
+    EXPECT_TRUE(driver.RunUntil(
+        [this] { return camera->CameraMode() == MODE::ORBIT_CUSTOM && !camera->isRotated90Degree(); }, 60));
     EXPECT_FLOAT_EQ(camera->x(), 5.0f);
     EXPECT_NEAR(camera->transform().localEulerAngles().z, 0.0f, 1e-3f);
 }
@@ -372,8 +377,8 @@ TEST_F(UltimateOrbitCameraTest, TheHeightIsReportedAsARatioOfItsRange)
 {
     float reported = 99.0f;
     UltimateOrbitCamera::Hooks().environmentHeight = [&](float r) { reported = r; };
-    for (const HeightCase& c : {HeightCase{15, 0.5f}, HeightCase{45, 1.0f}, HeightCase{0, 0.0f}, HeightCase{-10, -0.5f},
-                                HeightCase{-35, -1.0f}})
+    for (const HeightCase& c : {HeightCase{15, 0.5f}, HeightCase{45, 1.0f}, HeightCase{0, 0.0f},
+                                HeightCase{-10, -0.5f}, HeightCase{-35, -1.0f}})
     {
         camera->transform().SetPosition({0.0f, c.height, 0.0f});
         camera->ReportHeight();
