@@ -259,6 +259,29 @@ TEST_F(CCameraManagerTest, APresetFocusSetsItsDistancesPivotTiltAndTheStoneAsSha
     EXPECT_NEAR(mainCamera->fieldOfView(), manager->smoothTargetFov, 0.01f);
 }
 
+TEST_F(CCameraManagerTest, TheMainCameraEasesToTheFocusTiltAndFieldOfViewOnlyWhileThePowerIsOn)
+{
+    mainCamera->SetFieldOfView(30.0f);
+    manager->SetCameraFocus(&fish->transform(), false, 20.0f, 2.0f, CCameraManager::PLAY_MODE::ALWAYS,
+                            MODE::ORBIT_ANIMATION, 8.0f, -6.0f, 0.0f, 1.0f, 0.0f, 50.0f, 320.0f, 16.0f, 0.0f,
+                            0.0f, 50.0f, 0.0f);
+    EXPECT_EQ(camera->power(), UltimateOrbitCamera::POWER::ON);
+    EXPECT_FLOAT_EQ(mainCamera->nearClipPlane(), 2.0f);
+    EXPECT_EQ(camera->tmpPosR, glm::vec3(0.0f, 1.0f, 0.0f));
+    driver.Step(6);
+    const float early = mainCamera->fieldOfView();
+    EXPECT_GT(early, 30.0f);
+    EXPECT_LT(early, 49.0f) << "eased, not set";
+    driver.Step(600);
+    EXPECT_NEAR(mainCamera->fieldOfView(), 50.0f, 0.01f);
+    EXPECT_NEAR(mainCamera->transform().localEulerAngles().x, 16.0f, 0.01f);
+
+    camera->SetPower(UltimateOrbitCamera::POWER::OFF);
+    manager->smoothTargetFov = 70.0f;
+    driver.Step(60);
+    EXPECT_NEAR(mainCamera->fieldOfView(), 50.0f, 0.01f);
+}
+
 TEST_F(CCameraManagerTest, EveryEvolutionLevelHasItsPresetAndLevelsPastTheListTakeTheLastOnce)
 {
     CCameraViewProperty& presets = *manager->viewProperty();
