@@ -1,6 +1,7 @@
 #include "engine/render/GlBackend.h"
 
 #include <cstddef>
+#include <cstdint>
 
 #include <glm/gtc/type_ptr.hpp>
 #include <glm/matrix.hpp>
@@ -199,6 +200,7 @@ GlBackend::~GlBackend()
     glDeleteTextures(1, &state->whiteTexture);
     glDeleteVertexArrays(1, &state->blitVao);
     glDeleteProgram(state->copyProgram);
+    glDeleteBuffers(1, &state->instanceVbo);
     state->alive = false;
 }
 
@@ -277,15 +279,14 @@ void GlBackend::Clear(bool color, bool depth, const glm::vec4& clearColor)
         glClear(bits);
 }
 
-void GlBackend::Draw(const Mesh& mesh, const Material& material, const Shader& shader, int pass,
-                     const ViewUniforms& view, const glm::mat4& model)
+GlProgram* GlBackend::Prepare(const Mesh& mesh, const Material& material, const Shader& shader, int pass,
+                              const ViewUniforms& view, bool instanced, GlMesh*& gl)
 {
     if (pass < 0 || pass >= static_cast<int>(shader.passes.size()) || mesh.indices.empty())
-        return;
-    GlProgram& prog = ProgramFor(state, shader, pass, material.Keywords());
+        return nullptr;
+    GlProgram& prog = ProgramFor(state, shader, pass, material.Keywords(), instanced);
     if (!prog.valid)
-        return;
-    GlMesh* gl = nullptr;
+        return nullptr;
     UploadMesh(state, mesh, gl);
     glUseProgram(prog.program);
     ApplyPassState(shader.passes[pass]);
@@ -296,7 +297,6 @@ void GlBackend::Draw(const Mesh& mesh, const Material& material, const Shader& s
     SetBlock(prog, material.Properties(), state, unit, bound);
     BindDefaultSamplers(prog, state, unit, bound);
     const glm::mat4 vp = view.proj * view.view;
-    const glm::mat4 inv = glm::inverse(model);
     auto setMat = [&](const char* n, const glm::mat4& m)
     {
         if (GLint loc = prog.Location(n); loc >= 0)
@@ -307,8 +307,6 @@ void GlBackend::Draw(const Mesh& mesh, const Material& material, const Shader& s
         if (GLint loc = prog.Location(n); loc >= 0)
             glUniform4fv(loc, 1, glm::value_ptr(v));
     };
-    setMat("_Object2World", model);
-    setMat("_World2Object", inv);
     setMat("_MatrixV", view.view);
     setMat("_MatrixP", view.proj);
     setMat("_MatrixVP", vp);
@@ -319,8 +317,64 @@ void GlBackend::Draw(const Mesh& mesh, const Material& material, const Shader& s
     setVec("_LightColor", view.lightColor);
     setVec("_AmbientColor", view.ambientColor);
     setVec("_ScreenParams", view.screenParams);
+    return &prog;
+}
+
+void GlBackend::Draw(const Mesh& mesh, const Material& material, const Shader& shader, int pass,
+                     const ViewUniforms& view, const glm::mat4& model)
+{
+    GlMesh* gl = nullptr;
+    GlProgram* prog = Prepare(mesh, material, shader, pass, view, false, gl);
+    if (!prog)
+        return;
+    if (GLint loc = prog->Location("_Object2World"); loc >= 0)
+        glUniformMatrix4fv(loc, 1, GL_FALSE, glm::value_ptr(model));
+    if (GLint loc = prog->Location("_World2Object"); loc >= 0)
+        glUniformMatrix4fv(loc, 1, GL_FALSE, glm::value_ptr(glm::inverse(model)));
     glBindVertexArray(gl->vao);
     glDrawElements(GL_TRIANGLES, gl->indexCount, GL_UNSIGNED_INT, nullptr);
+}
+
+void GlBackend::DrawInstanced(const Mesh& mesh, const Material& material, const Shader& shader, int pass,
+                              const ViewUniforms& view, const glm::mat4* models, int count)
+{
+    if (count <= 0)
+        return;
+    GlMesh* gl = nullptr;
+    GlProgram* prog = Prepare(mesh, material, shader, pass, view, true, gl);
+    if (!prog)
+        return;
+    // Two matrices per instance: object-to-world, then its inverse (the same values Draw sets as uniforms).
+    auto& data = state->instanceScratch;
+    data.clear();
+    for (int i = 0; i < count; ++i)
+    {
+        data.push_back(models[i]);
+        data.push_back(glm::inverse(models[i]));
+    }
+    if (!state->instanceVbo)
+        glGenBuffers(1, &state->instanceVbo);
+    glBindBuffer(GL_ARRAY_BUFFER, state->instanceVbo);
+    // Fresh storage each draw, so a draw the GPU has not finished keeps its own matrices.
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.size() * sizeof(glm::mat4)), data.data(),
+                 GL_STREAM_DRAW);
+    glBindVertexArray(gl->vao);
+    constexpr GLuint kFirst = 4, kColumns = 8;
+    const GLsizei stride = 2 * sizeof(glm::mat4);
+    for (GLuint c = 0; c < kColumns; ++c)
+    {
+        glEnableVertexAttribArray(kFirst + c);
+        glVertexAttribPointer(kFirst + c, 4, GL_FLOAT, GL_FALSE, stride,
+                              reinterpret_cast<void*>(static_cast<std::uintptr_t>(c) * sizeof(glm::vec4)));
+        glVertexAttribDivisor(kFirst + c, 1);
+    }
+    glDrawElementsInstanced(GL_TRIANGLES, gl->indexCount, GL_UNSIGNED_INT, nullptr, count);
+    // The mesh's vertex array serves plain draws too: leave it as it was.
+    for (GLuint c = 0; c < kColumns; ++c)
+    {
+        glVertexAttribDivisor(kFirst + c, 0);
+        glDisableVertexAttribArray(kFirst + c);
+    }
 }
 
 void GlBackend::Blit(const TextureBase* src, RenderTexture* dst, const Material* material, int pass)

@@ -24,6 +24,8 @@ public:
     void Clear(bool color, bool depth, const glm::vec4& clearColor) override;
     void Draw(const Mesh& mesh, const Material& material, const Shader& shader, int pass,
               const ViewUniforms& view, const glm::mat4& model) override;
+    void DrawInstanced(const Mesh& mesh, const Material& material, const Shader& shader, int pass,
+                       const ViewUniforms& view, const glm::mat4* models, int count) override;
     void Blit(const TextureBase* src, RenderTexture* dst, const Material* material, int pass) override;
     Image ReadPixels(RenderTexture* source, int x, int y, int w, int h, bool alpha) override;
     void BindScreenForOverlay(int width, int height) override;
@@ -33,6 +35,10 @@ public:
     std::string DeviceName() const;
 
 private:
+    // Uploads the mesh and binds the pass's program (its instanced variant when asked) with the material's
+    // and the view's values; null when nothing can be drawn.
+    struct GlProgram* Prepare(const Mesh& mesh, const Material& material, const Shader& shader, int pass,
+                              const ViewUniforms& view, bool instanced, struct GlMesh*& gl);
     std::shared_ptr<GlContextState> state;
 };
 

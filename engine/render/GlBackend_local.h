@@ -8,6 +8,7 @@
 #include <vector>
 
 #include <epoxy/gl.h>
+#include <glm/mat4x4.hpp>
 
 #include "engine/render/GpuResource.h"
 #include "engine/render/Shader.h"
@@ -36,6 +37,9 @@ struct GlContextState
     std::vector<const std::string*> boundScratch; // sampler names set by the current draw
     int targetWidth = 1;
     int targetHeight = 1;
+    // Per-instance object matrices of instanced draws (object-to-world, world-to-object per instance).
+    GLuint instanceVbo = 0;
+    std::vector<glm::mat4> instanceScratch;
 };
 
 struct GlMesh final : GpuResource
@@ -73,9 +77,10 @@ struct GlProgram final : GpuResource
     ~GlProgram() override;
 };
 
-// Compiles (once per keyword set) the program of a pass; invalid programs are logged once and kept.
+// Compiles (once per keyword set, plain or instanced) the program of a pass; invalid programs are logged
+// once and kept.
 GlProgram& ProgramFor(const std::shared_ptr<GlContextState>& ctx, const Shader& shader, int pass,
-                      const std::set<std::string>& materialKeywords);
+                      const std::set<std::string>& materialKeywords, bool instanced = false);
 GLuint CompileProgram(const std::string& label, const std::string& vertex, const std::string& fragment,
                       std::string* error);
 // GL texture name of any texture (uploading or creating it as needed).

@@ -116,11 +116,11 @@ GLuint CompileProgram(const std::string& label, const std::string& vertex, const
 }
 
 GlProgram& ProgramFor(const std::shared_ptr<GlContextState>& ctx, const Shader& shader, int pass,
-                      const std::set<std::string>& materialKeywords)
+                      const std::set<std::string>& materialKeywords, bool instanced)
 {
     const ShaderPass& sp = shader.passes[pass];
-    std::string key;
-    std::string defines;
+    std::string key = instanced ? "INSTANCING;" : "";
+    std::string defines = instanced ? "#define INSTANCING 1\n" : "";
     const auto& globalKeywords = Shader::GlobalKeywords();
     for (const std::string& k : shader.keywords)
     {

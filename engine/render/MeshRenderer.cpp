@@ -12,7 +12,7 @@ namespace lumar::render
 void MeshRenderer::SetSharedMaterials(std::vector<std::shared_ptr<Material>> list)
 {
     sharedMaterials_ = std::move(list);
-    instanced_ = false;
+    ownMaterials_ = false;
 }
 
 std::shared_ptr<Material> MeshRenderer::sharedMaterial() const
@@ -26,17 +26,17 @@ void MeshRenderer::SetSharedMaterial(std::shared_ptr<Material> material)
         sharedMaterials_.push_back(std::move(material));
     else
         sharedMaterials_.front() = std::move(material);
-    instanced_ = false;
+    ownMaterials_ = false;
 }
 
 const std::vector<std::shared_ptr<Material>>& MeshRenderer::materials()
 {
-    if (!instanced_)
+    if (!ownMaterials_)
     {
         for (auto& m : sharedMaterials_)
             if (m)
                 m = m->Clone();
-        instanced_ = true;
+        ownMaterials_ = true;
     }
     return sharedMaterials_;
 }
@@ -50,7 +50,7 @@ std::shared_ptr<Material> MeshRenderer::material()
 void MeshRenderer::SetMaterials(std::vector<std::shared_ptr<Material>> list)
 {
     sharedMaterials_ = std::move(list);
-    instanced_ = true;
+    ownMaterials_ = true;
 }
 
 const Mesh* MeshRenderer::mesh() const

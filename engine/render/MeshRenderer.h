@@ -22,7 +22,7 @@ public:
     void SetSharedMaterial(std::shared_ptr<Material> material);
 
     // This renderer's own copies: the first call replaces each shared material by a copy of it,
-    // so later edits stay on this renderer.
+    // so later edits stay on this renderer (and it no longer shares instanced calls with the others).
     const std::vector<std::shared_ptr<Material>>& materials();
     std::shared_ptr<Material> material();
     // Replaces the list (the copies count as this renderer's own); restore a saved list the same way.
@@ -32,6 +32,8 @@ public:
     // Static geometry: opaque static renderers that share their single material are drawn as one
     // merged mesh per camera mask, rebuilt when one of them moves, changes mesh, or comes or goes.
     bool isStatic = false;
+    // Opaque renderers that are not static and share mesh, material and an instancing shader are drawn
+    // together in one instanced call per pass.
     // The world box of the mesh; empty without a mesh.
     Bounds bounds() const;
     // The mesh from the MeshFilter on the same object (null without one).
@@ -42,7 +44,7 @@ public:
 
 private:
     std::vector<std::shared_ptr<Material>> sharedMaterials_;
-    bool instanced_ = false;
+    bool ownMaterials_ = false; // sharedMaterials_ holds this renderer's own copies
 };
 
 } // namespace lumar::render

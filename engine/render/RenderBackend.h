@@ -42,6 +42,15 @@ public:
     virtual void Clear(bool color, bool depth, const glm::vec4& clearColor) = 0;
     virtual void Draw(const Mesh& mesh, const Material& material, const Shader& shader, int pass,
                       const ViewUniforms& view, const glm::mat4& model) = 0;
+    // Draws the mesh once for each of `count` object matrices, in that order, in one call of the shader's
+    // instanced variant (the renderer asks only for shaders with `instancing`). This default draws them
+    // one by one.
+    virtual void DrawInstanced(const Mesh& mesh, const Material& material, const Shader& shader, int pass,
+                               const ViewUniforms& view, const glm::mat4* models, int count)
+    {
+        for (int i = 0; i < count; ++i)
+            Draw(mesh, material, shader, pass, view, models[i]);
+    }
     // Draws a full-target pass of material (or a plain copy without one) sampling src as "_MainTex".
     virtual void Blit(const TextureBase* src, RenderTexture* dst, const Material* material, int pass) = 0;
     // Reads a rectangle (bottom-left origin) of a target (null: the screen buffer); rows from the top.

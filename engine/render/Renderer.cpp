@@ -37,7 +37,6 @@ struct Renderer::QuadSourceEntry
     int layer = 0;
     QuadSource source;
     std::vector<Quad> quads;
-    Mesh mesh;
 };
 
 struct Renderer::QuadBatch
@@ -45,8 +44,6 @@ struct Renderer::QuadBatch
     std::shared_ptr<Material> material;
     int layer = 0;
     std::vector<Quad> quads;
-    Mesh mesh;
-    bool built = false;
 };
 
 namespace
@@ -60,7 +57,14 @@ struct DrawItem
     glm::mat4 model;
     int queue;
     float distance;
+    bool instancing; // may share one instanced call with its neighbours of the same mesh, material and shader
 };
+
+// A transform that scales to nothing (a hidden face of the stone) puts every vertex on one point.
+bool CollapsesToAPoint(const glm::mat4& model)
+{
+    return glm::mat3(model) == glm::mat3(0.0f);
+}
 
 std::shared_ptr<Mesh> MakeSkyboxMesh()
 {
@@ -142,8 +146,7 @@ void Renderer::Shutdown()
     staticBatches_.clear();
     quadBatches_.clear();
     quadBatchesUsed_ = 0;
-    for (auto& e : quadSources_)
-        e->mesh.gpu.reset();
+    quadMeshes_.clear();
     if (skyboxMesh_)
         skyboxMesh_->gpu.reset();
     backend_ = std::make_unique<NullBackend>();
@@ -225,10 +228,8 @@ void Renderer::DrawQuads(const std::vector<Quad>& quads, std::shared_ptr<Materia
         batch->material = std::move(material);
         batch->layer = layer;
         batch->quads.clear();
-        batch->built = false;
     }
     batch->quads.insert(batch->quads.end(), quads.begin(), quads.end());
-    batch->built = false;
 }
 
 void Renderer::RenderFrame()
@@ -330,6 +331,8 @@ void Renderer::RenderCamera(Camera& camera)
             continue;
         }
         const glm::mat4& model = r->transform().localToWorldMatrix();
+        if (CollapsesToAPoint(model))
+            continue;
         const Bounds world = mesh->GetBounds().Transformed(model);
         if (!CameraMath::BoxInFrustum(world.min, world.max, viewProj))
             continue;
@@ -341,8 +344,9 @@ void Renderer::RenderCamera(Camera& camera)
             const Shader* shader = replacement ? replacement : mat->shader.get();
             if (!shader || shader->passes.empty())
                 continue;
-            items.push_back(
-                {mesh, mat.get(), shader, model, replacement ? kQueueGeometry : mat->RenderQueue(), dist});
+            const int queue = replacement ? kQueueGeometry : mat->RenderQueue();
+            items.push_back({mesh, mat.get(), shader, model, queue, dist,
+                             shader->instancing && queue < kQueueTransparentStart});
         }
     }
     // Static renderers sharing a material become one merged mesh (kept until its members change).
@@ -371,7 +375,8 @@ void Renderer::RenderCamera(Camera& camera)
             slot->mesh.vertices.clear();
             slot->mesh.indices.clear();
             for (std::size_t i = begin; i < end; ++i)
-                slot->mesh.Append(*statics[i]->mesh(), statics[i]->transform().localToWorldMatrix());
+                if (const glm::mat4& m = statics[i]->transform().localToWorldMatrix(); !CollapsesToAPoint(m))
+                    slot->mesh.Append(*statics[i]->mesh(), m);
             slot->mesh.MarkChanged();
             slot->signature = signature;
         }
@@ -382,7 +387,7 @@ void Renderer::RenderCamera(Camera& camera)
             if (shader && !shader->passes.empty())
                 items.push_back({&slot->mesh, mat, shader, glm::mat4(1.0f),
                                  replacement ? kQueueGeometry : mat->RenderQueue(),
-                                 glm::length(b.Center() - view.cameraPosition)});
+                                 glm::length(b.Center() - view.cameraPosition), false});
         }
         begin = end;
     }
@@ -398,6 +403,8 @@ void Renderer::RenderCamera(Camera& camera)
                              return a.shader < b.shader;
                          if (a.material != b.material)
                              return a.material < b.material;
+                         if (a.mesh != b.mesh)
+                             return a.mesh < b.mesh;
                          return a.distance < b.distance;
                      });
     std::stable_sort(opaqueEnd, items.end(),
@@ -416,8 +423,34 @@ void Renderer::RenderCamera(Camera& camera)
             stats_.triangles += static_cast<int>(d.mesh->TriangleCount());
         }
     };
-    for (auto it = items.begin(); it != opaqueEnd; ++it)
-        drawItem(*it);
+    // Opaque objects of one mesh, material and shader, now side by side nearest first, go in one
+    // instanced call per pass, drawn in the same order as one by one.
+    static std::vector<glm::mat4> models;
+    for (auto it = items.begin(); it != opaqueEnd;)
+    {
+        auto run = it + 1;
+        if (it->instancing)
+            while (run != opaqueEnd && run->instancing && run->mesh == it->mesh &&
+                   run->material == it->material && run->shader == it->shader && run->queue == it->queue)
+                ++run;
+        if (run - it == 1)
+        {
+            drawItem(*it);
+            it = run;
+            continue;
+        }
+        models.clear();
+        for (auto m = it; m != run; ++m)
+            models.push_back(m->model);
+        const int count = static_cast<int>(models.size());
+        for (int p = 0; p < static_cast<int>(it->shader->passes.size()); ++p)
+        {
+            backend_->DrawInstanced(*it->mesh, *it->material, *it->shader, p, view, models.data(), count);
+            ++stats_.drawCalls;
+            stats_.triangles += static_cast<int>(it->mesh->TriangleCount()) * count;
+        }
+        it = run;
+    }
     if (camera.clearFlags == CameraClearFlags::Skybox && !replacement && settings.skybox &&
         settings.skybox->shader && !settings.skybox->shader->passes.empty())
     {
@@ -434,6 +467,40 @@ void Renderer::RenderCamera(Camera& camera)
 
 void Renderer::DrawQuadBatches(Camera& camera, const ViewUniforms& view)
 {
+    // Sources in order, then the queued batches; quads of one material that follow each other go in
+    // one mesh and one call, so the order of what blends is kept.
+    std::vector<Quad>& run = quadRun_;
+    run.clear();
+    const Material* runMaterial = nullptr;
+    std::size_t meshesUsed = 0;
+    auto flush = [&]
+    {
+        if (run.empty())
+            return;
+        if (meshesUsed == quadMeshes_.size())
+            quadMeshes_.push_back(std::make_unique<Mesh>());
+        Mesh& mesh = *quadMeshes_[meshesUsed++];
+        BuildQuadMesh(run, mesh);
+        const Shader& shader = *runMaterial->shader;
+        for (int p = 0; p < static_cast<int>(shader.passes.size()); ++p)
+        {
+            backend_->Draw(mesh, *runMaterial, shader, p, view, glm::mat4(1.0f));
+            ++stats_.drawCalls;
+            stats_.triangles += static_cast<int>(mesh.TriangleCount());
+        }
+        run.clear();
+    };
+    auto add = [&](const Material* material, const std::vector<Quad>& quads)
+    {
+        if (quads.empty())
+            return;
+        if (material != runMaterial)
+        {
+            flush();
+            runMaterial = material;
+        }
+        run.insert(run.end(), quads.begin(), quads.end());
+    };
     for (std::size_t i = 0; i < quadSources_.size(); ++i)
     {
         QuadSourceEntry& e = *quadSources_[i];
@@ -442,35 +509,15 @@ void Renderer::DrawQuadBatches(Camera& camera, const ViewUniforms& view)
             continue;
         e.quads.clear();
         e.source(camera, e.quads);
-        if (e.quads.empty())
-            continue;
-        BuildQuadMesh(e.quads, e.mesh);
-        const Shader& shader = *e.material->shader;
-        for (int p = 0; p < static_cast<int>(shader.passes.size()); ++p)
-        {
-            backend_->Draw(e.mesh, *e.material, shader, p, view, glm::mat4(1.0f));
-            ++stats_.drawCalls;
-            stats_.triangles += static_cast<int>(e.mesh.TriangleCount());
-        }
+        add(e.material.get(), e.quads);
     }
     for (std::size_t i = 0; i < quadBatchesUsed_; ++i)
     {
         QuadBatch& b = *quadBatches_[i];
-        if (!CameraMath::LayerInMask(b.layer, camera.cullingMask) || b.quads.empty())
-            continue;
-        if (!b.built)
-        {
-            BuildQuadMesh(b.quads, b.mesh);
-            b.built = true;
-        }
-        const Shader& shader = *b.material->shader;
-        for (int p = 0; p < static_cast<int>(shader.passes.size()); ++p)
-        {
-            backend_->Draw(b.mesh, *b.material, shader, p, view, glm::mat4(1.0f));
-            ++stats_.drawCalls;
-            stats_.triangles += static_cast<int>(b.mesh.TriangleCount());
-        }
+        if (CameraMath::LayerInMask(b.layer, camera.cullingMask))
+            add(b.material.get(), b.quads);
     }
+    flush();
 }
 
 int Renderer::AddQuadSource(std::shared_ptr<Material> material, int layer, QuadSource source)

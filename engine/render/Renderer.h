@@ -108,8 +108,9 @@ public:
     void DrawQuads(const std::vector<Quad>& quads, std::shared_ptr<Material> material, int layer = 0);
 
     // Quads made for each camera (camera-facing billboards such as particles): for every camera whose mask
-    // has the layer, `source` fills the list for that camera; drawn after the transparent objects.
-    // A source must not add or remove sources while it runs.
+    // has the layer, `source` fills the list for that camera; drawn after the transparent objects, in the
+    // order the sources were added and then the queued quads. Quads of one material that follow each other
+    // in that order are drawn in one call. A source must not add or remove sources while it runs.
     using QuadSource = std::function<void(const Camera& camera, std::vector<Quad>& out)>;
     int AddQuadSource(std::shared_ptr<Material> material, int layer, QuadSource source);
     void RemoveQuadSource(int id);
@@ -156,6 +157,8 @@ private:
     std::vector<std::unique_ptr<QuadBatch>> quadBatches_;
     struct QuadSourceEntry;
     std::vector<std::unique_ptr<QuadSourceEntry>> quadSources_;
+    std::vector<Quad> quadRun_;                     // quads of one material drawn in one call
+    std::vector<std::unique_ptr<Mesh>> quadMeshes_; // one per such call of a camera
     int nextQuadSourceId_ = 1;
     std::size_t quadBatchesUsed_ = 0;
     std::shared_ptr<Mesh> skyboxMesh_;

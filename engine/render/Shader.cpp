@@ -13,8 +13,16 @@ namespace lumar::render
 {
 
 const char* const kShaderPrelude = R"(
+#if defined(VERTEX) && defined(INSTANCING)
+// Instanced draws: each instance's matrices come with the instance, not as uniforms.
+layout(location = 4) in mat4 i_Object2World;
+layout(location = 8) in mat4 i_World2Object;
+#define _Object2World i_Object2World
+#define _World2Object i_World2Object
+#else
 uniform mat4 _Object2World;
 uniform mat4 _World2Object;
+#endif
 uniform mat4 _MatrixV;
 uniform mat4 _MatrixP;
 uniform mat4 _MatrixVP;
@@ -167,6 +175,12 @@ std::shared_ptr<Shader> Shader::Parse(const std::string& shaderName, const std::
             return nullptr;
         }
     }
+    // The instanced variant hands the object matrices to the vertex part only.
+    shader->instancing = true;
+    for (const ShaderPass& pass : shader->passes)
+        if (pass.fragmentSource.find("_Object2World") != std::string::npos ||
+            pass.fragmentSource.find("_World2Object") != std::string::npos)
+            shader->instancing = false;
     return shader;
 }
 

@@ -62,6 +62,8 @@ struct ShaderPass
 // "#pragma cull back|front|off", a "#vertex" part and a "#fragment" part. "#version 330 core" and
 // the engine's standard uniforms, vertex inputs (a_Position, a_Normal, a_Color, a_UV) and the fragment output
 // fragColor are put in front of each part; blit passes place a full-screen triangle with BlitUV().
+// Every shader whose fragment parts leave _Object2World and _World2Object alone also builds an instanced
+// variant (INSTANCING defined), where the vertex part reads them per instance under the same names.
 class Shader
 {
 public:
@@ -69,6 +71,8 @@ public:
     int queue = kQueueGeometry;
     std::vector<std::string> keywords;
     std::vector<ShaderPass> passes;
+    // Whether the renderer may draw several objects of this shader in one instanced call.
+    bool instancing = false;
 
     // Parses shader text; null with the reason in error when it has no pass or a pass lacks a part.
     static std::shared_ptr<Shader> Parse(const std::string& shaderName, const std::string& text,

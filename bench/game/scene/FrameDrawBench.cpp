@@ -11,10 +11,12 @@
 #include <epoxy/gl.h>
 #include <glm/gtc/quaternion.hpp>
 
+#include "engine/anim/Animation.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/TestDriver.h"
 #include "engine/core/Transform.h"
 #include "engine/particles/ParticleSystem.h"
+#include "engine/physics/Collider.h"
 #include "engine/platform/Screen.h"
 #include "engine/platform/Window.h"
 #include "engine/render/Camera.h"
@@ -139,6 +141,8 @@ void DrawFrame(benchmark::State& state)
     renderer.Initialize(Renderer::Mode::OpenGL);
     RegisterRenderTypes();
     particles::RegisterParticleComponents();
+    anim::RegisterAnimationComponents();
+    physics::RegisterPhysicsComponents();
     GameObject* map = Resources::Instantiate("Prefabs/tankobjects/main/MainEnv");
     auto fishMesh = Resources::Load<Mesh>("Meshes/fish_basic");
     auto fishMaterial = Material::Load("Materials/LowPoly");
