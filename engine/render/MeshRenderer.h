@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -30,7 +31,8 @@ public:
 
     bool castShadows = true;
     // Static geometry: opaque static renderers that share their single material are drawn as one
-    // merged mesh per camera mask, rebuilt when one of them moves, changes mesh, or comes or goes.
+    // merged mesh per camera mask, rebuilt when one of them changes mesh or comes or goes. One that moves
+    // is drawn on its own until it has kept still a few frames, then merged again.
     bool isStatic = false;
     // Opaque renderers that are not static and share mesh, material and an instancing shader are drawn
     // together in one instanced call per pass.
@@ -45,6 +47,11 @@ public:
 private:
     std::vector<std::shared_ptr<Material>> sharedMaterials_;
     bool ownMaterials_ = false; // sharedMaterials_ holds this renderer's own copies
+    // Kept by the renderer for static renderers: the transform change it last saw and the frame it moved.
+    friend class Renderer;
+    bool restSeen_ = false;
+    std::uint64_t restChange_ = 0;
+    std::uint64_t movedAtFrame_ = 0;
 };
 
 } // namespace lumar::render

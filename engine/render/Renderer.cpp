@@ -232,8 +232,26 @@ void Renderer::DrawQuads(const std::vector<Quad>& quads, std::shared_ptr<Materia
     batch->quads.insert(batch->quads.end(), quads.begin(), quads.end());
 }
 
+bool Renderer::AtRest(MeshRenderer& r) const
+{
+    const std::uint64_t change = r.transform().changeCount();
+    if (!r.restSeen_)
+    {
+        r.restSeen_ = true; // where it first shows up counts as its resting place
+        r.restChange_ = change;
+        r.movedAtFrame_ = 0;
+    }
+    else if (change != r.restChange_)
+    {
+        r.restChange_ = change;
+        r.movedAtFrame_ = frameIndex_;
+    }
+    return frameIndex_ - r.movedAtFrame_ >= kRestFrames;
+}
+
 void Renderer::RenderFrame()
 {
+    ++frameIndex_;
     stats_ = FrameStats{};
     frameOpen_ = true;
     const int w = platform::Screen::width();
@@ -325,7 +343,7 @@ void Renderer::RenderCamera(Camera& camera)
         if (!mesh || mesh->indices.empty())
             continue;
         if (r->isStatic && r->sharedMaterials().size() == 1 && r->sharedMaterial() &&
-            r->sharedMaterial()->shader && !r->sharedMaterial()->IsTransparent())
+            r->sharedMaterial()->shader && !r->sharedMaterial()->IsTransparent() && AtRest(*r))
         {
             statics.push_back(r);
             continue;

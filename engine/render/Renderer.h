@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -144,6 +145,10 @@ private:
         std::function<void(int, int)> call;
     };
     void DrawQuadBatches(Camera& camera, const struct ViewUniforms& view);
+    // A static renderer that moved draws on its own, out of its merged mesh, until it has kept still for
+    // kRestFrames frames: a coral's level-up bounce re-merges twice, not every frame.
+    static constexpr std::uint64_t kRestFrames = 15;
+    bool AtRest(MeshRenderer& r) const;
 
     Mode mode_ = Mode::Null;
     std::unique_ptr<RenderBackend> backend_;
@@ -166,6 +171,7 @@ private:
     std::vector<MeshRenderer*> staticScratch_;
     FrameStats stats_;
     FrameStats lastStats_;
+    std::uint64_t frameIndex_ = kRestFrames; // frames begun
     bool frameOpen_ = false;
 };
 

@@ -60,7 +60,8 @@ Json Node(const std::string& name, glm::vec3 position = glm::vec3(0.0f), glm::ve
     return n;
 }
 
-// isStatic: the piece never moves on its own, so the renderer may merge it with others of its material.
+// isStatic: the piece stays put but for a rare bounce or growth, so the renderer may merge it with others
+// of its material (it takes a piece out of the merge while it moves).
 void AddMesh(Json& node, const std::string& mesh, const std::string& material, bool isStatic = false)
 {
     node["components"].push_back({{"type", "MeshFilter"}, {"mesh", mesh}});
@@ -272,8 +273,8 @@ int main(int argc, char** argv)
     Json groundNode = Node("bg_ground");
     Json mound = Node("bg_ground_003");
     mound["layer"] = kLayerStone;
-    // Not static: the evolution animation scales it.
-    AddMesh(mound, SaveMesh("stone_mound", BuildStoneMound(4)), "Materials/LowPoly");
+    // Static: only the evolution animation scales it.
+    AddMesh(mound, SaveMesh("stone_mound", BuildStoneMound(4)), "Materials/LowPoly", true);
     mound["components"].push_back(GroundEvolutionAnimation());
     Child(groundNode, mound);
     Child(stoneRoot, groundNode);
@@ -350,7 +351,7 @@ int main(int argc, char** argv)
                                   {0, rng.Range(0.0f, 360.0f), 0});
             Json mesh = Node("mesh");
             mesh["layer"] = kLayerCoral;
-            AddMesh(mesh, SaveMesh(pname, piece), "Materials/LowPoly");
+            AddMesh(mesh, SaveMesh(pname, piece), "Materials/LowPoly", true);
             Child(pieceNode, Node("pivot"));
             Child(pieceNode, mesh);
             Child(coral, pieceNode);

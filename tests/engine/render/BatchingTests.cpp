@@ -6,6 +6,7 @@
 #include <vector>
 
 #include <glm/gtc/matrix_transform.hpp>
+#include <glm/gtc/quaternion.hpp>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/TestDriver.h"
@@ -37,6 +38,7 @@ struct Call
     bool instanced = false;
     std::vector<float> xs;
     int vertices = 0;
+    unsigned long long version = 0; // of the mesh drawn
 };
 
 class RecordingBackend final : public RenderBackend
@@ -50,12 +52,13 @@ public:
     void Draw(const Mesh& mesh, const Material& m, const Shader&, int pass, const ViewUniforms&,
               const glm::mat4& model) override
     {
-        log->push_back({mesh.name, &m, pass, false, {model[3].x}, static_cast<int>(mesh.vertices.size())});
+        log->push_back({mesh.name, &m, pass, false, {model[3].x}, static_cast<int>(mesh.vertices.size()),
+                        mesh.Version()});
     }
     void DrawInstanced(const Mesh& mesh, const Material& m, const Shader&, int pass, const ViewUniforms&,
                        const glm::mat4* models, int count) override
     {
-        Call c{mesh.name, &m, pass, true, {}, static_cast<int>(mesh.vertices.size())};
+        Call c{mesh.name, &m, pass, true, {}, static_cast<int>(mesh.vertices.size()), mesh.Version()};
         for (int i = 0; i < count; ++i)
             c.xs.push_back(models[i][3].x);
         log->push_back(c);
@@ -235,6 +238,46 @@ TEST_F(Batching, ARendererWithItsOwnMaterialCopyLeavesTheSharedCall)
     EXPECT_EQ(Renderer::Get().lastFrameStats().drawCalls, 2);
 }
 
+TEST_F(Batching, AMovingStaticPieceDrawsAloneUntilItRestsWithoutRemergingEachFrame)
+{
+    auto coral = std::make_shared<Material>(MakeShader(kQueueGeometry, 1, false));
+    std::vector<GameObject*> pieces;
+    for (int i = 0; i < 4; ++i)
+    {
+        pieces.push_back(Object(crab, coral, {static_cast<float>(i), 0, 10}));
+        pieces.back()->GetComponent<MeshRenderer>()->isStatic = true;
+    }
+    std::vector<Call> got = Frame();
+    ASSERT_EQ(got.size(), 1u);
+    EXPECT_EQ(got[0].vertices, 4 * 8);
+
+    // A level-up bounce: the piece changes size every frame.
+    unsigned long long mergedVersion = 0;
+    for (int frame = 0; frame < 30; ++frame)
+    {
+        SCOPED_TRACE(frame);
+        pieces[2]->transform().SetLocalScale(glm::vec3(1.0f + 0.01f * static_cast<float>(frame)));
+        got = Frame();
+        ASSERT_EQ(got.size(), 2u);
+        const Call& merged = got[0].vertices == 3 * 8 ? got[0] : got[1];
+        const Call& alone = got[0].vertices == 3 * 8 ? got[1] : got[0];
+        EXPECT_EQ(merged.vertices, 3 * 8);
+        EXPECT_EQ(alone.mesh, "crab");
+        if (frame > 0)
+            EXPECT_EQ(merged.version, mergedVersion); // not merged again
+        mergedVersion = merged.version;
+    }
+    // Still again: merged back in once it has rested.
+    int framesToRejoin = 0;
+    while (Frame().size() != 1u && framesToRejoin < 100)
+        ++framesToRejoin;
+    EXPECT_GE(framesToRejoin, 5);
+    EXPECT_LE(framesToRejoin, 30);
+    got = Frame();
+    ASSERT_EQ(got.size(), 1u);
+    EXPECT_EQ(got[0].vertices, 4 * 8);
+}
+
 TEST_F(Batching, AdjacentQuadSourcesOfOneMaterialDrawInOneCall)
 {
     auto bubbles = std::make_shared<Material>(MakeShader(kQueueTransparent, 1, false));
@@ -272,6 +315,46 @@ TEST_F(Batching, AdjacentQuadSourcesOfOneMaterialDrawInOneCall)
     EXPECT_EQ(Renderer::Get().lastFrameStats().triangles, 6 * 2);
     for (int id : ids)
         Renderer::Get().RemoveQuadSource(id);
+}
+
+TEST_F(Batching, TheMainMapWithEveryCoralAndAShoalDrawsInAHandfulOfCalls)
+{
+    RegisterRenderTypes();
+    GameObject* map = Resources::Instantiate("Prefabs/tankobjects/main/MainEnv");
+    ASSERT_NE(map, nullptr);
+    Transform* corals = map->transform().Find("coral_main");
+    ASSERT_NE(corals, nullptr);
+    for (int i = 0; i < corals->childCount(); ++i)
+        corals->GetChild(i)->gameObject().SetActive(true);
+    auto fishMesh = Resources::Load<Mesh>("Meshes/fish_basic");
+    ASSERT_TRUE(fishMesh);
+    auto lowPoly = Material::Load("Materials/LowPoly");
+    for (int i = 0; i < 100; ++i)
+    {
+        auto* go = Object(fishMesh.value(), lowPoly, {static_cast<float>(i % 10) - 5.0f, -8.0f + 0.1f * i, 5.0f});
+        go->transform().SetRotation(glm::angleAxis(0.3f * static_cast<float>(i), glm::vec3(0, 1, 0)));
+    }
+    // The home view: the stone and its corals from above the water.
+    const glm::quat rot = glm::angleAxis(glm::radians(8.0f), glm::vec3(0, 1, 0)) *
+                          glm::angleAxis(glm::radians(30.0f), glm::vec3(1, 0, 0));
+    camera->transform().SetRotation(rot);
+    camera->transform().SetPosition(glm::vec3(0, -7, 0) + rot * glm::vec3(0, 0, -20.0f));
+    camera->projection.farClip = 400.0f;
+
+    const std::vector<Call> got = Frame();
+    int fishCalls = 0;
+    for (const Call& c : got)
+        if (c.mesh == fishMesh.value()->name)
+        {
+            ++fishCalls;
+            EXPECT_TRUE(c.instanced);
+            EXPECT_EQ(c.xs.size(), 100u);
+        }
+    EXPECT_EQ(fishCalls, 1);
+    // Sky, ground, water, the stone's mound, corals and shown face merged, the body, the fish: the
+    // corals' 45 pieces do not draw one by one.
+    EXPECT_LE(got.size(), 10u);
+    GameObject::Destroy(map);
 }
 
 } // namespace
