@@ -4,6 +4,8 @@
 // move and the effects step between frames. Counters: draw calls and triangles per frame.
 #include <chrono>
 #include <cmath>
+#include <cstdlib>
+#include <string>
 #include <vector>
 
 #include <benchmark/benchmark.h>
@@ -234,6 +236,9 @@ void DrawFrame(benchmark::State& state)
         state.SetIterationTime(std::chrono::duration<double>(end - start).count());
         triangles = renderer.lastFrameStats().triangles;
     }
+    if (const char* dump = std::getenv("LUMAR_RENDER_DUMP"))
+        renderer.SaveScreenshot(std::string(dump) + "/frame_" + std::to_string(state.range(0)) + "_" +
+                                std::to_string(state.range(1)) + ".png");
     state.counters["drawCalls"] = renderer.lastFrameStats().drawCalls;
     state.counters["triangles"] = triangles;
     renderer.RemoveQuadSource(quads);

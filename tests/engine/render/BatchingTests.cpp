@@ -210,6 +210,30 @@ TEST_F(Batching, OpaqueObjectsOfOneMeshAndMaterialShareOneInstancedCallNearestFi
     }
 }
 
+TEST(ShaderInstancing, OnlyShadersWhoseFragmentsLeaveTheObjectMatricesAloneInstance)
+{
+    const struct
+    {
+        const char* fragment;
+        bool instancing;
+    } cases[] = {
+        {"void main() { fragColor = vec4(1.0); }", true},
+        {"void main() { fragColor = _Object2World[0]; }", false},
+        {"void main() { fragColor = vec4(_World2Object[3].xyz, 1.0); }", false},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.fragment);
+        const std::string text = std::string("#pass\n#vertex\nvoid main() { gl_Position = _MatrixVP * "
+                                             "(_Object2World * vec4(a_Position, 1.0)); }\n#fragment\n") +
+                                 c.fragment + "\n#pass\n#vertex\nvoid main() { gl_Position = vec4(0.0); }\n"
+                                              "#fragment\nvoid main() { fragColor = vec4(0.0); }\n";
+        auto shader = Shader::Parse("case", text);
+        ASSERT_NE(shader, nullptr);
+        EXPECT_EQ(shader->instancing, c.instancing);
+    }
+}
+
 TEST_F(Batching, InstancedObjectsAreTakenWhereTheyAreEachFrame)
 {
     auto mat = std::make_shared<Material>(MakeShader(kQueueGeometry, 1, true));

@@ -5,12 +5,15 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <vector>
 
+#include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/quaternion.hpp>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/TestDriver.h"
 #include "engine/core/Transform.h"
 #include "engine/platform/Screen.h"
@@ -228,6 +231,45 @@ TEST_F(Instancing, OneCallForAShoalGivesThePixelsOfDrawingEachFish)
         driver.Step(1);
         camera->ResetReplacementShader();
     }
+}
+
+TEST_F(Instancing, EveryContentShaderBuildsItsInstancedVariantInEachKeywordSet)
+{
+    std::vector<std::string> failures;
+    const int listener = Log::AddListener(
+        [&](LogLevel level, std::string_view text)
+        {
+            if (level >= LogLevel::Error)
+                failures.emplace_back(text);
+        });
+    camera->Render(); // binds the target
+    const glm::mat4 models[2] = {glm::translate(glm::mat4(1.0f), {0, 0, 3}), glm::translate(glm::mat4(1.0f), {1, 0, 3})};
+    int instancing = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(Resources::ContentRoot() / "Shaders"))
+    {
+        if (entry.path().extension() != ".shader")
+            continue;
+        auto shader = Shader::Find(entry.path().stem().string());
+        ASSERT_NE(shader, nullptr) << entry.path();
+        if (!shader->instancing)
+            continue;
+        ++instancing;
+        std::vector<std::string> variants = {""};
+        variants.insert(variants.end(), shader->keywords.begin(), shader->keywords.end());
+        for (const std::string& keyword : variants)
+        {
+            Material mat(shader);
+            if (!keyword.empty())
+                mat.EnableKeyword(keyword);
+            for (int p = 0; p < static_cast<int>(shader->passes.size()); ++p)
+                Renderer::Get().backend().DrawInstanced(*fish, mat, *shader, p, ViewUniforms{}, models, 2);
+            EXPECT_TRUE(failures.empty()) << entry.path().stem() << " [" << keyword
+                                          << "]: " << (failures.empty() ? "" : failures.front());
+            failures.clear();
+        }
+    }
+    Log::RemoveListener(listener);
+    EXPECT_GE(instancing, 5); // the surfaces, water, sky, the depth pass...
 }
 
 } // namespace
