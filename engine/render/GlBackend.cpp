@@ -338,8 +338,14 @@ void GlBackend::Draw(const Mesh& mesh, const Material& material, const Shader& s
 void GlBackend::DrawInstanced(const Mesh& mesh, const Material& material, const Shader& shader, int pass,
                               const ViewUniforms& view, const glm::mat4* models, int count)
 {
-    if (count <= 0)
+    if (count <= 0 || pass < 0 || pass >= static_cast<int>(shader.passes.size()))
         return;
+    if (!ProgramFor(state, shader, pass, material.Keywords(), true).valid)
+    {
+        // The failure is logged once; the objects still show, one call each.
+        RenderBackend::DrawInstanced(mesh, material, shader, pass, view, models, count);
+        return;
+    }
     GlMesh* gl = nullptr;
     GlProgram* prog = Prepare(mesh, material, shader, pass, view, true, gl);
     if (!prog)
