@@ -1,9 +1,7 @@
 // One frame of the main map as the player sees it, at the reference resolution 1080x1920 (run under
 // xvfb-run; on CI that is Mesa's llvmpipe): 20 corals with all their pieces, 100 swimming fish and a few
 // bubble effects. The time is the renderer's alone (RenderFrame and the GPU finishing it); the fish
-// move and the effects step between frames. Counters: draw calls, triangles and the time spent issuing
-// the frame (submitMs) before the GPU finishes it.
-#include <algorithm>
+// move and the effects step between frames. Counters: draw calls and triangles per frame.
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
@@ -227,21 +225,17 @@ void DrawFrame(benchmark::State& state)
         step();
     renderer.RenderFrame();
     glFinish();
-    double triangles = 0, submitted = 0;
+    double triangles = 0;
     for (auto _ : state)
     {
         step();
         const auto start = std::chrono::steady_clock::now();
         renderer.RenderFrame();
-        const auto issued = std::chrono::steady_clock::now();
         glFinish();
         const auto end = std::chrono::steady_clock::now();
         state.SetIterationTime(std::chrono::duration<double>(end - start).count());
-        submitted += std::chrono::duration<double, std::milli>(issued - start).count();
         triangles = renderer.lastFrameStats().triangles;
     }
-    // Milliseconds of the frame spent issuing it (the renderer and the driver's work on this thread).
-    state.counters["submitMs"] = submitted / std::max<double>(1.0, static_cast<double>(state.iterations()));
     if (const char* dump = std::getenv("LUMAR_RENDER_DUMP"))
         renderer.SaveScreenshot(std::string(dump) + "/frame_" + std::to_string(state.range(0)) + "_" +
                                 std::to_string(state.range(1)) + ".png");
