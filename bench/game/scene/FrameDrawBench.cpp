@@ -1,8 +1,11 @@
 // One frame of the main map as the player sees it, at the reference resolution 1080x1920 (run under
 // xvfb-run; on CI that is Mesa's llvmpipe): 20 corals with all their pieces, 100 swimming fish and a few
 // bubble effects. The time is the renderer's alone (RenderFrame and the GPU finishing it); the fish
-// move and the effects step between frames. Counters: draw calls and triangles per frame.
+// move and the effects step between frames. Counters: draw calls and triangles per frame, and the
+// CPU time of the calling thread per frame (cpuMs).
+#include <algorithm>
 #include <chrono>
+#include <ctime>
 #include <cmath>
 #include <cstdlib>
 #include <string>
@@ -104,6 +107,13 @@ particles::ParticleSettings Bubbles(std::uint32_t seed)
     s.simulationSpace = particles::SimulationSpace::World;
     s.randomSeed = seed;
     return s;
+}
+
+double ThreadCpuMs()
+{
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) * 1e-6;
 }
 
 // Camera-facing quads of every live particle system.
@@ -225,17 +235,22 @@ void DrawFrame(benchmark::State& state)
         step();
     renderer.RenderFrame();
     glFinish();
-    double triangles = 0;
+    double triangles = 0, cpu = 0;
     for (auto _ : state)
     {
         step();
+        const double cpuStart = ThreadCpuMs();
         const auto start = std::chrono::steady_clock::now();
         renderer.RenderFrame();
         glFinish();
         const auto end = std::chrono::steady_clock::now();
+        cpu += ThreadCpuMs() - cpuStart;
         state.SetIterationTime(std::chrono::duration<double>(end - start).count());
         triangles = renderer.lastFrameStats().triangles;
     }
+    // What the frame costs this thread (the renderer and the driver's share of it), beside the
+    // rasteriser's own threads.
+    state.counters["cpuMs"] = cpu / static_cast<double>(std::max<benchmark::IterationCount>(1, state.iterations()));
     if (const char* dump = std::getenv("LUMAR_RENDER_DUMP"))
         renderer.SaveScreenshot(std::string(dump) + "/frame_" + std::to_string(state.range(0)) + "_" +
                                 std::to_string(state.range(1)) + ".png");
