@@ -232,7 +232,7 @@ void Renderer::DrawQuads(const std::vector<Quad>& quads, std::shared_ptr<Materia
     batch->quads.insert(batch->quads.end(), quads.begin(), quads.end());
 }
 
-bool Renderer::AtRest(MeshRenderer& r) const
+bool Renderer::AtRest(MeshRenderer& r)
 {
     const std::uint64_t change = r.transform().changeCount();
     if (!r.restSeen_)

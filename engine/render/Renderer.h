@@ -148,7 +148,7 @@ private:
     // A static renderer that moved draws on its own, out of its merged mesh, until it has kept still for
     // kRestFrames frames: a coral's level-up bounce re-merges twice, not every frame.
     static constexpr std::uint64_t kRestFrames = 15;
-    bool AtRest(MeshRenderer& r) const;
+    bool AtRest(MeshRenderer& r);
 
     Mode mode_ = Mode::Null;
     std::unique_ptr<RenderBackend> backend_;
