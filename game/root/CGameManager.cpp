@@ -27,7 +27,6 @@
 #include "game/root/CExpansionMapUserFactory.h"
 #include "game/root/CameraRig.h"
 #include "game/scene/AudioManager.h"
-#include "game/scene/CEnvManager.h"
 #include "game/scene/CCameraManager.h"
 #include "game/ui/CPopupDialog.h"
 #include "game/ui/menus/MenuHooks.h"
@@ -106,9 +105,6 @@ void CGameManager::InitializeManagers()
     coralView = &gameObject().AddComponent<CCoralView>();
     socialView = &gameObject().AddComponent<CSocialView>();
     ConnectProgressViews(stoneView, coralView);
-    // The caustics follow the orbit camera's height.
-    if (orbitCamera != nullptr && mapManager->envManager() != nullptr)
-        mapManager->envManager()->SetOrbitCameraTransform(&orbitCamera->gameObject());
     lumar::Log::Info("game root: step 0 done (map {})", EnumName(currentMapCode));
 }
 

@@ -12,7 +12,10 @@
 #include "game/root/CGameManager.h"
 #include "game/root/standin/Screens.h"
 #include "game/scene/CCameraManager.h"
+#include "game/scene/AudioManager.h"
 #include "game/scene/CCameraViewProperty.h"
+#include "game/scene/CEnvManager.h"
+#include "game/scene/CMapManager.h"
 #include "game/scene/UltimateOrbitCamera.h"
 #include "game/ui/CTitlePage.h"
 #include "game/ui/CUIManager.h"
@@ -61,7 +64,21 @@ void FillCameraHooks()
         return selected != nullptr ? selected->name() : std::string();
     };
 
+    // The sea loops follow the camera's height.
+    orbit.environmentHeight = [](float ratio)
+    {
+        if (AudioManager* audio = AudioManager::AM())
+            audio->SetEnvironmentHeight(ratio);
+    };
+
     CCameraManagerHooks& manager = CCameraManager::Hooks();
+    // The caustics follow the orbit camera's height.
+    manager.setOrbitCameraTransform = [](lumar::Transform& orbitCamera)
+    {
+        CGameManager* root = CGameManager::KeptInstance();
+        if (root != nullptr && root->mapManager != nullptr && root->mapManager->envManager() != nullptr)
+            root->mapManager->envManager()->SetOrbitCameraTransform(&orbitCamera.gameObject());
+    };
     manager.isForcedTutorialPlaying = &ForcedTutorialPlaying;
     manager.isMenuOpen = &CMainDefault::IsMenuOpen;
     manager.stoneCameraTarget = []() -> lumar::Transform*
