@@ -9,6 +9,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
+#include "engine/physics/Collider.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshFilter.h"
 #include "engine/resources/Prefab.h"
 #include "engine/resources/Resources.h"
 #include "game/scene/CEnvManager.h"
@@ -35,6 +38,31 @@ void CMapManager::Initialize(MAP_CODE mapCode)
     env.Initialize(mapRoot());
 }
 
+namespace
+{
+// Mesh colliders of the map take the triangles their object draws.
+void FillMeshColliders(lumar::GameObject& root)
+{
+    for (lumar::physics::MeshCollider* collider : root.GetComponentsInChildren<lumar::physics::MeshCollider>(true))
+    {
+        if (collider->sharedMesh() != nullptr)
+            continue;
+        const auto* filter = collider->gameObject().GetComponent<lumar::render::MeshFilter>();
+        if (filter == nullptr || filter->mesh == nullptr)
+        {
+            lumar::Log::Warning("map: mesh collider on {} has no mesh to take", collider->gameObject().name());
+            continue;
+        }
+        auto data = std::make_shared<lumar::physics::MeshData>();
+        data->vertices.reserve(filter->mesh->vertices.size());
+        for (const lumar::render::Vertex& v : filter->mesh->vertices)
+            data->vertices.push_back(v.position);
+        data->indices = filter->mesh->indices;
+        collider->SetSharedMesh(std::move(data));
+    }
+}
+} // namespace
+
 void CMapManager::LoadMap()
 {
     const RefMap* map = RefMap::First();
@@ -48,6 +76,7 @@ void CMapManager::LoadMap()
     if (root == nullptr)
         throw std::runtime_error(fmt::format("Cannot find the map file. paht : {}", map->resource));
     mapRoot_ = root;
+    FillMeshColliders(*root);
     root->SetActive(true);
     root->transform().SetLocalPosition(glm::vec3(0.0f));
 }

@@ -169,6 +169,8 @@ int main(int argc, char** argv)
     ground["tag"] = "Ground";
     ground["layer"] = kLayerNavMesh;
     AddMesh(ground, SaveMesh("map_terrain", BuildTerrain(terrain, 7)), "Materials/LowPoly");
+    // The camera's casts keep it off the sea floor and the island (the map loader gives it the mesh).
+    ground["components"].push_back({{"type", "MeshCollider"}});
     Json& groundRef = Child(theme, ground);
     // Where land animals walk: a ring of points along the island's beach.
     Json shore = Node("shore_path");

@@ -1,5 +1,5 @@
-// One frame of the orbit camera alone, in a scene shaped like the aquarium's (a ground box, the stone
-// and 45 coral-piece triggers): the player's orbit (ORBIT_CUSTOM with one dragging finger, then with a
+// One frame of the orbit camera alone, in a scene shaped like the aquarium's (the shipped map's ground
+// mesh, the stone and 45 coral-piece triggers): the player's orbit (ORBIT_CUSTOM with one dragging finger, then with a
 // two-finger pinch) and the passive ease home (ORBIT_ANIMATION). Target: under 20 us a frame.
 #include <algorithm>
 #include <cmath>
@@ -16,6 +16,9 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/platform/Input.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/RenderTypes.h"
+#include "engine/resources/Resources.h"
 #include "game/scene/UltimateOrbitCamera.h"
 
 namespace
@@ -33,10 +36,20 @@ struct Scene
     Scene()
     {
         spdlog::set_level(spdlog::level::warn);
+        lumar::render::RegisterRenderTypes();
         lumar::GameObject* ground = lumar::GameObject::Create("bg_ground");
         ground->SetTag("Ground");
-        ground->transform().SetPosition({0.0f, -11.0f, 0.0f});
-        ground->AddComponent<lumar::physics::BoxCollider>().SetSize({80.0f, 2.0f, 80.0f});
+        auto terrain = lumar::Resources::Load<lumar::render::Mesh>("Meshes/map_terrain");
+        auto data = std::make_shared<lumar::physics::MeshData>();
+        if (!terrain)
+            spdlog::error("camera bench: no ground mesh Meshes/map_terrain");
+        else
+        {
+            for (const lumar::render::Vertex& v : terrain.value()->vertices)
+                data->vertices.push_back(v.position);
+            data->indices = terrain.value()->indices;
+        }
+        ground->AddComponent<lumar::physics::MeshCollider>().SetSharedMesh(data);
         lumar::GameObject* stone = lumar::GameObject::Create("stone");
         stone->SetTag("SanhoStone");
         stone->transform().SetPosition({0.0f, -7.0f, 0.0f});

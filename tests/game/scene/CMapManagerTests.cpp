@@ -10,7 +10,10 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/TestDriver.h"
 #include "engine/core/Transform.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
 #include "engine/platform/Screen.h"
+#include "engine/render/RenderTypes.h"
 #include "engine/resources/Resources.h"
 #include "game/scene/CEnvManager.h"
 #include "game/scene/CMapManager.h"
@@ -232,6 +235,30 @@ TEST_F(CMapManagerTest, AtTheHighLevelTheRenderSizeFollowsTheWindowAndAtTheLowLe
     Screen::SetDrawableSize(900, 1600);
     EXPECT_EQ(Screen::width(), 900);
     EXPECT_EQ(Screen::height(), 1600);
+}
+
+// The shipped map: the sea floor and the island stop the camera's casts, tagged as ground.
+class ShippedMapTest : public RecordTest
+{
+protected:
+    lumar::TestDriver driver;
+};
+
+TEST_F(ShippedMapTest, TheGroundOfTheShippedMapStopsASphereCastFromAboveAndIsTaggedGround)
+{
+    lumar::render::RegisterRenderTypes();
+    lumar::physics::RegisterPhysicsComponents();
+    CMapManager& map = lumar::GameObject::Create("GameManager")->AddComponent<CMapManager>();
+    map.Initialize(MAP_CODE::main);
+    driver.Step(1);
+    // Straight down at the open sea floor and at the island's shore, from high above the water.
+    for (const glm::vec3 from : {glm::vec3(25.0f, 40.0f, 25.0f), glm::vec3(-30.0f, 40.0f, 5.0f)})
+    {
+        const auto hit = lumar::physics::Physics::SphereCast({from, {0.0f, -1.0f, 0.0f}}, 0.25f, 200.0f);
+        ASSERT_TRUE(hit.has_value()) << from.x << "," << from.z;
+        EXPECT_EQ(hit->gameObject().tag(), "Ground");
+        EXPECT_LT(hit->point.y, 5.0f);
+    }
 }
 
 } // namespace
