@@ -33,6 +33,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/resources/Resources.h"
 #include "game/progression/CCoralGroup.h"
+#include "game/scene/CEnvTweenRegistry.h"
 
 using namespace lumar;
 using namespace lumar::render;
@@ -155,6 +156,7 @@ void DrawFrame(benchmark::State& state)
     particles::RegisterParticleComponents();
     anim::RegisterAnimationComponents();
     physics::RegisterPhysicsComponents();
+    ExpansionMap::RegisterEnvTweenComponents(); // the map's sky, water and bubble tweens
     GameObject* map = Resources::Instantiate("Prefabs/tankobjects/main/MainEnv");
     auto fishMesh = Resources::Load<Mesh>("Meshes/fish_basic");
     auto fishMaterial = Material::Load("Materials/LowPoly");
