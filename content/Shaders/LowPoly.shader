@@ -22,6 +22,7 @@ void main()
 #fragment
 uniform vec4 _Color;
 uniform sampler2D _MainTex;
+uniform vec4 _MainTex_ST; // texture placement: scale xy, offset zw
 uniform vec4 _FogColor;
 uniform float _FogDensity;
 in vec3 v_World;
@@ -72,7 +73,7 @@ void main()
 #ifdef USE_SHADOW
     diffuse *= Shadow(v_World);
 #endif
-    vec4 base = v_Color * _Color * texture(_MainTex, v_UV);
+    vec4 base = v_Color * _Color * texture(_MainTex, v_UV * _MainTex_ST.xy + _MainTex_ST.zw);
     vec3 lit = base.rgb * (_AmbientColor.rgb + _LightColor.rgb * diffuse);
     // Water haze: only what lies below the surface (y < 0) fades into the fog colour with distance.
     float dist = length(v_World - _WorldSpaceCameraPos);

@@ -16,9 +16,10 @@ void main()
 #fragment
 uniform vec4 _Color;
 uniform sampler2D _MainTex;
+uniform vec4 _MainTex_ST; // texture placement: scale xy, offset zw
 in vec4 v_Color;
 in vec2 v_UV;
 void main()
 {
-    fragColor = texture(_MainTex, v_UV) * v_Color * _Color;
+    fragColor = texture(_MainTex, v_UV * _MainTex_ST.xy + _MainTex_ST.zw) * v_Color * _Color;
 }

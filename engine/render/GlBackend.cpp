@@ -155,6 +155,15 @@ void SetBlock(GlProgram& prog, const PropertyBlock& block, const std::shared_ptr
     }
 }
 
+// Every sampler's placement "<name>_ST" (scale x, y, offset x, y) starts as the whole texture; a
+// material's own vector of that name, set after this, moves it.
+void ResetTexturePlacements(GlProgram& prog)
+{
+    for (const auto& [sname, loc] : prog.samplers)
+        if (GLint st = prog.Location(sname + "_ST"); st >= 0)
+            glUniform4f(st, 1.0f, 1.0f, 0.0f, 0.0f);
+}
+
 // Binds white to every sampler nothing else set, so an unset texture reads as white.
 void BindDefaultSamplers(GlProgram& prog, const std::shared_ptr<GlContextState>& ctx, int& unit,
                          const std::vector<const std::string*>& bound)
@@ -293,6 +302,7 @@ GlProgram* GlBackend::Prepare(const Mesh& mesh, const Material& material, const 
     int unit = 0;
     auto& bound = state->boundScratch;
     bound.clear();
+    ResetTexturePlacements(prog);
     SetBlock(prog, Shader::Globals(), state, unit, bound);
     SetBlock(prog, material.Properties(), state, unit, bound);
     BindDefaultSamplers(prog, state, unit, bound);
@@ -423,6 +433,7 @@ void GlBackend::Blit(const TextureBase* src, RenderTexture* dst, const Material*
     bound.clear();
     if (prog)
     {
+        ResetTexturePlacements(*prog);
         SetBlock(*prog, Shader::Globals(), state, unit, bound);
         SetBlock(*prog, material->Properties(), state, unit, bound);
     }

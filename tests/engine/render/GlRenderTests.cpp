@@ -301,6 +301,42 @@ TEST_F(GlRender, BlurPassesSoftenAHardEdge)
     EXPECT_GT(img.GetPixel(30, 4).r, 5); // light leaked left of the edge
 }
 
+TEST_F(GlRender, ATexturesPlacementVectorMovesItAndWithoutOneTheWholeTextureShows)
+{
+    // Left half red, right half green, sampled without blending.
+    auto tex = std::make_shared<Texture2D>(Image(2, 1, 4));
+    tex->image.SetPixel(0, 0, {255, 0, 0, 255});
+    tex->image.SetPixel(1, 0, {0, 255, 0, 255});
+    tex->filterMode = FilterMode::Point;
+    auto plain = std::make_shared<Material>(Shader::Find("Unlit"));
+    plain->SetTexture("_MainTex", tex);
+    plain->SetColor("_Color", {1, 1, 1, 1});
+    auto moved = std::make_shared<Material>(Shader::Find("Unlit"));
+    moved->SetTexture("_MainTex", tex);
+    moved->SetColor("_Color", {1, 1, 1, 1});
+    moved->SetVector("_MainTex_ST", {1.0f, 1.0f, 0.5f, 0.0f}); // half a texture to the side
+    GameObject* square = Thing(plain, {0, 0, 5}, 4.0f);
+    std::shared_ptr<Mesh> mapped = Square(); // the texture across the square, u along x
+    const glm::vec2 uvs[] = {{0, 0}, {0, 1}, {1, 1}, {1, 0}};
+    for (std::size_t i = 0; i < mapped->vertices.size(); ++i)
+        mapped->vertices[i].uv = uvs[i];
+    mapped->MarkChanged();
+    square->GetComponent<MeshFilter>()->mesh = mapped;
+    Camera& cam = MakeCamera({0, 0, 0}, {0, 0, 1});
+    cam.clearFlags = CameraClearFlags::SolidColor;
+    cam.targetTexture = std::make_shared<RenderTexture>(64, 64);
+    cam.Render();
+    const Image before = Renderer::Get().ReadPixels(cam.targetTexture.get());
+    square->GetComponent<MeshRenderer>()->SetSharedMaterial(moved);
+    cam.Render();
+    const Image after = Renderer::Get().ReadPixels(cam.targetTexture.get());
+    const glm::u8vec4 left = before.GetPixel(24, 32), right = before.GetPixel(40, 32);
+    EXPECT_NE(left, right);
+    EXPECT_TRUE(left == glm::u8vec4(255, 0, 0, 255) || left == glm::u8vec4(0, 255, 0, 255));
+    EXPECT_EQ(after.GetPixel(24, 32), right);
+    EXPECT_EQ(after.GetPixel(40, 32), left);
+}
+
 TEST_F(GlRender, ReadPixelsRectangleCountsFromTheBottomLeft)
 {
     Thing(Coloured(kSolidShader, {1, 0, 0, 1}), {0, 1.2f, 5}, 2.0f); // above the centre of the view
