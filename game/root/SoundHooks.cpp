@@ -14,33 +14,10 @@ namespace ExpansionMap
 namespace
 {
 
-struct EffectField
-{
-    std::string_view name;
-    lumar::audio::ClipPtr AudioManager::*clip;
-};
-constexpr EffectField kEffects[] = {
-    {"shutterSound", &AudioManager::shutterSound},
-    {"fishGetSound", &AudioManager::fishGetSound},
-    {"buttonClick", &AudioManager::buttonClick},
-    {"buttonClick2", &AudioManager::buttonClick2},
-    {"levelup", &AudioManager::levelup},
-    {"bonusup", &AudioManager::bonusup},
-    {"bubbleTouch", &AudioManager::bubbleTouch},
-    {"notification", &AudioManager::notification},
-    {"skill", &AudioManager::skill},
-    {"skill_102002", &AudioManager::skill_102002},
-    {"booster", &AudioManager::booster},
-    {"achievementReward", &AudioManager::achievementReward},
-    {"appear", &AudioManager::appear},
-    {"stoneWakeup", &AudioManager::stoneWakeup},
-    {"giftbix", &AudioManager::giftbix},
-};
-
 void PlayNamed(std::string_view name)
 {
     if (AudioManager* audio = AudioManager::AM())
-        audio->PlayEffectSound(EffectClipNamed(*audio, name));
+        audio->PlayEffectSound(audio->EffectClipNamed(name));
 }
 
 void PlayClip(lumar::audio::ClipPtr AudioManager::*clip)
@@ -50,17 +27,6 @@ void PlayClip(lumar::audio::ClipPtr AudioManager::*clip)
 }
 
 } // namespace
-
-lumar::audio::ClipPtr EffectClipNamed(const AudioManager& audio, std::string_view name)
-{
-    for (const EffectField& effect : kEffects)
-    {
-        if (effect.name == name)
-            return audio.*effect.clip;
-    }
-    lumar::Log::Warning("audio manager: no effect sound {}", name);
-    return nullptr;
-}
 
 void FillSoundHooks()
 {

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <span>
 #include <string>
+#include <string_view>
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
@@ -55,13 +57,16 @@ struct ClipField
     const char* key;
     ClipPtr AudioManager::*field;
 };
-constexpr ClipField kClipFields[] = {
+constexpr ClipField kLoopFields[] = {
     {"mainBgm", &AudioManager::mainBgm},
     {"bgmCreation", &AudioManager::bgmCreation},
     {"introBgm", &AudioManager::introBgm},
     {"envClip_Sky", &AudioManager::envClip_Sky},
     {"envClip_Wave", &AudioManager::envClip_Wave},
     {"envClip_UnderTheSea", &AudioManager::envClip_UnderTheSea},
+};
+// The one-shot clips, by the names the game plays them by.
+constexpr ClipField kEffectFields[] = {
     {"shutterSound", &AudioManager::shutterSound},
     {"fishGetSound", &AudioManager::fishGetSound},
     {"buttonClick", &AudioManager::buttonClick},
@@ -80,6 +85,17 @@ constexpr ClipField kClipFields[] = {
 };
 
 } // namespace
+
+ClipPtr AudioManager::EffectClipNamed(std::string_view name) const
+{
+    for (const ClipField& effect : kEffectFields)
+    {
+        if (effect.key == name)
+            return this->*effect.field;
+    }
+    lumar::Log::Warning("audio manager: no effect sound {}", name);
+    return nullptr;
+}
 
 AudioManager* AudioManager::AM()
 {
@@ -116,10 +132,13 @@ void AudioManager::RegisterComponents()
         "AudioManager",
         [](AudioManager& manager, const ComponentRegistry::Json& json)
         {
-            for (const ClipField& clip : kClipFields)
+            for (const auto& fields : {std::span<const ClipField>(kLoopFields), std::span<const ClipField>(kEffectFields)})
             {
-                if (auto it = json.find(clip.key); it != json.end() && it->is_string())
-                    manager.*clip.field = lumar::audio::LoadClip(it->get<std::string>());
+                for (const ClipField& clip : fields)
+                {
+                    if (auto it = json.find(clip.key); it != json.end() && it->is_string())
+                        manager.*clip.field = lumar::audio::LoadClip(it->get<std::string>());
+                }
             }
             if (auto it = json.find("clickBubbles"); it != json.end() && it->is_array())
             {

@@ -33,6 +33,9 @@ public:
 
     // The live audio manager, or nullptr; never makes one.
     static AudioManager* AM();
+    // The one-shot clip of that field name ("levelup", "appear", ...); an unknown name warns and gives
+    // nullptr.
+    lumar::audio::ClipPtr EffectClipNamed(std::string_view name) const;
     // The live audio manager, else a new one from kResource kept across scene loads; nullptr (logged)
     // when the resource cannot be made.
     static AudioManager* Create();
