@@ -17,6 +17,7 @@
 #include "engine/render/PngFile.h"
 #include "engine/render/RenderTypes.h"
 #include "engine/render/Renderer.h"
+#include "tests/support/GlWindow.h"
 
 using namespace lumar;
 using namespace lumar::render;
@@ -59,16 +60,10 @@ class ParticleRenderGl : public ::testing::Test
 protected:
     void SetUp() override
     {
-        platform::Screen::ResetResolution();
-        platform::WindowOptions o;
-        o.hidden = true;
-        o.vsync = false;
         std::string error;
-        window = platform::Window::Create(o, &error);
+        window = lumar::testing::OpenGlTestWindow(error);
         ASSERT_NE(window, nullptr) << error;
-        Renderer::Get().Initialize(Renderer::Mode::OpenGL);
         ASSERT_FALSE(Renderer::Get().IsNull());
-        RegisterRenderTypes();
         ParticleRendering::Install(Renderer::Get());
         cameraObject = GameObject::Create("cam");
         auto& camera = cameraObject->AddComponent<Camera>();

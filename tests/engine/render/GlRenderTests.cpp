@@ -24,6 +24,7 @@
 #include "engine/render/Shader.h"
 #include "engine/render/Texture.h"
 #include "engine/resources/Resources.h"
+#include "tests/support/GlWindow.h"
 
 using namespace lumar;
 using namespace lumar::render;
@@ -99,16 +100,10 @@ class GlRender : public ::testing::Test
 protected:
     void SetUp() override
     {
-        platform::Screen::ResetResolution();
-        platform::WindowOptions o;
-        o.hidden = true;
-        o.vsync = false;
         std::string error;
-        window = platform::Window::Create(o, &error);
+        window = lumar::testing::OpenGlTestWindow(error);
         ASSERT_NE(window, nullptr) << error;
-        Renderer::Get().Initialize(Renderer::Mode::OpenGL);
         ASSERT_FALSE(Renderer::Get().IsNull());
-        RegisterRenderTypes();
     }
 
     void TearDown() override

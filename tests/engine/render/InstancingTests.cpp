@@ -30,6 +30,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/Shader.h"
 #include "engine/resources/Resources.h"
+#include "tests/support/GlWindow.h"
 
 using namespace lumar;
 using namespace lumar::render;
@@ -74,16 +75,10 @@ class Instancing : public ::testing::Test
 protected:
     void SetUp() override
     {
-        platform::Screen::ResetResolution();
-        platform::WindowOptions o;
-        o.hidden = true;
-        o.vsync = false;
         std::string error;
-        window = platform::Window::Create(o, &error);
+        window = lumar::testing::OpenGlTestWindow(error);
         ASSERT_NE(window, nullptr) << error;
-        Renderer::Get().Initialize(Renderer::Mode::OpenGL);
         ASSERT_FALSE(Renderer::Get().IsNull());
-        RegisterRenderTypes();
         auto mesh = Resources::Load<Mesh>("Meshes/fish_basic");
         ASSERT_TRUE(mesh) << mesh.message();
         fish = mesh.value();
