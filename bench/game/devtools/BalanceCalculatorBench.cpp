@@ -11,7 +11,9 @@
 // AllCaches: the stone and every coral as the tool's "Stone & Corals" button runs them, the corals in
 // batches of N on the checker thread; AllCachesPooled the same outputs with the corals on N pooled
 // workers, as in the whole run. AllCaches writes into an empty folder (a first run);
-// AllCachesOverOldFiles replaces the files of the run before, as a regeneration does.
+// AllCachesOverOldFiles replaces the files of the run before, as a regeneration does. AllCachesOneThread
+// makes the same outputs on the calling thread alone (the stone, then each coral), and
+// CachesOneThreadVsEight times it against the pooled run on 8 workers in turn, as WholeRunOneVsEight does.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -22,6 +24,7 @@
 #include <vector>
 
 #include "game/devtools/BalanceCalculator.h"
+#include "game/economy/GameFormula.h"
 #include "game/tables/RefCoral.h"
 
 namespace
@@ -139,6 +142,56 @@ void RunCaches(benchmark::State& state, bool emptyFolder, bool pooled = false)
     std::filesystem::remove_all(folder);
 }
 
+// Milliseconds of the caches' run on the calling thread alone: the stone, then every coral in table order.
+double TimeCachesOneThread(const std::filesystem::path& folder)
+{
+    std::filesystem::remove_all(folder);
+    BalanceCalculator calculator(folder, folder);
+    const auto started = Clock::now();
+    calculator.CalculateStone(nullptr);
+    for (const RefCoral& row : RefCoral::FindAll())
+        calculator.CalculateCoralUpgradeByMultiThread({&row, GameFormula::coral_maxLevel()});
+    return std::chrono::duration<double, std::milli>(Clock::now() - started).count();
+}
+
+// Milliseconds of the caches' run with the corals on `workers` pooled workers beside the stone.
+double TimeCachesPooled(const std::filesystem::path& folder, int workers)
+{
+    std::filesystem::remove_all(folder);
+    BalanceCalculator calculator(folder, folder);
+    const auto started = Clock::now();
+    calculator.StartCoralsPooled(workers);
+    calculator.CalculateStone(nullptr);
+    calculator.WaitCorals(nullptr, std::chrono::milliseconds(1));
+    return std::chrono::duration<double, std::milli>(Clock::now() - started).count();
+}
+
+void AllCachesOneThread(benchmark::State& state)
+{
+    const std::filesystem::path folder = OutputFolder();
+    for (auto _ : state)
+        state.SetIterationTime(TimeCachesOneThread(folder) / 1000.0);
+    std::filesystem::remove_all(folder);
+}
+
+void CachesOneThreadVsEight(benchmark::State& state)
+{
+    const std::filesystem::path folder = OutputFolder();
+    std::vector<double> one;
+    std::vector<double> eight;
+    for (auto _ : state)
+    {
+        one.push_back(TimeCachesOneThread(folder));
+        eight.push_back(TimeCachesPooled(folder, 8));
+        state.SetIterationTime((one.back() + eight.back()) / 1000.0);
+    }
+    state.counters["ms_1_median"] = Median(one);
+    state.counters["ms_8_median"] = Median(eight);
+    state.counters["speedup_median"] = Median(eight) > 0 ? Median(one) / Median(eight) : 0;
+    state.counters["speedup_min"] = Min(eight) > 0 ? Min(one) / Min(eight) : 0;
+    std::filesystem::remove_all(folder);
+}
+
 void AllCaches(benchmark::State& state)
 {
     RunCaches(state, true);
@@ -160,4 +213,6 @@ BENCHMARK(WholeRunOneVsEight)->Unit(benchmark::kMillisecond)->UseManualTime()->M
 BENCHMARK(AllCaches)->Arg(1)->Arg(6)->Arg(8)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
 BENCHMARK(AllCachesPooled)->Arg(1)->Arg(8)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
 BENCHMARK(AllCachesOverOldFiles)->Arg(1)->Arg(8)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
+BENCHMARK(AllCachesOneThread)->Unit(benchmark::kMillisecond)->UseManualTime()->MinTime(2.0);
+BENCHMARK(CachesOneThreadVsEight)->Unit(benchmark::kMillisecond)->UseManualTime()->MinTime(4.0);
 } // namespace
