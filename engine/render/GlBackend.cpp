@@ -159,9 +159,8 @@ void SetBlock(GlProgram& prog, const PropertyBlock& block, const std::shared_ptr
 // material's own vector of that name, set after this, moves it.
 void ResetTexturePlacements(GlProgram& prog)
 {
-    for (const auto& [sname, loc] : prog.samplers)
-        if (GLint st = prog.Location(sname + "_ST"); st >= 0)
-            glUniform4f(st, 1.0f, 1.0f, 0.0f, 0.0f);
+    for (GLint st : prog.placements)
+        glUniform4f(st, 1.0f, 1.0f, 0.0f, 0.0f);
 }
 
 // Binds white to every sampler nothing else set, so an unset texture reads as white.

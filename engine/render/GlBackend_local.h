@@ -73,6 +73,7 @@ struct GlProgram final : GpuResource
     bool valid = false;
     std::unordered_map<std::string, GLint> locations;
     std::vector<std::pair<std::string, GLint>> samplers;
+    std::vector<GLint> placements; // the "<sampler>_ST" uniforms the program has
     GLint Location(const std::string& uniformName);
     ~GlProgram() override;
 };

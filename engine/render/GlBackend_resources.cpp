@@ -157,6 +157,9 @@ GlProgram& ProgramFor(const std::shared_ptr<GlContextState>& ctx, const Shader& 
             if (type == GL_SAMPLER_2D)
                 prog->samplers.emplace_back(uname, glGetUniformLocation(prog->program, uname));
         }
+        for (const auto& [sname, loc] : prog->samplers)
+            if (GLint st = glGetUniformLocation(prog->program, (sname + "_ST").c_str()); st >= 0)
+                prog->placements.push_back(st);
     }
     slot = std::move(prog);
     return static_cast<GlProgram&>(*slot);
