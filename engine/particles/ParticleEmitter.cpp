@@ -1,4 +1,5 @@
 #include "engine/particles/ParticleEmitter.h"
+#include "engine/render/Renderer.h"
 
 #include <algorithm>
 #include <cmath>
@@ -313,23 +314,21 @@ void ParticleEmitter::AppendBillboards(std::vector<Billboard>& out) const
 }
 
 void BuildBillboardQuads(const std::vector<Billboard>& billboards, const glm::vec3& cameraRight,
-                         const glm::vec3& cameraUp, std::vector<BillboardVertex>& out)
+                         const glm::vec3& cameraUp, std::vector<render::Quad>& out)
 {
-    out.reserve(out.size() + billboards.size() * 4);
-    static constexpr glm::vec2 kCorners[4] = {{-0.5f, -0.5f}, {0.5f, -0.5f}, {0.5f, 0.5f}, {-0.5f, 0.5f}};
+    out.reserve(out.size() + billboards.size());
     for (const Billboard& b : billboards)
     {
-        const float c = std::cos(glm::radians(b.rotation)), s = std::sin(glm::radians(b.rotation));
-        for (const glm::vec2& k : kCorners)
-        {
-            const glm::vec2 r(k.x * c - k.y * s, k.x * s + k.y * c);
-            BillboardVertex v;
-            v.position = b.center + (cameraRight * r.x + cameraUp * r.y) * b.size;
-            v.uv =
-                glm::vec2(b.uvRect.x, b.uvRect.y) + (k + glm::vec2(0.5f)) * glm::vec2(b.uvRect.z, b.uvRect.w);
-            v.color = b.color;
-            out.push_back(v);
-        }
+        const float c = std::cos(glm::radians(b.rotation));
+        const float sn = std::sin(glm::radians(b.rotation));
+        const float half = b.size * 0.5f;
+        render::Quad q;
+        q.center = b.center;
+        q.right = (cameraRight * c + cameraUp * sn) * half;
+        q.up = (cameraUp * c - cameraRight * sn) * half;
+        q.color = b.color;
+        q.uvRect = b.uvRect;
+        out.push_back(q);
     }
 }
 

@@ -7,6 +7,11 @@
 
 #include "engine/particles/ParticleTypes.h"
 
+namespace lumar::render
+{
+struct Quad;
+}
+
 namespace lumar::particles
 {
 
@@ -84,9 +89,9 @@ private:
     glm::mat4 toWorld_{1.0f};
 };
 
-// Turns billboards into camera-facing quads (4 vertices each) with the camera's world right
-// and up axes.
+// Turns billboards into the renderer's camera-facing quads, turned by each billboard's rotation about the
+// view axis, with the camera's world right and up axes.
 void BuildBillboardQuads(const std::vector<Billboard>& billboards, const glm::vec3& cameraRight,
-                         const glm::vec3& cameraUp, std::vector<BillboardVertex>& out);
+                         const glm::vec3& cameraUp, std::vector<render::Quad>& out);
 
 } // namespace lumar::particles

@@ -1,12 +1,9 @@
 #include "engine/particles/ParticleRendering.h"
 
-#include <cmath>
 #include <map>
 #include <string>
 #include <utility>
 #include <vector>
-
-#include <glm/geometric.hpp>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -38,10 +35,11 @@ State& S()
     return state;
 }
 
-std::string PathOf(const ParticleSystem& system)
+const std::string& PathOf(const ParticleSystem& system)
 {
+    static const std::string kDefault(kDefaultMaterial);
     const std::string& path = system.settings().material;
-    return path.empty() ? std::string(kDefaultMaterial) : path;
+    return path.empty() ? kDefault : path;
 }
 
 std::shared_ptr<render::Material> LoadMaterial(const std::string& path)
@@ -72,22 +70,7 @@ void FillQuads(const std::string& path, int layer, const render::Camera& camera,
         system->emitter().AppendBillboards(s.scratch);
     }
     const Transform& view = camera.transform();
-    const glm::vec3 right = view.right();
-    const glm::vec3 up = view.up();
-    out.reserve(out.size() + s.scratch.size());
-    for (const Billboard& b : s.scratch)
-    {
-        const float c = std::cos(glm::radians(b.rotation));
-        const float sn = std::sin(glm::radians(b.rotation));
-        const float half = b.size * 0.5f;
-        render::Quad q;
-        q.center = b.center;
-        q.right = (right * c + up * sn) * half;
-        q.up = (up * c - right * sn) * half;
-        q.color = b.color;
-        q.uvRect = b.uvRect;
-        out.push_back(q);
-    }
+    BuildBillboardQuads(s.scratch, view.right(), view.up(), out);
 }
 
 void AddSource(const std::string& path, int layer)

@@ -135,12 +135,5 @@ struct Billboard
     glm::vec4 uvRect{0.0f, 0.0f, 1.0f, 1.0f}; // x, y, width, height of the texture
 };
 
-// One corner of a billboard quad; quads come as 4 corners, drawn as triangles (0, 1, 2), (0, 2, 3).
-struct BillboardVertex
-{
-    glm::vec3 position{0.0f};
-    glm::vec2 uv{0.0f};
-    glm::vec4 color{1.0f};
-};
 
 } // namespace lumar::particles

@@ -1,4 +1,5 @@
 #include "engine/particles/ParticleEmitter.h"
+#include "engine/render/Renderer.h"
 
 #include <gtest/gtest.h>
 
@@ -126,12 +127,13 @@ TEST(ParticleEmitter, StartValuesGravityAndSpaceShapeTheBillboards)
     EXPECT_NEAR(boards[0].center.x, 10.0f, 1e-4f); // local space follows the emitter
     EXPECT_NEAR(boards[0].center.y, -9.81f * 0.25f, 1e-3f);
 
-    std::vector<BillboardVertex> quads;
+    std::vector<render::Quad> quads;
     BuildBillboardQuads(boards, {1, 0, 0}, {0, 1, 0}, quads);
-    ASSERT_EQ(quads.size(), 4u);
-    EXPECT_NEAR(quads[2].position.x - quads[0].position.x, 1.5f, 1e-4f);
-    EXPECT_NEAR(quads[2].position.y - quads[0].position.y, 1.5f, 1e-4f);
-    EXPECT_EQ(quads[2].uv, glm::vec2(1, 1));
+    ASSERT_EQ(quads.size(), 1u);
+    // From the lower left corner (centre - right - up) to the upper right (centre + right + up).
+    EXPECT_NEAR(2.0f * (quads[0].right.x + quads[0].up.x), 1.5f, 1e-4f);
+    EXPECT_NEAR(2.0f * (quads[0].right.y + quads[0].up.y), 1.5f, 1e-4f);
+    EXPECT_EQ(quads[0].uvRect, glm::vec4(0, 0, 1, 1));
 }
 
 TEST(ParticleEmitter, DeathSubEmitterBurstsWhereAParticleDies)

@@ -67,11 +67,13 @@ TEST(ParticleLook, BillboardQuadsMapTheirTileOntoTheCorners)
 {
     Billboard b;
     b.uvRect = {0.25f, 0.0f, 0.25f, 1.0f};
-    std::vector<BillboardVertex> quad;
+    std::vector<render::Quad> quad;
     BuildBillboardQuads({b}, {1, 0, 0}, {0, 1, 0}, quad);
-    ASSERT_EQ(quad.size(), 4u);
-    EXPECT_EQ(quad[0].uv, glm::vec2(0.25f, 0.0f));
-    EXPECT_EQ(quad[2].uv, glm::vec2(0.5f, 1.0f));
+    ASSERT_EQ(quad.size(), 1u);
+    // The lower left corner takes the tile's origin, the upper right its far corner.
+    const glm::vec4 uv = quad[0].uvRect;
+    EXPECT_EQ(glm::vec2(uv.x, uv.y), glm::vec2(0.25f, 0.0f));
+    EXPECT_EQ(glm::vec2(uv.x + uv.z, uv.y + uv.w), glm::vec2(0.5f, 1.0f));
 }
 
 TEST(ParticleLook, ReadingAndWritingParticlesChangesTheLiveOnes)
