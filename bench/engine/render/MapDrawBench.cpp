@@ -13,6 +13,7 @@
 #include "engine/render/RenderTypes.h"
 #include "engine/render/Renderer.h"
 #include "engine/resources/Resources.h"
+#include "tests/support/GlWindow.h"
 
 using namespace lumar;
 using namespace lumar::render;
@@ -32,11 +33,8 @@ void PlaceCamera(GameObject& go, float pitchDegrees, float distance)
 void DrawMainMap(benchmark::State& state)
 {
     TestDriver driver;
-    platform::WindowOptions o;
-    o.hidden = true;
-    o.vsync = false;
     std::string error;
-    auto window = platform::Window::Create(o, &error);
+    auto window = lumar::testing::OpenGlTestWindow(error);
     if (!window)
     {
         state.SkipWithError(("no display: " + error).c_str());
@@ -44,8 +42,6 @@ void DrawMainMap(benchmark::State& state)
     }
     platform::Screen::SetResolution(1080, 1920);
     Renderer& renderer = Renderer::Get();
-    renderer.Initialize(Renderer::Mode::OpenGL);
-    RegisterRenderTypes();
     if (!Resources::Instantiate("Prefabs/tankobjects/main/MainEnv"))
     {
         state.SkipWithError("main map missing");

@@ -20,6 +20,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/TestDriver.h"
 #include "engine/core/Transform.h"
+#include "engine/particles/ParticleRendering.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/physics/Collider.h"
 #include "engine/platform/Screen.h"
@@ -34,6 +35,7 @@
 #include "engine/resources/Resources.h"
 #include "game/progression/CCoralGroup.h"
 #include "game/scene/CEnvTweenRegistry.h"
+#include "tests/support/GlWindow.h"
 
 using namespace lumar;
 using namespace lumar::render;
@@ -117,33 +119,11 @@ double ThreadCpuMs()
     return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) * 1e-6;
 }
 
-// Camera-facing quads of every live particle system.
-void ParticleQuads(const Camera& camera, std::vector<Quad>& out)
-{
-    static std::vector<particles::Billboard> billboards;
-    billboards.clear();
-    particles::ParticleSystem::CollectBillboards(billboards);
-    const glm::vec3 right = camera.transform().right(), up = camera.transform().up();
-    for (const particles::Billboard& b : billboards)
-    {
-        const float c = std::cos(glm::radians(b.rotation)), s = std::sin(glm::radians(b.rotation));
-        Quad q;
-        q.center = b.center;
-        q.right = (right * c + up * s) * (0.5f * b.size);
-        q.up = (up * c - right * s) * (0.5f * b.size);
-        q.color = b.color;
-        out.push_back(q);
-    }
-}
-
 void DrawFrame(benchmark::State& state)
 {
     TestDriver driver;
-    platform::WindowOptions o;
-    o.hidden = true;
-    o.vsync = false;
     std::string error;
-    auto window = platform::Window::Create(o, &error);
+    auto window = lumar::testing::OpenGlTestWindow(error);
     if (!window)
     {
         state.SkipWithError(("no display: " + error).c_str());
@@ -151,18 +131,16 @@ void DrawFrame(benchmark::State& state)
     }
     platform::Screen::SetResolution(1080, 1920);
     Renderer& renderer = Renderer::Get();
-    renderer.Initialize(Renderer::Mode::OpenGL);
-    RegisterRenderTypes();
     particles::RegisterParticleComponents();
     anim::RegisterAnimationComponents();
     physics::RegisterPhysicsComponents();
     ExpansionMap::RegisterEnvTweenComponents(); // the map's sky, water and bubble tweens
+    particles::ParticleRendering::Install(renderer); // particles drawn as the game draws them
     GameObject* map = Resources::Instantiate("Prefabs/tankobjects/main/MainEnv");
     auto fishMesh = Resources::Load<Mesh>("Meshes/fish_basic");
     auto fishMaterial = Material::Load("Materials/LowPoly");
-    auto particleMaterial = Material::Load("Materials/Particle");
     Transform* coralRoot = map ? map->transform().Find("coral_main") : nullptr;
-    if (!coralRoot || coralRoot->childCount() == 0 || !fishMesh || !fishMaterial || !particleMaterial)
+    if (!coralRoot || coralRoot->childCount() == 0 || !fishMesh || !fishMaterial)
     {
         state.SkipWithError("map content missing");
         return;
@@ -212,7 +190,6 @@ void DrawFrame(benchmark::State& state)
         go->transform().SetRotation(glm::angleAxis(glm::radians(-90.0f), glm::vec3(1, 0, 0)));
         go->AddComponent<particles::ParticleSystem>(Bubbles(11u + static_cast<std::uint32_t>(i)));
     }
-    const int quads = renderer.AddQuadSource(particleMaterial, 0, ParticleQuads);
 
     auto* cam = GameObject::Create("cam");
     cam->AddComponent<Camera>().projection.farClip = 400.0f;
@@ -258,7 +235,7 @@ void DrawFrame(benchmark::State& state)
                                 std::to_string(state.range(1)) + ".png");
     state.counters["drawCalls"] = renderer.lastFrameStats().drawCalls;
     state.counters["triangles"] = triangles;
-    renderer.RemoveQuadSource(quads);
+    particles::ParticleRendering::Uninstall();
     GameObject::Destroy(cam);
     GameObject::Destroy(map);
     driver.Step(1);
