@@ -11,8 +11,8 @@
 #include "engine/ui/EventSystem.h"
 #include "game/root/CGameManager.h"
 #include "game/root/standin/Screens.h"
-#include "game/scene/CCameraManager.h"
 #include "game/scene/AudioManager.h"
+#include "game/scene/CCameraManager.h"
 #include "game/scene/CCameraViewProperty.h"
 #include "game/scene/CEnvManager.h"
 #include "game/scene/CMapManager.h"
@@ -132,12 +132,8 @@ void PlaceCameraOnView(CCameraViewProperty::VIEW_TARGET view)
     if (camera == nullptr)
         return;
     cameras.SetCameraFocusToViewProperty(view, UltimateOrbitCamera::CAMERA_MODE::ORBIT_ANIMATION);
-    if (camera->target.get() == nullptr)
-        return;
-    camera->distance = camera->targetDistance;
-    camera->tmpPos = camera->DestinationPivot();
-    lumar::Transform& rig = camera->transform();
-    rig.SetPosition(rig.localRotation() * glm::vec3(0.0f, 0.0f, -camera->distance) + camera->tmpPos);
+    if (camera->target.get() != nullptr)
+        camera->JumpToDestination();
 }
 
 UltimateOrbitCamera* CreateCameraRig()

@@ -482,6 +482,13 @@ void UltimateOrbitCamera::PlaceCamera()
     transform().SetPosition(position);
 }
 
+void UltimateOrbitCamera::JumpToDestination()
+{
+    distance = targetDistance;
+    tmpPos = DestinationPivot();
+    PlaceAt(distance);
+}
+
 void UltimateOrbitCamera::PlaceAt(float dist)
 {
     position = transform().localRotation() * glm::vec3(0.0f, 0.0f, -dist) + tmpPos;

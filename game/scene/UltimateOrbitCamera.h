@@ -142,6 +142,9 @@ public:
     void UpdateShadow();
     // Target position + tmpPosR, raised by tmpPosR_AddPosY x distance / maxDistance in ORBIT_CUSTOM.
     glm::vec3 DestinationPivot() const;
+    // Puts the camera where its moves are heading at once: `distance` = `targetDistance`, the pivot on
+    // the destination, the position behind it along the current rotation.
+    void JumpToDestination();
 
     void Start() override { Init(); }
     void LateUpdate() override;
