@@ -35,7 +35,6 @@ lumar::Transform* MapChild(const char* path)
     return mapRoot != nullptr ? mapRoot->transform().Find(path) : nullptr;
 }
 
-bool savedEvolutionTouch = true; // the touch setting from before the evolution scene
 lumar::Weak<CStone> madeStone; // the stone object of the current map, once made
 
 CStone* TheStone()
@@ -166,11 +165,9 @@ void FillCoralAndStoneHooks()
     // on the level-up view; at its end the screens, the stone view and the touch setting come back.
     stone.beginEvolutionScene = []
     {
+        CCameraManager::Instance().SaveTouchEnable();
         if (UltimateOrbitCamera* camera = Camera())
-        {
-            savedEvolutionTouch = camera->isTouchEnable();
             camera->EnableTouchControl(false);
-        }
         if (CUIManager::Exists())
             CUIManager::Instance().ClearUIForActionScene();
         CCameraManager::Instance().SetCameraFocusToViewProperty(
@@ -188,8 +185,7 @@ void FillCoralAndStoneHooks()
         }
         CCameraManager::Instance().SetCameraFocusToViewProperty(
             CCameraViewProperty::VIEW_TARGET::STONE, UltimateOrbitCamera::CAMERA_MODE::ORBIT_CUSTOM);
-        if (UltimateOrbitCamera* camera = Camera())
-            camera->EnableTouchControl(savedEvolutionTouch);
+        CCameraManager::Instance().LoadTouchEnable();
     };
 }
 
