@@ -1,0 +1,89 @@
+#pragma once
+
+#include <functional>
+#include <utility>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "game/frame/GAME_MESSAGE.h"
+
+namespace ExpansionMap
+{
+
+class FishTank;
+class RefFish;
+class RefItem;
+
+// A list of handlers told in the order they were added; each handler is kept under its owner, so an
+// owner adding again replaces its handler and can take it out. Telling an empty list is allowed.
+template <class... Args> class FishViewCallback
+{
+public:
+    void Add(const void* owner, std::function<void(Args...)> handler)
+    {
+        Remove(owner);
+        handlers_.emplace_back(owner, std::move(handler));
+    }
+    void Remove(const void* owner)
+    {
+        std::erase_if(handlers_, [owner](const auto& entry) { return entry.first == owner; });
+    }
+    void operator()(Args... args) const
+    {
+        const auto snapshot = handlers_;
+        for (const auto& entry : snapshot)
+            if (entry.second)
+                entry.second(args...);
+    }
+    bool empty() const { return handlers_.empty(); }
+
+private:
+    std::vector<std::pair<const void*, std::function<void(Args...)>>> handlers_;
+};
+
+// What the fish view asks of the screens above; the game root fills them. Empty: skipped.
+struct CFishViewHooks
+{
+    // CPopupSendFish::Show(messageType, fish, tank, remainQuantity).
+    std::function<void(GAME_MESSAGE, const RefFish&, FishTank&, int)> showSendFishPopup;
+    // Whether the fish-management popup's object is active.
+    std::function<bool()> isFishManagementOpen;
+    // Whether any popup is open (CUIManager::IsPopup).
+    std::function<bool()> isPopup;
+    // CPopupFishUnlocked::Show(fish); the object registered for POPUP_FISH_UNLOCKED is then watched
+    // through isFishUnlockedPopupActive.
+    std::function<void(const RefFish&)> showFishUnlockedPopup;
+    std::function<bool()> isFishUnlockedPopupActive;
+    std::function<void()> hideFishUnlockedPopup;
+    // Whether a tutorial is playing (CTutorialManager::isPlaying).
+    std::function<bool()> isTutorialPlaying;
+    // CMainUIUtil::ShowFishMenu(fish): the main menu on the fish tab at that fish's cell.
+    std::function<void(const RefFish&)> showFishMenu;
+};
+
+// The fish event hub of the game root: the fish code tells the screens what changed.
+class CFishView : public lumar::Component
+{
+public:
+    static CFishViewHooks& Hooks();
+
+    void ShowSendFishPopup(GAME_MESSAGE messageType, const RefFish& refFish, FishTank& tank, int remainQuantity);
+    // callbackCompletedToDeploy, only while the fish-management popup is open.
+    void RefreshTankCells(FishTank& tank);
+    void NewTankAdded(const RefItem& refTank);
+    void OnHiddenFishTargetChanged();
+    // Refreshes the cells, then shows the unlock popups of these fish one after another (idx without
+    // a row are skipped) and opens the fish menu at the last one.
+    void OnFishUnlocked(const std::vector<int>& fishIdx);
+
+    FishViewCallback<FishTank&> callbackCompletedToDeploy;
+    FishViewCallback<const RefFish&> callbackCancelledToSendTank;
+    FishViewCallback<const RefFish&, FishTank&> callbackCancelledToSendInventory;
+    FishViewCallback<const RefItem&> callbackNewTankAdded;
+    FishViewCallback<> callbackActivatedTank;
+    FishViewCallback<> callbackRefreshCurrentCells;
+    FishViewCallback<> callbackHiddenFishTargetChanged;
+    FishViewCallback<const RefFish&> callbackDuoFish;
+};
+
+} // namespace ExpansionMap
