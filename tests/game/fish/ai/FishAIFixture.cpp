@@ -1,6 +1,11 @@
 #include "tests/game/fish/ai/FishAIFixture.h"
 
+#include <mutex>
 #include <optional>
+#include <vector>
+
+#include <spdlog/sinks/base_sink.h>
+#include <spdlog/spdlog.h>
 
 #include "engine/anim/Animation.h"
 #include "engine/core/GameObject.h"
@@ -11,6 +16,7 @@
 #include "game/fish/ai/CFishResourceManager.h"
 #include "game/fish/ai/standin/StandInStates.h"
 #include "game/tables/CTableManager.h"
+#include "game/tables/RefFish.h"
 
 namespace ExpansionMap::FishAITest
 {
@@ -97,6 +103,33 @@ const char* kBase = R"({
 
 } // namespace
 
+struct TableLogCapture::Sink : spdlog::sinks::base_sink<std::mutex>
+{
+    std::vector<std::string> lines;
+
+protected:
+    void sink_it_(const spdlog::details::log_msg& msg) override { lines.emplace_back(msg.payload.data(), msg.payload.size()); }
+    void flush_() override {}
+};
+
+TableLogCapture::TableLogCapture() : sink_(std::make_shared<Sink>())
+{
+    spdlog::default_logger()->sinks().push_back(sink_);
+}
+
+TableLogCapture::~TableLogCapture()
+{
+    std::erase(spdlog::default_logger()->sinks(), std::static_pointer_cast<spdlog::sinks::sink>(sink_));
+}
+
+bool TableLogCapture::Contains(const std::string& text) const
+{
+    for (const std::string& line : sink_->lines)
+        if (line.find(text) != std::string::npos)
+            return true;
+    return false;
+}
+
 FishWorld::FishWorld()
 {
     lumar::anim::RegisterAnimationLoaders();
@@ -143,6 +176,26 @@ CFishResourceManager& FishWorld::MakePools(int objectCount, const std::string& b
     auto& pools = object->AddComponent<CFishResourceManager>();
     pools.Initialize(objectCount, basePath);
     return pools;
+}
+
+CFishResourceManager& FishWorld::pools()
+{
+    if (pools_ == nullptr)
+        pools_ = &MakePools();
+    return *pools_;
+}
+
+lumar::GameObject& FishWorld::tank()
+{
+    if (tank_ == nullptr)
+        tank_ = lumar::GameObject::Create("Tank");
+    return *tank_;
+}
+
+CFish* FishWorld::Spawn(int refFishIdx)
+{
+    const RefFish* row = RefFish::Find(refFishIdx);
+    return row != nullptr ? CFish::Create(pools(), *row, &tank().transform()) : nullptr;
 }
 
 } // namespace ExpansionMap::FishAITest

@@ -15,6 +15,7 @@ class GameObject;
 namespace ExpansionMap
 {
 class CTableManager;
+class CFish;
 class CFishResourceManager;
 }
 
@@ -33,6 +34,19 @@ enum FixtureFish : int
     kBrokenFish = 7,   // model path that does not exist
 };
 
+// Collects the lines written to the default spdlog logger while alive (the tables log there).
+class TableLogCapture
+{
+public:
+    TableLogCapture();
+    ~TableLogCapture();
+    bool Contains(const std::string& text) const;
+
+private:
+    struct Sink;
+    std::shared_ptr<Sink> sink_;
+};
+
 // A headless engine, the fixture's fish tables made current, and a content root with the fish models
 // and their animator controller:
 //   states of layer "Base Layer": idle (loop, 1 s), walk (loop, 1 s, root motion 0 0 2 per s),
@@ -49,11 +63,17 @@ public:
     // A fresh pool manager on its own object.
     CFishResourceManager& MakePools(int objectCount = 5, const std::string& basePath = {});
     const lumar::testing::TempDir& content() const { return content_; }
+    // A live fish of that row from the world's own pools, under the "Tank" object.
+    CFish* Spawn(int refFishIdx);
+    CFishResourceManager& pools();
+    lumar::GameObject& tank();
 
 private:
     lumar::TestDriver driver_;
     lumar::testing::TempDir content_;
     std::unique_ptr<CTableManager> tables_;
+    CFishResourceManager* pools_ = nullptr;
+    lumar::GameObject* tank_ = nullptr;
 };
 
 } // namespace ExpansionMap::FishAITest
