@@ -14,6 +14,7 @@
 #include "game/fish/ai/CFishResourceManager.h"
 #include "game/tables/RefFish.h"
 #include "game/tables/RefFishAIProperty.h"
+#include "game/userdata/CUser.h"
 
 namespace ExpansionMap
 {
@@ -50,7 +51,10 @@ CAIController* CFish::MapAIController()
 
 int CFish::ExpansionStep()
 {
-    return Hooks().expansionStep ? Hooks().expansionStep() : 0;
+    if (Hooks().expansionStep)
+        return Hooks().expansionStep();
+    CUser* user = CUser::Current();
+    return user != nullptr && !user->isDestroyed() ? user->userData().stone.evolutionLevel : 0;
 }
 
 void CFish::Awake()

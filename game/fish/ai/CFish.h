@@ -30,7 +30,7 @@ struct CFishHooks
     // The map's AI controller (CMapManager::aiController). Empty or null: no controller, the lookups
     // that need it give nothing.
     std::function<CAIController*()> aiController;
-    // The current expansion step (the stone's evolutionLevel). Empty: 0.
+    // The current expansion step. Empty: the current player's stone evolutionLevel (0 without a player).
     std::function<int()> expansionStep;
 };
 
@@ -46,7 +46,7 @@ public:
     static CFishHooks& Hooks();
     // The hooked AI controller, or null.
     static CAIController* MapAIController();
-    // The hooked expansion step, or 0.
+    // The hooked expansion step, else the current player's.
     static int ExpansionStep();
 
     // Finds the four anchors among the object and its descendants.
