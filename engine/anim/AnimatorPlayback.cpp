@@ -370,12 +370,22 @@ void AnimatorPlayback::SamplePose(std::vector<PoseValue>& out) const
     auto sampleInto = [&out](const AnimationClip& clip, float time, float weight, bool blendOnto)
     {
         const float t = clip.LocalTime(time);
+        // The first clip sampled has nothing to meet; later ones mostly list the same curves in the
+        // same order, so the search starts after the last match.
+        const bool first = out.empty();
+        std::size_t hint = 0;
         for (const TransformCurve& c : clip.curves)
         {
             const glm::vec3 v = c.Evaluate(t);
-            auto it = std::find_if(out.begin(), out.end(),
-                                   [&c](const PoseValue& p)
-                                   { return *p.path == c.path && p.property == c.property; });
+            auto matches = [&c](const PoseValue& p) { return p.property == c.property && *p.path == c.path; };
+            auto it = out.end();
+            if (!first)
+            {
+                if (hint < out.size() && matches(out[hint]))
+                    it = out.begin() + static_cast<std::ptrdiff_t>(hint);
+                else
+                    it = std::find_if(out.begin(), out.end(), matches);
+            }
             PoseValue value;
             value.path = &c.path;
             value.property = c.property;
@@ -385,16 +395,15 @@ void AnimatorPlayback::SamplePose(std::vector<PoseValue>& out) const
             if (it == out.end())
             {
                 out.push_back(value);
+                continue;
             }
-            else if (blendOnto)
-            {
-                it->vector = glm::mix(it->vector, value.vector, weight);
-                it->rotation = glm::slerp(it->rotation, value.rotation, weight);
-            }
-            else
-            {
+            hint = static_cast<std::size_t>(it - out.begin()) + 1;
+            if (!blendOnto)
                 *it = value;
-            }
+            else if (c.property == CurveProperty::Rotation)
+                it->rotation = glm::slerp(it->rotation, value.rotation, weight);
+            else
+                it->vector = glm::mix(it->vector, value.vector, weight);
         }
     };
     for (int l = 0; l < static_cast<int>(layers_.size()); ++l)

@@ -58,5 +58,48 @@ TEST(AnimationClip, PoseBlendsBetweenTheTwoClipsOfAFade)
     EXPECT_NEAR(glm::degrees(glm::angle(pose[1].rotation)), 90.0f, 1e-3f);
 }
 
+TEST(AnimationClip, AFadeMatchesCurvesByPathAndPropertyWhateverTheirOrder)
+{
+    // B lists A's curves in another order, with a curve of the same path but another property between.
+    auto controller = AnimatorController::Parse(R"({"layers": [{"states": [
+        {"name": "A", "clip": {"length": 1, "loop": true, "curves": [
+            {"path": "Head", "property": "position", "keys": [{"t": 0, "v": [0, 0, 0]}]},
+            {"path": "Tail", "property": "rotation", "keys": [{"t": 0, "v": [0, 0, 0]}]},
+            {"path": "Tail", "property": "position", "keys": [{"t": 0, "v": [0, 4, 0]}]}]}},
+        {"name": "B", "clip": {"length": 1, "loop": true, "curves": [
+            {"path": "Tail", "property": "position", "keys": [{"t": 0, "v": [0, 8, 0]}]},
+            {"path": "Tail", "property": "rotation", "keys": [{"t": 0, "v": [0, 80, 0]}]},
+            {"path": "Head", "property": "position", "keys": [{"t": 0, "v": [4, 0, 0]}]}]}}]}]})",
+                                                "order");
+    ASSERT_TRUE(controller);
+    AnimatorPlayback a(std::make_shared<const AnimatorController>(std::move(*controller)));
+    a.CrossFade("B", 1.0f);
+    a.Update(0.5f);
+    std::vector<PoseValue> pose;
+    a.SamplePose(pose);
+    ASSERT_EQ(pose.size(), 3u);
+    struct Want
+    {
+        const char* path;
+        CurveProperty property;
+        glm::vec3 vector;
+        float degrees;
+    };
+    const Want wants[] = {
+        {"Head", CurveProperty::Position, {2, 0, 0}, 0.0f},
+        {"Tail", CurveProperty::Rotation, {0, 0, 0}, 40.0f},
+        {"Tail", CurveProperty::Position, {0, 6, 0}, 0.0f},
+    };
+    for (std::size_t i = 0; i < 3; ++i)
+    {
+        EXPECT_EQ(*pose[i].path, wants[i].path) << i;
+        EXPECT_EQ(pose[i].property, wants[i].property) << i;
+        if (wants[i].property == CurveProperty::Rotation)
+            EXPECT_NEAR(glm::degrees(glm::angle(pose[i].rotation)), wants[i].degrees, 1e-2f) << i;
+        else
+            EXPECT_NEAR(glm::distance(pose[i].vector, wants[i].vector), 0.0f, 1e-5f) << i;
+    }
+}
+
 } // namespace
 } // namespace lumar::anim
