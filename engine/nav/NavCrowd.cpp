@@ -78,6 +78,7 @@ NavCrowd::NavCrowd(NavMesh& mesh, int capacity)
     : mesh_(mesh), crowd_(nullptr, FreeCrowd), capacity_(std::max(capacity, 1))
 {
     meshVersion_ = mesh_.version();
+    detourVersion_ = mesh_.detourVersion();
     Reinit(capacity_);
 }
 
@@ -123,10 +124,60 @@ void NavCrowd::Reinit(int capacity)
 
 void NavCrowd::CheckMesh()
 {
-    if (mesh_.version() != meshVersion_)
+    if (mesh_.detourVersion() != detourVersion_)
     {
+        detourVersion_ = mesh_.detourVersion();
         meshVersion_ = mesh_.version();
         Reinit(capacity_);
+    }
+    else if (mesh_.version() != meshVersion_)
+    {
+        meshVersion_ = mesh_.version();
+        Retile();
+    }
+}
+
+bool NavCrowd::TouchesStaleTile(const Agent& agent) const
+{
+    const dtNavMesh& nav = *mesh_.detourMesh();
+    const dtCrowdAgent* ag = crowd_->getAgent(agent.index);
+    const dtPolyRef* path = ag->corridor.getPath();
+    if (ag->corridor.getPathCount() == 0)
+        return true;
+    for (int i = 0; i < ag->corridor.getPathCount(); ++i)
+        if (!nav.isValidPolyRef(path[i]))
+            return true;
+    return ag->targetState != DT_CROWDAGENT_TARGET_NONE && ag->targetRef &&
+           !nav.isValidPolyRef(ag->targetRef);
+}
+
+void NavCrowd::Retile()
+{
+    if (!crowd_)
+    {
+        Reinit(capacity_);
+        return;
+    }
+    for (Agent* a : order_)
+    {
+        glm::vec3 velocity(0.0f);
+        if (a->index >= 0)
+        {
+            if (!TouchesStaleTile(*a))
+                continue; // its ground and its way are untouched: it walks on
+            velocity = a->state.velocity;
+            crowd_->removeAgent(a->index);
+        }
+        Place(*a);
+        if (a->index < 0)
+            continue; // no ground here any more (or still none): it waits off the mesh
+        // Back on the rebuilt ground: keep its pace and plan again from where it stands.
+        crowd_->getEditableAgent(a->index)->vel[0] = velocity.x;
+        crowd_->getEditableAgent(a->index)->vel[1] = velocity.y;
+        crowd_->getEditableAgent(a->index)->vel[2] = velocity.z;
+        a->state.velocity = velocity;
+        if (a->wantsPath)
+            Plan(*a);
     }
 }
 

@@ -44,9 +44,9 @@ bool NavMeshBuilder::Build()
         GameObject* g = w.get();
         if (!g || g->isDestroyed())
             continue;
-        for (NavMeshPiece* piece : g->GetComponentsInChildren<NavMeshPiece>(true))
+        for (NavMeshPiece* piece : g->GetComponentsInChildren<NavMeshPiece>())
         {
-            if (!piece->vertices || !piece->indices)
+            if (!piece->enabled() || !piece->vertices || !piece->indices)
                 continue;
             NavMeshSource s;
             s.vertices = *piece->vertices;
@@ -56,7 +56,11 @@ bool NavMeshBuilder::Build()
             sources.push_back(std::move(s));
         }
     }
-    return Navigation::Mesh().Build(sources, settings);
+    // The first build makes the whole mesh; later ones rebuild only the tiles that changed.
+    NavMesh& mesh = Navigation::Mesh();
+    const bool ok = built_ ? mesh.Update(sources, settings) : mesh.Build(sources, settings);
+    built_ = ok;
+    return ok;
 }
 
 void NavMeshBuilder::LateUpdate()
