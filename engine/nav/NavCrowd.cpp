@@ -72,6 +72,7 @@ struct NavCrowd::Agent
     bool arrived = false;
     bool finalApproach = false; // avoidance off for the last stretch, so the agent settles on its goal
     float plannedLength = 0.0f;
+    glm::vec3 target{0.0f}; // the point asked for; state.destination is the reachable end of its path
 };
 
 NavCrowd::NavCrowd(NavMesh& mesh, int capacity)
@@ -164,7 +165,13 @@ void NavCrowd::Retile()
         if (a->index >= 0)
         {
             if (!TouchesStaleTile(*a))
-                continue; // its ground and its way are untouched: it walks on
+            {
+                // Its ground and its way are untouched: it walks on, unless its target lay beyond
+                // reach, which the new tiles may have changed.
+                if (a->wantsPath && !a->arrived && a->state.pathStatus == NavMeshPathStatus::PathPartial)
+                    Plan(*a);
+                continue;
+            }
             velocity = a->state.velocity;
             crowd_->removeAgent(a->index);
         }
@@ -249,8 +256,7 @@ void NavCrowd::Plan(Agent& agent)
 {
     agent.arrived = false;
     SetFinalApproach(agent, false);
-    const NavMeshPath path =
-        mesh_.CalculatePath(agent.state.position, agent.state.destination, agent.params.areaMask);
+    const NavMeshPath path = mesh_.CalculatePath(agent.state.position, agent.target, agent.params.areaMask);
     agent.state.pathStatus = path.status;
     if (path.status == NavMeshPathStatus::PathInvalid || path.corners.empty() || agent.index < 0)
     {
@@ -302,6 +308,7 @@ AgentId NavCrowd::Add(const glm::vec3& position, const AgentParams& params, floa
     agent->params = params;
     agent->state.position = position;
     agent->state.destination = position;
+    agent->target = position;
     agent->state.yaw = yaw;
     Place(*agent);
     const AgentId id = agent->id;
@@ -382,6 +389,7 @@ bool NavCrowd::SetDestination(AgentId id, const glm::vec3& target)
         return false;
     }
     Agent& a = *it->second;
+    a.target = target;
     a.state.destination = target;
     Plan(a);
     return a.state.hasPath;
@@ -401,6 +409,7 @@ void NavCrowd::ResetPath(AgentId id)
     a.state.remainingDistance = 0.0f;
     a.state.pathStatus = NavMeshPathStatus::PathInvalid;
     a.state.destination = a.state.position;
+    a.target = a.state.position;
     if (crowd_ && a.index >= 0)
     {
         crowd_->resetMoveTarget(a.index);
@@ -450,6 +459,7 @@ bool NavCrowd::Warp(AgentId id, const glm::vec3& position)
     a.state.hasPath = false;
     a.state.remainingDistance = 0.0f;
     a.state.destination = position;
+    a.target = position;
     Place(a);
     return a.state.isOnNavMesh;
 }

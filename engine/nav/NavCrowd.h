@@ -45,8 +45,8 @@ struct AgentState
 // Agents moving over a NavMesh with DetourCrowd (path following, local steering, avoidance).
 // Survives rebuilds of the mesh: agents are put back where they stood and keep their
 // destinations. After an update of some tiles only the agents whose ground or way lay on a
-// rebuilt tile are put back and replan; the others walk on undisturbed. Grows past its first capacity when
-// needed. Main thread only.
+// rebuilt tile are put back and replan, and those whose target was out of reach replan toward
+// it; the others walk on undisturbed. Grows past its first capacity when needed. Main thread only.
 class NavCrowd
 {
 public:

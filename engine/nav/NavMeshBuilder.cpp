@@ -56,11 +56,8 @@ bool NavMeshBuilder::Build()
             sources.push_back(std::move(s));
         }
     }
-    // The first build makes the whole mesh; later ones rebuild only the tiles that changed.
-    NavMesh& mesh = Navigation::Mesh();
-    const bool ok = built_ ? mesh.Update(sources, settings) : mesh.Build(sources, settings);
-    built_ = ok;
-    return ok;
+    // Builds in full the first time; later only the tiles that changed.
+    return Navigation::Mesh().Update(sources, settings);
 }
 
 void NavMeshBuilder::LateUpdate()

@@ -49,7 +49,6 @@ public:
 private:
     std::vector<Weak<GameObject>> pieces_;
     bool dirty_ = false;
-    bool built_ = false; // the mesh holds this builder's last build
 };
 
 } // namespace lumar::nav

@@ -1,4 +1,8 @@
+#include <algorithm>
+#include <cmath>
 #include <filesystem>
+#include <optional>
+#include <string>
 
 #include <benchmark/benchmark.h>
 
@@ -44,7 +48,7 @@ void BM_BuildIslandQuarters(benchmark::State& state)
     }
     state.counters["tiles"] = tiles;
 }
-BENCHMARK(BM_BuildIslandQuarters)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BuildIslandQuarters)->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime();
 
 // The step update: three quarters are built, the fourth is switched on (timed) and off again.
 void BM_StepUpdateSwitchQuarterOn(benchmark::State& state)
@@ -65,7 +69,11 @@ void BM_StepUpdateSwitchQuarterOn(benchmark::State& state)
     state.counters["rebuilt tiles"] = rebuilt;
     state.counters["tiles"] = mesh.TileCount();
 }
-BENCHMARK(BM_StepUpdateSwitchQuarterOn)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+BENCHMARK(BM_StepUpdateSwitchQuarterOn)
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(1.0)
+    ->UseRealTime()
+    ->MeasureProcessCPUTime();
 
 // The same sources again: only the comparison with the built ones.
 void BM_UpdateNothingChanged(benchmark::State& state)
@@ -78,32 +86,97 @@ void BM_UpdateNothingChanged(benchmark::State& state)
 }
 BENCHMARK(BM_UpdateNothingChanged)->Unit(benchmark::kMicrosecond);
 
-// The game map's ground mesh as the content ships it.
-void BM_BuildMapTerrain(benchmark::State& state)
+// The game map's ground mesh as the content ships it (132 x 132 units), or none.
+std::optional<NavMeshSource> MapTerrain(std::string& error)
 {
     const auto path = std::filesystem::path(LUMAR_CONTENT_DIR) / "Meshes" / "map_terrain.lmesh";
-    std::string error;
     const auto terrain = render::ReadMeshFile(path.string(), &error);
     if (!terrain)
-    {
-        state.SkipWithError(("no map terrain: " + error).c_str());
-        return;
-    }
+        return std::nullopt;
     NavMeshSource ground;
     for (const render::Vertex& v : terrain->vertices)
         ground.vertices.push_back(v.position);
     ground.indices = terrain->indices;
+    return ground;
+}
+
+// The map's ground cut into 3 x 3 regions of 44 units (by triangle centre), as the pieces that
+// expansion steps switch on.
+std::vector<NavMeshSource> MapRegions(const NavMeshSource& ground)
+{
+    std::vector<NavMeshSource> regions(9);
+    for (NavMeshSource& r : regions)
+        r.vertices = ground.vertices;
+    const auto cell = [](float v)
+    { return std::clamp(static_cast<int>(std::floor((v + 66.0f) / 44.0f)), 0, 2); };
+    for (std::size_t i = 0; i + 2 < ground.indices.size(); i += 3)
+    {
+        glm::vec3 c(0.0f);
+        for (std::size_t k = 0; k < 3; ++k)
+            c += ground.vertices[ground.indices[i + k]];
+        c /= 3.0f;
+        auto& r = regions[static_cast<std::size_t>(cell(c.z) * 3 + cell(c.x))];
+        r.indices.insert(r.indices.end(), &ground.indices[i], &ground.indices[i] + 3);
+    }
+    return regions;
+}
+
+void BM_BuildMapTerrain(benchmark::State& state)
+{
+    std::string error;
+    const auto ground = MapTerrain(error);
+    if (!ground)
+    {
+        state.SkipWithError(("no map terrain: " + error).c_str());
+        return;
+    }
     int tiles = 0;
     for (auto _ : state)
     {
         NavMesh mesh;
-        benchmark::DoNotOptimize(mesh.Build({ground}));
+        benchmark::DoNotOptimize(mesh.Build({*ground}));
         tiles = mesh.TileCount();
     }
     state.counters["tiles"] = tiles;
-    state.counters["triangles"] = static_cast<double>(ground.indices.size() / 3);
+    state.counters["triangles"] = static_cast<double>(ground->indices.size() / 3);
 }
-BENCHMARK(BM_BuildMapTerrain)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BuildMapTerrain)->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime();
+
+// The step update on the map: eight regions are built, the region of the argument (4 is the
+// middle one, with neighbours on every side) is switched on (timed) and off again.
+void BM_StepUpdateMapRegionOn(benchmark::State& state)
+{
+    std::string error;
+    const auto ground = MapTerrain(error);
+    if (!ground)
+    {
+        state.SkipWithError(("no map terrain: " + error).c_str());
+        return;
+    }
+    const auto all = MapRegions(*ground);
+    std::vector<NavMeshSource> others = all;
+    others.erase(others.begin() + state.range(0));
+    NavMesh mesh;
+    mesh.Build(others);
+    int rebuilt = 0;
+    for (auto _ : state)
+    {
+        benchmark::DoNotOptimize(mesh.Update(all));
+        state.PauseTiming();
+        rebuilt = mesh.lastRebuiltTileCount();
+        mesh.Update(others);
+        state.ResumeTiming();
+    }
+    state.counters["rebuilt tiles"] = rebuilt;
+    state.counters["tiles"] = mesh.TileCount();
+}
+BENCHMARK(BM_StepUpdateMapRegionOn)
+    ->Arg(4)
+    ->Arg(0)
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(1.0)
+    ->UseRealTime()
+    ->MeasureProcessCPUTime();
 
 } // namespace
 } // namespace lumar::nav

@@ -144,12 +144,17 @@ TEST(NavMeshTiles, AnUpdateWithTheSameSourcesChangesNothing)
     ASSERT_TRUE(mesh.Build({kSea, kStep0, kStep1}, TileSettings()));
     const auto version = mesh.version();
     const dtPolyRef ref = PolyAt(mesh, {8, 0, 0});
+    const NavMeshPath before = mesh.CalculatePath({-8, 0, -8}, {28, 0, 7});
+    ASSERT_EQ(before.status, NavMeshPathStatus::PathComplete);
     for (const auto& same : {std::vector{kSea, kStep0, kStep1}, std::vector{kStep1, kSea, kStep0}})
     {
         ASSERT_TRUE(mesh.Update(same));
         EXPECT_EQ(mesh.version(), version);
         EXPECT_EQ(mesh.lastRebuiltTileCount(), 0);
         EXPECT_TRUE(mesh.detourMesh()->isValidPolyRef(ref));
+        const NavMeshPath after = mesh.CalculatePath({-8, 0, -8}, {28, 0, 7});
+        EXPECT_EQ(after.status, before.status);
+        EXPECT_EQ(after.corners, before.corners);
     }
 }
 
@@ -253,6 +258,28 @@ TEST_F(TiledCrowd, AgentsOnRebuiltTilesKeepTheirLimitsAndArrive)
     EXPECT_GT(s.remainingDistance, 0.6f); // it brakes from the stopping distance on: 3² / (2 x 6) = 0.75
     EXPECT_NEAR(s.position.z, 2.0f, 0.3f);
     EXPECT_NEAR(s.yaw, 90.0f, 10.0f); // still facing +x
+}
+
+TEST_F(TiledCrowd, AnAgentHeadingForUnreachedLandGoesOnWhenABridgeToItIsSwitchedOn)
+{
+    // An island east of the first step; the bridge to it runs round by the north, so that none
+    // of its tiles lies under the agent's way to the east shore of the first step.
+    const NavMeshSource east = Square(40, 0);
+    const std::vector<NavMeshSource> bridge = {Square(0, 20), Square(20, 20), Square(40, 20)};
+    ASSERT_TRUE(mesh.Update({kSea, kStep0, east}));
+    const AgentId a = crowd.Add({-5, 0, 0});
+    ASSERT_TRUE(crowd.SetDestination(a, {46, 0, 0}));
+    ASSERT_EQ(crowd.GetState(a).pathStatus, NavMeshPathStatus::PathPartial);
+    Run(1.0f);
+    const dtPolyRef shore = PolyAt(mesh, {9, 0, 0});
+
+    ASSERT_TRUE(mesh.Update({kSea, kStep0, east, bridge[0], bridge[1], bridge[2]}));
+    ASSERT_TRUE(mesh.detourMesh()->isValidPolyRef(shore)); // the agent's way was left alone
+    Run(0.05f);
+    EXPECT_EQ(crowd.GetState(a).pathStatus, NavMeshPathStatus::PathComplete);
+    EXPECT_NEAR(crowd.GetState(a).destination.x, 46.0f, 0.1f);
+    Run(40.0f);
+    EXPECT_LT(glm::distance(crowd.GetState(a).position, glm::vec3(46, 0, 0)), 0.2f);
 }
 
 TEST_F(TiledCrowd, AnAgentWhoseGroundIsSwitchedOffWaitsUntilItReturns)
