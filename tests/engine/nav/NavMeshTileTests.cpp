@@ -1,3 +1,6 @@
+#include <map>
+#include <utility>
+
 #include <DetourNavMesh.h>
 #include <DetourNavMeshQuery.h>
 #include <gtest/gtest.h>
@@ -114,7 +117,25 @@ TEST(NavMeshTiles, AnUpdateRebuildsOnlyTheTilesThePieceTouches)
     const dtPolyRef shore = PolyAt(mesh, {8, 0, 0}); // its tile reads the new step's edge
     ASSERT_TRUE(west && shore);
 
+    std::map<std::pair<int, int>, dtTileRef> before;
+    for (int tz = -8; tz < 8; ++tz)
+        for (int tx = -8; tx < 8; ++tx)
+            before[{tx, tz}] = mesh.detourMesh()->getTileRefAt(tx, tz, 0);
+
     ASSERT_TRUE(mesh.Update({kSea, kStep0, kStep1}));
+    // The new step covers x 10..30, z -10..10: tiles 1..3 by -2..1 of 8 units. Its edges lie
+    // 2 units or more from any other tile, further than a tile reads past its edge, so exactly
+    // the tiles under it are new and every other tile is the one built before.
+    for (const auto& [at, ref] : before)
+    {
+        const bool under = at.first >= 1 && at.first <= 3 && at.second >= -2 && at.second <= 1;
+        const dtTileRef now = mesh.detourMesh()->getTileRefAt(at.first, at.second, 0);
+        if (under)
+            EXPECT_TRUE(now && now != ref) << at.first << "," << at.second;
+        else
+            EXPECT_EQ(now, ref) << at.first << "," << at.second;
+    }
+    EXPECT_EQ(mesh.lastRebuiltTileCount(), 12);
     EXPECT_NE(mesh.version(), version);
     EXPECT_EQ(mesh.detourVersion(), detour); // the same Detour mesh, changed in place
     EXPECT_TRUE(mesh.detourMesh()->isValidPolyRef(west));
