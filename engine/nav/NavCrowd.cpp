@@ -72,12 +72,14 @@ struct NavCrowd::Agent
     bool arrived = false;
     bool finalApproach = false; // avoidance off for the last stretch, so the agent settles on its goal
     float plannedLength = 0.0f;
+    glm::vec3 target{0.0f}; // the point asked for; state.destination is the reachable end of its path
 };
 
 NavCrowd::NavCrowd(NavMesh& mesh, int capacity)
     : mesh_(mesh), crowd_(nullptr, FreeCrowd), capacity_(std::max(capacity, 1))
 {
     meshVersion_ = mesh_.version();
+    detourVersion_ = mesh_.detourVersion();
     Reinit(capacity_);
 }
 
@@ -123,10 +125,66 @@ void NavCrowd::Reinit(int capacity)
 
 void NavCrowd::CheckMesh()
 {
-    if (mesh_.version() != meshVersion_)
+    if (mesh_.detourVersion() != detourVersion_)
     {
+        detourVersion_ = mesh_.detourVersion();
         meshVersion_ = mesh_.version();
         Reinit(capacity_);
+    }
+    else if (mesh_.version() != meshVersion_)
+    {
+        meshVersion_ = mesh_.version();
+        Retile();
+    }
+}
+
+bool NavCrowd::TouchesStaleTile(const Agent& agent) const
+{
+    const dtNavMesh& nav = *mesh_.detourMesh();
+    const dtCrowdAgent* ag = crowd_->getAgent(agent.index);
+    const dtPolyRef* path = ag->corridor.getPath();
+    if (ag->corridor.getPathCount() == 0)
+        return true;
+    for (int i = 0; i < ag->corridor.getPathCount(); ++i)
+        if (!nav.isValidPolyRef(path[i]))
+            return true;
+    return ag->targetState != DT_CROWDAGENT_TARGET_NONE && ag->targetRef &&
+           !nav.isValidPolyRef(ag->targetRef);
+}
+
+void NavCrowd::Retile()
+{
+    if (!crowd_)
+    {
+        Reinit(capacity_);
+        return;
+    }
+    for (Agent* a : order_)
+    {
+        glm::vec3 velocity(0.0f);
+        if (a->index >= 0)
+        {
+            if (!TouchesStaleTile(*a))
+            {
+                // Its ground and its way are untouched: it walks on, unless its target lay beyond
+                // reach, which the new tiles may have changed.
+                if (a->wantsPath && !a->arrived && a->state.pathStatus == NavMeshPathStatus::PathPartial)
+                    Plan(*a);
+                continue;
+            }
+            velocity = a->state.velocity;
+            crowd_->removeAgent(a->index);
+        }
+        Place(*a);
+        if (a->index < 0)
+            continue; // no ground here any more (or still none): it waits off the mesh
+        // Back on the rebuilt ground: keep its pace and plan again from where it stands.
+        crowd_->getEditableAgent(a->index)->vel[0] = velocity.x;
+        crowd_->getEditableAgent(a->index)->vel[1] = velocity.y;
+        crowd_->getEditableAgent(a->index)->vel[2] = velocity.z;
+        a->state.velocity = velocity;
+        if (a->wantsPath)
+            Plan(*a);
     }
 }
 
@@ -198,8 +256,7 @@ void NavCrowd::Plan(Agent& agent)
 {
     agent.arrived = false;
     SetFinalApproach(agent, false);
-    const NavMeshPath path =
-        mesh_.CalculatePath(agent.state.position, agent.state.destination, agent.params.areaMask);
+    const NavMeshPath path = mesh_.CalculatePath(agent.state.position, agent.target, agent.params.areaMask);
     agent.state.pathStatus = path.status;
     if (path.status == NavMeshPathStatus::PathInvalid || path.corners.empty() || agent.index < 0)
     {
@@ -251,6 +308,7 @@ AgentId NavCrowd::Add(const glm::vec3& position, const AgentParams& params, floa
     agent->params = params;
     agent->state.position = position;
     agent->state.destination = position;
+    agent->target = position;
     agent->state.yaw = yaw;
     Place(*agent);
     const AgentId id = agent->id;
@@ -331,6 +389,7 @@ bool NavCrowd::SetDestination(AgentId id, const glm::vec3& target)
         return false;
     }
     Agent& a = *it->second;
+    a.target = target;
     a.state.destination = target;
     Plan(a);
     return a.state.hasPath;
@@ -350,6 +409,7 @@ void NavCrowd::ResetPath(AgentId id)
     a.state.remainingDistance = 0.0f;
     a.state.pathStatus = NavMeshPathStatus::PathInvalid;
     a.state.destination = a.state.position;
+    a.target = a.state.position;
     if (crowd_ && a.index >= 0)
     {
         crowd_->resetMoveTarget(a.index);
@@ -399,6 +459,7 @@ bool NavCrowd::Warp(AgentId id, const glm::vec3& position)
     a.state.hasPath = false;
     a.state.remainingDistance = 0.0f;
     a.state.destination = position;
+    a.target = position;
     Place(a);
     return a.state.isOnNavMesh;
 }

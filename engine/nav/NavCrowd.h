@@ -44,7 +44,9 @@ struct AgentState
 
 // Agents moving over a NavMesh with DetourCrowd (path following, local steering, avoidance).
 // Survives rebuilds of the mesh: agents are put back where they stood and keep their
-// destinations. Grows past its first capacity when needed. Main thread only.
+// destinations. After an update of some tiles only the agents whose ground or way lay on a
+// rebuilt tile are put back and replan, and those whose target was out of reach replan toward
+// it; the others walk on undisturbed. Grows past its first capacity when needed. Main thread only.
 class NavCrowd
 {
 public:
@@ -86,12 +88,15 @@ private:
     void SetFinalApproach(Agent& agent, bool on);
     void Refresh(Agent& agent);
     void CheckMesh();
+    void Retile();
+    bool TouchesStaleTile(const Agent& agent) const;
 
     NavMesh& mesh_;
     std::unique_ptr<dtCrowd, void (*)(dtCrowd*)> crowd_;
     int capacity_ = 0;
     float maxRadius_ = 0.6f; // sizes the neighbour grid; grows with the largest agent
     std::uint64_t meshVersion_ = 0;
+    std::uint64_t detourVersion_ = 0;
     AgentId nextId_ = 1;
     std::unordered_map<AgentId, std::unique_ptr<Agent>> agents_;
     std::vector<Agent*> order_; // agents in the order they were added

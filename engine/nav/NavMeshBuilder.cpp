@@ -44,9 +44,9 @@ bool NavMeshBuilder::Build()
         GameObject* g = w.get();
         if (!g || g->isDestroyed())
             continue;
-        for (NavMeshPiece* piece : g->GetComponentsInChildren<NavMeshPiece>(true))
+        for (NavMeshPiece* piece : g->GetComponentsInChildren<NavMeshPiece>())
         {
-            if (!piece->vertices || !piece->indices)
+            if (!piece->enabled() || !piece->vertices || !piece->indices)
                 continue;
             NavMeshSource s;
             s.vertices = *piece->vertices;
@@ -56,7 +56,8 @@ bool NavMeshBuilder::Build()
             sources.push_back(std::move(s));
         }
     }
-    return Navigation::Mesh().Build(sources, settings);
+    // Builds in full the first time; later only the tiles that changed.
+    return Navigation::Mesh().Update(sources, settings);
 }
 
 void NavMeshBuilder::LateUpdate()

@@ -21,8 +21,11 @@ public:
     int area = kAreaWalkable;
 };
 
-// Builds Navigation::Mesh() from chosen piece objects (each with its NavMeshPiece components,
-// children included). Changing the set rebuilds at the end of the frame; Build() does it now.
+// Builds Navigation::Mesh() from chosen piece objects (the enabled NavMeshPiece components of
+// each and of its active children; an inactive piece object adds nothing). Changing the set
+// rebuilds at the end of the frame; Build() does it now, for instance after pieces were switched
+// on or off. The first build makes the whole mesh, later ones rebuild only the tiles that the
+// added, removed or moved pieces touch.
 class NavMeshBuilder : public Component
 {
 public:
@@ -34,7 +37,8 @@ public:
     void RemovePiece(GameObject& piece);
     std::size_t pieceCount() const { return pieces_.size(); }
 
-    // Builds from the current pieces at once; false when nothing walkable results.
+    // Builds from the current pieces at once; false when nothing walkable results (the mesh is
+    // then empty, and the next build is a full one).
     bool Build();
     bool isDirty() const { return dirty_; }
 

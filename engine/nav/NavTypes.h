@@ -36,6 +36,9 @@ struct NavMeshBuildSettings
     float cellSize = 0.25f;     // horizontal voxel size
     float cellHeight = 0.1f;    // vertical voxel size
     float minRegionArea = 2.0f; // smaller islands are dropped (square units)
+    int tileSize = 64;          // cells along a tile's side; the mesh is built and updated per tile
+
+    bool operator==(const NavMeshBuildSettings&) const = default;
 };
 
 // A point on the nav mesh.

@@ -46,6 +46,33 @@ TEST(NavMeshComponents, BuilderRebuildsWhenItsPiecesChange)
     EXPECT_FALSE(Navigation::SamplePosition({0, 0, 0}, 1.0f));
 }
 
+TEST(NavMeshComponents, SwitchingAPieceOffAndOnRebuildsOnlyItsTiles)
+{
+    TestDriver driver;
+    GameObject* step0 = IslandPiece("Step0", {0, 0, 0});
+    GameObject* step1 = IslandPiece("Step1", {20, 0, 0});
+    auto& builder = GameObject::Create("AIController")->AddComponent<NavMeshBuilder>();
+    builder.settings.tileSize = 32;
+    builder.SetPieces({step0, step1});
+    ASSERT_TRUE(builder.Build());
+    const NavMesh& mesh = Navigation::Mesh();
+    const auto detour = mesh.detourVersion();
+    const int tiles = mesh.TileCount();
+    EXPECT_EQ(mesh.lastRebuiltTileCount(), tiles);
+
+    step1->SetActive(false);
+    ASSERT_TRUE(builder.Build());
+    EXPECT_FALSE(Navigation::SamplePosition({25, 0, 0}, 1.0f));
+    EXPECT_TRUE(Navigation::SamplePosition({0, 0, 0}, 1.0f));
+    step1->SetActive(true);
+    ASSERT_TRUE(builder.Build());
+    EXPECT_TRUE(Navigation::SamplePosition({25, 0, 0}, 1.0f));
+    EXPECT_EQ(mesh.detourVersion(), detour); // updated in place, never built anew
+    EXPECT_GT(mesh.lastRebuiltTileCount(), 0);
+    EXPECT_LT(mesh.lastRebuiltTileCount(), tiles);
+    EXPECT_EQ(mesh.TileCount(), tiles);
+}
+
 TEST(NavMeshComponents, AgentWalksItsObjectToTheDestinationFacingTheWay)
 {
     TestDriver driver(0.05f);
