@@ -175,15 +175,15 @@ int WriteAIController(const fs::path& root, const fs::path& tables, const Terrai
         char name[32];
         std::snprintf(name, sizeof(name), "WalkControllerSet_%02d", s);
         Json& set = Child(walkRoot, Node(name));
-        const float reach = 0.35f + 0.5f * static_cast<float>(s + 1) / static_cast<float>(steps);
+        const float reach = 0.3f + 0.45f * static_cast<float>(s) / static_cast<float>(std::max(steps - 1, 1));
         const float turn = 0.4f * static_cast<float>(s);
         for (int w = 0; w < 3; ++w)
         {
             std::snprintf(name, sizeof(name), "WalkController_%02d_%d", s, w);
-            Child(set, Node(name, at.Land(turn + 2.0f * kPi * static_cast<float>(w) / 3.0f, reach * 0.7f)));
+            Child(set, Node(name, at.Land(turn + 2.0f * kPi * static_cast<float>(w) / 3.0f, reach)));
         }
         for (std::size_t k = 0; k < fixedWalk.size(); ++k)
-            Child(set, Node(fixedWalk[k], at.Land(turn + 1.0f + 0.9f * static_cast<float>(k), reach * 0.6f)));
+            Child(set, Node(fixedWalk[k], at.Land(turn + 1.0f + 0.9f * static_cast<float>(k), reach * 0.9f)));
         for (std::size_t d = 0; d < diving.size(); ++d)
         {
             Json& container = Child(set, Node(diving[d]));
@@ -200,12 +200,13 @@ int WriteAIController(const fs::path& root, const fs::path& tables, const Terrai
         {
             const float a = turn + kPi * (0.5f + static_cast<float>(j));
             Json& container = Child(jumpRoot, Node(jumpouts[j]));
-            Json& school = Child(container, Node(jumpouts[j] + "_school", at.Offshore(a, 5.0f, 2.0f)));
+            const glm::vec3 at0 = at.Offshore(a, 5.0f, 2.0f);
+            Json& school = Child(container, Node(jumpouts[j] + "_school", at0));
             Json& path = Child(school, Node("path"));
-            const glm::vec3 from = at.Offshore(a, 2.5f, 0.8f), over = at.Offshore(a, 0.5f, -1.2f), to = at.Land(a, 0.85f);
-            Child(path, Node("p0", from));
-            Child(path, Node("p1", over));
-            Child(path, Node("p2", to));
+            // Out of the water, over the beach, onto the land (placed in the school's own space).
+            Child(path, Node("p0", at.Offshore(a, 2.5f, 0.8f) - at0));
+            Child(path, Node("p1", at.Offshore(a, 0.5f, -1.2f) - at0));
+            Child(path, Node("p2", at.Land(a, 0.85f) - at0));
         }
         Json& breachRoot = Child(set, Node("BreachingControllers"));
         for (std::size_t b = 0; b < breachings.size(); ++b)

@@ -191,6 +191,85 @@ TEST_F(FishContentTest, TheBaseObjectCarriesOnlyADisabledNavigationAgent)
     lumar::GameObject::Destroy(base);
 }
 
+// Every child of t, in order.
+std::vector<lumar::Transform*> Children(lumar::Transform& t)
+{
+    std::vector<lumar::Transform*> children;
+    for (int i = 0; i < t.childCount(); ++i)
+        children.push_back(t.GetChild(i));
+    return children;
+}
+
+TEST_F(FishContentTest, TheMainMapsPlacesLieWhereTheirFishLive)
+{
+    lumar::GameObject* ai = lumar::Resources::Instantiate("AI/main/navmesh/AIController");
+    ASSERT_NE(ai, nullptr);
+    lumar::Transform& root = ai->transform();
+    lumar::Transform* schools = root.Find("SchoolControllers");
+    lumar::Transform* flocks = root.Find("FlyControllers");
+    lumar::Transform* walk = root.Find("WalkControllers");
+    ASSERT_NE(schools, nullptr);
+    ASSERT_NE(flocks, nullptr);
+    ASSERT_NE(walk, nullptr);
+    // The water line is at height 0.
+    for (lumar::Transform* school : Children(*schools))
+        EXPECT_LT(school->position().y, -1.0f) << school->gameObject().name();
+    ASSERT_FALSE(Children(*flocks).empty());
+    for (lumar::Transform* flock : Children(*flocks))
+        EXPECT_GT(flock->position().y, 6.0f) << flock->gameObject().name();
+
+    // One set per expansion step; each holds a free walk controller, a diving-point container with
+    // points on the beach, and jump-out and breaching containers with a school each.
+    const std::vector<lumar::Transform*> sets = Children(*walk);
+    EXPECT_EQ(sets.size(), 3u) << "the start and the stone's two evolutions";
+    for (lumar::Transform* set : sets)
+    {
+        SCOPED_TRACE(set->gameObject().name());
+        int walkers = 0, points = 0;
+        lumar::Transform* jumpouts = set->Find("JumpoutControllers");
+        lumar::Transform* breachings = set->Find("BreachingControllers");
+        ASSERT_NE(jumpouts, nullptr);
+        ASSERT_NE(breachings, nullptr);
+        for (lumar::Transform* child : Children(*set))
+        {
+            if (child == jumpouts || child == breachings)
+                continue;
+            if (child->childCount() == 0)
+            {
+                ++walkers;
+                EXPECT_GT(child->position().y, 1.0f) << child->gameObject().name() << " stands on land";
+            }
+            for (lumar::Transform* point : Children(*child))
+            {
+                ++points;
+                EXPECT_GT(point->position().y, 0.0f) << point->gameObject().name();
+                EXPECT_LT(point->position().y, 2.0f) << point->gameObject().name() << " lies at the water's edge";
+            }
+        }
+        EXPECT_GT(walkers, 0);
+        EXPECT_GT(points, 0);
+        ASSERT_GT(jumpouts->childCount(), 0);
+        for (lumar::Transform* container : Children(*jumpouts))
+        {
+            ASSERT_GT(container->childCount(), 0) << container->gameObject().name();
+            lumar::Transform* school = container->GetChild(0);
+            EXPECT_LT(school->position().y, 0.0f);
+            lumar::Transform* path = school->Find("path");
+            ASSERT_NE(path, nullptr);
+            ASSERT_GE(path->childCount(), 2);
+            EXPECT_LT(path->GetChild(0)->position().y, 0.0f) << "the way out starts in the water";
+            EXPECT_GT(path->GetChild(path->childCount() - 1)->position().y, 0.5f) << "and ends on land";
+        }
+        ASSERT_GT(breachings->childCount(), 0);
+        for (lumar::Transform* container : Children(*breachings))
+        {
+            ASSERT_GT(container->childCount(), 0) << container->gameObject().name();
+            EXPECT_LT(container->GetChild(0)->position().y, 0.0f);
+        }
+    }
+    lumar::GameObject::Destroy(ai);
+}
+
 TEST_F(FishContentTest, TheShippedContentHasEveryNameTheFishTablesGive)
 {
     CGameManager& root = lumar::GameObject::Create("root")->AddComponent<CGameManager>();
