@@ -92,6 +92,9 @@ lumar::Routine CGameManager::LoadingWithRendering()
     // Step 3: render and run-time options, then the end of loading.
     SetEnvironmentState();
     SetRuntimeOption();
+    // With the debug log on (a developer's run-time option) the fish content is checked against the tables.
+    if (lumar::Log::level() == lumar::LogLevel::Debug)
+        ValidateResources();
     SendGameMessage(GAME_MESSAGE::USER_LOAD_FINISHED);
     LoadingFinished();
     stepsDone = 3;

@@ -86,7 +86,7 @@ public:
     // ("AI/main/navmesh/AIController") lacks where the fish looks it up (schools and flocks in their
     // containers, the others in each expansion step's walk set), and every animation name of the
     // animation table that a fish's animator controller has no state for. One line per missing
-    // name; it only logs, the start goes on.
+    // name; it only logs, the start goes on. The loading runs it while the debug log is on.
     void ValidateResources();
     // The report text of that check ("" when all is in place); also logged as four lines.
     std::string ValidateFishes();

@@ -187,6 +187,12 @@ TEST_F(FishContentTest, TheBaseObjectCarriesOnlyADisabledNavigationAgent)
     auto* agent = base->GetComponent<lumar::nav::NavMeshAgent>();
     ASSERT_NE(agent, nullptr);
     EXPECT_FALSE(agent->enabled());
+    // The walk behaviour switches the agent on with these.
+    EXPECT_FLOAT_EQ(agent->radius(), 0.35f);
+    EXPECT_FLOAT_EQ(agent->height(), 1.0f);
+    EXPECT_FLOAT_EQ(agent->speed(), 1.2f);
+    EXPECT_FLOAT_EQ(agent->angularSpeed(), 120.0f);
+    EXPECT_FLOAT_EQ(agent->stoppingDistance(), 0.1f);
     EXPECT_EQ(base->transform().childCount(), 0);
     lumar::GameObject::Destroy(base);
 }
