@@ -320,8 +320,6 @@ void CGameManager::ValidateResources()
 namespace
 {
 
-constexpr const char* kAIControllerPath = "AI/main/navmesh/AIController";
-
 // Every object name of a prefab tree, the root included.
 void CollectNames(const lumar::resources::Prefab::Json& node, std::set<std::string>& names)
 {
@@ -479,7 +477,7 @@ struct WalkSetNames
 // Controllers and diving points named in the fish table that the map's AI controller lacks: schools
 // under "SchoolControllers" (flying fish: "FlyControllers"), the rest in every expansion step's set
 // under "WalkControllers" (a step without the name falls back to a random place or none).
-std::string ValidateFishControllerNames(const std::vector<RefFish>& fishes)
+std::string ValidateFishControllerNames(const std::vector<RefFish>& fishes, const std::string& aiControllerPath)
 {
     enum class Where { Schools, Flocks, Places, Jumpouts, Breachings };
     // (column, name) -> where it is looked up and the fish that name it, in table order.
@@ -507,10 +505,10 @@ std::string ValidateFishControllerNames(const std::vector<RefFish>& fishes)
     {
         return {};
     }
-    auto controller = lumar::resources::Prefab::Load(kAIControllerPath);
+    auto controller = lumar::resources::Prefab::Load(aiControllerPath);
     if (!controller)
     {
-        return fmt::format("not found AI controller : path [{}]\n\n", kAIControllerPath);
+        return fmt::format("not found AI controller : path [{}]\n\n", aiControllerPath);
     }
     const lumar::resources::Prefab::Json& tree = controller.value()->tree();
     const std::set<std::string> schools = NamesBelow(FindChild(tree, "SchoolControllers"));
@@ -635,7 +633,8 @@ std::string CGameManager::ValidateFishes()
                                       fish.resource, fish.textcode_name);
             }
         }
-        report += ValidateFishControllerNames(tables->fishes);
+        report += ValidateFishControllerNames(
+            tables->fishes, fmt::format("AI/{}/navmesh/AIController", EnumName(currentMapCode)));
         report += ValidateFishAnimations(tables->fishes);
     }
     lumar::Log::Info("------------------------");
