@@ -402,7 +402,8 @@ std::string JoinIdx(const std::vector<int32_t>& idx)
 }
 
 // The child of `node` with that object name, or null.
-const lumar::resources::Prefab::Json* FindChild(const lumar::resources::Prefab::Json& node, std::string_view name)
+const lumar::resources::Prefab::Json* FindChild(const lumar::resources::Prefab::Json& node,
+                                                std::string_view name)
 {
     if (auto children = node.find("children"); children != node.end() && children->is_array())
     {
@@ -418,7 +419,8 @@ const lumar::resources::Prefab::Json* FindChild(const lumar::resources::Prefab::
 }
 
 // Every object name below `node` (not its own), leaving out the subtrees of the children named in `skip`.
-std::set<std::string> NamesBelow(const lumar::resources::Prefab::Json* node, std::initializer_list<std::string_view> skip = {})
+std::set<std::string> NamesBelow(const lumar::resources::Prefab::Json* node,
+                                 std::initializer_list<std::string_view> skip = {})
 {
     std::set<std::string> names;
     if (node == nullptr)
@@ -429,7 +431,8 @@ std::set<std::string> NamesBelow(const lumar::resources::Prefab::Json* node, std
     {
         for (const auto& child : *children)
         {
-            const std::string name = child.is_object() ? child.value("name", std::string("GameObject")) : std::string();
+            const std::string name =
+                child.is_object() ? child.value("name", std::string("GameObject")) : std::string();
             if (std::find(skip.begin(), skip.end(), name) == skip.end())
             {
                 CollectNames(child, names);
@@ -469,17 +472,25 @@ bool IsFlying(FISH_MOVEMENT_TYPE type)
 struct WalkSetNames
 {
     std::string name;
-    std::set<std::string> places;   // fixed walk controllers and diving-point containers
-    std::set<std::string> jumpouts; // containers under "JumpoutControllers"
+    std::set<std::string> places;     // fixed walk controllers and diving-point containers
+    std::set<std::string> jumpouts;   // containers under "JumpoutControllers"
     std::set<std::string> breachings; // containers under "BreachingControllers"
 };
 
 // Controllers and diving points named in the fish table that the map's AI controller lacks: schools
 // under "SchoolControllers" (flying fish: "FlyControllers"), the rest in every expansion step's set
 // under "WalkControllers" (a step without the name falls back to a random place or none).
-std::string ValidateFishControllerNames(const std::vector<RefFish>& fishes, const std::string& aiControllerPath)
+std::string ValidateFishControllerNames(const std::vector<RefFish>& fishes,
+                                        const std::string& aiControllerPath)
 {
-    enum class Where { Schools, Flocks, Places, Jumpouts, Breachings };
+    enum class Where
+    {
+        Schools,
+        Flocks,
+        Places,
+        Jumpouts,
+        Breachings
+    };
     // (column, name) -> where it is looked up and the fish that name it, in table order.
     std::map<std::pair<std::string, std::string>, std::pair<Where, std::vector<int32_t>>> named;
     for (const RefFish& fish : fishes)
@@ -552,8 +563,9 @@ std::string ValidateFishControllerNames(const std::vector<RefFish>& fishes, cons
         {
             for (const WalkSetNames& set : sets)
             {
-                const std::set<std::string>& found =
-                    where == Where::Jumpouts ? set.jumpouts : where == Where::Breachings ? set.breachings : set.places;
+                const std::set<std::string>& found = where == Where::Jumpouts     ? set.jumpouts
+                                                     : where == Where::Breachings ? set.breachings
+                                                                                  : set.places;
                 if (found.count(name) == 0)
                 {
                     missingIn += (missingIn.empty() ? "" : ", ") + set.name;
@@ -562,8 +574,8 @@ std::string ValidateFishControllerNames(const std::vector<RefFish>& fishes, cons
         }
         if (!missingIn.empty())
         {
-            report += fmt::format("not found {} : name [{}], in [{}], fish idx [{}]\n\n", column, name, missingIn,
-                                  JoinIdx(idx));
+            report += fmt::format("not found {} : name [{}], in [{}], fish idx [{}]\n\n", column, name,
+                                  missingIn, JoinIdx(idx));
         }
     }
     return report;
@@ -607,7 +619,8 @@ std::string ValidateFishAnimations(const std::vector<RefFish>& fishes)
     }
     for (const auto& [path, idx] : unloadable)
     {
-        report += fmt::format("not found animator controller : path [{}], fish idx [{}]\n\n", path, JoinIdx(idx));
+        report +=
+            fmt::format("not found animator controller : path [{}], fish idx [{}]\n\n", path, JoinIdx(idx));
     }
     for (const auto& [key, idx] : missing)
     {

@@ -107,7 +107,8 @@ struct Layout
     glm::vec3 Offshore(float angle, float beyond, float depth) const
     {
         const float r = Beach(angle) + beyond;
-        const float x = terrain.islandCenter.x + std::cos(angle) * r, z = terrain.islandCenter.z + std::sin(angle) * r;
+        const float x = terrain.islandCenter.x + std::cos(angle) * r,
+                    z = terrain.islandCenter.z + std::sin(angle) * r;
         return {x, std::max(kWaterLevel - depth, terrain.Height(x, z) + 1.0f), z};
     }
 
@@ -154,7 +155,8 @@ int WriteAIController(const fs::path& root, const fs::path& tables, const Terrai
     for (std::size_t i = 0; i < schools.size(); ++i)
     {
         const float a = kPi * (0.75f + 1.5f * static_cast<float>(i) / static_cast<float>(schools.size()));
-        const float depth = schools[i].find("Deep") != std::string::npos ? 7.0f : 3.0f + static_cast<float>(i % 3);
+        const float depth =
+            schools[i].find("Deep") != std::string::npos ? 7.0f : 3.0f + static_cast<float>(i % 3);
         Child(schoolRoot, Node(schools[i], at.Sea(a, 14.0f + 4.0f * static_cast<float>(i % 2), depth)));
     }
 
@@ -189,7 +191,8 @@ int WriteAIController(const fs::path& root, const fs::path& tables, const Terrai
             Json& container = Child(set, Node(diving[d]));
             for (int p = 0; p < 4; ++p)
             {
-                const float a = turn + 0.3f * static_cast<float>(d) + 2.0f * kPi * static_cast<float>(p) / 4.0f;
+                const float a =
+                    turn + 0.3f * static_cast<float>(d) + 2.0f * kPi * static_cast<float>(p) / 4.0f;
                 std::snprintf(name, sizeof(name), "DivingPoint_%d", p);
                 Child(container, Node(name, at.Land(a, 0.97f)));
             }
@@ -213,7 +216,8 @@ int WriteAIController(const fs::path& root, const fs::path& tables, const Terrai
         {
             const float a = turn + kPi * (1.1f + 0.45f * static_cast<float>(b));
             Json& container = Child(breachRoot, Node(breachings[b]));
-            Child(container, Node(breachings[b] + "_school", at.Sea(a, 20.0f + 3.0f * static_cast<float>(b), 2.5f)));
+            Child(container,
+                  Node(breachings[b] + "_school", at.Sea(a, 20.0f + 3.0f * static_cast<float>(b), 2.5f)));
         }
     }
 
@@ -221,7 +225,8 @@ int WriteAIController(const fs::path& root, const fs::path& tables, const Terrai
     Json& flyRoot = Child(ai, Node("FlyControllers"));
     for (std::size_t i = 0; i < flocks.size(); ++i)
     {
-        const float a = 2.0f * kPi * static_cast<float>(i) / static_cast<float>(std::max<std::size_t>(flocks.size(), 1));
+        const float a =
+            2.0f * kPi * static_cast<float>(i) / static_cast<float>(std::max<std::size_t>(flocks.size(), 1));
         glm::vec3 p = at.Land(a, 0.5f);
         p.y = 10.0f + 2.0f * static_cast<float>(i);
         Child(flyRoot, Node(flocks[i], p));

@@ -129,7 +129,8 @@ TEST_F(FishContentTest, EveryFishRowsModelCarriesAnchorsPelvisRenderersAndEveryA
             ASSERT_NE(clip, nullptr) << name;
             EXPECT_GT(clip->length, 0.0f) << name;
             // Cycles loop; the one-off moves end so the behaviours can wait for them.
-            const bool cycle = StartsWith(name, "idle") || StartsWith(name, "walk") || StartsWith(name, "swim");
+            const bool cycle =
+                StartsWith(name, "idle") || StartsWith(name, "walk") || StartsWith(name, "swim");
             EXPECT_EQ(clip->loop, cycle) << name;
         }
         // Every animated path names a part of this model, so no clip leaves a part standing still.
@@ -249,7 +250,8 @@ TEST_F(FishContentTest, TheMainMapsPlacesLieWhereTheirFishLive)
             {
                 ++points;
                 EXPECT_GT(point->position().y, 0.0f) << point->gameObject().name();
-                EXPECT_LT(point->position().y, 2.0f) << point->gameObject().name() << " lies at the water's edge";
+                EXPECT_LT(point->position().y, 2.0f)
+                    << point->gameObject().name() << " lies at the water's edge";
             }
         }
         EXPECT_GT(walkers, 0);
@@ -289,22 +291,24 @@ TEST_F(FishContentTest, TheShippedContentHasEveryNameTheFishTablesGive)
 struct ValidateCase
 {
     const char* what;
-    const char* fish;        // rows of main_fish
-    const char* animation;   // rows of main_fish_animation
-    const char* model;       // AI/fish/a
-    const char* controller;  // Animation/fishA (nullptr: none)
+    const char* fish;         // rows of main_fish
+    const char* animation;    // rows of main_fish_animation
+    const char* model;        // AI/fish/a
+    const char* controller;   // Animation/fishA (nullptr: none)
     const char* aiController; // AI/main/navmesh/AIController (nullptr: none)
     std::vector<std::string> present;
     std::vector<std::string> absent;
 };
 
-constexpr const char* kAnimated = R"({"name": "a", "components": [{"type": "Animator", "controller": "Animation/fishA"}]})";
+constexpr const char* kAnimated =
+    R"({"name": "a", "components": [{"type": "Animator", "controller": "Animation/fishA"}]})";
 constexpr const char* kSmallRows = R"([
   {"family_type": "None", "ai_state": "IDLE", "animation_name": "idle_01", "chance": 100, "size": "SMALL"},
   {"family_type": "None", "ai_state": "MOVE", "animation_name": "walk", "chance": 100, "size": "SMALL"},
   {"family_type": "Penguin", "ai_state": "IDLE", "animation_name": "idle_flap", "chance": 100, "size": "SMALL"},
   {"family_type": "None", "ai_state": "SWIM", "animation_name": "swim", "chance": 100, "size": "LARGE"}])";
-constexpr const char* kPlainSeal = R"([{"idx": 1, "family_type": "Seal", "size": "SMALL", "resource": "AI/fish/a"}])";
+constexpr const char* kPlainSeal =
+    R"([{"idx": 1, "family_type": "Seal", "size": "SMALL", "resource": "AI/fish/a"}])";
 
 // Names the case in test output.
 void PrintTo(const ValidateCase& c, std::ostream* os)
@@ -354,13 +358,15 @@ constexpr const char* kAI = R"({"name": "AIController", "children": [
 
 std::string Fish(int idx, const char* movement, const char* names)
 {
-    return R"({"idx": )" + std::to_string(idx) + R"(, "family_type": "Seal", "size": "SMALL", "resource": "AI/fish/a", )" +
+    return R"({"idx": )" + std::to_string(idx) +
+           R"(, "family_type": "Seal", "size": "SMALL", "resource": "AI/fish/a", )" +
            R"("movement_type": ")" + movement + "\"" + (names[0] != '\0' ? ", " : "") + names + "}";
 }
 
 const std::string kNamesEverything =
     "[" + Fish(1, "Ocean", R"("school_controller_name": "School_A", "divingpoint_name": "Dive_B",
-                             "jumpout_controller_name": "Jump_A", "breaching_controller_name": "Breach_A")") + "]";
+                             "jumpout_controller_name": "Jump_A", "breaching_controller_name": "Breach_A")") +
+    "]";
 const std::string kWrongPlaces =
     "[" + Fish(1, "Land_Fly", R"("school_controller_name": "School_A")") + ", " +
     Fish(2, "Ocean", R"("school_controller_name": "Fly_A")") + ", " +
@@ -369,17 +375,32 @@ const std::string kWrongPlaces =
 const std::string kFixedWalk = "[" + Fish(5, "Land", R"("fixed_walk_controller_name": "Walk_0")") + "]";
 const std::string kShared = "[" + Fish(1, "Ocean", R"("school_controller_name": "S")") + ", " +
                             Fish(2, "Ocean", R"("school_controller_name": "S")") + "]";
-const std::string kOneSeal = "[" + Fish(1, "Ocean", R"("school_controller_name": "School_A", "divingpoint_name": "Dive_B")") + "]";
+const std::string kOneSeal =
+    "[" + Fish(1, "Ocean", R"("school_controller_name": "School_A", "divingpoint_name": "Dive_B")") + "]";
 
 const ValidateCase kCases[] = {
-    {"without the AI controller one line says so", kOneSeal.c_str(), kSmallRows, kAnimated, kSealStates.c_str(),
-     nullptr, {"not found AI controller : path [AI/main/navmesh/AIController]"},
+    {"without the AI controller one line says so",
+     kOneSeal.c_str(),
+     kSmallRows,
+     kAnimated,
+     kSealStates.c_str(),
+     nullptr,
+     {"not found AI controller : path [AI/main/navmesh/AIController]"},
      {"not found school_controller_name", "animation"}},
-    {"each name found where the fish looks it up; a step without it is named", kNamesEverything.c_str(), kSmallRows,
-     kAnimated, kSealStates.c_str(), kAI, {"not found divingpoint_name : name [Dive_B], in [Set1], fish idx [1]"},
+    {"each name found where the fish looks it up; a step without it is named",
+     kNamesEverything.c_str(),
+     kSmallRows,
+     kAnimated,
+     kSealStates.c_str(),
+     kAI,
+     {"not found divingpoint_name : name [Dive_B], in [Set1], fish idx [1]"},
      {"not found AI controller", "School_A", "Jump_A", "Breach_A", "NavMeshBuilder"}},
-    {"a name borne by an object of another kind is missing", kWrongPlaces.c_str(), kSmallRows, kAnimated,
-     kSealStates.c_str(), kAI,
+    {"a name borne by an object of another kind is missing",
+     kWrongPlaces.c_str(),
+     kSmallRows,
+     kAnimated,
+     kSealStates.c_str(),
+     kAI,
      {"not found school_controller_name : name [School_A], in [FlyControllers], fish idx [1]",
       "not found school_controller_name : name [Fly_A], in [SchoolControllers], fish idx [2]",
       "not found jumpout_controller_name : name [Dive_B], in [Set0, Set1], fish idx [3]",
@@ -387,36 +408,93 @@ const ValidateCase kCases[] = {
       "not found breaching_controller_name : name [Jump_A_school], in [Set0, Set1], fish idx [4]",
       "not found school_controller_name : name [p0], in [SchoolControllers], fish idx [4]"},
      {}},
-    {"a fixed walk controller must be in every step's set", kFixedWalk.c_str(), kSmallRows, kAnimated,
-     kSealStates.c_str(), kAI, {"not found fixed_walk_controller_name : name [Walk_0], in [Set1], fish idx [5]"},
+    {"a fixed walk controller must be in every step's set",
+     kFixedWalk.c_str(),
+     kSmallRows,
+     kAnimated,
+     kSealStates.c_str(),
+     kAI,
+     {"not found fixed_walk_controller_name : name [Walk_0], in [Set1], fish idx [5]"},
      {"Set0"}},
-    {"without walk sets every step-bound name is missing", kOneSeal.c_str(), kSmallRows, kAnimated,
-     kSealStates.c_str(), R"({"name": "AIController", "children": [{"name": "SchoolControllers", "children": [{"name": "School_A"}]}]})",
-     {"not found divingpoint_name : name [Dive_B], in [WalkControllers], fish idx [1]"}, {"School_A"}},
-    {"a name several fish share is one line listing them", kShared.c_str(), kSmallRows, kAnimated,
-     kSealStates.c_str(), kAI, {"not found school_controller_name : name [S], in [SchoolControllers], fish idx [1, 2]"},
+    {"without walk sets every step-bound name is missing",
+     kOneSeal.c_str(),
+     kSmallRows,
+     kAnimated,
+     kSealStates.c_str(),
+     R"({"name": "AIController", "children": [{"name": "SchoolControllers", "children": [{"name": "School_A"}]}]})",
+     {"not found divingpoint_name : name [Dive_B], in [WalkControllers], fish idx [1]"},
+     {"School_A"}},
+    {"a name several fish share is one line listing them",
+     kShared.c_str(),
+     kSmallRows,
+     kAnimated,
+     kSealStates.c_str(),
+     kAI,
+     {"not found school_controller_name : name [S], in [SchoolControllers], fish idx [1, 2]"},
      {"fish idx [1]\n", "animation"}},
-    {"a table naming nothing needs no AI controller", kPlainSeal, kSmallRows, kAnimated, kSealStates.c_str(),
-     nullptr, {}, {"not found"}},
-    {"a state the family falls back to and the controller lacks is missing", kPlainSeal, kSmallRows, kAnimated,
-     kMissingWalk.c_str(), nullptr,
-     {"missing animation : controller [Animation/fishA], name [walk], fish idx [1]"}, {"name [idle_01]"}},
+    {"a table naming nothing needs no AI controller",
+     kPlainSeal,
+     kSmallRows,
+     kAnimated,
+     kSealStates.c_str(),
+     nullptr,
+     {},
+     {"not found"}},
+    {"a state the family falls back to and the controller lacks is missing",
+     kPlainSeal,
+     kSmallRows,
+     kAnimated,
+     kMissingWalk.c_str(),
+     nullptr,
+     {"missing animation : controller [Animation/fishA], name [walk], fish idx [1]"},
+     {"name [idle_01]"}},
     {"a family's own rows replace the fallback of that behaviour",
-     R"([{"idx": 7, "family_type": "Penguin", "size": "SMALL", "resource": "AI/fish/a"}])", kSmallRows, kAnimated,
-     kPenguinFlapOnly.c_str(), nullptr, {}, {"animation"}},
+     R"([{"idx": 7, "family_type": "Penguin", "size": "SMALL", "resource": "AI/fish/a"}])",
+     kSmallRows,
+     kAnimated,
+     kPenguinFlapOnly.c_str(),
+     nullptr,
+     {},
+     {"animation"}},
     {"a family's own animation the controller lacks is missing",
-     R"([{"idx": 7, "family_type": "Penguin", "size": "SMALL", "resource": "AI/fish/a"}])", kSmallRows, kAnimated,
-     kPenguinNoFlap.c_str(), nullptr,
-     {"missing animation : controller [Animation/fishA], name [idle_flap], fish idx [7]"}, {"name [idle_01]"}},
-    {"rows of another size are not needed", kPlainSeal, kSmallRows, kAnimated, kSealStates.c_str(), nullptr, {},
+     R"([{"idx": 7, "family_type": "Penguin", "size": "SMALL", "resource": "AI/fish/a"}])",
+     kSmallRows,
+     kAnimated,
+     kPenguinNoFlap.c_str(),
+     nullptr,
+     {"missing animation : controller [Animation/fishA], name [idle_flap], fish idx [7]"},
+     {"name [idle_01]"}},
+    {"rows of another size are not needed",
+     kPlainSeal,
+     kSmallRows,
+     kAnimated,
+     kSealStates.c_str(),
+     nullptr,
+     {},
      {"name [swim]"}},
-    {"a model without an animator is named", kPlainSeal, kSmallRows, R"({"name": "a"})", nullptr, nullptr,
-     {"no animator : idx [1], path [AI/fish/a]"}, {"missing animation"}},
-    {"a controller that does not load is named once", kPlainSeal, kSmallRows, kAnimated, nullptr, nullptr,
-     {"not found animator controller : path [Animation/fishA], fish idx [1]"}, {"missing animation"}},
+    {"a model without an animator is named",
+     kPlainSeal,
+     kSmallRows,
+     R"({"name": "a"})",
+     nullptr,
+     nullptr,
+     {"no animator : idx [1], path [AI/fish/a]"},
+     {"missing animation"}},
+    {"a controller that does not load is named once",
+     kPlainSeal,
+     kSmallRows,
+     kAnimated,
+     nullptr,
+     nullptr,
+     {"not found animator controller : path [Animation/fishA], fish idx [1]"},
+     {"missing animation"}},
     {"a missing template is named and not checked further",
      R"([{"idx": 3, "family_type": "Seal", "size": "SMALL", "resource": "AI/fish/gone", "textcode_name": "t"}])",
-     kSmallRows, kAnimated, kSealStates.c_str(), nullptr, {"not found fish : idx [3], path [AI/fish/gone], text t"},
+     kSmallRows,
+     kAnimated,
+     kSealStates.c_str(),
+     nullptr,
+     {"not found fish : idx [3], path [AI/fish/gone], text t"},
      {"animator"}},
 };
 
