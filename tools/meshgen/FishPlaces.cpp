@@ -205,11 +205,17 @@ int WriteAIController(const fs::path& root, const fs::path& tables, const Terrai
             Json& container = Child(jumpRoot, Node(jumpouts[j]));
             const glm::vec3 at0 = at.Offshore(a, 5.0f, 2.0f);
             Json& school = Child(container, Node(jumpouts[j] + "_school", at0));
-            Json& path = Child(school, Node("path"));
-            // Out of the water, over the beach, onto the land (placed in the school's own space).
-            Child(path, Node("p0", at.Offshore(a, 2.5f, 0.8f) - at0));
-            Child(path, Node("p1", at.Offshore(a, 0.5f, -1.2f) - at0));
-            Child(path, Node("p2", at.Land(a, 0.85f) - at0));
+            // Two ways out: out of the water, over the beach, onto the land (in the school's own space).
+            for (int w = 0; w < 2; ++w)
+            {
+                const float b = a + (w == 0 ? -0.25f : 0.25f);
+                std::snprintf(name, sizeof(name), "path_%02d", w + 1);
+                Json& path = Child(school, Node(name));
+                Child(path, Node("p0", at.Offshore(b, 3.0f, 0.8f) - at0));
+                Child(path, Node("p1", at.Offshore(b, 1.5f, 0.3f) - at0));
+                Child(path, Node("p2", at.Offshore(b, 0.3f, -1.2f) - at0));
+                Child(path, Node("p3", at.Land(b, 0.85f) - at0));
+            }
         }
         Json& breachRoot = Child(set, Node("BreachingControllers"));
         for (std::size_t b = 0; b < breachings.size(); ++b)

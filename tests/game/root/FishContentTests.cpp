@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include <glm/geometric.hpp>
+
 #include "engine/anim/Animation.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
@@ -262,11 +264,15 @@ TEST_F(FishContentTest, TheMainMapsPlacesLieWhereTheirFishLive)
             ASSERT_GT(container->childCount(), 0) << container->gameObject().name();
             lumar::Transform* school = container->GetChild(0);
             EXPECT_LT(school->position().y, 0.0f);
-            lumar::Transform* path = school->Find("path");
-            ASSERT_NE(path, nullptr);
-            ASSERT_GE(path->childCount(), 2);
-            EXPECT_LT(path->GetChild(0)->position().y, 0.0f) << "the way out starts in the water";
-            EXPECT_GT(path->GetChild(path->childCount() - 1)->position().y, 0.5f) << "and ends on land";
+            ASSERT_GT(school->childCount(), 0) << "a jump-out school has its ways out";
+            for (lumar::Transform* path : Children(*school))
+            {
+                ASSERT_GE(path->childCount(), 2);
+                EXPECT_LT(path->GetChild(0)->position().y, 0.0f) << "the way out starts in the water";
+                EXPECT_GT(path->GetChild(path->childCount() - 1)->position().y, 0.5f) << "and ends on land";
+                EXPECT_LT(glm::distance(path->GetChild(0)->position(), school->position()), 6.0f)
+                    << "near its school";
+            }
         }
         ASSERT_GT(breachings->childCount(), 0);
         for (lumar::Transform* container : Children(*breachings))
