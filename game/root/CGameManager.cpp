@@ -337,12 +337,13 @@ void CollectNames(const lumar::resources::Prefab::Json& node, std::set<std::stri
     }
 }
 
-// The controller resource of the first Animator in a prefab tree ("" when there is none).
-std::string FindAnimatorController(const lumar::resources::Prefab::Json& node)
+// The first object of a prefab tree that carries an Animator, and that animator's controller resource.
+const lumar::resources::Prefab::Json* FindAnimator(const lumar::resources::Prefab::Json& node,
+                                                   std::string& controller)
 {
     if (!node.is_object())
     {
-        return {};
+        return nullptr;
     }
     if (auto components = node.find("components"); components != node.end() && components->is_array())
     {
@@ -350,7 +351,8 @@ std::string FindAnimatorController(const lumar::resources::Prefab::Json& node)
         {
             if (c.is_object() && c.value("type", std::string()) == "Animator")
             {
-                return c.value("controller", std::string());
+                controller = c.value("controller", std::string());
+                return &node;
             }
         }
     }
@@ -358,13 +360,33 @@ std::string FindAnimatorController(const lumar::resources::Prefab::Json& node)
     {
         for (const auto& child : *children)
         {
-            if (std::string found = FindAnimatorController(child); !found.empty())
+            if (const auto* found = FindAnimator(child, controller); found != nullptr)
             {
                 return found;
             }
         }
     }
-    return {};
+    return nullptr;
+}
+
+// The child paths below `node` ("Model", "Model/body", ...), as clip curves name them.
+void CollectPaths(const lumar::resources::Prefab::Json& node, const std::string& prefix,
+                  std::set<std::string>& paths)
+{
+    if (auto children = node.find("children"); children != node.end() && children->is_array())
+    {
+        for (const auto& child : *children)
+        {
+            if (!child.is_object())
+            {
+                continue;
+            }
+            const std::string name = child.value("name", std::string("GameObject"));
+            const std::string path = prefix.empty() ? name : prefix + "/" + name;
+            paths.insert(path);
+            CollectPaths(child, path, paths);
+        }
+    }
 }
 
 // The animation names a fish can be asked to play: per behaviour its family's rows for its size,
@@ -586,7 +608,9 @@ std::string ValidateFishAnimations(const std::vector<RefFish>& fishes)
 {
     lumar::anim::RegisterAnimationLoaders();
     // (controller, name) -> the fish that need it; controllers that do not load, likewise.
-    std::map<std::pair<std::string, std::string>, std::vector<int32_t>> missing;
+    std::map<std::pair<std::string, std::string>, std::vector<int32_t>> missing, withoutClip;
+    // (controller, name, part path) -> the fish whose model lacks a part that clip moves.
+    std::map<std::tuple<std::string, std::string, std::string>, std::vector<int32_t>> missingParts;
     std::map<std::string, std::vector<int32_t>> unloadable;
     std::string report;
     for (const RefFish& fish : fishes)
@@ -596,8 +620,9 @@ std::string ValidateFishAnimations(const std::vector<RefFish>& fishes)
         {
             continue; // reported as a missing template
         }
-        const std::string path = FindAnimatorController(prefab.value()->tree());
-        if (path.empty())
+        std::string path;
+        const auto* animated = FindAnimator(prefab.value()->tree(), path);
+        if (animated == nullptr || path.empty())
         {
             report += fmt::format("no animator : idx [{}], path [{}]\n\n", fish.idx, fish.resource);
             continue;
@@ -608,12 +633,30 @@ std::string ValidateFishAnimations(const std::vector<RefFish>& fishes)
             unloadable[path].push_back(fish.idx);
             continue;
         }
+        std::set<std::string> parts;
+        CollectPaths(*animated, "", parts);
         const lumar::anim::AnimatorLayerDesc& layer = controller.value()->layers.front();
         for (const std::string& name : NeededAnimationNames(fish))
         {
-            if (layer.FindState(std::string_view(name)) < 0)
+            const int index = layer.FindState(std::string_view(name));
+            if (index < 0)
             {
                 missing[{path, name}].push_back(fish.idx);
+                continue;
+            }
+            const lumar::anim::ClipPtr& clip = layer.states[static_cast<std::size_t>(index)].clip;
+            if (clip == nullptr)
+            {
+                withoutClip[{path, name}].push_back(fish.idx);
+                continue;
+            }
+            std::set<std::string> reported;
+            for (const lumar::anim::TransformCurve& curve : clip->curves)
+            {
+                if (!curve.path.empty() && parts.count(curve.path) == 0 && reported.insert(curve.path).second)
+                {
+                    missingParts[{path, name, curve.path}].push_back(fish.idx);
+                }
             }
         }
     }
@@ -626,6 +669,16 @@ std::string ValidateFishAnimations(const std::vector<RefFish>& fishes)
     {
         report += fmt::format("missing animation : controller [{}], name [{}], fish idx [{}]\n\n", key.first,
                               key.second, JoinIdx(idx));
+    }
+    for (const auto& [key, idx] : withoutClip)
+    {
+        report += fmt::format("missing clip : controller [{}], name [{}], fish idx [{}]\n\n", key.first,
+                              key.second, JoinIdx(idx));
+    }
+    for (const auto& [key, idx] : missingParts)
+    {
+        report += fmt::format("missing clip part : controller [{}], name [{}], path [{}], fish idx [{}]\n\n",
+                              std::get<0>(key), std::get<1>(key), std::get<2>(key), JoinIdx(idx));
     }
     return report;
 }

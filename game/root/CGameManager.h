@@ -84,9 +84,10 @@ public:
     // Developer check: logs every fish row whose object template is missing under the content root,
     // every controller and diving point the fish table names that the map's AI controller
     // ("AI/{map}/navmesh/AIController") lacks where the fish looks it up (schools and flocks in their
-    // containers, the others in each expansion step's walk set), and every animation name of the
-    // animation table that a fish's animator controller has no state for. One line per missing
-    // name; it only logs, the start goes on. The loading runs it while the debug log is on.
+    // containers, the others in each expansion step's walk set), every animation name of the
+    // animation table that a fish's animator controller has no state for, has no clip for, or whose
+    // clip moves a part the fish's model lacks. One line per missing name; it only logs, the start
+    // goes on. The loading runs it while the debug log is on.
     void ValidateResources();
     // The report text of that check ("" when all is in place); also logged as four lines.
     std::string ValidateFishes();

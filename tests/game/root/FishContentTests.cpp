@@ -307,7 +307,8 @@ struct ValidateCase
 };
 
 constexpr const char* kAnimated =
-    R"({"name": "a", "components": [{"type": "Animator", "controller": "Animation/fishA"}]})";
+    R"({"name": "a", "components": [{"type": "Animator", "controller": "Animation/fishA"}],
+  "children": [{"name": "Model", "children": [{"name": "body"}]}]})";
 constexpr const char* kSmallRows = R"([
   {"family_type": "None", "ai_state": "IDLE", "animation_name": "idle_01", "chance": 100, "size": "SMALL"},
   {"family_type": "None", "ai_state": "MOVE", "animation_name": "walk", "chance": 100, "size": "SMALL"},
@@ -326,7 +327,9 @@ std::string States(std::initializer_list<const char*> names)
 {
     std::string states;
     for (const char* n : names)
-        states += std::string(states.empty() ? "" : ", ") + R"({"name": ")" + n + "\"}";
+        states += std::string(states.empty() ? "" : ", ") + R"({"name": ")" + n +
+                  R"(", "clip": {"length": 1, "curves": [{"path": "Model/body", "property": "rotation",
+                       "keys": [{"t": 0, "v": [0, 0, 0]}, {"t": 1, "v": [0, 30, 0]}]}]}})";
     return R"({"name": "fishA", "layers": [{"name": "Base Layer", "states": [)" + states + "]}]}";
 }
 
@@ -347,6 +350,13 @@ const std::string kSealStates = States({"idle_01", "walk"});
 const std::string kPenguinFlapOnly = States({"idle_flap", "walk"});
 const std::string kPenguinNoFlap = States({"idle_01", "walk"});
 const std::string kMissingWalk = States({"idle_01"});
+// "idle_01" names a clip that is nowhere; "walk" moves a tail the model does not have.
+constexpr const char* kBrokenClips = R"({"name": "fishA", "layers": [{"name": "Base Layer", "states": [
+  {"name": "idle_01", "clip": "Animation/none"},
+  {"name": "walk", "clip": {"length": 1, "curves": [
+    {"path": "Model/body", "property": "rotation", "keys": [{"t": 0, "v": [0, 0, 0]}]},
+    {"path": "Model/tail", "property": "rotation", "keys": [{"t": 0, "v": [0, 0, 0]}]},
+    {"path": "Model/tail", "property": "position", "keys": [{"t": 0, "v": [0, 0, 0]}]}]}}]}]})";
 
 // Schools and flocks in their containers; two walk sets (the second lacks the diving points and
 // the fixed walk controller) and the navigation-mesh builder beside them.
@@ -478,6 +488,16 @@ const ValidateCase kCases[] = {
      nullptr,
      {},
      {"name [swim]"}},
+    {"a state without its clip and a clip moving a part the model lacks are named",
+     kPlainSeal,
+     kSmallRows,
+     kAnimated,
+     kBrokenClips,
+     nullptr,
+     {"missing clip : controller [Animation/fishA], name [idle_01], fish idx [1]",
+      "missing clip part : controller [Animation/fishA], name [walk], path [Model/tail], fish idx [1]\n\n"},
+     {"Model/body", "missing animation",
+      "name [walk], path [Model/tail], fish idx [1]\n\nmissing clip part"}},
     {"a model without an animator is named",
      kPlainSeal,
      kSmallRows,
