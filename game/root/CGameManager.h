@@ -81,9 +81,15 @@ public:
     // Destroys the game root's object with the player object, the managers and the views.
     static void ForceDestroy();
 
-    // Developer check: logs every fish row whose object template is missing under the content root.
+    // Developer check: logs every fish row whose object template is missing under the content root,
+    // every controller and diving point the fish table names that the map's AI controller
+    // ("AI/{map}/navmesh/AIController") lacks where the fish looks it up (schools and flocks in their
+    // containers, the others in each expansion step's walk set), every animation name of the
+    // animation table that a fish's animator controller has no state for, has no clip for, or whose
+    // clip moves a part the fish's model lacks. One line per missing name; it only logs, the start
+    // goes on. The loading runs it while the debug log is on.
     void ValidateResources();
-    // The report text of that check ("" when every template exists); also logged as four lines.
+    // The report text of that check ("" when all is in place); also logged as four lines.
     std::string ValidateFishes();
 
     // Properties (the views and managers of later subsystems stay empty until they are built).

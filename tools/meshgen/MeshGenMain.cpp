@@ -10,6 +10,8 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/render/MeshFile.h"
+#include "tools/meshgen/FishModels.h"
+#include "tools/meshgen/FishPlaces.h"
 #include "tools/meshgen/Shapes.h"
 
 namespace fs = std::filesystem;
@@ -363,6 +365,9 @@ int main(int argc, char** argv)
     Child(map, corals);
 
     SaveMesh("fish_basic", BuildFish({1.0f, 0.58f, 0.25f, 1}, {1.0f, 0.82f, 0.45f, 1}, 5));
+    // The fish are made from the source tables, also when writing into a scratch folder.
+    gFailures += WriteFishContent(gRoot, fs::path(LUMAR_CONTENT_DIR) / "Table" / "main", gTriangles);
+    gFailures += WriteAIController(gRoot, fs::path(LUMAR_CONTENT_DIR) / "Table" / "main", terrain);
 
     std::ofstream out(gRoot / "Prefabs" / "tankobjects" / "main" / "MainEnv.prefab.json");
     out << map.dump(1) << "\n";

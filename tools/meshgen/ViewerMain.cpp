@@ -5,6 +5,7 @@
 #include <cstring>
 #include <string>
 
+#include "engine/anim/Animation.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Viewer.h"
 
@@ -38,5 +39,7 @@ int main(int argc, char** argv)
         }
     }
     lumar::physics::RegisterPhysicsComponents();
+    // Animated models (the fish) play their default state.
+    lumar::anim::RegisterAnimationComponents();
     return lumar::render::RunViewer(o);
 }

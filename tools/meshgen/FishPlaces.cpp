@@ -1,0 +1,253 @@
+#include "tools/meshgen/FishPlaces.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <fstream>
+#include <set>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+namespace fs = std::filesystem;
+using Json = nlohmann::ordered_json;
+
+namespace lumar::meshgen
+{
+namespace
+{
+
+constexpr float kPi = 3.14159265358979f;
+constexpr float kWaterLevel = 0.0f;
+
+Json Vec3(glm::vec3 v)
+{
+    auto r = [](float x) { return std::round(x * 1000.0f) / 1000.0f; };
+    return Json::array({r(v.x), r(v.y), r(v.z)});
+}
+
+Json Node(const std::string& name, glm::vec3 position = glm::vec3(0.0f))
+{
+    Json n;
+    n["name"] = name;
+    n["transform"] = {
+        {"position", Vec3(position)}, {"rotation", Vec3(glm::vec3(0.0f))}, {"scale", Vec3(glm::vec3(1.0f))}};
+    n["components"] = Json::array();
+    n["children"] = Json::array();
+    return n;
+}
+
+Json& Child(Json& parent, Json child)
+{
+    parent["children"].push_back(std::move(child));
+    return parent["children"].back();
+}
+
+Json ReadTable(const fs::path& file, int& failures)
+{
+    std::ifstream in(file);
+    Json j = Json::parse(in, nullptr, false);
+    if (!in || j.is_discarded() || !j.is_array())
+    {
+        std::fprintf(stderr, "meshgen: cannot read table %s\n", file.string().c_str());
+        ++failures;
+        return Json::array();
+    }
+    return j;
+}
+
+// The names a column of the fish table gives, in first-use order.
+std::vector<std::string> NamesOf(const Json& fishes, const char* column)
+{
+    std::vector<std::string> names;
+    std::set<std::string> seen;
+    for (const Json& f : fishes)
+    {
+        const std::string n = f.value(column, "");
+        if (!n.empty() && seen.insert(n).second)
+            names.push_back(n);
+    }
+    return names;
+}
+
+bool Flies(const std::string& movementType)
+{
+    return movementType.find("Fly") != std::string::npos;
+}
+
+struct Layout
+{
+    const Terrain& terrain;
+
+    glm::vec3 Ground(float x, float z) const { return {x, terrain.Height(x, z), z}; }
+
+    // A point on the island at `fraction` of the way from its middle to its beach, at `angle`.
+    glm::vec3 Land(float angle, float fraction) const
+    {
+        return Ground(terrain.islandCenter.x + std::cos(angle) * Beach(angle) * fraction,
+                      terrain.islandCenter.z + std::sin(angle) * Beach(angle) * fraction);
+    }
+
+    // Distance from the island's middle to where its ground sinks under the water line, at `angle`.
+    float Beach(float angle) const
+    {
+        float lo = 0.0f, hi = terrain.islandRadius;
+        for (int k = 0; k < 30; ++k)
+        {
+            const float mid = (lo + hi) * 0.5f;
+            const glm::vec3 p = Ground(terrain.islandCenter.x + std::cos(angle) * mid,
+                                       terrain.islandCenter.z + std::sin(angle) * mid);
+            (p.y > kWaterLevel + 0.5f ? lo : hi) = mid;
+        }
+        return lo;
+    }
+
+    // A point in the water `beyond` units past the beach, at `depth` below the surface (kept off the floor).
+    glm::vec3 Offshore(float angle, float beyond, float depth) const
+    {
+        const float r = Beach(angle) + beyond;
+        const float x = terrain.islandCenter.x + std::cos(angle) * r,
+                    z = terrain.islandCenter.z + std::sin(angle) * r;
+        return {x, std::max(kWaterLevel - depth, terrain.Height(x, z) + 1.0f), z};
+    }
+
+    // Open water around the stone, at `radius` from it and `depth` below the surface.
+    glm::vec3 Sea(float angle, float radius, float depth) const
+    {
+        const float x = std::cos(angle) * radius, z = std::sin(angle) * radius;
+        return {x, std::max(kWaterLevel - depth, terrain.Height(x, z) + 1.5f), z};
+    }
+};
+
+} // namespace
+
+int WriteAIController(const fs::path& root, const fs::path& tables, const Terrain& terrain)
+{
+    int failures = 0;
+    const Json fishes = ReadTable(tables / "main_fish.json", failures);
+    const Json controllers = ReadTable(tables / "main_school_controller.json", failures);
+    const Json stones = ReadTable(tables / "main_stone.json", failures);
+    const Layout at{terrain};
+
+    // One set per expansion step: the start and one per evolution threshold of the stone.
+    int steps = 1;
+    if (!stones.empty())
+        for (auto it = stones.front().begin(); it != stones.front().end(); ++it)
+            if (it.key().rfind("evolution_level_", 0) == 0)
+                ++steps;
+
+    Json ai = Node("AIController");
+
+    // Sea schools in a ring around the stone, away from the island (which lies towards +X +Z).
+    std::vector<std::string> schools, flocks;
+    for (const Json& c : controllers)
+        (Flies(c.value("movement_type", "")) ? flocks : schools).push_back(c.value("controller_name", ""));
+    // School names the fish table gives that the controller table lacks still get a place.
+    for (const Json& f : fishes)
+    {
+        const std::string n = f.value("school_controller_name", "");
+        std::vector<std::string>& list = Flies(f.value("movement_type", "")) ? flocks : schools;
+        if (!n.empty() && std::find(list.begin(), list.end(), n) == list.end())
+            list.push_back(n);
+    }
+    Json& schoolRoot = Child(ai, Node("SchoolControllers"));
+    for (std::size_t i = 0; i < schools.size(); ++i)
+    {
+        const float a = kPi * (0.75f + 1.5f * static_cast<float>(i) / static_cast<float>(schools.size()));
+        const float depth =
+            schools[i].find("Deep") != std::string::npos ? 7.0f : 3.0f + static_cast<float>(i % 3);
+        Child(schoolRoot, Node(schools[i], at.Sea(a, 14.0f + 4.0f * static_cast<float>(i % 2), depth)));
+    }
+
+    // Walk sets: each step's land reaches further out from the island's middle.
+    Json& walkRoot = Child(ai, Node("WalkControllers"));
+    const std::vector<std::string> fixedWalk = NamesOf(fishes, "fixed_walk_controller_name");
+    std::vector<std::string> diving = NamesOf(fishes, "divingpoint_name");
+    if (diving.empty())
+        diving.push_back("Dive_Shore");
+    std::vector<std::string> jumpouts = NamesOf(fishes, "jumpout_controller_name");
+    if (jumpouts.empty())
+        jumpouts.push_back("Jump_Default");
+    std::vector<std::string> breachings = NamesOf(fishes, "breaching_controller_name");
+    if (breachings.empty())
+        breachings.push_back("Breach_Default");
+    for (int s = 0; s < steps; ++s)
+    {
+        char name[32];
+        std::snprintf(name, sizeof(name), "WalkControllerSet_%02d", s);
+        Json& set = Child(walkRoot, Node(name));
+        const float reach = 0.3f + 0.45f * static_cast<float>(s) / static_cast<float>(std::max(steps - 1, 1));
+        const float turn = 0.4f * static_cast<float>(s);
+        for (int w = 0; w < 3; ++w)
+        {
+            std::snprintf(name, sizeof(name), "WalkController_%02d_%d", s, w);
+            Child(set, Node(name, at.Land(turn + 2.0f * kPi * static_cast<float>(w) / 3.0f, reach)));
+        }
+        for (std::size_t k = 0; k < fixedWalk.size(); ++k)
+            Child(set, Node(fixedWalk[k], at.Land(turn + 1.0f + 0.9f * static_cast<float>(k), reach * 0.9f)));
+        for (std::size_t d = 0; d < diving.size(); ++d)
+        {
+            Json& container = Child(set, Node(diving[d]));
+            for (int p = 0; p < 4; ++p)
+            {
+                const float a =
+                    turn + 0.3f * static_cast<float>(d) + 2.0f * kPi * static_cast<float>(p) / 4.0f;
+                std::snprintf(name, sizeof(name), "DivingPoint_%d", p);
+                Child(container, Node(name, at.Land(a, 0.97f)));
+            }
+        }
+        // A jump-out school waits off the beach; its way out ends on land (the game puts it on the ground).
+        Json& jumpRoot = Child(set, Node("JumpoutControllers"));
+        for (std::size_t j = 0; j < jumpouts.size(); ++j)
+        {
+            const float a = turn + kPi * (0.5f + static_cast<float>(j));
+            Json& container = Child(jumpRoot, Node(jumpouts[j]));
+            const glm::vec3 at0 = at.Offshore(a, 5.0f, 2.0f);
+            Json& school = Child(container, Node(jumpouts[j] + "_school", at0));
+            // Two ways out: out of the water, over the beach, onto the land (in the school's own space).
+            for (int w = 0; w < 2; ++w)
+            {
+                const float b = a + (w == 0 ? -0.25f : 0.25f);
+                std::snprintf(name, sizeof(name), "path_%02d", w + 1);
+                Json& path = Child(school, Node(name));
+                Child(path, Node("p0", at.Offshore(b, 3.0f, 0.8f) - at0));
+                Child(path, Node("p1", at.Offshore(b, 1.5f, 0.3f) - at0));
+                Child(path, Node("p2", at.Offshore(b, 0.3f, -1.2f) - at0));
+                Child(path, Node("p3", at.Land(b, 0.85f) - at0));
+            }
+        }
+        Json& breachRoot = Child(set, Node("BreachingControllers"));
+        for (std::size_t b = 0; b < breachings.size(); ++b)
+        {
+            const float a = turn + kPi * (1.1f + 0.45f * static_cast<float>(b));
+            Json& container = Child(breachRoot, Node(breachings[b]));
+            Child(container,
+                  Node(breachings[b] + "_school", at.Sea(a, 20.0f + 3.0f * static_cast<float>(b), 2.5f)));
+        }
+    }
+
+    // Flocks circle over the island and the shore.
+    Json& flyRoot = Child(ai, Node("FlyControllers"));
+    for (std::size_t i = 0; i < flocks.size(); ++i)
+    {
+        const float a =
+            2.0f * kPi * static_cast<float>(i) / static_cast<float>(std::max<std::size_t>(flocks.size(), 1));
+        glm::vec3 p = at.Land(a, 0.5f);
+        p.y = 10.0f + 2.0f * static_cast<float>(i);
+        Child(flyRoot, Node(flocks[i], p));
+    }
+
+    const fs::path file = root / "AI" / "main" / "navmesh" / "AIController.prefab.json";
+    fs::create_directories(file.parent_path());
+    std::ofstream out(file);
+    out << ai.dump(1) << "\n";
+    if (!out)
+    {
+        std::fprintf(stderr, "meshgen: cannot write %s\n", file.string().c_str());
+        ++failures;
+    }
+    return failures;
+}
+
+} // namespace lumar::meshgen
