@@ -22,6 +22,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Settings.h"
+#include "engine/nav/NavComponents.h"
 #include "engine/particles/ParticleRendering.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/physics/Collider.h"
@@ -170,6 +171,7 @@ void RegisterEngineComponents()
 {
     lumar::physics::RegisterPhysicsComponents();
     lumar::anim::RegisterAnimationComponents();
+    lumar::nav::RegisterNavComponents();
     lumar::audio::RegisterAudioComponents();
     lumar::particles::RegisterParticleComponents();
     lumar::ui::RegisterUiComponents();

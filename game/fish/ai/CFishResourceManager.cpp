@@ -7,6 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
+#include "engine/nav/NavComponents.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/resources/Prefab.h"
@@ -36,6 +37,8 @@ void CFishResourceManager::Initialize(int objectCount, std::string_view basePath
     objectCount_ = static_cast<short>(objectCount);
     if (basePath.empty())
         return;
+    // The base object carries the fish's nav agent.
+    lumar::nav::RegisterNavComponents();
     auto loaded = lumar::resources::Prefab::Load(basePath);
     if (!loaded)
     {
