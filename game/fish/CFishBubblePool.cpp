@@ -1,0 +1,104 @@
+#include "game/fish/CFishBubblePool.h"
+
+#include <algorithm>
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Transform.h"
+#include "engine/resources/Resources.h"
+#include "game/fish/CFishBubble.h"
+#include "game/fish/ai/CFish.h"
+#include "game/frame/CGameObjectPool.h"
+#include "game/tables/RefBubble.h"
+
+namespace ExpansionMap
+{
+
+CFishBubblePool::CFishBubblePool() = default;
+CFishBubblePool::~CFishBubblePool() = default;
+
+CFishBubblePool* CFishBubblePool::Create(const RefBubble& refBubble, lumar::Transform* parent)
+{
+    lumar::GameObject* object = lumar::Resources::Instantiate(refBubble.resource, parent);
+    if (object == nullptr)
+    {
+        lumar::Log::Error("heart bubbles: cannot load {}", refBubble.resource);
+        return nullptr;
+    }
+    CFishBubblePool& created = object->AddComponent<CFishBubblePool>();
+    created.Initialize(refBubble);
+    return &created;
+}
+
+void CFishBubblePool::Initialize(const RefBubble& refBubble)
+{
+    scripts_.clear();
+    lumar::Transform* found = transform().Find(kTemplate);
+    if (found == nullptr)
+    {
+        lumar::Log::Error("heart bubbles {}: no template \"{}\"", name(), kTemplate);
+        pool.reset();
+        return;
+    }
+    pool = std::make_unique<CGameObjectPool>(std::max<int>(refBubble.total_count, 0), found->gameObject(),
+                                             &transform());
+    found->gameObject().SetActive(false);
+}
+
+std::size_t CFishBubblePool::Available() const { return pool != nullptr ? pool->size() : 0; }
+
+void CFishBubblePool::Refresh(CFish& fish, float duration)
+{
+    if (pool == nullptr)
+        return;
+    for (const CFishBubble* bubble : scripts_)
+        if (bubble->fish.get() == &fish)
+            return;
+    lumar::GameObject* object = pool->pop_limited();
+    if (object == nullptr)
+        return;
+    CFishBubble& bubble = object->AddComponent<CFishBubble>();
+    scripts_.push_back(&bubble);
+    bubble.OnRefresh(
+        fish, duration, [this](CFishBubble& done) { Callback_Finished(done); },
+        [this](CFishBubble& hidden) { Callback_Hide(hidden); });
+}
+
+void CFishBubblePool::OnHide()
+{
+    const std::vector<CFishBubble*> out = scripts_;
+    for (CFishBubble* bubble : out)
+        bubble->OnHide();
+}
+
+void CFishBubblePool::OnShow()
+{
+    const std::vector<CFishBubble*> out = scripts_;
+    for (CFishBubble* bubble : out)
+    {
+        if (bubble->fish.get() == nullptr)
+        {
+            Callback_Finished(*bubble);
+            continue;
+        }
+        bubble->OnShow();
+    }
+}
+
+void CFishBubblePool::Callback_Finished(CFishBubble& bubble)
+{
+    std::erase(scripts_, &bubble);
+    lumar::GameObject& object = bubble.gameObject();
+    object.SetActive(false);
+    bubble.fish.reset();
+    // Off the fish, so a fish that goes away does not take the pooled object with it.
+    object.transform().SetParent(&transform(), false);
+    lumar::GameObject::Destroy(&bubble);
+    if (pool != nullptr)
+        pool->push(&object);
+}
+
+void CFishBubblePool::Callback_Hide(CFishBubble& /*bubble*/) {}
+
+} // namespace ExpansionMap
