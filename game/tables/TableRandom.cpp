@@ -33,6 +33,13 @@ float RangeFloat(float a, float b)
     return std::uniform_real_distribution<float>(a, std::nextafter(b, b + 1.0f))(Engine());
 }
 
+int Index(int count)
+{
+    if (count <= 1)
+        return 0;
+    return std::uniform_int_distribution<int>(0, count - 1)(Engine());
+}
+
 void Seed(uint32_t seed)
 {
     Engine().seed(seed);

@@ -17,16 +17,38 @@ class Transform;
 namespace ExpansionMap
 {
 
+class CAIController;
 class CFishAIStateManager;
 class CFishResourceManager;
 class RefFish;
 class RefFishAIProperty;
+
+// What the fish behaviour asks of the map and the player above; the game root fills them. Empty: as
+// noted.
+struct CFishHooks
+{
+    // The map's AI controller (CMapManager::aiController). Empty or null: no controller, the lookups
+    // that need it give nothing.
+    std::function<CAIController*()> aiController;
+    // The current expansion step (the stone's evolutionLevel). Empty: 0.
+    std::function<int()> expansionStep;
+};
 
 // One live fish on a pooled fish object: its record, its rows, its behaviour start and the anchors
 // of its heart bubble and camera target. Made once per pooled object, re-initialised on every spawn.
 class CFish : public lumar::Component
 {
 public:
+    CFish() = default;
+    // Holds pointers into its own object: a copied object gets none.
+    CFish(const CFish&) = delete;
+
+    static CFishHooks& Hooks();
+    // The hooked AI controller, or null.
+    static CAIController* MapAIController();
+    // The hooked expansion step, or 0.
+    static int ExpansionStep();
+
     // Finds the four anchors among the object and its descendants.
     void Awake() override;
 

@@ -34,6 +34,10 @@ class IController;
 class CFishAIStateManager : public lumar::Component
 {
 public:
+    CFishAIStateManager() = default;
+    // Holds pointers into its own object: a copied object gets none.
+    CFishAIStateManager(const CFishAIStateManager&) = delete;
+
     using STATE = FISH_AI_STATE;
 
     // Adds the state machine and the six states (each created, then deactivated) and the animation

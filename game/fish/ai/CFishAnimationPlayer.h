@@ -22,6 +22,10 @@ class RefFish;
 class CFishAnimationPlayer : public lumar::Component
 {
 public:
+    CFishAnimationPlayer() = default;
+    // Holds pointers into its own object: a copied object gets none.
+    CFishAnimationPlayer(const CFishAnimationPlayer&) = delete;
+
     // Finds the animator (on the object or a child) and takes the fish's row.
     void Initialize();
 

@@ -28,6 +28,10 @@ namespace ExpansionMap
 class CFishResourceManager : public lumar::Component
 {
 public:
+    CFishResourceManager() = default;
+    // Owns its pools: a copied object gets none.
+    CFishResourceManager(const CFishResourceManager&) = delete;
+
     // Batch of every pool; with a path, the base object that wraps every fish model.
     void Initialize(int objectCount, std::string_view basePath);
 

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+
+#include "engine/core/TestDriver.h"
+#include "tests/support/TempDir.h"
+
+namespace lumar
+{
+class GameObject;
+}
+
+namespace ExpansionMap
+{
+class CTableManager;
+class CFishResourceManager;
+}
+
+namespace ExpansionMap::FishAITest
+{
+
+// Fish idx of the fixture's rows.
+enum FixtureFish : int
+{
+    kLandFish = 1,     // "Land", model with Pelvis and the four anchors, scale 0.8..1.2
+    kSeaFish = 2,      // "Sea", same model, target_distance 0
+    kSkyFish = 3,      // "Fly", same model, negative distances
+    kColliderFish = 4, // model that carries its own box collider
+    kSealFish = 5,     // a seal on land, independent
+    kPlainFish = 6,    // model without Pelvis (sphere on the root)
+    kBrokenFish = 7,   // model path that does not exist
+};
+
+// A headless engine, the fixture's fish tables made current, and a content root with the fish models
+// and their animator controller:
+//   states of layer "Base Layer": idle (loop, 1 s), walk (loop, 1 s, root motion 0 0 2 per s),
+//   swim (loop, 2 s), dive (once, 1 s), jumpout (once, 1 s, the default state is idle).
+// Animation rows (family None, size SMALL): IDLE idle, MOVE walk, SWIM swim, DIVING dive, JUMPOUT
+// jumpout, BREACHING jumpout; no row for SIT.
+class FishWorld
+{
+public:
+    FishWorld();
+    ~FishWorld();
+
+    lumar::TestDriver& driver() { return driver_; }
+    // A fresh pool manager on its own object.
+    CFishResourceManager& MakePools(int objectCount = 5, const std::string& basePath = {});
+    const lumar::testing::TempDir& content() const { return content_; }
+
+private:
+    lumar::TestDriver driver_;
+    lumar::testing::TempDir content_;
+    std::unique_ptr<CTableManager> tables_;
+};
+
+} // namespace ExpansionMap::FishAITest
