@@ -20,7 +20,6 @@
 #include "game/progression/UnlockActionSender.h"
 #include "game/root/CGameManager.h"
 #include "game/root/CoralStoneHooks.h"
-#include "game/root/FishSceneHooks.h"
 #include "game/root/SoundHooks.h"
 #include "game/root/standin/Screens.h"
 #include "game/scene/AudioManager.h"
@@ -57,7 +56,6 @@ void FillUiHooks()
     RegisterServiceControllers();
     FillCoralAndStoneHooks();
     FillSoundHooks();
-    FillFishSceneHooks();
     CUIManager::hooks().quitApplication = [] { lumar::Application::Quit(0); };
     CPopupServer::hooks().changeAccount = [] { CSocialManager::Instance().ChangeAccount(); };
     CSocialManager::Hooks().showDataConflict = &CPopupDataConflict::Show;
