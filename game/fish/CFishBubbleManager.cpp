@@ -1,6 +1,8 @@
 #include "game/fish/CFishBubbleManager.h"
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 #include <string>
 #include <utility>
 
@@ -83,7 +85,12 @@ void CFishBubbleManager::OnPostCreateUser(const GameMessageArgs& /*args*/)
 
 void CFishBubbleManager::OnAddBonus(const GameMessageArgs& args)
 {
-    bonus = static_cast<int>(static_cast<float>(bonus) * GetGameMessageArg<float>(args, 0));
+    // Cut to a whole number and held inside int: doubled rewards alone would overflow it in 31 steps.
+    const double grown = static_cast<double>(bonus) * static_cast<double>(GetGameMessageArg<float>(args, 0));
+    if (std::isnan(grown))
+        return;
+    bonus = static_cast<int>(std::clamp(std::trunc(grown), static_cast<double>(std::numeric_limits<int>::min()),
+                                        static_cast<double>(std::numeric_limits<int>::max())));
 }
 
 bool CFishBubbleManager::EnableActive()
@@ -132,7 +139,11 @@ void CFishBubbleManager::Update()
     using lumar::platform::Input;
     lumar::render::Camera* camera = MainCamera();
     if (camera == nullptr)
+    {
+        // A release while the camera is off is missed; a pointer that merely hovers must not collect.
+        is_dragging = false;
         return;
+    }
     if (Input::GetMouseButtonDown(0))
         is_dragging = true;
     else if (Input::GetMouseButtonUp(0))
@@ -169,7 +180,8 @@ void CFishBubbleManager::GetReward(CFish& fish)
         for (const FishTankSlot& slot : owned->fishInventory.fishes)
         {
             const RefFish* row = RefFish::Find(slot.refFishIdx);
-            if (row != nullptr && row->purchase_currency == SHOP_PURCHASE_CURRENCY::CASH)
+            // A slot left empty owns nothing and must not zero the reward.
+            if (row != nullptr && row->purchase_currency == SHOP_PURCHASE_CURRENCY::CASH && slot.GetCount() > 0)
                 factor *= static_cast<double>(multiple) * slot.GetCount();
         }
     const BigInteger reward = CStoneManager::GetStoneValue() * factor * static_cast<double>(multiple);

@@ -48,18 +48,29 @@ void CFishBubblePool::Initialize(const RefBubble& refBubble)
 
 std::size_t CFishBubblePool::Available() const { return pool != nullptr ? pool->size() : 0; }
 
+std::vector<CFishBubble*> CFishBubblePool::scripts() const
+{
+    std::vector<CFishBubble*> out;
+    out.reserve(scripts_.size());
+    for (const lumar::Weak<CFishBubble>& bubble : scripts_)
+        if (bubble.get() != nullptr)
+            out.push_back(bubble.get());
+    return out;
+}
+
 void CFishBubblePool::Refresh(CFish& fish, float duration)
 {
     if (pool == nullptr)
         return;
-    for (const CFishBubble* bubble : scripts_)
+    ReleaseStranded();
+    for (const lumar::Weak<CFishBubble>& bubble : scripts_)
         if (bubble->fish.get() == &fish)
             return;
     lumar::GameObject* object = pool->pop_limited();
     if (object == nullptr)
         return;
     CFishBubble& bubble = object->AddComponent<CFishBubble>();
-    scripts_.push_back(&bubble);
+    scripts_.emplace_back(&bubble);
     bubble.OnRefresh(
         fish, duration, [this](CFishBubble& done) { Callback_Finished(done); },
         [this](CFishBubble& hidden) { Callback_Hide(hidden); });
@@ -67,28 +78,33 @@ void CFishBubblePool::Refresh(CFish& fish, float duration)
 
 void CFishBubblePool::OnHide()
 {
-    const std::vector<CFishBubble*> out = scripts_;
-    for (CFishBubble* bubble : out)
+    for (CFishBubble* bubble : scripts())
         bubble->OnHide();
 }
 
 void CFishBubblePool::OnShow()
 {
-    const std::vector<CFishBubble*> out = scripts_;
-    for (CFishBubble* bubble : out)
-    {
-        if (bubble->fish.get() == nullptr)
-        {
-            Callback_Finished(*bubble);
-            continue;
-        }
+    ReleaseStranded();
+    for (CFishBubble* bubble : scripts())
         bubble->OnShow();
+}
+
+void CFishBubblePool::ReleaseStranded()
+{
+    // A bubble taken down with its fish's object no longer counts.
+    std::erase_if(scripts_, [](const lumar::Weak<CFishBubble>& bubble) { return bubble.get() == nullptr; });
+    // A fish gone back to its pool would keep its bubble, timer stopped, until that model is reused.
+    for (CFishBubble* bubble : scripts())
+    {
+        const CFish* owner = bubble->fish.get();
+        if (owner == nullptr || !owner->gameObject().activeInHierarchy())
+            Callback_Finished(*bubble);
     }
 }
 
 void CFishBubblePool::Callback_Finished(CFishBubble& bubble)
 {
-    std::erase(scripts_, &bubble);
+    std::erase_if(scripts_, [&bubble](const lumar::Weak<CFishBubble>& out) { return out.get() == &bubble; });
     lumar::GameObject& object = bubble.gameObject();
     object.SetActive(false);
     bubble.fish.reset();

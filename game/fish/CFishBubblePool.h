@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/Weak.h"
 
 namespace lumar
 {
@@ -34,13 +35,15 @@ public:
     // A bubble of `duration` seconds over the fish, unless one out is already its or none is left.
     void Refresh(CFish& fish, float duration);
     void OnHide();
-    // Shows the hidden bubbles again with the time they had left; a bubble whose fish is gone ends.
+    // Shows the hidden bubbles again with the time they had left; a bubble whose fish is gone (or back
+    // in its pool) ends.
     void OnShow();
     // Back into the pool, under the pool object.
     void Callback_Finished(CFishBubble& bubble);
     void Callback_Hide(CFishBubble& bubble);
 
-    const std::vector<CFishBubble*>& scripts() const { return scripts_; }
+    // The bubbles out, in the order they came.
+    std::vector<CFishBubble*> scripts() const;
     // Bubble objects ready to hand out.
     std::size_t Available() const;
 
@@ -48,8 +51,11 @@ public:
     ~CFishBubblePool() override;
 
 private:
+    // Ends the bubbles whose fish is gone or parked in its pool.
+    void ReleaseStranded();
+
     std::unique_ptr<CGameObjectPool> pool;
-    std::vector<CFishBubble*> scripts_;
+    std::vector<lumar::Weak<CFishBubble>> scripts_;
 };
 
 } // namespace ExpansionMap

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -18,10 +19,12 @@
 #include "game/fish/CFishBubblePool.h"
 #include "game/fish/CFishCreationView.h"
 #include "game/fish/ai/CFish.h"
+#include "game/fish/ai/CFishResourceManager.h"
 #include "game/frame/Utility.h"
 #include "game/progression/CStoneManager.h"
 #include "game/tables/SharedEnums.h"
 #include "game/userdata/CUser.h"
+#include "game/userdata/FishManagement.h"
 #include "tests/game/fish/FishSceneFixture.h"
 
 namespace ExpansionMap
@@ -284,13 +287,14 @@ TEST_F(HeartBubbleTest, ACollectedBubblePaysStoneTapsRaisedForEveryOwnedCashFish
     struct Case
     {
         const char* name;
-        std::vector<std::pair<int, int>> owned; // fish idx, count
+        std::vector<std::pair<int, int>> owned; // fish idx, count (0: a slot left empty)
         double factor;
     };
     const Case cases[] = {
         {"no cash fish", {{kLandFish, 3}}, 1.0},
         {"one cash fish owned twice", {{kLandFish, 1}, {kCashFish, 2}}, 8.0 * 2},
         {"one cash fish owned once", {{kCashFish, 1}}, 8.0},
+        {"a cash slot left empty", {{kLandFish, 1}, {kCashFish, 0}}, 1.0},
     };
     const BigInteger tap = CStoneManager::GetStoneValue();
     ASSERT_GT(tap, BigInteger());
@@ -300,7 +304,15 @@ TEST_F(HeartBubbleTest, ACollectedBubblePaysStoneTapsRaisedForEveryOwnedCashFish
         for (int idx : {kLandFish, kCashFish})
             Own(idx, 0);
         for (const auto& [idx, count] : c.owned)
+        {
             Own(idx, count);
+            if (count == 0)
+            {
+                FishTankSlot empty;
+                empty.refFishIdx = idx;
+                user->userData().GetFishManagement(USERDATA_TYPE::ORIGINAL)->fishInventory.fishes.push_back(empty);
+            }
+        }
         user->userData().vitality.currentVitality = BigInteger();
         sent.clear();
         toasts.clear();
@@ -399,6 +411,110 @@ TEST_F(HeartBubbleTest, TheBubbleBonusGrowsByTheAbsenceRewardsMultipleCutToWhole
         user->HandleMessage(GAME_MESSAGE::ADD_BUBBLE_BONUS, MakeGameMessageArgs(s.multiple));
         EXPECT_EQ(manager->bonus, s.bonus) << s.multiple;
     }
+}
+
+TEST_F(HeartBubbleTest, TheBonusIsHeldInsideTheIntRangeAndANonNumberLeavesItAlone)
+{
+    struct Step
+    {
+        float multiple;
+        int bonus;
+    };
+    const Step steps[] = {
+        {1.0e9f, 1000000000},
+        {1.0e9f, std::numeric_limits<int>::max()}, // would overflow
+        {2.0f, std::numeric_limits<int>::max()},
+        {std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<int>::max()},
+        {0.5f, std::numeric_limits<int>::max() / 2},
+    };
+    for (const Step& s : steps)
+    {
+        user->HandleMessage(GAME_MESSAGE::ADD_BUBBLE_BONUS, MakeGameMessageArgs(s.multiple));
+        EXPECT_EQ(manager->bonus, s.bonus) << s.multiple;
+    }
+}
+
+TEST_F(HeartBubbleTest, AFishThatLeavesTheSceneGivesItsBubbleUp)
+{
+    enum class Leaves
+    {
+        Destroyed,
+        BackToItsPool,
+    };
+    for (Leaves how : {Leaves::BackToItsPool, Leaves::Destroyed})
+    {
+        SCOPED_TRACE(how == Leaves::Destroyed ? "destroyed" : "back to its pool");
+        for (CFishBubble* bubble : manager->pool()->scripts())
+            bubble->OnFinish();
+        live.clear();
+        // Both bubbles go to fish that then leave.
+        CFish& first = LiveFish(kLandFish);
+        CFish& second = LiveFish(kSeaFish);
+        manager->pool()->Refresh(first, 12.0f);
+        manager->pool()->Refresh(second, 12.0f);
+        ASSERT_EQ(Out(), 2u);
+        if (how == Leaves::Destroyed)
+        {
+            lumar::GameObject::Destroy(&first.gameObject());
+            Frames(1, 0.1f);
+            EXPECT_EQ(Out(), 1u) << "a destroyed bubble is not listed";
+            lumar::GameObject::Destroy(&second.gameObject());
+            Frames(1, 0.1f);
+            EXPECT_EQ(Out(), 0u);
+            continue; // the objects went with the fish; the pool is spent
+        }
+        pools->Push(&first.gameObject(), kLandFish);
+        pools->Push(&second.gameObject(), kSeaFish);
+        Frames(3, 1.0f);
+
+        CFish& third = LiveFish(kSkyFish, glm::vec3(3, 0, 0));
+        manager->pool()->Refresh(third, 12.0f);
+        EXPECT_NE(BubbleOf(third), nullptr) << "the parked fish kept the bubbles";
+        EXPECT_EQ(Out(), 1u);
+        EXPECT_EQ(manager->pool()->Available(), 1u);
+        EXPECT_TRUE(first.gameObject().GetComponentsInChildren<CFishBubble>(true).empty());
+    }
+}
+
+TEST_F(HeartBubbleTest, AShowAfterAPopupEndsTheBubblesOfFishThatLeftMeanwhile)
+{
+    CFish& stays = LiveFish(kLandFish);
+    CFish& leaves = LiveFish(kSeaFish);
+    manager->pool()->Refresh(stays, 12.0f);
+    manager->pool()->Refresh(leaves, 12.0f);
+    popupOpen = true;
+    user->HandleMessage(GAME_MESSAGE::SHOW_UI);
+    pools->Push(&leaves.gameObject(), kSeaFish);
+    popupOpen = false;
+    user->HandleMessage(GAME_MESSAGE::HIDE_UI);
+    EXPECT_EQ(Out(), 1u);
+    ASSERT_NE(BubbleOf(stays), nullptr);
+    EXPECT_TRUE(BubbleOf(stays)->gameObject().activeInHierarchy());
+    EXPECT_EQ(manager->pool()->Available(), 1u);
+}
+
+TEST_F(HeartBubbleTest, AReleaseMissedWhileTheCameraIsOffDoesNotLeaveAHoveringPointerCollecting)
+{
+    lumar::render::Camera& camera = MakeMainCamera();
+    CFish& fish = LiveFish(kLandFish, glm::vec3(0, -2, 10));
+    manager->pool()->Refresh(fish, 12.0f);
+    Frames(1, 0.02f);
+    CFishBubble* bubble = BubbleOf(fish);
+    ASSERT_NE(bubble, nullptr);
+    const glm::vec2 onBubble(camera.WorldToScreenPoint(bubble->col->transform().TransformPoint(bubble->col->center())));
+    const glm::vec2 away(5.0f, 5.0f);
+
+    Input::QueueMouseButton(0, true, away);
+    Frames(1, 0.02f);
+    ASSERT_TRUE(manager->is_dragging);
+    camera.SetEnabled(false);
+    Input::QueueMouseButton(0, false, away);
+    Frames(1, 0.02f);
+    camera.SetEnabled(true);
+    Input::QueueMouseMove(onBubble);
+    Frames(2, 0.02f);
+    EXPECT_NE(BubbleOf(fish), nullptr) << "a hovering pointer collected the bubble";
+    EXPECT_EQ(user->userData().vitality.GetCurrentVitality(), BigInteger());
 }
 
 } // namespace
