@@ -57,12 +57,26 @@ void CFishCreationView::Awake()
     component->Initialize();
 }
 
+void CFishCreationView::OnDisable()
+{
+    waiting_.clear();
+    if (!playing_)
+        return;
+    playing_ = false;
+    RestoreRelicFish();
+    if (CFishCreateEffect* effect = createEffect_.get())
+        effect->HideCreateEffect();
+    IsPlayCreationEffect = false;
+    Call(Hooks().enableFishPopup);
+}
+
 void CFishCreationView::OnDestroy()
 {
     if (CFishCreateEffect* effect = createEffect_.get())
         lumar::GameObject::Destroy(&effect->gameObject());
-    // A scene cut short by the view going away does not hold the rest of the game back.
-    IsPlayCreationEffect = false;
+    if (playing_)
+        IsPlayCreationEffect = false;
+    playing_ = false;
 }
 
 CUser* CFishCreationView::User() const
@@ -80,6 +94,14 @@ void CFishCreationView::Send(GAME_MESSAGE message, const GameMessageArgs& args)
 
 void CFishCreationView::PlayFishCreationEffect(CFish& fish)
 {
+    if (playing_)
+    {
+        // Holding a second fish would overwrite the first one's kept materials.
+        fish.gameObject().SetActive(false);
+        waiting_.emplace_back(&fish);
+        return;
+    }
+    playing_ = true;
     SetPositionToCreationArea(fish);
     Send(GAME_MESSAGE::DISABLE_UI);
     StartCoroutine(CreationRoutine(lumar::Weak<CFish>(&fish)));
@@ -194,19 +216,40 @@ glm::vec4 CFishCreationView::CurrentTint() const
     return glm::vec4(1.0f);
 }
 
-void CFishCreationView::FinishToGetRelicFish()
+void CFishCreationView::RestoreRelicFish()
 {
-    Call(Hooks().setRotateAuto, false);
-    if (CFishCreateEffect* effect = createEffect_.get())
-        effect->HideCreateEffect();
     for (std::size_t i = 0; i < relicFishModel.size(); ++i)
         if (lumar::render::MeshRenderer* renderer = relicFishModel[i].get())
             renderer->SetSharedMaterials(bakupTargetMaterials[i]);
     relicFishModel.clear();
     bakupTargetMaterials.clear();
     lifeMaterials_.clear();
-    if (CFish* fish = relicFish_.get())
+    CFish* fish = relicFish_.get();
+    if (fish != nullptr && createEffect_.get() != nullptr &&
+        fish->transform().parent() == createEffect_->holdFishTransform())
         fish->transform().SetParent(nullptr, true);
+}
+
+void CFishCreationView::PlayNextWaiting()
+{
+    while (!waiting_.empty())
+    {
+        CFish* next = waiting_.front().get();
+        waiting_.pop_front();
+        if (next == nullptr)
+            continue;
+        next->gameObject().SetActive(true);
+        PlayFishCreationEffect(*next);
+        return;
+    }
+}
+
+void CFishCreationView::FinishToGetRelicFish()
+{
+    Call(Hooks().setRotateAuto, false);
+    if (CFishCreateEffect* effect = createEffect_.get())
+        effect->HideCreateEffect();
+    RestoreRelicFish();
     Call(Hooks().fadeBackMusic);
     Call(Hooks().playFishGetSound);
     Send(GAME_MESSAGE::ENABLE_UI);
@@ -287,8 +330,10 @@ lumar::Routine CFishCreationView::CreationRoutine(lumar::Weak<CFish> fish)
 
     Send(GAME_MESSAGE::KEEP_RESTORE_INAPP);
     IsPlayCreationEffect = false;
+    playing_ = false;
     Send(GAME_MESSAGE::BTN_VIEW_ACTIVE, MakeGameMessageArgs(true));
     Send(GAME_MESSAGE::FINISH_CREATE_FISH, MakeGameMessageArgs(row));
+    PlayNextWaiting();
 }
 
 } // namespace ExpansionMap

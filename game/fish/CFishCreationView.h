@@ -1,5 +1,6 @@
 #pragma once
 
+#include <deque>
 #include <functional>
 #include <memory>
 #include <string>
@@ -115,10 +116,12 @@ public:
 
     // Makes the effect object in the scene and initialises it.
     void Awake() override;
+    // A scene cut short (the view disabled or gone) gives the fish back its looks and lets the game go on.
+    void OnDisable() override;
     void OnDestroy() override;
 
-    // Moves the effect to the fish's creation point, sends DISABLE_UI and starts the scene. A caller
-    // must not start another while IsPlayCreationEffect is set.
+    // Moves the effect to the fish's creation point, sends DISABLE_UI and starts the scene. A fish that
+    // arrives while a scene runs is kept out of sight and gets its scene once the running one has ended.
     void PlayFishCreationEffect(CFish& fish);
     void SetPositionToCreationArea(const CFish& fish);
     // 30 for sky and land fish, 0 for sea fish.
@@ -138,6 +141,8 @@ public:
     float relicSecInterval = 4.0f;
 
     CFishCreateEffect* createEffect() const { return createEffect_.get(); }
+    // Fish waiting for their scene.
+    std::size_t Waiting() const { return waiting_.size(); }
     CFish* relicFish() const { return relicFish_.get(); }
     // The tint the held fish's renderers have now.
     glm::vec4 CurrentTint() const;
@@ -147,6 +152,8 @@ private:
     void Send(GAME_MESSAGE message, const GameMessageArgs& args = EmptyGameMessageArgs());
     CUser* User() const;
     glm::u8vec4 StartColor() const;
+    void RestoreRelicFish();
+    void PlayNextWaiting();
 
     lumar::Weak<CFishCreateEffect> createEffect_;
     lumar::Weak<CFish> relicFish_;
@@ -154,6 +161,8 @@ private:
     std::vector<std::vector<std::shared_ptr<lumar::render::Material>>> bakupTargetMaterials;
     std::vector<std::shared_ptr<lumar::render::Material>> lifeMaterials_; // one per renderer
     float hitTimer_ = 0.0f;
+    bool playing_ = false; // this view's scene runs
+    std::deque<lumar::Weak<CFish>> waiting_;
 };
 
 } // namespace ExpansionMap

@@ -381,6 +381,94 @@ TEST_F(CreationSceneTest, TheSceneWaitsForTheOrbitCamerasViewInitBeforeTheFadeSt
     EXPECT_LE(view->relicSecCounter, 0.5f);
 }
 
+TEST_F(CreationSceneTest, AFishArrivingDuringASceneWaitsOutOfSightAndGetsItsOwnSceneAfter)
+{
+    Own(kLandFish, 2);
+    Own(kSeaFish, 2);
+    CFish& first = SpawnFish(kLandFish);
+    CFish& second = SpawnFish(kSeaFish);
+    auto* firstBody = first.gameObject().GetComponentInChildren<lumar::render::MeshRenderer>();
+    auto* secondBody = second.gameObject().GetComponentInChildren<lumar::render::MeshRenderer>();
+    const auto firstOwn = firstBody->sharedMaterials();
+    const auto secondOwn = secondBody->sharedMaterials();
+
+    view->PlayFishCreationEffect(first);
+    Frames(2, 0.25f);
+    view->PlayFishCreationEffect(second);
+    EXPECT_EQ(view->Waiting(), 1u);
+    EXPECT_FALSE(second.gameObject().activeSelf());
+    EXPECT_EQ(view->relicFish(), &first);
+    EXPECT_EQ(secondBody->sharedMaterials(), secondOwn) << "the waiting fish is not tinted";
+    EXPECT_EQ(Count(GAME_MESSAGE::START_CREATE_FISH), 1);
+
+    // The first scene ends and hands over to the second at once.
+    for (int i = 0; i < 100 && Count(GAME_MESSAGE::FINISH_CREATE_FISH) == 0; ++i)
+        Frames(1, 0.25f);
+    EXPECT_EQ(firstBody->sharedMaterials(), firstOwn);
+    EXPECT_EQ(first.transform().parent(), nullptr);
+    EXPECT_TRUE(CFishCreationView::IsPlayCreationEffect);
+    EXPECT_EQ(view->relicFish(), &second);
+    EXPECT_TRUE(second.gameObject().activeSelf());
+    EXPECT_EQ(second.transform().parent(), view->createEffect()->holdFishTransform());
+    EXPECT_EQ(Count(GAME_MESSAGE::START_CREATE_FISH), 2);
+
+    for (int i = 0; i < 100 && CFishCreationView::IsPlayCreationEffect; ++i)
+        Frames(1, 0.25f);
+    ASSERT_FALSE(CFishCreationView::IsPlayCreationEffect);
+    EXPECT_EQ(secondBody->sharedMaterials(), secondOwn);
+    EXPECT_EQ(Count(GAME_MESSAGE::FINISH_CREATE_FISH), 2);
+    EXPECT_EQ(fishGet, (std::vector<int>{kLandFish, kSeaFish}));
+    EXPECT_EQ(view->Waiting(), 0u);
+}
+
+TEST_F(CreationSceneTest, ASceneCutShortByTheViewGoingDownGivesTheFishItsLooksAndFreesTheGame)
+{
+    enum class Cut
+    {
+        Disabled,
+        Destroyed,
+    };
+    for (Cut cut : {Cut::Disabled, Cut::Destroyed})
+    {
+        SCOPED_TRACE(cut == Cut::Disabled ? "disabled" : "destroyed");
+        if (view == nullptr)
+            view = &user->gameObject().AddComponent<CFishCreationView>();
+        sent.clear();
+        Own(kLandFish, 2);
+        CFish& fish = SpawnFish(kLandFish);
+        auto* body = fish.gameObject().GetComponentInChildren<lumar::render::MeshRenderer>();
+        const auto own = body->sharedMaterials();
+        CFish& waiting = SpawnFish(kSkyFish);
+        view->PlayFishCreationEffect(fish);
+        view->PlayFishCreationEffect(waiting);
+        Frames(4, 0.25f);
+        ASSERT_TRUE(CFishCreationView::IsPlayCreationEffect);
+        calls.clear();
+
+        if (cut == Cut::Disabled)
+            view->SetEnabled(false);
+        else
+        {
+            lumar::GameObject::Destroy(view);
+            view = nullptr;
+        }
+        Frames(1, 0.25f);
+        EXPECT_FALSE(CFishCreationView::IsPlayCreationEffect);
+        EXPECT_EQ(body->sharedMaterials(), own);
+        EXPECT_EQ(fish.transform().parent(), nullptr);
+        EXPECT_EQ(calls, std::vector<std::string>{"enableFishPopup"});
+        Frames(40, 0.25f);
+        EXPECT_EQ(Count(GAME_MESSAGE::START_CREATE_FISH), 1) << "no scene starts for the waiting fish";
+        EXPECT_FALSE(CFishCreationView::IsPlayCreationEffect);
+        if (view != nullptr)
+        {
+            lumar::GameObject::Destroy(view);
+            view = nullptr;
+            Frames(1, 0.25f);
+        }
+    }
+}
+
 TEST(CCreationArea, TheMapsAreaHoldsTheThreePlacesAndAMissingResourceGivesNone)
 {
     lumar::TestDriver driver;
