@@ -78,6 +78,9 @@ void CFishBubbleManager::OnPostCreateUser(const GameMessageArgs& /*args*/)
         return;
     }
     lumar::Transform* parent = Hooks().mainRoot ? Hooks().mainRoot() : nullptr;
+    // Created again: one pool only, the old one with its bubbles goes.
+    if (CFishBubblePool* old = pool_.get())
+        lumar::GameObject::Destroy(&old->gameObject());
     pool_ = CFishBubblePool::Create(*refData, parent);
     StopAllCoroutines();
     StartCoroutine(SpawnRoutine());

@@ -117,4 +117,16 @@ void CFishBubblePool::Callback_Finished(CFishBubble& bubble)
 
 void CFishBubblePool::Callback_Hide(CFishBubble& /*bubble*/) {}
 
+void CFishBubblePool::OnDestroy()
+{
+    // The bubbles out hang on fish, outside this object; they must not call back into it.
+    for (CFishBubble* bubble : scripts())
+    {
+        bubble->callback_finish = nullptr;
+        bubble->callback_hide = nullptr;
+        lumar::GameObject::Destroy(&bubble->gameObject());
+    }
+    scripts_.clear();
+}
+
 } // namespace ExpansionMap

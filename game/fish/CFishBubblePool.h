@@ -41,6 +41,8 @@ public:
     // Back into the pool, under the pool object.
     void Callback_Finished(CFishBubble& bubble);
     void Callback_Hide(CFishBubble& bubble);
+    // Takes the bubbles out down with the pool.
+    void OnDestroy() override;
 
     // The bubbles out, in the order they came.
     std::vector<CFishBubble*> scripts() const;

@@ -493,6 +493,24 @@ TEST_F(HeartBubbleTest, AShowAfterAPopupEndsTheBubblesOfFishThatLeftMeanwhile)
     EXPECT_EQ(manager->pool()->Available(), 1u);
 }
 
+TEST_F(HeartBubbleTest, ThePlayerCreatedAgainLeavesOnePoolAndTheOldBubblesGoWithTheOldPool)
+{
+    CFish& fish = LiveFish(kLandFish);
+    CFishBubblePool* old = manager->pool();
+    old->Refresh(fish, 3.0f);
+    ASSERT_NE(BubbleOf(fish), nullptr);
+
+    user->HandleMessage(GAME_MESSAGE::POST_CREATE_USER);
+    Frames(1, 0.1f);
+    EXPECT_NE(manager->pool(), old);
+    EXPECT_EQ(uiRoot->GetComponentsInChildren<CFishBubblePool>(true).size(), 1u);
+    EXPECT_TRUE(fish.gameObject().GetComponentsInChildren<CFishBubble>(true).empty());
+    Frames(5, 1.0f); // past the old bubble's time: nothing calls into the old pool
+    EXPECT_EQ(manager->pool()->Available(), 2u);
+    manager->pool()->Refresh(fish, 12.0f);
+    EXPECT_EQ(Out(), 1u);
+}
+
 TEST_F(HeartBubbleTest, AReleaseMissedWhileTheCameraIsOffDoesNotLeaveAHoveringPointerCollecting)
 {
     lumar::render::Camera& camera = MakeMainCamera();
