@@ -98,7 +98,7 @@ void CFishCreationView::PlayFishCreationEffect(CFish& fish)
     {
         // Holding a second fish would overwrite the first one's kept materials.
         fish.gameObject().SetActive(false);
-        waiting_.emplace_back(&fish);
+        waiting_.push_back({lumar::Weak<CFish>(&fish), lumar::Weak<lumar::Transform>(fish.transform().parent())});
         return;
     }
     playing_ = true;
@@ -225,8 +225,10 @@ void CFishCreationView::RestoreRelicFish()
     bakupTargetMaterials.clear();
     lifeMaterials_.clear();
     CFish* fish = relicFish_.get();
-    if (fish != nullptr && createEffect_.get() != nullptr &&
-        fish->transform().parent() == createEffect_->holdFishTransform())
+    // A fish taken back to its pool meanwhile is not pulled out of it.
+    released_ = fish != nullptr && createEffect_.get() != nullptr &&
+                fish->transform().parent() == createEffect_->holdFishTransform();
+    if (released_)
         fish->transform().SetParent(nullptr, true);
 }
 
@@ -234,9 +236,11 @@ void CFishCreationView::PlayNextWaiting()
 {
     while (!waiting_.empty())
     {
-        CFish* next = waiting_.front().get();
+        const WaitingFish entry = waiting_.front();
         waiting_.pop_front();
-        if (next == nullptr)
+        CFish* next = entry.fish.get();
+        // Gone, or taken back to its pool while it waited.
+        if (next == nullptr || next->transform().parent() != entry.parent.get())
             continue;
         next->gameObject().SetActive(true);
         PlayFishCreationEffect(*next);
@@ -257,6 +261,9 @@ void CFishCreationView::FinishToGetRelicFish()
 
 lumar::Routine CFishCreationView::CreationRoutine(lumar::Weak<CFish> fish)
 {
+    // Kept from the start: the end is reported with the fish's row even if the fish went meanwhile.
+    const RefFish* row = fish.get() != nullptr ? fish->refFish() : nullptr;
+    released_ = false;
     IsPlayCreationEffect = true;
     Call(Hooks().disableFishPopup);
     Send(GAME_MESSAGE::START_CREATE_FISH);
@@ -298,8 +305,7 @@ lumar::Routine CFishCreationView::CreationRoutine(lumar::Weak<CFish> fish)
 
     FinishToGetRelicFish();
 
-    CFish* created = fish.get();
-    const RefFish* row = created != nullptr ? created->refFish() : nullptr;
+    CFish* created = released_ ? fish.get() : nullptr;
     int owned = 0;
     if (CUser* user = User(); user != nullptr && row != nullptr)
         if (const FishManagement* management = user->userData().GetFishManagement(USERDATA_TYPE::ORIGINAL))

@@ -162,7 +162,13 @@ private:
     std::vector<std::shared_ptr<lumar::render::Material>> lifeMaterials_; // one per renderer
     float hitTimer_ = 0.0f;
     bool playing_ = false; // this view's scene runs
-    std::deque<lumar::Weak<CFish>> waiting_;
+    bool released_ = false; // the scene's end let the held fish go
+    struct WaitingFish
+    {
+        lumar::Weak<CFish> fish;
+        lumar::Weak<lumar::Transform> parent; // where it was when it arrived
+    };
+    std::deque<WaitingFish> waiting_;
 };
 
 } // namespace ExpansionMap

@@ -16,6 +16,7 @@
 #include "game/fish/ai/CFish.h"
 #include "game/fish/ai/CFishAIStateManager.h"
 #include "game/fish/ai/CFishAnimationPlayer.h"
+#include "game/fish/ai/CFishResourceManager.h"
 #include "game/tables/RefFish.h"
 #include "game/userdata/CUser.h"
 #include "tests/game/fish/FishSceneFixture.h"
@@ -466,6 +467,46 @@ TEST_F(CreationSceneTest, ASceneCutShortByTheViewGoingDownGivesTheFishItsLooksAn
             view = nullptr;
             Frames(1, 0.25f);
         }
+    }
+}
+
+TEST_F(CreationSceneTest, AFishTakenBackToItsPoolDuringOrBeforeItsSceneStaysThere)
+{
+    for (bool whileWaiting : {false, true})
+    {
+        SCOPED_TRACE(whileWaiting ? "while waiting" : "during its scene");
+        sent.clear();
+        calls.clear();
+        Own(kLandFish, 2);
+        Own(kSeaFish, 2);
+        CFish& held = SpawnFish(kLandFish);
+        CFish& next = SpawnFish(kSeaFish);
+        view->PlayFishCreationEffect(held);
+        if (whileWaiting)
+            view->PlayFishCreationEffect(next);
+        Frames(4, 0.25f);
+        CFish& taken = whileWaiting ? next : held;
+        const int idx = whileWaiting ? kSeaFish : kLandFish;
+        pools->Push(&taken.gameObject(), idx);
+        for (int i = 0; i < 200 && (CFishCreationView::IsPlayCreationEffect || view->Waiting() > 0); ++i)
+            Frames(1, 0.25f);
+        ASSERT_FALSE(CFishCreationView::IsPlayCreationEffect);
+
+        EXPECT_EQ(taken.transform().parent(), &pools->transform());
+        EXPECT_FALSE(taken.gameObject().activeSelf());
+        EXPECT_EQ(Count(GAME_MESSAGE::START_CREATE_FISH), 1) << "no scene for a fish back in its pool";
+        ASSERT_EQ(Count(GAME_MESSAGE::FINISH_CREATE_FISH), 1);
+        for (const Sent& m : sent)
+        {
+            if (m.message == GAME_MESSAGE::FINISH_CREATE_FISH)
+                EXPECT_EQ(GetGameMessageArg<const RefFish*>(m.args, 0), RefFish::Find(kLandFish));
+        }
+        EXPECT_NE(photoTarget, &taken.transform()) << "photo mode does not focus a parked fish";
+        if (!whileWaiting)
+            pools->Push(&next.gameObject(), kSeaFish);
+        else
+            pools->Push(&held.gameObject(), kLandFish);
+        photoTarget = nullptr;
     }
 }
 
