@@ -59,13 +59,29 @@ void CFishCreationView::Awake()
 
 void CFishCreationView::OnDisable()
 {
-    waiting_.clear();
+    // Fish kept for a scene that will not come go into the world as fish without a scene do; not while
+    // the view is torn down, when what the fish read may already be gone.
+    const bool letGo = !isDestroyed();
+    std::deque<WaitingFish> waiting;
+    waiting.swap(waiting_);
+    for (const WaitingFish& entry : waiting)
+        if (CFish* next = letGo ? entry.fish.get() : nullptr;
+            next != nullptr && next->transform().parent() == entry.parent.get())
+        {
+            next->gameObject().SetActive(true);
+            next->StartAIController(true);
+        }
     if (!playing_)
         return;
     playing_ = false;
     RestoreRelicFish();
     if (CFishCreateEffect* effect = createEffect_.get())
         effect->HideCreateEffect();
+    if (CFish* held = letGo && released_ ? relicFish_.get() : nullptr)
+    {
+        held->gameObject().SetActive(true);
+        held->StartAIController(false);
+    }
     IsPlayCreationEffect = false;
     Call(Hooks().enableFishPopup);
 }

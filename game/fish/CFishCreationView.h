@@ -116,7 +116,8 @@ public:
 
     // Makes the effect object in the scene and initialises it.
     void Awake() override;
-    // A scene cut short (the view disabled or gone) gives the fish back its looks and lets the game go on.
+    // A scene cut short (the view disabled or gone) gives the fish back its looks and lets the game go
+    // on; a plain disable also lets the held fish and the fish waiting for a scene go into the world.
     void OnDisable() override;
     void OnDestroy() override;
 

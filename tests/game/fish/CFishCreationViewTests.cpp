@@ -435,8 +435,8 @@ TEST_F(CreationSceneTest, ASceneCutShortByTheViewGoingDownGivesTheFishItsLooksAn
         if (view == nullptr)
             view = &user->gameObject().AddComponent<CFishCreationView>();
         sent.clear();
-        Own(kLandFish, 2);
-        CFish& fish = SpawnFish(kLandFish);
+        Own(kSeaFish, 2);
+        CFish& fish = SpawnFish(kSeaFish);
         auto* body = fish.gameObject().GetComponentInChildren<lumar::render::MeshRenderer>();
         const auto own = body->sharedMaterials();
         CFish& waiting = SpawnFish(kSkyFish);
@@ -458,6 +458,14 @@ TEST_F(CreationSceneTest, ASceneCutShortByTheViewGoingDownGivesTheFishItsLooksAn
         EXPECT_EQ(body->sharedMaterials(), own);
         EXPECT_EQ(fish.transform().parent(), nullptr);
         EXPECT_EQ(calls, std::vector<std::string>{"enableFishPopup"});
+        if (cut == Cut::Disabled)
+        {
+            // Both fish are let go with their behaviour started.
+            for (CFish* let : {&fish, &waiting})
+                EXPECT_TRUE(let->gameObject().activeSelf()) << let->refFish()->idx;
+            EXPECT_EQ(fish.aiManager()->GetCurrentState(), FISH_AI_STATE::SCHOOLING);
+            EXPECT_EQ(waiting.aiManager()->GetCurrentState(), FISH_AI_STATE::FLYING);
+        }
         Frames(40, 0.25f);
         EXPECT_EQ(Count(GAME_MESSAGE::START_CREATE_FISH), 1) << "no scene starts for the waiting fish";
         EXPECT_FALSE(CFishCreationView::IsPlayCreationEffect);
@@ -499,7 +507,9 @@ TEST_F(CreationSceneTest, AFishTakenBackToItsPoolDuringOrBeforeItsSceneStaysTher
         for (const Sent& m : sent)
         {
             if (m.message == GAME_MESSAGE::FINISH_CREATE_FISH)
+            {
                 EXPECT_EQ(GetGameMessageArg<const RefFish*>(m.args, 0), RefFish::Find(kLandFish));
+            }
         }
         EXPECT_NE(photoTarget, &taken.transform()) << "photo mode does not focus a parked fish";
         if (!whileWaiting)
