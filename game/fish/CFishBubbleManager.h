@@ -1,0 +1,100 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include <glm/vec3.hpp>
+
+#include "engine/core/Component.h"
+#include "engine/core/Routine.h"
+#include "engine/core/Weak.h"
+#include "game/frame/GameMessageArgs.h"
+
+namespace lumar
+{
+class Transform;
+namespace physics
+{
+class Collider;
+}
+} // namespace lumar
+
+namespace ExpansionMap
+{
+
+class CFish;
+class CFishBubblePool;
+class CUser;
+class RefBubble;
+
+// What the heart bubbles ask of the screens above; the game root fills them. Empty: no popup is open,
+// the pool goes to the scene root, nothing is shown or heard.
+struct CFishBubbleManagerHooks
+{
+    // CUIManager::IsPopup.
+    std::function<bool()> isPopup;
+    // CUIManager::main_root, the parent of the pool object.
+    std::function<lumar::Transform*()> mainRoot;
+    // CStoneVitalityPool::Show(text, world position, scale).
+    std::function<void(const std::string& text, glm::vec3 position, float scaleX, float scaleY)> showVitalityText;
+    // CNotificationPool::Refresh(icon, text, size).
+    std::function<void(const std::string& icon, const std::string& text, float sizeX, float sizeY)> showNotification;
+    // The bubbleTouch sound.
+    std::function<void()> playBubbleTouchSound;
+};
+
+// Heart bubbles over random live fish: every `interval` seconds one may appear over a fish that has
+// none; touching it (or dragging across it) pays vitality worth `multiple` stone taps, raised for every
+// owned fish bought with cash. Lives on the player object.
+class CFishBubbleManager : public lumar::Component
+{
+public:
+    // The live fish, in creation order.
+    using LiveFishes = std::function<std::vector<CFish*>()>;
+    static constexpr const char* kBubbleTag = "FishBubble";
+
+    static CFishBubbleManagerHooks& Hooks();
+
+    // Keeps the player and the source of the live fish and registers, in order: POST_CREATE_USER,
+    // ADD_BUBBLE_BONUS, START_CREATE_FISH, FINISH_CREATE_FISH, SHOW_UI, HIDE_UI.
+    void Initialize(CUser& owner, LiveFishes liveFishes);
+
+    // The default bubble row, the pool under the main UI root, and the spawn routine.
+    void OnPostCreateUser(const GameMessageArgs& args);
+    void OnAddBonus(const GameMessageArgs& args);
+    // No popup is open and no creation scene runs.
+    static bool EnableActive();
+    void DisableShow(const GameMessageArgs& args);
+    void EnableShow(const GameMessageArgs& args);
+    // One spawn attempt over a uniformly drawn live fish.
+    void RefreshPool();
+
+    // The touched bubble pays its fish's reward; only colliders tagged "FishBubble" count.
+    void OnTouch(lumar::physics::Collider& hit);
+    void GetReward(CFish& fish);
+
+    // The touch test of this frame (nothing while there is no enabled main camera).
+    void Update() override;
+    // The colliders grow with the camera distance, after the frame's other work.
+    void OnEndOfFrame() override;
+
+    // Collider size at camera distance d.
+    static float ColliderRadius(float distance);
+    static glm::vec3 ColliderCenter(float distance);
+
+    CUser* user = nullptr;
+    const RefBubble* refData = nullptr;
+    int bonus = 1;
+    bool is_dragging = false;
+
+    CFishBubblePool* pool() const { return pool_.get(); }
+
+private:
+    lumar::Routine SpawnRoutine();
+
+    LiveFishes liveFishes_;
+    lumar::Weak<CFishBubblePool> pool_;
+};
+
+} // namespace ExpansionMap
