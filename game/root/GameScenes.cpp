@@ -21,6 +21,7 @@
 #include "game/root/CGameManager.h"
 #include "game/root/CoralStoneHooks.h"
 #include "game/root/FishCoreHooks.h"
+#include "game/root/FishSceneHooks.h"
 #include "game/root/SoundHooks.h"
 #include "game/root/standin/Screens.h"
 #include "game/scene/AudioManager.h"
@@ -58,6 +59,7 @@ void FillUiHooks()
     FillCoralAndStoneHooks();
     FillSoundHooks();
     FillFishCoreHooks();
+    FillFishSceneHooks();
     CUIManager::hooks().quitApplication = [] { lumar::Application::Quit(0); };
     CPopupServer::hooks().changeAccount = [] { CSocialManager::Instance().ChangeAccount(); };
     CSocialManager::Hooks().showDataConflict = &CPopupDataConflict::Show;

@@ -14,6 +14,7 @@
 #include "engine/render/MeshFilter.h"
 #include "engine/resources/Prefab.h"
 #include "engine/resources/Resources.h"
+#include "game/fish/CCreationArea.h"
 #include "game/scene/CEnvManager.h"
 #include "game/scene/CEnvTweenRegistry.h"
 #include "game/scene/CQualityManager.h"
@@ -90,11 +91,14 @@ void CMapManager::LoadAIControllers()
 
 void CMapManager::LoadCreationArea()
 {
-    // The fish creation scene's CCreationArea::Create(first map row's creation_area, mapRoot) fills this.
     creationArea_ = nullptr;
     const RefMap* map = RefMap::First();
-    lumar::Log::Info("map {}: no creation area loaded from {} (the creation scene is not built)",
-                     EnumName(mapCode_), map != nullptr ? map->creation_area : std::string());
+    if (map == nullptr || map->creation_area.empty() || mapRoot() == nullptr)
+    {
+        lumar::Log::Info("map {}: no creation area", EnumName(mapCode_));
+        return;
+    }
+    creationArea_ = CCreationArea::Create(map->creation_area, &mapRoot()->transform());
 }
 
 void CMapManager::LoadShadowCamera()

@@ -21,7 +21,7 @@ class OptionValues;
 // Builds the current map's world on the game root's object and is the lookup point of what it made:
 // the map's scene resource (mapRoot), the fish behaviour anchors (aiController), the new-fish creation
 // area (creationArea), the custom shadow map under the map, and the quality and environment managers.
-// The AI controller and the creation area are not built yet: both stay null (logged when loading).
+// The AI controller is not built yet: it stays null (logged when loading).
 class CMapManager : public lumar::Component
 {
 public:

@@ -114,7 +114,7 @@ TEST_F(CMapManagerTest, InitializeAddsTheQualityAndEnvironmentManagersReadyOnThe
         ASSERT_NE(map.envManager()->weatherObject(type), nullptr) << EnumName(type);
         EXPECT_FALSE(map.envManager()->weatherObject(type)->activeSelf()) << EnumName(type);
     }
-    // Neither the fish behaviour nor the creation scene is built: both stay empty.
+    // The fish behaviour is not built and the row names no creation area: both stay empty.
     EXPECT_EQ(map.aiController(), nullptr);
     EXPECT_EQ(map.creationArea(), nullptr);
 }
