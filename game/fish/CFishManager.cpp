@@ -65,7 +65,7 @@ void CFishManager::Initialize(CUser& owner)
     user->HandleMessage(GAME_MESSAGE::MAKE_EFFECT_POOL, MakeGameMessageArgs(EFFECT_TYPE::WHALE_BREACHING_LARGE));
     RegisterHandlers();
     RefreshLiveFishes();
-    RefreshMaxLiveCount_CurrentTank();
+    RemoveLiveFishesSentBack(RefreshMaxLiveCount_CurrentTank(), nullptr);
 }
 
 void CFishManager::RegisterHandlers()
@@ -102,7 +102,22 @@ CFish* CFishManager::CreateFishInstance(const RefFish& refFish, bool isPlayEffec
     SendTotalFishCountUnlockAction();
     SendFishCountUnlockAction(refFish);
     SendNormalFishCountUnlockAction(refFish);
-    RefreshMaxLiveCount_CurrentTank();
+    // The new fish keeps its place under the cap (it goes back only as the tank's only kind), and the
+    // units sent back leave the scene with it, so the live fish stay those of the tank.
+    const std::vector<const RefFish*> sentBack = RefreshMaxLiveCount_CurrentTank(&refFish);
+    CFish* fish = SpawnFish(refFish);
+    RemoveLiveFishesSentBack(sentBack, fish);
+    if (fish == nullptr)
+        return nullptr;
+    if (isPlayEffect && Hooks().playFishCreationEffect)
+        Hooks().playFishCreationEffect(*fish);
+    else
+        fish->StartAIController(true);
+    return fish;
+}
+
+CFish* CFishManager::SpawnFish(const RefFish& refFish)
+{
     if (fishResourceManager == nullptr || fishInstanceRoot == nullptr)
     {
         lumar::Log::Error("[CFishManager] no fish pools; fish {} not spawned", refFish.idx);
@@ -125,10 +140,6 @@ CFish* CFishManager::CreateFishInstance(const RefFish& refFish, bool isPlayEffec
         return nullptr;
     }
     liveFishes.push_back(fish);
-    if (isPlayEffect && Hooks().playFishCreationEffect)
-        Hooks().playFishCreationEffect(*fish);
-    else
-        fish->StartAIController(true);
     return fish;
 }
 
@@ -168,6 +179,38 @@ bool CFishManager::RemoveFishInstances(const RefFish& refFish, int quantity)
 
 void CFishManager::RefreshLiveFishes()
 {
+    FishManagement* original = Management(USERDATA_TYPE::ORIGINAL);
+    FishTank* tank = original != nullptr ? original->tankInventory.GetCurrentActivatedTank() : nullptr;
+    if (tank == nullptr)
+        lumar::Log::Warning("[CFishManager] no activated tank; no fish is live");
+    RemoveLiveFishesBeyond(tank);
+    if (tank == nullptr)
+        return;
+    // Each spawn re-applies the cap, which may take units out of the tank and their live fish out of
+    // the scene: walk the kinds as they were and count each kind when its turn comes.
+    std::vector<int> kinds;
+    kinds.reserve(tank->fishes.size());
+    for (const FishTankSlot& slot : tank->fishes)
+        kinds.push_back(slot.refFishIdx);
+    for (int idx : kinds)
+    {
+        const int count = tank->GetFishCount(idx);
+        const int live = static_cast<int>(std::count_if(liveFishes.begin(), liveFishes.end(), [idx](const CFish* fish)
+                                                        { return fish->refFish() != nullptr && fish->refFish()->idx == idx; }));
+        if (count <= live)
+            continue;
+        const RefFish* row = RefFish::Find(idx);
+        if (row == nullptr)
+        {
+            lumar::Log::Error("[CFishManager] tank holds fish {} without a table row; not spawned", idx);
+            continue;
+        }
+        CreateFishInstances(*row, false, count - live);
+    }
+}
+
+void CFishManager::RemoveLiveFishesBeyond(const FishTank* tank)
+{
     // Live count per fish, in order of first appearance.
     std::vector<std::pair<const RefFish*, int>> liveCounts;
     for (const CFish* fish : liveFishes)
@@ -181,38 +224,41 @@ void CFishManager::RefreshLiveFishes()
         else
             ++it->second;
     }
-    FishManagement* original = Management(USERDATA_TYPE::ORIGINAL);
-    FishTank* tank = original != nullptr ? original->tankInventory.GetCurrentActivatedTank() : nullptr;
-    if (tank == nullptr)
-        lumar::Log::Warning("[CFishManager] no activated tank; no fish is live");
     for (const auto& [row, live] : liveCounts)
     {
         const int inTank = tank != nullptr ? tank->GetFishCount(row->idx) : 0;
         if (inTank < live)
             RemoveFishInstances(*row, live - inTank);
     }
-    if (tank == nullptr)
+}
+
+void CFishManager::RemoveLiveFishesSentBack(const std::vector<const RefFish*>& sentBack, const CFish* keep)
+{
+    if (sentBack.empty())
         return;
-    // Each spawn re-applies the cap, which may take slots out of the tank: walk the kinds as they
-    // were and read each kind's count when its turn comes.
-    std::vector<int> kinds;
-    kinds.reserve(tank->fishes.size());
-    for (const FishTankSlot& slot : tank->fishes)
-        kinds.push_back(slot.refFishIdx);
-    for (int idx : kinds)
+    FishManagement* original = Management(USERDATA_TYPE::ORIGINAL);
+    const FishTank* tank = original != nullptr ? original->tankInventory.GetCurrentActivatedTank() : nullptr;
+    std::vector<std::pair<const RefFish*, int>> perKind;
+    for (const RefFish* row : sentBack)
     {
-        const int count = tank->GetFishCount(idx);
-        auto it = std::find_if(liveCounts.begin(), liveCounts.end(), [&](const auto& e) { return e.first->idx == idx; });
-        const int live = it != liveCounts.end() ? it->second : 0;
-        if (count <= live)
-            continue;
-        const RefFish* row = RefFish::Find(idx);
-        if (row == nullptr)
-        {
-            lumar::Log::Error("[CFishManager] tank holds fish {} without a table row; not spawned", idx);
-            continue;
-        }
-        CreateFishInstances(*row, false, count - live);
+        auto it = std::find_if(perKind.begin(), perKind.end(), [&](const auto& e) { return e.first->idx == row->idx; });
+        if (it == perKind.end())
+            perKind.emplace_back(row, 1);
+        else
+            ++it->second;
+    }
+    const RefFish* keptRow = keep != nullptr ? keep->refFish() : nullptr;
+    for (const auto& [row, units] : perKind)
+    {
+        const int idx = row->idx;
+        const int live = static_cast<int>(std::count_if(liveFishes.begin(), liveFishes.end(), [idx](const CFish* fish)
+                                                        { return fish->refFish() != nullptr && fish->refFish()->idx == idx; }));
+        // The kept fish is the last of its kind in the list, so removing from the front spares it.
+        const int removable = live - (keptRow != nullptr && keptRow->idx == idx ? 1 : 0);
+        const int inTank = tank != nullptr ? tank->GetFishCount(idx) : 0;
+        const int excess = std::min({units, live - inTank, removable});
+        if (excess > 0)
+            RemoveFishInstances(*row, excess);
     }
 }
 
@@ -251,14 +297,16 @@ std::vector<const RefFish*> CFishManager::RefreshMaxLiveCount(USERDATA_TYPE type
     return sentBack;
 }
 
-void CFishManager::RefreshMaxLiveCount_CurrentTank()
+std::vector<const RefFish*> CFishManager::RefreshMaxLiveCount_CurrentTank(const RefFish* protectedFish)
 {
     FishManagement* original = Management(USERDATA_TYPE::ORIGINAL);
     FishTank* tank = original != nullptr ? original->tankInventory.GetCurrentActivatedTank() : nullptr;
+    std::vector<const RefFish*> sentBack;
     if (tank != nullptr)
-        RefreshMaxLiveCount(USERDATA_TYPE::ORIGINAL, *tank, nullptr);
+        sentBack = RefreshMaxLiveCount(USERDATA_TYPE::ORIGINAL, *tank, protectedFish);
     if (Hooks().onRefreshFish)
         Hooks().onRefreshFish();
+    return sentBack;
 }
 
 void CFishManager::ReturnToInventory(USERDATA_TYPE type, const RefFish& refFish, FishTank& whichTank, int quantity)

@@ -102,7 +102,9 @@ public:
     // Sends units over the cap back to the inventory, from uniformly drawn slots other than the
     // protected fish's (its own only when it is the only kind). One entry per unit sent back.
     std::vector<const RefFish*> RefreshMaxLiveCount(USERDATA_TYPE type, FishTank& tank, const RefFish* addFish);
-    void RefreshMaxLiveCount_CurrentTank();
+    // The cap on the activated tank of the saved record; protectedFish as in RefreshMaxLiveCount. The
+    // units sent back, one entry each.
+    std::vector<const RefFish*> RefreshMaxLiveCount_CurrentTank(const RefFish* protectedFish = nullptr);
     void ReturnToInventory(USERDATA_TYPE type, const RefFish& refFish, FishTank& whichTank, int quantity);
 
     // Static queries over the current player's saved record.
@@ -161,6 +163,14 @@ public:
 
 private:
     FishManagement* Management(USERDATA_TYPE type) const;
+    // Returns live fish of kinds the tank holds fewer of (all of them without a tank), oldest first.
+    void RemoveLiveFishesBeyond(const FishTank* tank);
+    // For each unit the cap sent back, one live fish of its kind leaves the scene (oldest first) while
+    // more of that kind are live than the activated tank holds; `keep` stays.
+    void RemoveLiveFishesSentBack(const std::vector<const RefFish*>& sentBack, const CFish* keep);
+    // A fish from its pool under the instance root, appended to the live list; nullptr (logged) when
+    // the model cannot be made.
+    CFish* SpawnFish(const RefFish& refFish);
     // The copy's tank that `tank` points at, or nullptr (logged) when it is none of them.
     FishTank* CopyTankOf(const FishTank* tank) const;
 };

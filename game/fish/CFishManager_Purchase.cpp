@@ -1,5 +1,6 @@
 // Buying, granting and placing fish, and buying tanks.
 #include <algorithm>
+#include <limits>
 
 #include "engine/core/Log.h"
 #include "engine/core/Weak.h"
@@ -45,13 +46,14 @@ std::vector<const RefShopPackageReward*> OwnedCharacterRewards()
     return rows;
 }
 
-// A table percent kept within [low, high], logged when it was not.
-int Percent(int value, int low, int high, const char* column, int shopIdx)
+// A package row's percent within [low, high]; outside it the row is left out (logged).
+bool PercentInRange(int value, int low, int high, const char* column, int shopIdx)
 {
-    const int kept = std::clamp(value, low, high);
-    if (kept != value)
-        lumar::Log::Warning("[CFishManager] shop package {}: {} {} out of range, {} used", shopIdx, column, value, kept);
-    return kept;
+    if (value >= low && value <= high)
+        return true;
+    lumar::Log::Warning("[CFishManager] shop package {}: {} {} out of range {}..{}; row left out", shopIdx, column,
+                        value, low, high);
+    return false;
 }
 
 MISSION_TYPE ClassMission(FISH_CLASS_TYPE classType)
@@ -135,6 +137,8 @@ void CFishManager::AddFishToUserData(const RefFish& refFish)
     if (original == nullptr)
         return;
     original->CreateNewFish(refFish);
+    // A granted or paid fish is written at the end of the frame, so no restart loses it.
+    user->Save(false);
     SendAchievementMessage(refFish);
 }
 
@@ -177,19 +181,18 @@ float CFishManager::CalculateDiscountByPackage()
 {
     float factor = 1.0f;
     for (const RefShopPackageReward* row : OwnedCharacterRewards())
-        factor *= static_cast<float>(100 - Percent(row->discount_fish, 0, 100, "discount_fish", row->shop_idx)) * 0.01f;
+        if (PercentInRange(row->discount_fish, 0, 100, "discount_fish", row->shop_idx))
+            factor *= static_cast<float>(100 - row->discount_fish) * 0.01f;
     return factor;
 }
 
 float CFishManager::GetVitalityBonusByPackage()
 {
+    // A bonus below 1 percent would take the whole income away.
     float factor = 1.0f;
     for (const RefShopPackageReward* row : OwnedCharacterRewards())
-    {
-        const int percent = Percent(row->vitality_increase, 0, std::max(row->vitality_increase, 0), "vitality_increase",
-                                    row->shop_idx);
-        factor *= static_cast<float>(percent) * 0.01f;
-    }
+        if (PercentInRange(row->vitality_increase, 1, std::numeric_limits<int>::max(), "vitality_increase", row->shop_idx))
+            factor *= static_cast<float>(row->vitality_increase) * 0.01f;
     return factor;
 }
 
@@ -355,6 +358,8 @@ void CFishManager::OnFishTankPaid(const RefItem& refTank)
     data.ApplyTempDataToOriginal();
     data.MakeTempData();
     user->Save(false);
+    // The saved record now has the new tank activated: the scene shows its fish.
+    RefreshLiveFishes();
     if (fishView != nullptr)
         fishView->NewTankAdded(refTank);
 }

@@ -1,5 +1,7 @@
 #include "game/fish/FakeGravity.h"
 
+#include <cmath>
+
 #include <glm/gtc/quaternion.hpp>
 
 #include "engine/core/Time.h"
@@ -34,8 +36,13 @@ void FakeGravity::Update()
     glm::vec3 position = transform().position();
     position += velocity * dt;
     position += gravity * dt;
+    // The pull grows without end: once the next step leaves the float range the object stays put.
+    if (!std::isfinite(position.x) || !std::isfinite(position.y) || !std::isfinite(position.z))
+        return;
     gravity += gravity * dt;
     transform().SetPosition(position);
+    if (trail.size() >= kMaxTrail)
+        trail.erase(trail.begin());
     trail.push_back(position);
 }
 

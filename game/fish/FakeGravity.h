@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <vector>
 
 #include <glm/vec3.hpp>
@@ -19,8 +20,10 @@ public:
     // The launch: the object's forward turned 45 degrees up about the world right axis, times speed.
     void Start() override;
     // Moves by velocity and gravity over the frame, grows the pull by the factor 1 + dt and records
-    // the new position.
+    // the new position (the last kMaxTrail of them).
     void Update() override;
+
+    static constexpr std::size_t kMaxTrail = 512;
 
     glm::vec3 gravity{0.0f, -4.0f, 0.0f}; // units per second
     float speed = 12.0f;                  // units per second

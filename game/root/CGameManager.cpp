@@ -97,6 +97,7 @@ void CGameManager::InitializeManagers()
     tables.Initialize(currentMapCode);
     GameFormula::Initialize();
     CCameraManager::Instance().CreateViewProperties(currentMapCode);
+    fishResourceManager = &gameObject().AddComponent<CFishResourceManager>();
     mapManager = &gameObject().AddComponent<CMapManager>();
     mapManager->Initialize(currentMapCode);
     orbitCamera = CreateCameraRig();
@@ -109,7 +110,6 @@ void CGameManager::InitializeManagers()
     socialView = &gameObject().AddComponent<CSocialView>();
     ConnectProgressViews(stoneView, coralView);
     fishView = &gameObject().AddComponent<CFishView>();
-    fishResourceManager = &gameObject().AddComponent<CFishResourceManager>();
     lumar::Log::Info("game root: step 0 done (map {})", EnumName(currentMapCode));
 }
 

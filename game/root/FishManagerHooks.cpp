@@ -6,6 +6,9 @@
 #include "game/fish/CFishProperty.h"
 #include "game/fish/CFishView.h"
 #include "game/fish/FakeGravity.h"
+#include "game/fish/ai/CAIController.h"
+#include "game/fish/ai/CFish.h"
+#include "game/progression/CStoneManager.h"
 #include "game/root/CGameManager.h"
 #include "game/root/standin/Screens.h"
 #include "game/tables/RefFish.h"
@@ -13,6 +16,8 @@
 #include "game/ui/UI_STATE.h"
 #include "game/ui/hud/CMainNextFishNotiSlot.h"
 #include "game/ui/hud/CMainUI.h"
+#include "game/userdata/CPlayTimeManager.h"
+#include "game/userdata/CUser.h"
 
 namespace ExpansionMap
 {
@@ -28,6 +33,30 @@ CUIManager* Screens()
 {
     return CUIManager::Exists() ? &CUIManager::Instance() : nullptr;
 }
+
+CFishView* RootFishView()
+{
+    CGameManager* root = CGameManager::KeptInstance();
+    return root != nullptr ? root->fishView : nullptr;
+}
+
+CAIController* MapAIController()
+{
+    CGameManager* root = CGameManager::KeptInstance();
+    return root != nullptr && root->mapManager != nullptr ? root->mapManager->aiController() : nullptr;
+}
+
+void EnableExpansionStep(int step)
+{
+    if (CAIController* controller = MapAIController())
+        controller->EnableExpansionStep(step);
+}
+
+void RefreshFishCells()
+{
+    if (CFishView* view = RootFishView())
+        view->callbackRefreshCurrentCells();
+}
 } // namespace
 
 void FillFishManagerHooks()
@@ -36,11 +65,8 @@ void FillFishManagerHooks()
     FakeGravity::RegisterComponent();
 
     CFishManagerHooks& fish = CFishManager::Hooks();
-    fish.fishView = []() -> CFishView*
-    {
-        CGameManager* root = CGameManager::KeptInstance();
-        return root != nullptr ? root->fishView : nullptr;
-    };
+    fish.fishView = &RootFishView;
+    fish.enableExpansionStep = &EnableExpansionStep;
     fish.onRefreshFish = []
     {
         if (CMainUI* hud = Hud())
@@ -76,6 +102,21 @@ void FillFishManagerHooks()
         if (const auto& show = CMainUI::hooks().showFishMenu)
             show(std::any(&refFish));
     };
+
+    // Other fish cells and the map's walk areas follow the stone and the play-time watch.
+    CStoneManager::Hooks().refreshFishCells = &RefreshFishCells;
+    CStoneManager::Hooks().enableExpansionStep = &EnableExpansionStep;
+    CPlayTimeManager::Hooks().refreshFishCells = &RefreshFishCells;
+    // The fish behaviour's map lookups, unless the behaviour's own wiring gave them already.
+    if (!CFish::Hooks().aiController)
+        CFish::Hooks().aiController = &MapAIController;
+    if (!CFish::Hooks().expansionStep)
+        CFish::Hooks().expansionStep = []
+        {
+            CGameManager* root = CGameManager::KeptInstance();
+            PlayerObject* user = root != nullptr ? root->owner() : nullptr;
+            return user != nullptr ? user->userData().stone.evolutionLevel : 0;
+        };
 
     CMainUI::hooks().liveFishCount = &CFishManager::GetCurrentLiveCount;
     CMainUI::hooks().maxLiveFishCount = &CFishManager::GetMaxLiveCount;

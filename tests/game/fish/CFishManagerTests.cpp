@@ -225,6 +225,79 @@ INSTANTIATE_TEST_SUITE_P(
                       CapCase{"OthersGoneThenItself", {{kA, 6}, {kB, 1}}, kA, {{kA, 5}, {kB, 0}}}),
     [](const auto& p) { return std::string(p.param.name); });
 
+struct SpawnCase
+{
+    const char* name;
+    std::vector<std::pair<int, int>> tank; // saved and live before
+    GAME_MESSAGE message;                  // with the fish and, for ADD_FISH, the creation flag
+    int fish;
+    bool creationScene;
+    std::map<int, int> tankAfter;
+    std::map<int, int> liveAfter;
+    int leftTheScene; // fish live before that went back to their pool
+};
+
+class CFishManagerSpawnCap : public CFishManagerTests, public ::testing::WithParamInterface<SpawnCase>
+{
+};
+
+// A new fish keeps its place in a full tank, the unit sent back leaves the scene at once with its oldest
+// live fish, and the live fish stay those of the tank.
+TEST_P(CFishManagerSpawnCap, TheNewFishStaysAndTheUnitSentBackLeavesTheScene)
+{
+    const SpawnCase& c = GetParam();
+    StartWith(c.tank);
+    const std::vector<CFish*> before = manager->liveFishes;
+    std::vector<CFish*> scenes;
+    CFishManager::Hooks().playFishCreationEffect = [&](CFish& fish) { scenes.push_back(&fish); };
+    if (c.message == GAME_MESSAGE::ADD_FISH)
+        user->HandleMessage(c.message, MakeGameMessageArgs(&Row(c.fish), c.creationScene));
+    else
+        user->HandleMessage(c.message, MakeGameMessageArgs(&Row(c.fish)));
+
+    for (const auto& [idx, count] : c.tankAfter)
+        EXPECT_EQ(TankCount(idx), count) << "tank, fish " << idx;
+    for (const auto& [idx, count] : c.liveAfter)
+        EXPECT_EQ(LiveCount(idx), count) << "live, fish " << idx;
+    ASSERT_FALSE(manager->liveFishes.empty());
+    CFish* newest = manager->liveFishes.back();
+    EXPECT_EQ(newest->refFish()->idx, c.fish);
+    EXPECT_TRUE(newest->gameObject().activeInHierarchy());
+    if (c.creationScene)
+    {
+        EXPECT_EQ(scenes, (std::vector<CFish*>{newest})) << "the creation scene plays the fish that stays";
+    }
+    // The fish that left are the oldest of their kind: no active fish comes before a gone one.
+    int left = 0;
+    std::map<int, bool> activeSeen;
+    for (CFish* fish : before)
+    {
+        const int idx = fish->refFish()->idx;
+        const bool active = fish->gameObject().activeSelf();
+        left += active ? 0 : 1;
+        if (!active)
+        {
+            EXPECT_FALSE(activeSeen[idx]) << "a younger fish " << idx << " left before an older one";
+        }
+        activeSeen[idx] = activeSeen[idx] || active;
+    }
+    EXPECT_EQ(left, c.leftTheScene);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Spawns, CFishManagerSpawnCap,
+    ::testing::Values(
+        SpawnCase{"UnderTheCapNothingLeaves", {{kA, 3}}, GAME_MESSAGE::ADD_FISH, kB, false, {{kA, 3}, {kB, 1}},
+                  {{kA, 3}, {kB, 1}}, 0},
+        SpawnCase{"AnotherKindIntoAFullTank", {{kA, 5}}, GAME_MESSAGE::ADD_FISH, kB, false, {{kA, 4}, {kB, 1}},
+                  {{kA, 4}, {kB, 1}}, 1},
+        SpawnCase{"TheOnlyKindIntoAFullTank", {{kA, 5}}, GAME_MESSAGE::ADD_FISH, kA, true, {{kA, 5}}, {{kA, 5}}, 1},
+        SpawnCase{"AFullTankOfTwoKindsGivesUpTheOther", {{kA, 2}, {kB, 3}}, GAME_MESSAGE::ADD_FISH, kA, true,
+                  {{kA, 3}, {kB, 2}}, {{kA, 3}, {kB, 2}}, 1},
+        SpawnCase{"TheArrivalSceneAloneChangesNoRecord", {{kA, 5}}, GAME_MESSAGE::PLAY_FISH_CREATION_SCENE, kB, true,
+                  {{kA, 5}, {kB, 0}}, {{kA, 5}, {kB, 1}}, 0}),
+    [](const auto& p) { return std::string(p.param.name); });
+
 TEST_F(CFishManagerTests, MaxLiveCountGrowsWithOwnedCorals)
 {
     EXPECT_EQ(CFishManager::GetMaxLiveCount(), 5);

@@ -124,6 +124,37 @@ TEST_F(CFishPurchaseTests, AddToUserDataMakesNoLiveFishAndCreationSceneAddsNoRec
     EXPECT_EQ(cells, 1);
 }
 
+struct SaveCase
+{
+    const char* name;
+    GAME_MESSAGE message;
+    bool saved;
+};
+
+class CFishAddSaves : public CFishPurchaseTests, public ::testing::WithParamInterface<SaveCase>
+{
+};
+
+// Every way a fish joins the records asks for a save; the arrival scene alone writes no record.
+TEST_P(CFishAddSaves, AFishAddedToTheRecordsIsSaved)
+{
+    Manager();
+    Unlock(kA);
+    Vitality() = CFishManager::GetCurrentFishCost();
+    user->SaveToFile();
+    ASSERT_FALSE(user->dirtyflagToSave());
+    Send(GetParam().message, MakeGameMessageArgs(&Row(kA), false));
+    EXPECT_EQ(user->dirtyflagToSave(), GetParam().saved);
+}
+
+INSTANTIATE_TEST_SUITE_P(Messages, CFishAddSaves,
+                         ::testing::Values(SaveCase{"Buy", GAME_MESSAGE::BUY_FISH, true},
+                                           SaveCase{"Add", GAME_MESSAGE::ADD_FISH, true},
+                                           SaveCase{"TestBuy", GAME_MESSAGE::TEST_BUY_FISH, true},
+                                           SaveCase{"AddToUserData", GAME_MESSAGE::ADD_FISH_TO_USERDATA, true},
+                                           SaveCase{"ArrivalSceneOnly", GAME_MESSAGE::PLAY_FISH_CREATION_SCENE, false}),
+                         [](const auto& p) { return std::string(p.param.name); });
+
 TEST_F(CFishPurchaseTests, AMessageWithoutAFishRowIsLoggedAndIgnored)
 {
     Manager();
@@ -224,17 +255,49 @@ TEST_F(CFishPurchaseTests, AFishNamedByTwoPackagesCountsTwice)
     EXPECT_FLOAT_EQ(CFishManager::GetVitalityBonusByPackage(), 3.0f);
 }
 
-TEST_F(CFishPurchaseTests, PercentsOutsideTheTablesRangeNeverMakeANegativePriceOrIncome)
+struct PercentCase
 {
-    UseTables({{"Table/common/shop_package_reward", R"([
-        {"shop_idx": 1, "reward_type": "CHARACTER", "reward_idx": 1001, "vitality_increase": -50, "discount_fish": 150}])"}});
+    const char* name;
+    int vitalityIncrease;
+    int discountFish;
+    float vitalityBonus;
+    float discount;
+    int warnings;
+};
+
+class CFishPackagePercents : public CFishPurchaseTests, public ::testing::WithParamInterface<PercentCase>
+{
+};
+
+// A second, sound row (150, 10) always counts; the row under test counts only when its percent is
+// within range, else it is left out with a warning, so no price turns negative and no income vanishes.
+TEST_P(CFishPackagePercents, ARowWhosePercentIsOutOfRangeIsLeftOut)
+{
+    const PercentCase& c = GetParam();
+    UseTables({{"Table/common/shop_package_reward",
+                R"([{"shop_idx": 1, "reward_type": "CHARACTER", "reward_idx": 1001, "vitality_increase": )" +
+                    std::to_string(c.vitalityIncrease) + R"(, "discount_fish": )" + std::to_string(c.discountFish) +
+                    R"(},
+                    {"shop_idx": 2, "reward_type": "CHARACTER", "reward_idx": 1002, "vitality_increase": 150,
+                     "discount_fish": 10}])"}});
     Hold(Original(), kA, 1);
+    Hold(Original(), kB, 1);
     lumar::testing::LogCapture log;
-    EXPECT_FLOAT_EQ(CFishManager::CalculateDiscountByPackage(), 0.0f);
-    EXPECT_FLOAT_EQ(CFishManager::GetVitalityBonusByPackage(), 0.0f);
+    EXPECT_FLOAT_EQ(CFishManager::CalculateDiscountByPackage(), c.discount);
+    EXPECT_FLOAT_EQ(CFishManager::GetVitalityBonusByPackage(), c.vitalityBonus);
+    EXPECT_EQ(log.Count(lumar::LogLevel::Warning, "out of range"), c.warnings);
     EXPECT_GE(CFishManager::GetPurchaseCost(3), BigInteger(0));
-    EXPECT_EQ(log.Count(lumar::LogLevel::Warning, "out of range"), 3);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, CFishPackagePercents,
+    ::testing::Values(PercentCase{"InRange", 200, 50, 3.0f, 0.45f, 0},
+                      PercentCase{"FullDiscountIsAllowed", 100, 100, 1.5f, 0.0f, 0},
+                      PercentCase{"DiscountOver100", 100, 150, 1.5f, 0.9f, 1},
+                      PercentCase{"NegativeDiscount", 100, -20, 1.5f, 0.9f, 1},
+                      PercentCase{"ZeroBonusWouldWipeIncome", 0, 0, 1.5f, 0.9f, 1},
+                      PercentCase{"NegativeBonus", -50, 150, 1.5f, 0.9f, 2}),
+    [](const auto& p) { return std::string(p.param.name); });
 
 TEST_F(CFishPurchaseTests, PurchaseCostIsTheFormulaTimesTheBoosterAndThePackageDiscount)
 {
@@ -500,6 +563,24 @@ TEST_F(CFishTankPurchaseTests, SuccessAddsAndActivatesTheTankAndStoresUnsavedPla
     EXPECT_TRUE(Copy().tankInventory.Exists(2)) << "a fresh copy of the new record";
     EXPECT_TRUE(user->dirtyflagToSave());
     EXPECT_EQ(added, (std::vector<int>{2}));
+}
+
+TEST_F(CFishTankPurchaseTests, TheSceneShowsTheNewlyActivatedTank)
+{
+    Pay();
+    Own(Original(), kA, 2);
+    manager->RefreshLiveFishes();
+    const std::vector<CFish*> before = manager->liveFishes;
+    ASSERT_EQ(before.size(), 2u);
+    user->account().UpdateCash(1000);
+    Copy();
+    Send(GAME_MESSAGE::BUY_FISH_TANK, MakeGameMessageArgs(&Tank(2)));
+    ASSERT_TRUE(onSuccess);
+    onSuccess();
+    EXPECT_EQ(CFishManager::GetCurrentLiveCount(), 0) << "the new tank starts empty";
+    EXPECT_TRUE(manager->liveFishes.empty());
+    for (const CFish* fish : before)
+        EXPECT_FALSE(fish->gameObject().activeSelf()) << "the old tank's fish went back to their pool";
 }
 
 TEST_F(CFishTankPurchaseTests, APaidTankIsKeptEvenWhenTheEditorsCopyIsGone)

@@ -2,6 +2,7 @@
 // fish components and tables of this floor.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -184,6 +185,18 @@ TEST(FakeGravityTests, LaunchesFortyFiveDegreesUpAndThePullGrowsEachFrame)
     ASSERT_EQ(thrown.trail.size(), 2u);
     EXPECT_NEAR(thrown.trail[1].y - thrown.trail[0].y, v.y * 0.1f - 0.44f, 1e-4f);
     EXPECT_NEAR(glm::distance(thrown.transform().position(), thrown.trail[1]), 0.0f, 1e-5f);
+}
+
+TEST(FakeGravityTests, ALongFlightKeepsABoundedTrailAndAFinitePosition)
+{
+    // At dt 0.1 the pull passes the float range after some 900 frames.
+    lumar::TestDriver driver(0.1f);
+    auto& thrown = lumar::GameObject::Create("Thrown")->AddComponent<FakeGravity>();
+    driver.Step(1500);
+    EXPECT_EQ(thrown.trail.size(), FakeGravity::kMaxTrail);
+    const glm::vec3 p = thrown.transform().position();
+    EXPECT_TRUE(std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z));
+    EXPECT_EQ(thrown.trail.back(), p);
 }
 
 TEST(FishComponentPrefabTests, PrefabsSetTheAuthoredFieldsAndKeepTheDefaults)
