@@ -6,6 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -23,6 +24,8 @@
 #include "game/fish/CFishManager.h"
 #include "game/fish/ai/CFish.h"
 #include "game/fish/ai/CFishAIStateManager.h"
+#include "game/fish/ai/CFishAnimationPlayer.h"
+#include "engine/anim/Animator.h"
 #include "game/frame/CStateManager.h"
 #include "game/net/UserContainer.h"
 #include "game/root/CGameManager.h"
@@ -52,7 +55,32 @@ lumar::compat::DateTime Start()
     return *lumar::compat::DateTime::FromParts(2026, 3, 1, 9, 0, 0, lumar::compat::DateTimeKind::Utc);
 }
 
-// The shipped content as it is, with a small model for every fish row and base that has none.
+// Every animation the fish table names, as looping clips of one second.
+std::string FishController(const std::filesystem::path& shipped)
+{
+    std::ifstream in(shipped / "Table/main/main_fish_animation.json");
+    std::vector<std::string> names;
+    for (const auto& row : nlohmann::json::parse(in))
+    {
+        const std::string name = row.value("animation_name", "");
+        if (!name.empty() && std::find(names.begin(), names.end(), name) == names.end())
+            names.push_back(name);
+    }
+    nlohmann::json clips = nlohmann::json::array();
+    nlohmann::json states = nlohmann::json::array();
+    for (const std::string& name : names)
+    {
+        clips.push_back({{"name", name}, {"length", 1}, {"loop", true}});
+        states.push_back({{"name", name}, {"clip", name}});
+    }
+    const nlohmann::json controller = {
+        {"name", "FishFlow"},
+        {"clips", clips},
+        {"layers", {{{"name", "Base Layer"}, {"defaultState", names.front()}, {"states", states}}}}};
+    return controller.dump();
+}
+
+// The shipped content as it is, with a small animated model for every fish row and base that has none.
 void MirrorContentWithFishModels(const std::filesystem::path& target)
 {
     namespace fs = std::filesystem;
@@ -71,8 +99,12 @@ void MirrorContentWithFishModels(const std::filesystem::path& target)
             return;
         fs::create_directories((target / path).parent_path());
         std::ofstream(target / (path + ".prefab.json"))
-            << R"({"name": ")" << name << R"(", "children": [{"name": "bubble_land"}, {"name": "target_land"}]})";
+            << R"({"name": ")" << name
+            << R"(", "components": [{"type": "Animator", "controller": "Animation/FishFlow"}],)"
+            << R"( "children": [{"name": "bubble_land"}, {"name": "target_land"}]})";
     };
+    if (!lumar::Resources::Exists("Animation/FishFlow"))
+        std::ofstream(target / "Animation/FishFlow.controller.json") << FishController(shipped);
     stub(CFishManager::kFishBasePath, "AIBase_Penguin");
     const std::string fishTable = (shipped / "Table/main/main_fish.json").string();
     std::ifstream in(fishTable);
@@ -138,9 +170,11 @@ protected:
             n += fish->refFish()->idx == idx ? 1 : 0;
         return n;
     }
-    // Every live fish is an active object under "FishInstance" whose behaviour machine runs.
-    static void ExpectLiveAndRunning()
+    // Every live fish is an active object under "FishInstance" whose behaviour machine is in a state
+    // and whose animation plays on over the next frames.
+    void ExpectLiveAndRunning()
     {
+        std::vector<float> times;
         for (const CFish* fish : Fish().liveFishes)
         {
             ASSERT_NE(fish->transform().parent(), nullptr);
@@ -149,6 +183,17 @@ protected:
             ASSERT_NE(fish->aiManager(), nullptr);
             ASSERT_NE(fish->aiManager()->stateManager(), nullptr);
             EXPECT_NE(fish->aiManager()->stateManager()->get_current_state(), nullptr);
+            ASSERT_NE(fish->aiManager()->animationPlayer(), nullptr);
+            const lumar::anim::Animator* animator = fish->aiManager()->animationPlayer()->animator();
+            ASSERT_NE(animator, nullptr) << "fish " << fish->refFish()->idx;
+            times.push_back(animator->GetCurrentAnimatorStateInfo(0).normalizedTime);
+        }
+        driver.Step(4);
+        for (std::size_t i = 0; i < times.size(); ++i)
+        {
+            const auto info = Fish().liveFishes[i]->aiManager()->animationPlayer()->animator()->GetCurrentAnimatorStateInfo(0);
+            EXPECT_TRUE(info.valid);
+            EXPECT_GT(info.normalizedTime, times[i]) << "the animation of live fish " << i << " runs";
         }
     }
 
@@ -180,10 +225,17 @@ TEST_F(FishFlowTests, ABoughtFishSwimsInTheTankAndAgainAfterARestart)
     EXPECT_EQ(LiveCount(kBought), 1);
     ExpectLiveAndRunning();
 
+    // A granted fish joins without a charge and starts its behaviour at once.
+    Send(GAME_MESSAGE::ADD_FISH, MakeGameMessageArgs(RefFish::Find(kResident), false));
+    EXPECT_EQ(LiveCount(kResident), 1);
+    EXPECT_EQ(Player().userData().vitality.GetCurrentVitality(), BigInteger(0));
+    ExpectLiveAndRunning();
+
     play->Quit();
     ASSERT_EQ(play->StartGame(), "");
     EXPECT_EQ(Record(USERDATA_TYPE::ORIGINAL).fishInventory.GetFishCount(kBought), 1);
     EXPECT_EQ(LiveCount(kBought), 1) << "the saved tank brings the fish back live";
+    EXPECT_EQ(LiveCount(kResident), 1);
     ExpectLiveAndRunning();
 }
 
