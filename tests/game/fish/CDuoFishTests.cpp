@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -27,6 +28,10 @@ struct ContainsCase
     int focused, near, targetFocused, targetNear;
     bool contains;
 };
+void PrintTo(const ContainsCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class CDuoFishContains : public ::testing::TestWithParam<ContainsCase>
 {
@@ -96,6 +101,10 @@ struct DistanceCase
     float distance;
     bool paired;
 };
+void PrintTo(const DistanceCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class CDuoFishDistance : public CDuoFishTests, public ::testing::WithParamInterface<DistanceCase>
 {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -85,6 +86,10 @@ struct RefreshCase
     int live;   // live fish of kA before the refresh
     int inTank; // kA in the tank then
 };
+void PrintTo(const RefreshCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class CFishManagerRefresh : public CFishManagerTests, public ::testing::WithParamInterface<RefreshCase>
 {
@@ -195,6 +200,10 @@ struct CapCase
     int protectedIdx; // 0: none
     std::map<int, int> expected; // tank counts after the cap
 };
+void PrintTo(const CapCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class CFishManagerCap : public CFishManagerTests, public ::testing::WithParamInterface<CapCase>
 {
@@ -236,6 +245,10 @@ struct SpawnCase
     std::map<int, int> liveAfter;
     int leftTheScene; // fish live before that went back to their pool
 };
+void PrintTo(const SpawnCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class CFishManagerSpawnCap : public CFishManagerTests, public ::testing::WithParamInterface<SpawnCase>
 {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -46,6 +47,10 @@ struct BuyCase
     int vitalityOverCost; // vitality minus the current cost
     bool bought;
 };
+void PrintTo(const BuyCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class CFishBuy : public CFishPurchaseTests, public ::testing::WithParamInterface<BuyCase>
 {
@@ -130,6 +135,10 @@ struct SaveCase
     GAME_MESSAGE message;
     bool saved;
 };
+void PrintTo(const SaveCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class CFishAddSaves : public CFishPurchaseTests, public ::testing::WithParamInterface<SaveCase>
 {
@@ -172,6 +181,10 @@ struct AchievementCase
     int fish;
     MISSION_TYPE classMission; // NONE: no second message
 };
+void PrintTo(const AchievementCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class CFishAchievement : public CFishPurchaseTests, public ::testing::WithParamInterface<AchievementCase>
 {
@@ -224,6 +237,10 @@ struct PackageCase
     float discount;
     float vitalityBonus;
 };
+void PrintTo(const PackageCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class CFishPackages : public CFishPurchaseTests, public ::testing::WithParamInterface<PackageCase>
 {
@@ -264,6 +281,10 @@ struct PercentCase
     float discount;
     int warnings;
 };
+void PrintTo(const PercentCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class CFishPackagePercents : public CFishPurchaseTests, public ::testing::WithParamInterface<PercentCase>
 {
@@ -404,6 +425,10 @@ struct QuantityCase
     int quantity;
     int placed; // in the tank afterwards
 };
+void PrintTo(const QuantityCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class CFishConfirmToTank : public CFishPlacementTests, public ::testing::WithParamInterface<QuantityCase>
 {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -147,6 +148,10 @@ struct MovementCase
     FISH_MOVEMENT_TYPE_UI_CATEGORY category;
     std::vector<FISH_MOVEMENT_TYPE> types;
 };
+void PrintTo(const MovementCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class FishUtilMovement : public ::testing::TestWithParam<MovementCase>
 {
