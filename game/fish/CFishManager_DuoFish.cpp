@@ -1,4 +1,6 @@
 // The duo-fish check after a photo.
+#include "game/fish/CFishManager.h"
+
 #include <algorithm>
 
 #include <glm/geometric.hpp>
@@ -8,7 +10,6 @@
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
 #include "game/fish/CDuoFish.h"
-#include "game/fish/CFishManager.h"
 #include "game/fish/CFishView.h"
 #include "game/fish/ai/CFish.h"
 #include "game/frame/OBJCreator.h"

@@ -1,11 +1,12 @@
 // Buying, granting and placing fish, and buying tanks.
+#include "game/fish/CFishManager.h"
+
 #include <algorithm>
 #include <limits>
 
 #include "engine/core/Log.h"
 #include "engine/core/Weak.h"
 #include "game/economy/GameFormula.h"
-#include "game/fish/CFishManager.h"
 #include "game/fish/CFishView.h"
 #include "game/frame/GAME_MESSAGE.h"
 #include "game/tables/RefFish.h"
