@@ -210,6 +210,10 @@ TEST_F(FishFlowTests, ABoughtFishSwimsInTheTankAndAgainAfterARestart)
 {
     ASSERT_EQ(play->StartGame(), "");
     ASSERT_NE(Player().gameObject().GetComponent<CFishManager>(), nullptr) << "the composition root adds the manager";
+    ASSERT_NE(CGameManager::Instance().fishView, nullptr);
+    EXPECT_EQ(Fish().fishView, CGameManager::Instance().fishView) << "the manager tells the game root's fish view";
+    int cellRefreshes = 0;
+    Fish().fishView->callbackRefreshCurrentCells.Add(this, [&] { ++cellRefreshes; });
     const RefFish& fish = *RefFish::Find(kBought);
     Player().userData().unlockManagement.unlockedFishInventory.Add(kBought);
     const BigInteger cost = CFishManager::GetCurrentFishCost();
@@ -223,6 +227,7 @@ TEST_F(FishFlowTests, ABoughtFishSwimsInTheTankAndAgainAfterARestart)
     EXPECT_EQ(Record(USERDATA_TYPE::ORIGINAL).fishInventory.GetFishCount(kBought), 1);
     ASSERT_EQ(Fish().liveFishes.size(), liveBefore + 1);
     EXPECT_EQ(LiveCount(kBought), 1);
+    EXPECT_GE(cellRefreshes, 1) << "the fish cells hear of the new fish";
     ExpectLiveAndRunning();
 
     // A granted fish joins without a charge and starts its behaviour at once.
