@@ -22,6 +22,7 @@
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/resources/Resources.h"
 #include "game/fish/CFishManager.h"
+#include "game/fish/CFishView.h"
 #include "game/fish/ai/CFish.h"
 #include "game/fish/ai/CFishAIStateManager.h"
 #include "game/fish/ai/CFishAnimationPlayer.h"
