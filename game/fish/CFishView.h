@@ -1,10 +1,12 @@
 #pragma once
 
+#include <deque>
 #include <functional>
 #include <utility>
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/Routine.h"
 #include "game/frame/GAME_MESSAGE.h"
 
 namespace ExpansionMap
@@ -84,6 +86,14 @@ public:
     FishViewCallback<> callbackRefreshCurrentCells;
     FishViewCallback<> callbackHiddenFishTargetChanged;
     FishViewCallback<const RefFish&> callbackDuoFish;
+
+    // Fish still waiting for their unlock popup.
+    const std::deque<const RefFish*>& unlockQueue() const { return unlockQueue_; }
+
+private:
+    lumar::Routine ShowUnlockedFishes();
+
+    std::deque<const RefFish*> unlockQueue_;
 };
 
 } // namespace ExpansionMap

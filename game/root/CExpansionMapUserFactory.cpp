@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "game/fish/CFishManager.h"
 #include "game/progression/CActionManager.h"
 #include "game/progression/CCoralDyeManager.h"
 #include "game/progression/CCoralManager.h"
@@ -39,7 +40,7 @@ const std::array<CExpansionMapUserFactory::ManagerEntry, 34> CExpansionMapUserFa
     {"CStoneManager", &AttachAndInitialize<CStoneManager>},
     {"CCoralManager", &AttachAndInitialize<CCoralManager>},
     {"CCoralDyeManager", &AttachAndInitialize<CCoralDyeManager>},
-    {"CFishManager", nullptr},
+    {"CFishManager", &AttachAndInitialize<CFishManager>},
     {"CActionManager", &AttachAndInitialize<CActionManager>},
     {"CFishUnlockManager", nullptr},
     {"CFishBubbleManager", nullptr},

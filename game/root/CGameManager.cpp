@@ -33,6 +33,9 @@
 #include "game/net/protocol/ErrorCode.h"
 #include "game/economy/GameFormula.h"
 #include "game/economy/IncomeEffect.h"
+#include "game/fish/CFishManager.h"
+#include "game/fish/CFishView.h"
+#include "game/fish/ai/CFishResourceManager.h"
 #include "game/tables/CTableManager.h"
 #include "game/tables/FishEnums.h"
 #include "game/tables/RefFish.h"
@@ -110,6 +113,7 @@ void CGameManager::InitializeManagers()
     tables.Initialize(currentMapCode);
     GameFormula::Initialize();
     CCameraManager::Instance().CreateViewProperties(currentMapCode);
+    fishResourceManager = &gameObject().AddComponent<CFishResourceManager>();
     mapManager = &gameObject().AddComponent<CMapManager>();
     mapManager->Initialize(currentMapCode);
     orbitCamera = CreateCameraRig();
@@ -121,6 +125,7 @@ void CGameManager::InitializeManagers()
     coralView = &gameObject().AddComponent<CCoralView>();
     socialView = &gameObject().AddComponent<CSocialView>();
     ConnectProgressViews(stoneView, coralView);
+    fishView = &gameObject().AddComponent<CFishView>();
     lumar::Log::Info("game root: step 0 done (map {})", EnumName(currentMapCode));
 }
 
@@ -232,8 +237,9 @@ float CGameManager::AllEffect()
 
 void CGameManager::FillIncomeEffect(PlayerObject& user)
 {
-    // The skill, booster, artifact and package factors join once their managers exist; until then
-    // their slots count as 1. A factor of a player object that is gone is 1 as well.
+    // The skill, booster and artifact factors join once their managers exist; until then their
+    // slots count as 1. A factor of a player object that is gone is 1 as well.
+    IncomeEffect::Set(IncomeEffect::Factor::PackageBonus, &CFishManager::GetVitalityBonusByPackage);
     lumar::Weak<PlayerObject> player(&user);
     IncomeEffect::Set(IncomeEffect::Factor::FishBonus,
                       [player]()

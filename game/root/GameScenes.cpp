@@ -21,6 +21,7 @@
 #include "game/root/CGameManager.h"
 #include "game/root/CoralStoneHooks.h"
 #include "game/root/FishCoreHooks.h"
+#include "game/root/FishManagerHooks.h"
 #include "game/root/FishSceneHooks.h"
 #include "game/root/SoundHooks.h"
 #include "game/root/standin/Screens.h"
@@ -59,6 +60,7 @@ void FillUiHooks()
     FillCoralAndStoneHooks();
     FillSoundHooks();
     FillFishCoreHooks();
+    FillFishManagerHooks();
     FillFishSceneHooks();
     CUIManager::hooks().quitApplication = [] { lumar::Application::Quit(0); };
     CPopupServer::hooks().changeAccount = [] { CSocialManager::Instance().ChangeAccount(); };

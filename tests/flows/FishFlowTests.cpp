@@ -1,0 +1,281 @@
+// The live fish of the real game headless against its own server: a bought fish swims in the tank and
+// again after a restart, and placements over the live-fish cap on the editor's copy bring the tank and
+// the live fish back in line once the copy is saved.
+
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/compat/DateTime.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Settings.h"
+#include "engine/core/TestDriver.h"
+#include "engine/core/Transform.h"
+#include "engine/prefs/MemoryPrefsBackend.h"
+#include "engine/prefs/PlayerPrefs.h"
+#include "engine/resources/Resources.h"
+#include "game/fish/CFishManager.h"
+#include "game/fish/CFishView.h"
+#include "game/fish/ai/CFish.h"
+#include "game/fish/ai/CFishAIStateManager.h"
+#include "game/fish/ai/CFishAnimationPlayer.h"
+#include "engine/anim/Animator.h"
+#include "game/frame/CStateManager.h"
+#include "game/net/UserContainer.h"
+#include "game/root/CGameManager.h"
+#include "game/root/GameScenes.h"
+#include "game/tables/CTableManager.h"
+#include "game/tables/RefFish.h"
+#include "game/tables/RefItem.h"
+#include "game/ui/CUIManager.h"
+#include "game/userdata/CUser.h"
+#include "game/userdata/ServerTime.h"
+#include "server/http/GameServer.h"
+#include "tests/flows/FlowSupport.h"
+#include "tests/flows/ScriptedPlay.h"
+#include "tests/support/TempDir.h"
+
+namespace ExpansionMap
+{
+namespace
+{
+
+constexpr const char* kApiKey = "FishFlowKey0123456789abcdefghijk";
+constexpr int kBought = 1001;
+constexpr int kResident = 1002;
+
+lumar::compat::DateTime Start()
+{
+    return *lumar::compat::DateTime::FromParts(2026, 3, 1, 9, 0, 0, lumar::compat::DateTimeKind::Utc);
+}
+
+// Every animation the fish table names, as looping clips of one second.
+std::string FishController(const std::filesystem::path& shipped)
+{
+    std::ifstream in(shipped / "Table/main/main_fish_animation.json");
+    std::vector<std::string> names;
+    for (const auto& row : nlohmann::json::parse(in))
+    {
+        const std::string name = row.value("animation_name", "");
+        if (!name.empty() && std::find(names.begin(), names.end(), name) == names.end())
+            names.push_back(name);
+    }
+    nlohmann::json clips = nlohmann::json::array();
+    nlohmann::json states = nlohmann::json::array();
+    for (const std::string& name : names)
+    {
+        clips.push_back({{"name", name}, {"length", 1}, {"loop", true}});
+        states.push_back({{"name", name}, {"clip", name}});
+    }
+    const nlohmann::json controller = {
+        {"name", "FishFlow"},
+        {"clips", clips},
+        {"layers", {{{"name", "Base Layer"}, {"defaultState", names.front()}, {"states", states}}}}};
+    return controller.dump();
+}
+
+// The shipped content as it is, with a small animated model for every fish row and base that has none.
+void MirrorContentWithFishModels(const std::filesystem::path& target)
+{
+    namespace fs = std::filesystem;
+    const fs::path shipped = lumar::Resources::ContentRoot();
+    for (const auto& entry : fs::recursive_directory_iterator(shipped))
+    {
+        const fs::path relative = fs::relative(entry.path(), shipped);
+        if (entry.is_directory())
+            fs::create_directories(target / relative);
+        else
+            fs::create_symlink(entry.path(), target / relative);
+    }
+    const auto stub = [&](const std::string& path, const std::string& name)
+    {
+        if (lumar::Resources::Exists(path))
+            return;
+        fs::create_directories((target / path).parent_path());
+        std::ofstream(target / (path + ".prefab.json"))
+            << R"({"name": ")" << name
+            << R"(", "components": [{"type": "Animator", "controller": "Animation/FishFlow"}],)"
+            << R"( "children": [{"name": "bubble_land"}, {"name": "target_land"}]})";
+    };
+    if (!lumar::Resources::Exists("Animation/FishFlow"))
+        std::ofstream(target / "Animation/FishFlow.controller.json") << FishController(shipped);
+    stub(CFishManager::kFishBasePath, "AIBase_Penguin");
+    const std::string fishTable = (shipped / "Table/main/main_fish.json").string();
+    std::ifstream in(fishTable);
+    const auto rows = nlohmann::json::parse(in);
+    for (const auto& row : rows)
+    {
+        const std::string resource = row.value("resource", "");
+        if (!resource.empty())
+            stub(resource, fs::path(resource).filename().string());
+    }
+}
+
+class FishFlowTests : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        inputHook = flows::InstallClicks(driver);
+        MirrorContentWithFishModels(content.path());
+        lumar::Resources::SetContentRoot(content.path());
+        ServerTime::Reset();
+        clock = std::make_unique<flows::PlayClock>(Start());
+        lumar::prefs::PlayerPrefs::SetBackend(std::make_unique<lumar::prefs::MemoryPrefsBackend>());
+        flows::AgreeToTermsBeforehand();
+        UserContainer::Instance().account = Protocol::Account{};
+        RegisterGameScenes();
+        lumar::server::GameServerOptions options = flows::FlowServerOptions(store.path() / "fish.sqlite", kApiKey);
+        options.api.now = clock->ServerNow();
+        std::string error;
+        server = lumar::server::GameServer::Start(options, &error);
+        ASSERT_NE(server, nullptr) << error;
+        flows::UseGameServer(*server, kApiKey);
+        play = std::make_unique<flows::ScriptedPlay>(driver, *clock);
+    }
+    void TearDown() override
+    {
+        CGameManager::ForceDestroy();
+        CUIManager::ForceDestroy();
+        driver.Step(1);
+        if (server)
+            server->Stop();
+        server.reset();
+        play.reset();
+        clock.reset();
+        lumar::Settings::Reset();
+        lumar::prefs::PlayerPrefs::SetBackend(nullptr);
+        ServerTime::Reset();
+        lumar::Resources::SetContentRoot({});
+        flows::RemoveClicks(driver, inputHook);
+    }
+
+    static CUser& Player() { return *CGameManager::Instance().owner(); }
+    static CFishManager& Fish() { return *Player().gameObject().GetComponent<CFishManager>(); }
+    static void Send(GAME_MESSAGE message, const GameMessageArgs& args = EmptyGameMessageArgs())
+    {
+        CGameManager::Instance().SendGameMessage(message, args);
+    }
+    static FishManagement& Record(USERDATA_TYPE type) { return *Player().userData().GetFishManagement(type); }
+    static int LiveCount(int idx)
+    {
+        int n = 0;
+        for (const CFish* fish : Fish().liveFishes)
+            n += fish->refFish()->idx == idx ? 1 : 0;
+        return n;
+    }
+    // Every live fish is an active object under "FishInstance" whose behaviour machine is in a state
+    // and whose animation plays on over the next frames.
+    void ExpectLiveAndRunning()
+    {
+        std::vector<float> times;
+        for (const CFish* fish : Fish().liveFishes)
+        {
+            ASSERT_NE(fish->transform().parent(), nullptr);
+            EXPECT_EQ(fish->transform().parent()->gameObject().name(), "FishInstance");
+            EXPECT_TRUE(fish->gameObject().activeInHierarchy());
+            ASSERT_NE(fish->aiManager(), nullptr);
+            ASSERT_NE(fish->aiManager()->stateManager(), nullptr);
+            EXPECT_NE(fish->aiManager()->stateManager()->get_current_state(), nullptr);
+            ASSERT_NE(fish->aiManager()->animationPlayer(), nullptr);
+            const lumar::anim::Animator* animator = fish->aiManager()->animationPlayer()->animator();
+            ASSERT_NE(animator, nullptr) << "fish " << fish->refFish()->idx;
+            times.push_back(animator->GetCurrentAnimatorStateInfo(0).normalizedTime);
+        }
+        driver.Step(4);
+        for (std::size_t i = 0; i < times.size(); ++i)
+        {
+            const auto info = Fish().liveFishes[i]->aiManager()->animationPlayer()->animator()->GetCurrentAnimatorStateInfo(0);
+            EXPECT_TRUE(info.valid);
+            EXPECT_GT(info.normalizedTime, times[i]) << "the animation of live fish " << i << " runs";
+        }
+    }
+
+    lumar::testing::TempDir content;
+    lumar::testing::TempDir store;
+    lumar::TestDriver driver{0.05f};
+    int inputHook = 0;
+    std::unique_ptr<flows::PlayClock> clock;
+    std::unique_ptr<lumar::server::GameServer> server;
+    std::unique_ptr<flows::ScriptedPlay> play;
+};
+
+TEST_F(FishFlowTests, ABoughtFishSwimsInTheTankAndAgainAfterARestart)
+{
+    ASSERT_EQ(play->StartGame(), "");
+    ASSERT_NE(Player().gameObject().GetComponent<CFishManager>(), nullptr) << "the composition root adds the manager";
+    ASSERT_NE(CGameManager::Instance().fishView, nullptr);
+    EXPECT_EQ(Fish().fishView, CGameManager::Instance().fishView) << "the manager tells the game root's fish view";
+    int cellRefreshes = 0;
+    Fish().fishView->callbackRefreshCurrentCells.Add(this, [&] { ++cellRefreshes; });
+    const RefFish& fish = *RefFish::Find(kBought);
+    Player().userData().unlockManagement.unlockedFishInventory.Add(kBought);
+    const BigInteger cost = CFishManager::GetCurrentFishCost();
+    Player().userData().vitality.UpdateVitality(cost);
+    const std::size_t liveBefore = Fish().liveFishes.size();
+
+    Send(GAME_MESSAGE::BUY_FISH, MakeGameMessageArgs(&fish));
+    EXPECT_EQ(Player().userData().vitality.GetCurrentVitality(), BigInteger(0));
+    driver.Step(10);
+
+    EXPECT_EQ(Record(USERDATA_TYPE::ORIGINAL).fishInventory.GetFishCount(kBought), 1);
+    ASSERT_EQ(Fish().liveFishes.size(), liveBefore + 1);
+    EXPECT_EQ(LiveCount(kBought), 1);
+    EXPECT_GE(cellRefreshes, 1) << "the fish cells hear of the new fish";
+    ExpectLiveAndRunning();
+
+    // A granted fish joins without a charge and starts its behaviour at once.
+    Send(GAME_MESSAGE::ADD_FISH, MakeGameMessageArgs(RefFish::Find(kResident), false));
+    EXPECT_EQ(LiveCount(kResident), 1);
+    EXPECT_EQ(Player().userData().vitality.GetCurrentVitality(), BigInteger(0));
+    ExpectLiveAndRunning();
+
+    play->Quit();
+    ASSERT_EQ(play->StartGame(), "");
+    EXPECT_EQ(Record(USERDATA_TYPE::ORIGINAL).fishInventory.GetFishCount(kBought), 1);
+    EXPECT_EQ(LiveCount(kBought), 1) << "the saved tank brings the fish back live";
+    EXPECT_EQ(LiveCount(kResident), 1);
+    ExpectLiveAndRunning();
+}
+
+TEST_F(FishFlowTests, PlacementsOverTheCapOnTheCopyReachTheLiveFishOnceSaved)
+{
+    ASSERT_EQ(play->StartGame(), "");
+    FishManagement& original = Record(USERDATA_TYPE::ORIGINAL);
+    for (int i = 0; i < CFishManager::GetMaxLiveCount(); ++i)
+        original.CreateNewFish(*RefFish::Find(kResident));
+    ASSERT_TRUE(original.fishInventory.Add(*RefFish::Find(kBought), 2).ok());
+    Send(GAME_MESSAGE::REFRESH_LIVE_FISHES);
+    ASSERT_EQ(LiveCount(kResident), CFishManager::GetMaxLiveCount());
+
+    // The editor: two units of another kind into the full tank.
+    Player().userData().MakeTempData();
+    const RefItem& tankRow = *RefItem::Find(original.tankInventory.refCurrentTankIdx);
+    Send(GAME_MESSAGE::REQUEST_FISH_TO_TANK, MakeGameMessageArgs(RefFish::Find(kBought), &tankRow));
+    FishTank* copyTank = Record(USERDATA_TYPE::COPY).tankInventory.Find(tankRow.idx);
+    Send(GAME_MESSAGE::CONFIRM_FISH_TO_TANK, MakeGameMessageArgs(RefFish::Find(kBought), copyTank, 2));
+    EXPECT_EQ(copyTank->GetFishCount(kBought), 2);
+    EXPECT_EQ(copyTank->GetFishCount(kResident), CFishManager::GetMaxLiveCount() - 2) << "two residents went back";
+    EXPECT_EQ(LiveCount(kResident), CFishManager::GetMaxLiveCount()) << "the live fish wait for the save";
+
+    const std::vector<CFish*> before = Fish().liveFishes;
+    Player().userData().ApplyTempDataToOriginal();
+    Send(GAME_MESSAGE::REFRESH_LIVE_FISHES);
+    driver.Step(5);
+    EXPECT_EQ(LiveCount(kBought), 2);
+    EXPECT_EQ(LiveCount(kResident), CFishManager::GetMaxLiveCount() - 2);
+    EXPECT_EQ(CFishManager::GetCurrentLiveCount(), CFishManager::GetMaxLiveCount());
+    EXPECT_FALSE(before[0]->gameObject().activeSelf()) << "the first residents went back to their pool";
+    EXPECT_FALSE(before[1]->gameObject().activeSelf());
+    ExpectLiveAndRunning();
+}
+
+} // namespace
+} // namespace ExpansionMap
