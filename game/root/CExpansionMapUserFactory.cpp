@@ -2,6 +2,8 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Weak.h"
+#include "game/fish/CFishBubbleManager.h"
 #include "game/fish/CFishManager.h"
 #include "game/progression/CActionManager.h"
 #include "game/progression/CCoralDyeManager.h"
@@ -28,6 +30,18 @@ template <class T> void AttachAndInitialize(CUser& user)
 {
     user.gameObject().AddComponent<T>().Initialize(user);
 }
+
+// The heart bubbles hang on the fish manager's live fish.
+void AttachFishBubbleManager(CUser& user)
+{
+    lumar::Weak<CFishManager> fish = user.gameObject().GetComponent<CFishManager>();
+    user.gameObject().AddComponent<CFishBubbleManager>().Initialize(
+        user,
+        [fish]
+        {
+            return fish ? fish->liveFishes : std::vector<CFish*>();
+        });
+}
 } // namespace
 
 const std::array<CExpansionMapUserFactory::ManagerEntry, 34> CExpansionMapUserFactory::kManagers{{
@@ -43,7 +57,7 @@ const std::array<CExpansionMapUserFactory::ManagerEntry, 34> CExpansionMapUserFa
     {"CFishManager", &AttachAndInitialize<CFishManager>},
     {"CActionManager", &AttachAndInitialize<CActionManager>},
     {"CFishUnlockManager", nullptr},
-    {"CFishBubbleManager", nullptr},
+    {"CFishBubbleManager", &AttachFishBubbleManager},
     {"CAbsenceRewardManager", nullptr},
     {"CAttendanceInitialManager", nullptr},
     {"CAttendanceContinuityManager", nullptr},

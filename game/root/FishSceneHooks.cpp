@@ -6,6 +6,7 @@
 #include "game/fish/CFishBubbleManager.h"
 #include "game/fish/CFishCreateEffect.h"
 #include "game/fish/CFishCreationView.h"
+#include "game/fish/CFishManager.h"
 #include "game/root/CGameManager.h"
 #include "game/root/standin/Screens.h"
 #include "game/scene/AudioManager.h"
@@ -151,9 +152,28 @@ void FillBubbleHooks()
 }
 } // namespace
 
+// The fish manager's object carries the creation view, which plays the scene of every new fish.
+void FillFishManagerSceneHooks()
+{
+    auto& hooks = CFishManager::Hooks();
+    hooks.addFishCreationView = [](lumar::GameObject& managerObject)
+    {
+        if (managerObject.GetComponent<CFishCreationView>() == nullptr)
+            managerObject.AddComponent<CFishCreationView>();
+    };
+    hooks.playFishCreationEffect = [](CFish& fish)
+    {
+        if (CFishCreationView* view = lumar::GameObject::FindObjectOfType<CFishCreationView>())
+            view->PlayFishCreationEffect(fish);
+        else
+            fish.StartAIController(true);
+    };
+}
+
 void FillFishSceneHooks()
 {
     FillCreationHooks();
+    FillFishManagerSceneHooks();
     FillBubbleHooks();
 }
 
