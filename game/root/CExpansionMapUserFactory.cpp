@@ -2,6 +2,8 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "game/fish/CFishUnlockManager.h"
+#include "game/fish/CHiddenFishManager.h"
 #include "game/progression/CActionManager.h"
 #include "game/progression/CCoralDyeManager.h"
 #include "game/progression/CCoralManager.h"
@@ -41,7 +43,7 @@ const std::array<CExpansionMapUserFactory::ManagerEntry, 34> CExpansionMapUserFa
     {"CCoralDyeManager", &AttachAndInitialize<CCoralDyeManager>},
     {"CFishManager", nullptr},
     {"CActionManager", &AttachAndInitialize<CActionManager>},
-    {"CFishUnlockManager", nullptr},
+    {"CFishUnlockManager", &AttachAndInitialize<CFishUnlockManager>},
     {"CFishBubbleManager", nullptr},
     {"CAbsenceRewardManager", nullptr},
     {"CAttendanceInitialManager", nullptr},
@@ -54,7 +56,7 @@ const std::array<CExpansionMapUserFactory::ManagerEntry, 34> CExpansionMapUserFa
     {"CArtifactManager", nullptr},
     {"CCharacterManager", nullptr},
     {"CIntroManager", &AttachAndInitialize<CIntroManager>},
-    {"CHiddenFishManager", nullptr},
+    {"CHiddenFishManager", &AttachAndInitialize<CHiddenFishManager>},
     {"CPlayTimeManager", &AttachAndInitialize<CPlayTimeManager>},
     {"CSkillManager", nullptr},
     {"CBoosterManager", nullptr},

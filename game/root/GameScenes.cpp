@@ -20,6 +20,7 @@
 #include "game/progression/UnlockActionSender.h"
 #include "game/root/CGameManager.h"
 #include "game/root/CoralStoneHooks.h"
+#include "game/root/FishUnlockHooks.h"
 #include "game/root/SoundHooks.h"
 #include "game/root/standin/Screens.h"
 #include "game/scene/AudioManager.h"
@@ -56,6 +57,7 @@ void FillUiHooks()
     RegisterServiceControllers();
     FillCoralAndStoneHooks();
     FillSoundHooks();
+    FillFishUnlockHooks();
     CUIManager::hooks().quitApplication = [] { lumar::Application::Quit(0); };
     CPopupServer::hooks().changeAccount = [] { CSocialManager::Instance().ChangeAccount(); };
     CSocialManager::Hooks().showDataConflict = &CPopupDataConflict::Show;
