@@ -5,6 +5,8 @@
 #include "engine/core/Weak.h"
 #include "game/fish/CFishBubbleManager.h"
 #include "game/fish/CFishManager.h"
+#include "game/fish/CFishUnlockManager.h"
+#include "game/fish/CHiddenFishManager.h"
 #include "game/progression/CActionManager.h"
 #include "game/progression/CCoralDyeManager.h"
 #include "game/progression/CCoralManager.h"
@@ -56,7 +58,7 @@ const std::array<CExpansionMapUserFactory::ManagerEntry, 34> CExpansionMapUserFa
     {"CCoralDyeManager", &AttachAndInitialize<CCoralDyeManager>},
     {"CFishManager", &AttachAndInitialize<CFishManager>},
     {"CActionManager", &AttachAndInitialize<CActionManager>},
-    {"CFishUnlockManager", nullptr},
+    {"CFishUnlockManager", &AttachAndInitialize<CFishUnlockManager>},
     {"CFishBubbleManager", &AttachFishBubbleManager},
     {"CAbsenceRewardManager", nullptr},
     {"CAttendanceInitialManager", nullptr},
@@ -69,7 +71,7 @@ const std::array<CExpansionMapUserFactory::ManagerEntry, 34> CExpansionMapUserFa
     {"CArtifactManager", nullptr},
     {"CCharacterManager", nullptr},
     {"CIntroManager", &AttachAndInitialize<CIntroManager>},
-    {"CHiddenFishManager", nullptr},
+    {"CHiddenFishManager", &AttachAndInitialize<CHiddenFishManager>},
     {"CPlayTimeManager", &AttachAndInitialize<CPlayTimeManager>},
     {"CSkillManager", nullptr},
     {"CBoosterManager", nullptr},

@@ -23,6 +23,7 @@
 #include "game/root/FishCoreHooks.h"
 #include "game/root/FishManagerHooks.h"
 #include "game/root/FishSceneHooks.h"
+#include "game/root/FishUnlockHooks.h"
 #include "game/root/SoundHooks.h"
 #include "game/root/standin/Screens.h"
 #include "game/scene/AudioManager.h"
@@ -62,6 +63,7 @@ void FillUiHooks()
     FillFishCoreHooks();
     FillFishManagerHooks();
     FillFishSceneHooks();
+    FillFishUnlockHooks();
     CUIManager::hooks().quitApplication = [] { lumar::Application::Quit(0); };
     CPopupServer::hooks().changeAccount = [] { CSocialManager::Instance().ChangeAccount(); };
     CSocialManager::Hooks().showDataConflict = &CPopupDataConflict::Show;

@@ -1,9 +1,37 @@
 #include "game/userdata/HiddenFishTarget.h"
 
+#include "engine/compat/DateTime.h"
+#include "engine/compat/TimeSpan.h"
 #include "game/frame/SaveJson.h"
+#include "game/userdata/ServerTime.h"
 
 namespace ExpansionMap
 {
+
+namespace
+{
+lumar::compat::DateTime Unpacked(int64_t packed)
+{
+    return lumar::compat::DateTime::FromBinary(packed).value_or(lumar::compat::DateTime{});
+}
+} // namespace
+
+void HiddenFishTarget::AddTime(int sec)
+{
+    nextTime = ServerTime::CurrentTime().AddSeconds(sec).ToBinary();
+}
+
+double HiddenFishTarget::GetRemainTime() const
+{
+    if (!ServerTime::HasServerTime())
+        return 0.0;
+    return lumar::compat::TimeSpan(GetRemainSpan()).TotalSeconds();
+}
+
+int64_t HiddenFishTarget::GetRemainSpan() const
+{
+    return (Unpacked(nextTime) - ServerTime::CurrentTime()).Ticks();
+}
 
 nlohmann::ordered_json HiddenFishTarget::ToJson() const
 {

@@ -1,0 +1,118 @@
+#include "game/fish/CHiddenFishManager.h"
+
+#include "engine/core/Weak.h"
+#include "game/fish/CFishView.h"
+#include "game/fish/CHiddenFishSelector.h"
+#include "game/frame/GAME_MESSAGE.h"
+#include "game/tables/CTableManager.h"
+#include "game/tables/RefFish.h"
+#include "game/userdata/CUser.h"
+
+namespace ExpansionMap
+{
+
+CHiddenFishManagerHooks& CHiddenFishManager::Hooks()
+{
+    static CHiddenFishManagerHooks hooks;
+    return hooks;
+}
+
+void CHiddenFishManager::Initialize(CUser& owner)
+{
+    user = &owner;
+    RegisterHandlers();
+}
+
+void CHiddenFishManager::RegisterHandlers()
+{
+    user->RegisterMessageHandler(GAME_MESSAGE::POST_CREATE_USER, [this](const GameMessageArgs&) { OnPostCreateUser(); });
+    user->RegisterMessageHandler(GAME_MESSAGE::CHANGE_HIDDEN_FISH_TARGET,
+                                 [this](const GameMessageArgs&) { OnChangeHiddenFishTarget(); });
+    user->RegisterMessageHandler(GAME_MESSAGE::FORCE_CHANGE_HIDDEN_FISH_TARGET,
+                                 [this](const GameMessageArgs&) { OnForceChangeHiddenFishTarget(); });
+}
+
+void CHiddenFishManager::OnPostCreateUser()
+{
+    if (user->userData().hiddenFish.refFishIdx <= 0)
+        SelectNewTarget();
+}
+
+void CHiddenFishManager::OnChangeHiddenFishTarget()
+{
+    if (!Hooks().ping)
+        return;
+    // The answers may come after the player object is gone.
+    lumar::Weak<CHiddenFishManager> self(this);
+    Hooks().ping(
+        [self]
+        {
+            CHiddenFishManager* manager = self.get();
+            if (manager == nullptr || !manager->CanChangeTarget() || !Hooks().showRewardedVideo)
+                return;
+            Hooks().showRewardedVideo(
+                [self](bool watched)
+                {
+                    if (CHiddenFishManager* m = self.get(); m != nullptr && watched)
+                        m->ChangeTarget();
+                });
+        });
+}
+
+const RefFish* CHiddenFishManager::SelectNewTarget()
+{
+    const RefFish* drawn = SelectRandomHiddenFish();
+    user->userData().hiddenFish.ChangeHiddenFish(drawn != nullptr ? drawn->idx : 0);
+    return drawn;
+}
+
+void CHiddenFishManager::ChangeTarget()
+{
+    if (SelectNewTarget() != nullptr)
+        user->userData().hiddenFish.AddTime(CoolTimeSeconds());
+    CFishView* view = Hooks().fishView ? Hooks().fishView() : nullptr;
+    if (view != nullptr)
+        view->OnHiddenFishTargetChanged();
+}
+
+bool CHiddenFishManager::CanChangeTarget() const
+{
+    return user->userData().hiddenFish.GetRemainTime() <= 0.0;
+}
+
+float CHiddenFishManager::GetCoolTimeDecrease() const
+{
+    return 1.0f - (Hooks().cooltimeDecrease ? Hooks().cooltimeDecrease() : 0.0f);
+}
+
+int CHiddenFishManager::CoolTimeSeconds() const
+{
+    return static_cast<int>(GetCoolTimeDecrease() * static_cast<float>(COOLTIME));
+}
+
+const RefFish* CHiddenFishManager::SelectRandomHiddenFish() const
+{
+    const std::vector<const RefFish*> candidates = FindRemainHiddenFishes();
+    if (candidates.empty())
+        return nullptr;
+    const int idx = CHiddenFishSelector::SelectOne(candidates);
+    return idx != 0 ? RefFish::Find(idx) : nullptr;
+}
+
+std::vector<const RefFish*> CHiddenFishManager::FindRemainHiddenFishes() const
+{
+    const UserData& data = user->userData();
+    const int target = data.hiddenFish.refFishIdx;
+    std::vector<const RefFish*> candidates;
+    for (const RefFish& fish : CTableManager::Tables().fishes)
+    {
+        if (!fish.is_lineup || data.unlockManagement.unlockedFishInventory.IsUnlocked(fish.idx))
+            continue;
+        if (target != 0 && fish.idx == target)
+            continue;
+        candidates.push_back(&fish);
+    }
+    return candidates;
+}
+
+} // namespace ExpansionMap

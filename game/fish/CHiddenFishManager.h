@@ -1,0 +1,70 @@
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "game/frame/TimeUtil.h"
+
+namespace ExpansionMap
+{
+
+class CFishView;
+class CUser;
+class RefFish;
+
+// What the hidden-fish manager asks of the floors above; the game root fills them.
+struct CHiddenFishManagerHooks
+{
+    // Pings the game server as the player's own request and calls back on its answer only (an
+    // unreachable server never calls back). Empty: no shuffle is offered.
+    std::function<void(std::function<void()> onAnswer)> ping;
+    // Shows a rewarded video, with the internet check, and calls back with whether it was watched to
+    // the end. Empty: no shuffle.
+    std::function<void(std::function<void(bool watched)> onResult)> showRewardedVideo;
+    // The cool-time decrease fraction of the player's artifacts. Empty: 0.
+    std::function<float()> cooltimeDecrease;
+    // The game root's fish view, or null.
+    std::function<CFishView*()> fishView;
+};
+
+// Draws and changes the player's hidden-fish target (UserData::hiddenFish): a still-locked line-up fish,
+// weighted by its hidden chance. A new player gets one at POST_CREATE_USER; the player may shuffle it
+// after the cool time by watching a video (CHANGE_HIDDEN_FISH_TARGET); unlocking it forces a new one
+// (FORCE_CHANGE_HIDDEN_FISH_TARGET). Lives on the player object.
+class CHiddenFishManager : public lumar::Component
+{
+public:
+    // Seconds of the cool time given to a new target, before the artifacts' decrease.
+    static inline int COOLTIME = TimeUtil::DAY_1;
+
+    static CHiddenFishManagerHooks& Hooks();
+
+    void Initialize(CUser& owner);
+    void RegisterHandlers();
+
+    // A first target when there is none; no cool time.
+    void OnPostCreateUser();
+    // Ping, then (cool time over) a rewarded video, then (watched) ChangeTarget.
+    void OnChangeHiddenFishTarget();
+    // ChangeTarget at once.
+    void OnForceChangeHiddenFishTarget() { ChangeTarget(); }
+
+    // Draws and stores a new target (0 when nothing could be drawn); the drawn row or null.
+    const RefFish* SelectNewTarget();
+    // SelectNewTarget; a drawn fish restarts the cool time; the fish view is told in every case.
+    void ChangeTarget();
+    bool CanChangeTarget() const;
+    // The cool-time factor: 1 - the artifacts' decrease.
+    float GetCoolTimeDecrease() const;
+    // The cool time of a new target in whole seconds.
+    int CoolTimeSeconds() const;
+
+    const RefFish* SelectRandomHiddenFish() const;
+    // Line-up fish in table order, without the unlocked ones and the current target.
+    std::vector<const RefFish*> FindRemainHiddenFishes() const;
+
+    CUser* user = nullptr;
+};
+
+} // namespace ExpansionMap
