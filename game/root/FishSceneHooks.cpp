@@ -7,6 +7,7 @@
 #include "game/fish/CFishCreateEffect.h"
 #include "game/fish/CFishCreationView.h"
 #include "game/fish/CFishManager.h"
+#include "game/fish/ai/CFish.h"
 #include "game/root/CGameManager.h"
 #include "game/root/standin/Screens.h"
 #include "game/scene/AudioManager.h"

@@ -21,6 +21,7 @@
 #include "engine/prefs/MemoryPrefsBackend.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/resources/Resources.h"
+#include "game/fish/CFishCreationView.h"
 #include "game/fish/CFishManager.h"
 #include "game/fish/CFishView.h"
 #include "game/fish/ai/CFish.h"
@@ -171,15 +172,16 @@ protected:
             n += fish->refFish()->idx == idx ? 1 : 0;
         return n;
     }
-    // Every live fish is an active object under "FishInstance" whose behaviour machine is in a state
+    // Every live fish is an active object outside the creation scene whose behaviour machine is in a state
     // and whose animation plays on over the next frames.
     void ExpectLiveAndRunning()
     {
         std::vector<float> times;
         for (const CFish* fish : Fish().liveFishes)
         {
-            ASSERT_NE(fish->transform().parent(), nullptr);
-            EXPECT_EQ(fish->transform().parent()->gameObject().name(), "FishInstance");
+            // Under the instance root, or at the scene's top level once its creation scene let it go.
+            if (const lumar::Transform* parent = fish->transform().parent())
+                EXPECT_EQ(parent->gameObject().name(), "FishInstance");
             EXPECT_TRUE(fish->gameObject().activeInHierarchy());
             ASSERT_NE(fish->aiManager(), nullptr);
             ASSERT_NE(fish->aiManager()->stateManager(), nullptr);
@@ -223,6 +225,11 @@ TEST_F(FishFlowTests, ABoughtFishSwimsInTheTankAndAgainAfterARestart)
 
     Send(GAME_MESSAGE::BUY_FISH, MakeGameMessageArgs(&fish));
     EXPECT_EQ(Player().userData().vitality.GetCurrentVitality(), BigInteger(0));
+    // The bought fish arrives in its creation scene and starts its behaviour when the scene ends.
+    EXPECT_TRUE(CFishCreationView::IsPlayCreationEffect);
+    for (int frame = 0; frame < 3000 && CFishCreationView::IsPlayCreationEffect; ++frame)
+        driver.Step(1);
+    ASSERT_FALSE(CFishCreationView::IsPlayCreationEffect) << "the creation scene never ended";
     driver.Step(10);
 
     EXPECT_EQ(Record(USERDATA_TYPE::ORIGINAL).fishInventory.GetFishCount(kBought), 1);

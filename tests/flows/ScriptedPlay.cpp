@@ -36,6 +36,7 @@ namespace
 constexpr float kBootFrame = 1.0f / 60.0f;
 // The frames from the title tap to play (the intro's timed scenes).
 constexpr float kIntroFrame = 0.05f;
+constexpr std::uint32_t kBootSeed = 1;
 
 using lumar::compat::DateTime;
 using lumar::compat::DateTimeKind;
@@ -102,6 +103,9 @@ std::string ScriptedPlay::StartGame()
 
 std::string ScriptedPlay::BootToTitle()
 {
+    // Every boot draws from the same state (the hidden-fish target is drawn at start).
+    Utility::rng().seed(kBootSeed);
+    TableRandom::Seed(kBootSeed);
     lumar::SceneManager::LoadScene(kBootSceneIndex);
     playerSeen = false;
     if (!StepInLockstep([] { return CUIManager::Exists() && CUIManager::Instance().IsShowing(UI_STATE::TITLE_UI); }))
