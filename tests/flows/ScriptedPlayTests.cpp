@@ -53,6 +53,9 @@
 #include "engine/ui/Localization.h"
 #include "engine/ui/Text.h"
 #include "engine/core/Transform.h"
+#include "game/fish/CFishManager.h"
+#include "game/fish/ai/CFish.h"
+#include "game/tables/RefFish.h"
 #include "game/userdata/CUser.h"
 #include "game/userdata/CUserDataQueryManager.h"
 #include "game/userdata/ServerTime.h"
@@ -670,6 +673,40 @@ TEST_F(ScriptedPlayPicture, TheFirstMinutesShowTheHudWithIncomeAndTheBoughtCoral
         drawn += changed > 40 ? 1 : 0;
     }
     EXPECT_GE(drawn, 2) << "fewer than two corals drawn";
+}
+
+// Fish granted to the player are drawn in the tank: hiding any one of them changes the picture.
+TEST_F(ScriptedPlayPicture, GrantedFishAreDrawnInTheTank)
+{
+    NewWorld("fish-picture");
+    ASSERT_EQ(play->StartGame(), "");
+    CFishManager* fishes = CGameManager::Instance().owner()->gameObject().GetComponent<CFishManager>();
+    ASSERT_NE(fishes, nullptr);
+    for (int idx : {1001, 1018, 1032})
+    {
+        const RefFish* row = RefFish::Find(idx);
+        ASSERT_NE(row, nullptr) << idx;
+        CGameManager::Instance().SendGameMessage(GAME_MESSAGE::ADD_FISH, MakeGameMessageArgs(row, false));
+    }
+    driver.Step(30);
+    ASSERT_EQ(fishes->liveFishes.size(), 3u);
+
+    // The camera circles the first fish; the others stand on the same beach.
+    CCameraManager* cameras = CCameraManager::KeptInstance();
+    ASSERT_NE(cameras, nullptr);
+    cameras->SetCameraFocusTarget(&fishes->liveFishes.front()->transform(), false);
+    driver.Step(180);
+    const lumar::render::Image full = Shot("play_fish.png");
+    int drawn = 0;
+    for (CFish* fish : fishes->liveFishes)
+    {
+        fish->gameObject().SetActive(false);
+        const int changed = Differing(full, Shot("play_without_fish.png"));
+        fish->gameObject().SetActive(true);
+        EXPECT_GT(changed, 20) << "fish " << fish->refFish()->idx << " is not drawn";
+        drawn += changed > 20 ? 1 : 0;
+    }
+    EXPECT_EQ(drawn, 3);
 }
 
 // A click over open water taps the stone once; a click on the HUD's menu button does not.
