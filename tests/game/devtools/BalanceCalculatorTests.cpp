@@ -38,7 +38,10 @@ TEST(BalanceCalculatorTest, ARunOfNStepsWritesNSheetLinesAndACacheLineEveryThous
         int steps;
         std::vector<int> cacheLevels;
     };
-    const Case cases[] = {{1, {1}}, {999, {1}}, {1000, {1}}, {1001, {1, 1001}}, {2500, {1, 1001, 2001}}};
+    // Around the thousands of the cache and the blocks of 250 levels in which the sheets' text is made.
+    const Case cases[] = {{1, {1}},         {249, {1}},          {250, {1}},
+                          {251, {1}},       {999, {1}},          {1000, {1}},
+                          {1001, {1, 1001}}, {2500, {1, 1001, 2001}}};
     for (const Case& c : cases)
     {
         lumar::testing::TempDir dir;
@@ -46,8 +49,19 @@ TEST(BalanceCalculatorTest, ARunOfNStepsWritesNSheetLinesAndACacheLineEveryThous
         const RefCoral& coral = FirstCoral();
         calculator.CalculateCoralUpgradeByMultiThread({&coral, c.steps});
 
-        EXPECT_EQ(ReadLines(calculator.CoralTabPath(coral.idx)).size(), static_cast<size_t>(c.steps)) << c.steps;
-        EXPECT_EQ(ReadLines(calculator.CoralCommaPath(coral.idx)).size(), static_cast<size_t>(c.steps)) << c.steps;
+        const auto tab = ReadLines(calculator.CoralTabPath(coral.idx));
+        const auto comma = ReadLines(calculator.CoralCommaPath(coral.idx));
+        ASSERT_EQ(tab.size(), static_cast<size_t>(c.steps)) << c.steps;
+        ASSERT_EQ(comma.size(), static_cast<size_t>(c.steps)) << c.steps;
+        // Every step once, in order.
+        for (int i = 0; i < c.steps; ++i)
+        {
+            const std::string from = "Lv " + std::to_string(i + 1) + " -> ";
+            ASSERT_TRUE(tab[static_cast<size_t>(i)].starts_with(from + std::to_string(i + 2) + "\t"))
+                << c.steps << ": " << tab[static_cast<size_t>(i)];
+            ASSERT_TRUE(comma[static_cast<size_t>(i)].starts_with(from + "," + std::to_string(i + 2) + ","))
+                << c.steps << ": " << comma[static_cast<size_t>(i)];
+        }
         std::vector<int> levels;
         for (const std::string& line : ReadLines(calculator.CoralCachePath(coral.idx)))
             levels.push_back(RefBalanceCache::FromLine(line)->level);
@@ -297,6 +311,49 @@ TEST(BalanceCalculatorTest, TheWholeRunWritesTheSameFilesAsTheSeparateRuns)
     }
 }
 
+TEST(BalanceCalculatorTest, PooledRunsWriteTheStoneAndCoralFilesOfTheSeparateRuns)
+{
+    lumar::testing::TempDir separate;
+    {
+        BalanceCalculator calculator(separate.path(), separate.path(), ContentWith({}));
+        calculator.StartCoralsMultithread(BalanceCalculator::kDefaultThreadCount);
+        ASSERT_TRUE(calculator.CalculateStone(nullptr));
+        calculator.WaitCorals(nullptr, 1ms);
+        ASSERT_EQ(calculator.FailureCount(), 0);
+    }
+    const auto expected = FilesUnder(separate.path());
+
+    // RunCaches on that many threads in all, or (0) the stone on the calling thread beside four pooled
+    // workers, which make blocks of the stone's text too.
+    for (const int threads : {1, 2, 8, 0})
+    {
+        lumar::testing::TempDir dir;
+        BalanceCalculator calculator(dir.path(), dir.path(), ContentWith({}));
+        if (threads > 0)
+        {
+            EXPECT_TRUE(calculator.RunCaches(threads, nullptr)) << threads;
+        }
+        else
+        {
+            calculator.StartCoralsPooled(4);
+            EXPECT_TRUE(calculator.CalculateStone(nullptr));
+            calculator.WaitCorals(nullptr, 1ms);
+        }
+        EXPECT_FALSE(calculator.IsCoralsRunning()) << threads;
+        EXPECT_EQ(calculator.CoralFinishedCount(), calculator.CoralCount()) << threads;
+        EXPECT_EQ(calculator.FailureCount(), 0) << threads;
+        EXPECT_EQ(calculator.stoneLog, ReadLines(calculator.StoneCommaPath()).back()) << threads;
+        const auto files = FilesUnder(dir.path());
+        EXPECT_EQ(files.size(), expected.size()) << threads;
+        for (const auto& [name, text] : expected)
+        {
+            const auto it = files.find(name);
+            ASSERT_NE(it, files.end()) << name << " on " << threads;
+            EXPECT_TRUE(it->second == text) << name << " differs on " << threads << " threads";
+        }
+    }
+}
+
 TEST(BalanceCalculatorTest, ARunReplacesOldFilesWholeAndLeavesNoPartFilesBehind)
 {
     lumar::testing::TempDir dir;
@@ -438,6 +495,41 @@ TEST(BalanceCalculatorTest, AForceStopDuringTheWholeRunEndsItAndWritesNothingUnf
             EXPECT_FALSE(std::filesystem::exists(calculator.CoralCachePath(idx))) << c.name << " " << idx;
         }
     }
+}
+
+TEST(BalanceCalculatorTest, AForceStopEndsAPooledCoralWhoseTextIsStillToMakeWithoutItsFiles)
+{
+    lumar::testing::TempDir dir;
+    BalanceCalculator calculator(dir.path(), dir.path(), ContentWith(ThreeCorals()));
+    bool stopped = false;
+    // One worker: it ends 901's level steps and goes on to 902's before anyone makes 901's text; the stop
+    // comes at a pause of the stone on the calling thread.
+    const bool ok = calculator.RunCaches(2, [&]
+    {
+        if (stopped)
+            return;
+        const auto deadline = std::chrono::steady_clock::now() + 60s;
+        while (calculator.CoralLevelReached(902) < 2 && std::chrono::steady_clock::now() < deadline)
+            std::this_thread::sleep_for(1ms);
+        stopped = true;
+        calculator.ForceStop();
+    });
+
+    EXPECT_FALSE(ok);
+    EXPECT_TRUE(stopped);
+    EXPECT_FALSE(calculator.IsCoralsRunning());
+    EXPECT_EQ(calculator.CoralLevelReached(901), 19);
+    EXPECT_EQ(calculator.CoralState(901), BalanceCalculator::PROGRESS_STATE::FINISHED);
+    EXPECT_EQ(calculator.CoralState(902), BalanceCalculator::PROGRESS_STATE::FINISHED);
+    EXPECT_EQ(calculator.CoralState(903), BalanceCalculator::PROGRESS_STATE::READY);
+    EXPECT_EQ(calculator.CoralFinishedCount(), 2);
+    for (const int idx : {901, 902, 903})
+    {
+        EXPECT_FALSE(std::filesystem::exists(calculator.CoralTabPath(idx))) << idx;
+        EXPECT_FALSE(std::filesystem::exists(calculator.CoralCommaPath(idx))) << idx;
+        EXPECT_FALSE(std::filesystem::exists(calculator.CoralCachePath(idx))) << idx;
+    }
+    EXPECT_FALSE(std::filesystem::exists(calculator.StoneCachePath()));
 }
 
 TEST(BalanceCalculatorTest, PooledWorkersTakeEveryCoralOnceAndEndWithoutAFishCostRun)
