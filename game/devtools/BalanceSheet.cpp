@@ -116,10 +116,10 @@ void BalanceSheet::FormatBlock(int block, int recorded)
 {
     const int first = block * kBlockSteps;
     const int last = std::min(first + kBlockSteps, std::min(recorded, capacity));
-    std::string& tabText = tab[static_cast<size_t>(block)];
-    std::string& commaText = comma[static_cast<size_t>(block)];
-    tabText.clear();
-    commaText.clear();
+    // Made apart and moved in at the end: the strings of neighbouring blocks share cache lines, and
+    // threads appending to them side by side would pass those lines back and forth at every character.
+    std::string tabText;
+    std::string commaText;
     tabText.reserve(static_cast<size_t>(last - first) * 96);
     commaText.reserve(static_cast<size_t>(last - first) * 64);
     for (int i = first; i < last; ++i)
@@ -132,6 +132,8 @@ void BalanceSheet::FormatBlock(int block, int recorded)
         AppendTabLine(tabText, s, vitalityText, costText);
         tabText += '\n';
     }
+    tab[static_cast<size_t>(block)] = std::move(tabText);
+    comma[static_cast<size_t>(block)] = std::move(commaText);
 }
 
 std::string BalanceSheet::CommaLine(int i) const
