@@ -4,10 +4,14 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <exception>
 #include <fstream>
+#include <memory>
 #include <optional>
+#include <span>
 #include <system_error>
 
 #include "engine/compat/NetNumber.h"
@@ -201,20 +205,49 @@ private:
     std::ofstream out;
     bool committed = false;
 };
+
+// Whether the regular file at `path` holds exactly the blocks, one after another.
+bool HoldsBlocks(const std::filesystem::path& path, std::span<const std::string> blocks)
+{
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(std::filesystem::symlink_status(path, ec)))
+        return false;
+    std::uintmax_t total = 0;
+    for (const std::string& block : blocks)
+        total += block.size();
+    const std::uintmax_t size = std::filesystem::file_size(path, ec);
+    if (ec || size != total)
+        return false;
+    std::ifstream in(path, std::ios::binary);
+    if (!in)
+        return false;
+    constexpr size_t kChunk = 64 * 1024;
+    const auto held = std::make_unique_for_overwrite<char[]>(kChunk);
+    for (const std::string& block : blocks)
+    {
+        for (size_t at = 0; at < block.size();)
+        {
+            const size_t n = std::min(kChunk, block.size() - at);
+            if (!in.read(held.get(), static_cast<std::streamsize>(n)) || std::memcmp(held.get(), block.data() + at, n) != 0)
+                return false;
+            at += n;
+        }
+    }
+    return in.peek() == std::ifstream::traits_type::eof();
+}
 } // namespace
 
 bool BalanceCalculator::WriteText(const std::filesystem::path& path, const std::string& text)
 {
-    PartFile file(path);
-    file.Append(text);
-    if (file.Commit())
-        return true;
-    ++failureCount;
-    return false;
+    return WriteBlocks(path, std::span<const std::string>(&text, 1));
 }
 
-bool BalanceCalculator::WriteBlocks(const std::filesystem::path& path, const std::vector<std::string>& blocks)
+bool BalanceCalculator::WriteBlocks(const std::filesystem::path& path, std::span<const std::string> blocks)
 {
+    // A file that already holds the text is left as it is: replacing it would add a file, a swap and a
+    // removal to its folder, and threads that change one folder side by side queue in the file system.
+    if (HoldsBlocks(path, blocks))
+        return true;
     PartFile file(path);
     for (const std::string& block : blocks)
         file.Append(block);

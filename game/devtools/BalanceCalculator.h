@@ -10,6 +10,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <span>
 #include <string>
 #include <thread>
 #include <utility>
@@ -33,7 +34,8 @@ class RefCoral;
 // level steps (one unbroken chain) go on while free threads make the text of its finished levels in blocks
 // (BalanceSheet) and compute fish costs; the calling thread is one of the pool once its own runs are done.
 //
-// Outputs (each written whole when its run ends, replacing the file; "C" number forms, LF line ends):
+// Outputs (each written whole when its run ends, replacing the file, which is left as it is when it already
+// holds the same text; "C" number forms, LF line ends):
 //   sheets in DATAPATH: qx_balance_coral_{idx:D3}_tab.txt / _comma.csv, qx_balance_stone_tab.txt /
 //   _comma.csv, qx_balance_coral_init.csv, qx_balance_fish_cost_comma.csv;
 //   caches in cacheRoot/Table/main/: main_stone_level_cache.txt, main_coral_level_cache_{idx}.txt.
@@ -193,12 +195,14 @@ private:
     bool RunFishCost(const FrameHook& hook, FishCostBlocks& blocks, bool writeAsItGoes);
     bool WriteText(const std::filesystem::path& path, const std::string& text);
     // The blocks in order as one file.
-    bool WriteBlocks(const std::filesystem::path& path, const std::vector<std::string>& blocks);
+    bool WriteBlocks(const std::filesystem::path& path, std::span<const std::string> blocks);
     void JoinThreads();
 
     // Starts the pool: `spawned` workers, and the calling thread when `withCaller` (it joins with
     // PoolWork); false while a coral run is going.
     bool StartPool(int spawned, bool withCaller);
+    // Starts `count` pooled workers; those that cannot start leave the pool.
+    void LaunchWorkers(int count);
     // A pool thread's work until none is left or the stop: corals first, then blocks of sheet text, then
     // fish costs. The calling thread passes its hook, called between pieces of work and while it waits;
     // the workers pass null.

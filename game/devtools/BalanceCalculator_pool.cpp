@@ -31,10 +31,29 @@ bool BalanceCalculator::StartPool(int spawned, bool withCaller)
         poolRunEnded = false;
         checkerRunning.store(true);
     }
-    std::lock_guard lock(threadsLock);
-    for (int i = 0; i < spawned; ++i)
-        workers.emplace_back([this] { PoolWork(nullptr); });
+    LaunchWorkers(spawned);
     return true;
+}
+
+void BalanceCalculator::LaunchWorkers(int count)
+{
+    for (int started = 0; started < count; ++started)
+    {
+        try
+        {
+            std::lock_guard lock(threadsLock);
+            workers.emplace_back([this] { PoolWork(nullptr); });
+        }
+        catch (const std::exception& e)
+        {
+            lumar::Log::Error("Balance calculator: {} worker thread(s) could not start: {}", count - started, e.what());
+            std::lock_guard lock(poolLock);
+            poolThreads -= count - started;
+            poolHelpers -= count - started;
+            EndPoolRunIfDone();
+            return;
+        }
+    }
 }
 
 void BalanceCalculator::PoolWork(const FrameHook* hook)
@@ -319,6 +338,11 @@ void BalanceCalculator::EndPoolRunIfDone()
         return;
     if (nextPooledCoral < CoralCount() && !threadForceStop.load() && poolThreads > 0)
         return;
+    if (nextPooledCoral < CoralCount() && !threadForceStop.load())
+    {
+        lumar::Log::Error("Balance calculator: no thread was left for {} coral(s)", CoralCount() - nextPooledCoral);
+        ++failureCount;
+    }
     poolRunEnded = true;
     StopGlobalWatch();
     {

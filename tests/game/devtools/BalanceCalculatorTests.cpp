@@ -373,6 +373,46 @@ TEST(BalanceCalculatorTest, ARunReplacesOldFilesWholeAndLeavesNoPartFilesBehind)
         EXPECT_NE(entry.path().extension(), ".part") << entry.path();
 }
 
+TEST(BalanceCalculatorTest, AFileThatHoldsTheTextIsLeftAsItIsAndOneThatDiffersAnywhereIsReplaced)
+{
+    lumar::testing::TempDir dir;
+    BalanceCalculator calculator(dir.path(), dir.path(), ContentWith({}));
+    const std::filesystem::path sheet = calculator.StoneCommaPath();
+    ASSERT_TRUE(calculator.CalculateStone(nullptr));
+    const std::string fresh = ReadFile(sheet);
+    ASSERT_GT(fresh.size(), 2u);
+
+    struct Case
+    {
+        const char* name;
+        std::string old;
+        bool kept;
+    };
+    std::string lastByte = fresh;
+    lastByte.back() = 'x';
+    const std::vector<Case> cases = {
+        {"the same text", fresh, true},
+        {"the last byte differs", lastByte, false},
+        {"a line short", fresh.substr(0, fresh.size() - 1), false},
+        {"a byte more", fresh + "\n", false},
+        {"empty", "", false},
+    };
+    for (const Case& c : cases)
+    {
+        std::filesystem::remove(sheet);
+        dir.Write(std::filesystem::relative(sheet, dir.path()).string(), c.old);
+        // A hard link shows whether the file itself was kept or a new one took its name.
+        const std::filesystem::path witness = dir.path() / "witness";
+        std::filesystem::remove(witness);
+        std::filesystem::create_hard_link(sheet, witness);
+
+        ASSERT_TRUE(calculator.CalculateStone(nullptr)) << c.name;
+        EXPECT_EQ(ReadFile(sheet), fresh) << c.name;
+        EXPECT_EQ(std::filesystem::equivalent(sheet, witness), c.kept) << c.name;
+        EXPECT_EQ(std::filesystem::hard_link_count(sheet), c.kept ? 2u : 1u) << c.name;
+    }
+}
+
 TEST(BalanceCalculatorTest, StoppedRoutinesWriteNothing)
 {
     lumar::testing::TempDir dir;
