@@ -12,6 +12,7 @@
 #include <memory>
 #include <optional>
 #include <span>
+#include <string_view>
 #include <system_error>
 
 #include "engine/compat/NetNumber.h"
@@ -167,7 +168,7 @@ public:
     PartFile(const PartFile&) = delete;
     PartFile& operator=(const PartFile&) = delete;
 
-    void Append(const std::string& text) { out.write(text.data(), static_cast<std::streamsize>(text.size())); }
+    void Append(std::string_view text) { out.write(text.data(), static_cast<std::streamsize>(text.size())); }
 
     // Closes the file and puts it in place; false (logged) when a write or the rename failed.
     bool Commit()
@@ -206,35 +207,96 @@ private:
     bool committed = false;
 };
 
-// Whether the regular file at `path` holds exactly the blocks, one after another.
-bool HoldsBlocks(const std::filesystem::path& path, std::span<const std::string> blocks)
+// A file written piece by piece that replaces the one at its path only when its text differs: while the
+// pieces match the old file nothing is written, and at the first difference the part file starts with the
+// old file's matching beginning. Dropped unless committed.
+class ChangedFile
 {
-    std::error_code ec;
-    if (!std::filesystem::is_regular_file(std::filesystem::symlink_status(path, ec)))
-        return false;
-    std::uintmax_t total = 0;
-    for (const std::string& block : blocks)
-        total += block.size();
-    const std::uintmax_t size = std::filesystem::file_size(path, ec);
-    if (ec || size != total)
-        return false;
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
-        return false;
-    constexpr size_t kChunk = 64 * 1024;
-    const auto held = std::make_unique_for_overwrite<char[]>(kChunk);
-    for (const std::string& block : blocks)
+public:
+    explicit ChangedFile(std::filesystem::path target) : path(std::move(target))
     {
-        for (size_t at = 0; at < block.size();)
+        std::error_code ec;
+        if (std::filesystem::is_regular_file(std::filesystem::symlink_status(path, ec)))
+            old.open(path, std::ios::binary);
+        matching = old.is_open();
+        if (!matching)
+            part.emplace(path);
+    }
+
+    void Append(const std::string& text)
+    {
+        if (matching && OldContinuesWith(text))
         {
-            const size_t n = std::min(kChunk, block.size() - at);
-            if (!in.read(held.get(), static_cast<std::streamsize>(n)) || std::memcmp(held.get(), block.data() + at, n) != 0)
+            matched += text.size();
+            return;
+        }
+        Diverge();
+        part->Append(text);
+    }
+
+    // False (logged) when the file could not be written.
+    bool Commit()
+    {
+        if (matching && old.peek() == std::ifstream::traits_type::eof())
+            return true;
+        Diverge();
+        if (!copied)
+        {
+            lumar::Log::Error("Balance calculator could not read {} again", path.string());
+            return false;
+        }
+        return part->Commit();
+    }
+
+private:
+    bool OldContinuesWith(const std::string& text)
+    {
+        for (size_t at = 0; at < text.size();)
+        {
+            const size_t n = std::min(kChunk, text.size() - at);
+            if (!old.read(Buffer(), static_cast<std::streamsize>(n)) || std::memcmp(Buffer(), text.data() + at, n) != 0)
                 return false;
             at += n;
         }
+        return true;
     }
-    return in.peek() == std::ifstream::traits_type::eof();
-}
+
+    // Starts the part file with the matched beginning of the old file.
+    void Diverge()
+    {
+        if (!matching)
+            return;
+        matching = false;
+        part.emplace(path);
+        old.clear();
+        old.seekg(0);
+        for (std::uintmax_t left = matched; left > 0 && copied;)
+        {
+            const auto n = static_cast<size_t>(std::min<std::uintmax_t>(kChunk, left));
+            copied = static_cast<bool>(old.read(Buffer(), static_cast<std::streamsize>(n)));
+            if (copied)
+                part->Append(std::string_view(Buffer(), n));
+            left -= n;
+        }
+        old.close();
+    }
+
+    char* Buffer()
+    {
+        if (!buffer)
+            buffer = std::make_unique_for_overwrite<char[]>(kChunk);
+        return buffer.get();
+    }
+
+    static constexpr size_t kChunk = 64 * 1024;
+    std::filesystem::path path;
+    std::ifstream old;
+    bool matching = false;
+    bool copied = true;
+    std::uintmax_t matched = 0;
+    std::unique_ptr<char[]> buffer;
+    std::optional<PartFile> part;
+};
 } // namespace
 
 bool BalanceCalculator::WriteText(const std::filesystem::path& path, const std::string& text)
@@ -246,9 +308,7 @@ bool BalanceCalculator::WriteBlocks(const std::filesystem::path& path, std::span
 {
     // A file that already holds the text is left as it is: replacing it would add a file, a swap and a
     // removal to its folder, and threads that change one folder side by side queue in the file system.
-    if (HoldsBlocks(path, blocks))
-        return true;
-    PartFile file(path);
+    ChangedFile file(path);
     for (const std::string& block : blocks)
         file.Append(block);
     if (file.Commit())
@@ -710,7 +770,7 @@ bool BalanceCalculator::RunFishCost(const FrameHook& hook, FishCostBlocks& block
     fishCostDone.store(0);
     // Written block by block beside the sheet when asked (the sheet appears whole at the end all the same),
     // else collected and written at the end.
-    std::optional<PartFile> file;
+    std::optional<ChangedFile> file;
     if (writeAsItGoes)
         file.emplace(FishCostPath());
     std::string text;

@@ -1,6 +1,7 @@
 #include <chrono>
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -411,6 +412,45 @@ TEST(BalanceCalculatorTest, AFileThatHoldsTheTextIsLeftAsItIsAndOneThatDiffersAn
         EXPECT_EQ(std::filesystem::equivalent(sheet, witness), c.kept) << c.name;
         EXPECT_EQ(std::filesystem::hard_link_count(sheet), c.kept ? 2u : 1u) << c.name;
     }
+}
+
+TEST(BalanceCalculatorTest, ASecondWholeRunReplacesOnlyTheFilesThatDifferFromItsText)
+{
+    lumar::testing::TempDir dir;
+    std::optional<BalanceCalculator> calculator(std::in_place, dir.path(), dir.path(), ContentWith({}));
+    ASSERT_TRUE(calculator->RunAll(3, nullptr));
+    const auto first = FilesUnder(dir.path());
+
+    // The fish costs are written block by block as they come: one byte changed deep inside makes the run
+    // write the file anew from the matching beginning on.
+    const std::filesystem::path fish = calculator->FishCostPath();
+    const std::filesystem::path cache = calculator->CoralCachePath(FirstCoral().idx);
+    const std::filesystem::path stone = calculator->StoneTabPath();
+    std::string changedFish = ReadFile(fish);
+    ASSERT_GT(changedFish.size(), 200'000u);
+    changedFish[changedFish.size() / 2 + 7] ^= 1;
+    const std::string cacheText = ReadFile(cache);
+    std::filesystem::remove(fish);
+    std::filesystem::remove(cache);
+    dir.Write(std::filesystem::relative(fish, dir.path()).string(), changedFish);
+    dir.Write(std::filesystem::relative(cache, dir.path()).string(), cacheText.substr(0, cacheText.size() - 1));
+    std::map<std::filesystem::path, std::filesystem::path> witnesses;
+    for (const auto& file : {fish, cache, stone})
+    {
+        witnesses[file] = file;
+        witnesses[file] += ".witness";
+        std::filesystem::create_hard_link(file, witnesses[file]);
+    }
+
+    calculator.reset();
+    calculator.emplace(dir.path(), dir.path(), ContentWith({}));
+    ASSERT_TRUE(calculator->RunAll(3, nullptr));
+    EXPECT_FALSE(std::filesystem::equivalent(fish, witnesses[fish]));
+    EXPECT_FALSE(std::filesystem::equivalent(cache, witnesses[cache]));
+    EXPECT_TRUE(std::filesystem::equivalent(stone, witnesses[stone]));
+    for (const auto& [file, witness] : witnesses)
+        std::filesystem::remove(witness);
+    EXPECT_TRUE(FilesUnder(dir.path()) == first);
 }
 
 TEST(BalanceCalculatorTest, StoppedRoutinesWriteNothing)
