@@ -4,7 +4,8 @@
 // the stone, the initial corals and the fish costs and then joins the N - 1 pooled workers on the corals).
 // WholeRunOneVsEight times the same run on 1 and on 8 threads in turn, so that both see the same machine
 // load, and reports the min and median of each and the ratio of the medians (speedup_median) and of the
-// mins (speedup_min).
+// mins (speedup_min). Each run finds the files of the run before, which hold its text and are left as they
+// are.
 // WholeRunSeparate: the same outputs by the tool's own controls one after another (corals in batches of N
 // on the checker thread, then the stone, the initial corals and the fish costs on the calling thread
 // alone), for comparison.
@@ -12,11 +13,12 @@
 // AllCaches: the stone and every coral as the tool's "Stone & Corals" button runs them, the corals in
 // batches of N on the checker thread; AllCachesPooled the same outputs with the corals on N pooled
 // workers beside the stone on the calling thread. AllCaches writes into an empty folder (a first run);
-// AllCachesOverOldFiles replaces the files of the run before, as a regeneration does. AllCachesOneThread
-// makes the same outputs on the calling thread alone without a pool (the stone, then each coral).
+// AllCachesOverOldFiles runs over the files of the run before, which hold its text and are left as they
+// are, as a regeneration of unchanged tables does. AllCachesOneThread makes the same outputs on the
+// calling thread alone without a pool (the stone, then each coral).
 // CachesOneThreadVsEight times RunCaches (the stone and the corals on N threads in all, the same code on
-// any N) on 1 and on 8 threads in turn, as WholeRunOneVsEight does, and the calling thread alone beside
-// them (alone_ms_median, speedup_alone_median: alone against RunCaches on 8).
+// any N) on 1 and on 8 threads in turn into an emptied folder (every file new), and the calling thread
+// alone beside them (alone_ms_median, speedup_alone_median: alone against RunCaches on 8).
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
