@@ -4,15 +4,22 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <exception>
 #include <fstream>
+#include <memory>
 #include <optional>
+#include <span>
+#include <string_view>
 #include <system_error>
 
 #include "engine/compat/NetNumber.h"
 #include "engine/core/Log.h"
 #include "game/base/EnumNames.h"
+#include "game/devtools/BalanceCalculator_local.h"
+#include "game/devtools/BalanceSheet.h"
 #include "game/economy/CCoralBalanceManager.h"
 #include "game/economy/CStoneBalanceManager.h"
 #include "game/economy/Coral.h"
@@ -53,83 +60,6 @@ std::string UnitText(const BigInteger& value)
     return Utility::StringTrans(value, 3);
 }
 
-// One level step of a run as its two sheet lines.
-struct StepText
-{
-    int level = 0; // L, before the step
-    BigInteger vitality;
-    BigInteger cost;
-    bool isBonus = false;
-    BigInteger bonus;
-};
-
-void AppendCommaLine(std::string& out, const StepText& s, const std::string& vitalityText,
-                     const std::string& costText)
-{
-    out += "Lv ";
-    AppendInt(out, s.level);
-    out += " -> ,";
-    AppendInt(out, static_cast<int64_t>(s.level) + 1);
-    out += ',';
-    out += vitalityText;
-    out += ',';
-    out += costText;
-    out += ',';
-    if (s.isBonus)
-    {
-        out += "Bonus,";
-        out += UnitText(s.bonus);
-    }
-    else
-    {
-        out += ',';
-    }
-    out += '\n';
-}
-
-void AppendTabLine(std::string& out, const StepText& s, const std::string& vitalityText, const std::string& costText)
-{
-    out += "Lv ";
-    AppendInt(out, s.level);
-    out += " -> ";
-    AppendInt(out, static_cast<int64_t>(s.level) + 1);
-    out += '\t';
-    AppendDouble(out, s.vitality.m_Value);
-    out += '\t';
-    AppendInt(out, s.vitality.m_Length);
-    out += '\t';
-    out += vitalityText;
-    out += '\t';
-    AppendDouble(out, s.cost.m_Value);
-    out += '\t';
-    AppendInt(out, s.cost.m_Length);
-    out += '\t';
-    out += costText;
-    out += '\t';
-    if (s.isBonus)
-    {
-        out += "Bonus\t";
-        out += UnitText(s.bonus);
-    }
-    else
-    {
-        out += '\t';
-    }
-    out += '\n';
-}
-
-// Appends both sheet lines of a step; lastLine, when given, receives its comma line without the line feed.
-void AppendStep(std::string& tab, std::string& comma, const StepText& s, std::string* lastLine = nullptr)
-{
-    const std::string vitalityText = UnitText(s.vitality);
-    const std::string costText = UnitText(s.cost);
-    const size_t from = comma.size();
-    AppendCommaLine(comma, s, vitalityText, costText);
-    AppendTabLine(tab, s, vitalityText, costText);
-    if (lastLine)
-        lastLine->assign(comma, from, comma.size() - from - 1);
-}
-
 // The cache line of a record standing at level L: its values and bonus marks at L, so a record rebuilt
 // from the line and levelled one step at a time meets the next bonus step where live play does.
 void AppendCacheLine(std::string& cache, int level, const Growth& growth)
@@ -139,22 +69,6 @@ void AppendCacheLine(std::string& cache, int level, const Growth& growth)
     cache += '\n';
 }
 
-// Room for the lines of a run up front: workers growing big buffers at once contend in the kernel.
-void ReserveSheets(std::string& tab, std::string& comma, int steps)
-{
-    tab.reserve(static_cast<size_t>(steps) * 96);
-    comma.reserve(static_cast<size_t>(steps) * 64);
-}
-
-int CoralSteps(int maxLevel)
-{
-    return std::max(0, std::min(maxLevel, GameFormula::coral_maxLevel() - 1));
-}
-
-int StoneSteps(int maxSteps)
-{
-    return std::max(0, std::min(maxSteps, GameFormula::stone_maxLevel() - 1));
-}
 } // namespace
 
 BalanceCalculator::BalanceCalculator(std::filesystem::path dataPath, std::filesystem::path cacheFolder,
@@ -254,7 +168,7 @@ public:
     PartFile(const PartFile&) = delete;
     PartFile& operator=(const PartFile&) = delete;
 
-    void Append(const std::string& text) { out.write(text.data(), static_cast<std::streamsize>(text.size())); }
+    void Append(std::string_view text) { out.write(text.data(), static_cast<std::streamsize>(text.size())); }
 
     // Closes the file and puts it in place; false (logged) when a write or the rename failed.
     bool Commit()
@@ -292,12 +206,111 @@ private:
     std::ofstream out;
     bool committed = false;
 };
+
+// A file written piece by piece that replaces the one at its path only when its text differs: while the
+// pieces match the old file nothing is written, and at the first difference the part file starts with the
+// old file's matching beginning. Dropped unless committed.
+class ChangedFile
+{
+public:
+    explicit ChangedFile(std::filesystem::path target) : path(std::move(target))
+    {
+        std::error_code ec;
+        if (std::filesystem::is_regular_file(std::filesystem::symlink_status(path, ec)))
+            old.open(path, std::ios::binary);
+        matching = old.is_open();
+        if (!matching)
+            part.emplace(path);
+    }
+
+    void Append(const std::string& text)
+    {
+        if (matching && OldContinuesWith(text))
+        {
+            matched += text.size();
+            return;
+        }
+        Diverge();
+        part->Append(text);
+    }
+
+    // False (logged) when the file could not be written.
+    bool Commit()
+    {
+        if (matching && old.peek() == std::ifstream::traits_type::eof())
+            return true;
+        Diverge();
+        if (!copied)
+        {
+            lumar::Log::Error("Balance calculator could not read {} again", path.string());
+            return false;
+        }
+        return part->Commit();
+    }
+
+private:
+    bool OldContinuesWith(const std::string& text)
+    {
+        for (size_t at = 0; at < text.size();)
+        {
+            const size_t n = std::min(kChunk, text.size() - at);
+            if (!old.read(Buffer(), static_cast<std::streamsize>(n)) || std::memcmp(Buffer(), text.data() + at, n) != 0)
+                return false;
+            at += n;
+        }
+        return true;
+    }
+
+    // Starts the part file with the matched beginning of the old file.
+    void Diverge()
+    {
+        if (!matching)
+            return;
+        matching = false;
+        part.emplace(path);
+        old.clear();
+        old.seekg(0);
+        for (std::uintmax_t left = matched; left > 0 && copied;)
+        {
+            const auto n = static_cast<size_t>(std::min<std::uintmax_t>(kChunk, left));
+            copied = static_cast<bool>(old.read(Buffer(), static_cast<std::streamsize>(n)));
+            if (copied)
+                part->Append(std::string_view(Buffer(), n));
+            left -= n;
+        }
+        old.close();
+    }
+
+    char* Buffer()
+    {
+        if (!buffer)
+            buffer = std::make_unique_for_overwrite<char[]>(kChunk);
+        return buffer.get();
+    }
+
+    static constexpr size_t kChunk = 64 * 1024;
+    std::filesystem::path path;
+    std::ifstream old;
+    bool matching = false;
+    bool copied = true;
+    std::uintmax_t matched = 0;
+    std::unique_ptr<char[]> buffer;
+    std::optional<PartFile> part;
+};
 } // namespace
 
 bool BalanceCalculator::WriteText(const std::filesystem::path& path, const std::string& text)
 {
-    PartFile file(path);
-    file.Append(text);
+    return WriteBlocks(path, std::span<const std::string>(&text, 1));
+}
+
+bool BalanceCalculator::WriteBlocks(const std::filesystem::path& path, std::span<const std::string> blocks)
+{
+    // A file that already holds the text is left as it is: replacing it would add a file, a swap and a
+    // removal to its folder, and threads that change one folder side by side queue in the file system.
+    ChangedFile file(path);
+    for (const std::string& block : blocks)
+        file.Append(block);
     if (file.Commit())
         return true;
     ++failureCount;
@@ -426,27 +439,44 @@ void BalanceCalculator::CalculateCoralUpgradeByMultiThread(ThreadParam param)
 {
     const auto started = Clock::now();
     const int idx = param.refCoral->idx;
+    std::optional<OpenSheet> open;
     try
     {
-        const int steps = CoralSteps(param.maxLevel);
-        // Kept per worker: a pooled worker's next coral writes into the pages of its last one instead
-        // of new ones (fresh pages and their release stall every thread of the process).
-        thread_local std::string tab;
-        thread_local std::string comma;
-        thread_local std::string cache;
-        tab.clear();
-        comma.clear();
-        cache.clear();
-        ReserveSheets(tab, comma, steps);
+        open.emplace(idx, CoralSteps(param.maxLevel));
+    }
+    catch (const std::exception& e)
+    {
+        lumar::Log::Error("Balance calculator: coral {} run failed: {}", idx, e.what());
+        ++failureCount;
+        EndCoralRun(idx, started);
+        return;
+    }
+    RunCoralSteps(*open);
+    if (!threadForceStop.load() && !open->dropped)
+    {
+        WriteBlocks(CoralTabPath(idx), open->sheet.TabBlocks());
+        WriteBlocks(CoralCommaPath(idx), open->sheet.CommaBlocks());
+        WriteText(CoralCachePath(idx), open->sheet.cache);
+    }
+    EndCoralRun(idx, started);
+}
+
+void BalanceCalculator::RunCoralSteps(OpenSheet& open)
+{
+    const int idx = open.idx;
+    const int steps = open.sheet.Capacity();
+    int recorded = 0;
+    try
+    {
         Coral coral(idx, 1, 0);
         coralFinished.at(idx).value.store(PROGRESS_STATE::PROGRESS);
-
+        std::atomic<int>& reached = coralProgressDic.at(idx).value;
         for (int i = 0; i < steps && !threadForceStop.load(); ++i)
         {
             const int level = coral.level;
             const Growth before = *coral.growth;
             if (i % 1000 == 0)
-                AppendCacheLine(cache, level, before);
+                AppendCacheLine(open.sheet.cache, level, before);
             const auto step = CCoralBalanceManager::MakeCoralUpgrade(coral, level + 1);
             if (!step)
             {
@@ -456,25 +486,21 @@ void BalanceCalculator::CalculateCoralUpgradeByMultiThread(ThreadParam param)
                 ++failureCount;
                 break;
             }
-            StepText s{level, coral.growth->vitality, coral.growth->upgradeCost, level + 1 == before.nextBonusLevel,
-                       step->bonus};
-            AppendStep(tab, comma, s);
-            coralProgressDic.at(idx).value.store(coral.level);
+            open.sheet.Record(i, level, coral.growth->vitality, coral.growth->upgradeCost,
+                              level + 1 == before.nextBonusLevel, step->bonus);
+            recorded = i + 1;
+            reached.store(coral.level);
+            if (recorded % BalanceSheet::kBlockSteps == 0)
+                HandOver(open, recorded, false, false);
         }
-
-        if (!threadForceStop.load())
-        {
-            WriteText(CoralTabPath(idx), tab);
-            WriteText(CoralCommaPath(idx), comma);
-            WriteText(CoralCachePath(idx), cache);
-        }
+        HandOver(open, recorded, true, false);
     }
     catch (const std::exception& e)
     {
         lumar::Log::Error("Balance calculator: coral {} run failed: {}", idx, e.what());
         ++failureCount;
+        HandOver(open, recorded, true, true);
     }
-    EndCoralRun(idx, started);
 }
 
 void BalanceCalculator::EndCoralRun(int idx, Clock::time_point started)
@@ -488,50 +514,6 @@ void BalanceCalculator::EndCoralRun(int idx, Clock::time_point started)
         coralFinished.at(idx).value.store(PROGRESS_STATE::FINISHED);
     }
     coralEnded.notify_all();
-}
-
-void BalanceCalculator::StartCoralsPooled(int workerCount)
-{
-    if (!BeginCoralRun())
-        return;
-    const int count = std::max(workerCount, 1);
-    poolWorkersLeft.store(count);
-    checkerRunning.store(true);
-    std::lock_guard lock(threadsLock);
-    for (int i = 0; i < count; ++i)
-        workers.emplace_back([this] { PoolWorker(); });
-}
-
-void BalanceCalculator::PoolWorker()
-{
-    const int maxLevel = GameFormula::coral_maxLevel();
-    while (!threadForceStop.load())
-    {
-        const int i = nextPooledCoral.fetch_add(1);
-        if (i >= CoralCount())
-            break;
-        ++coralRunningThreadCount;
-        CalculateCoralUpgradeByMultiThread({RefCoral::Find(coralIdxs[static_cast<size_t>(i)]), maxLevel});
-    }
-    // The last worker out ends the corals' run.
-    if (poolWorkersLeft.fetch_sub(1) == 1)
-    {
-        StopGlobalWatch();
-        {
-            std::lock_guard lock(lockCoral);
-            checkerRunning.store(false);
-        }
-        coralEnded.notify_all();
-    }
-
-    std::shared_ptr<FishCostBlocks> blocks;
-    {
-        std::lock_guard lock(fishBlocksLock);
-        blocks = fishBlocks;
-    }
-    while (blocks && !threadForceStop.load() && blocks->ComputeNext())
-    {
-    }
 }
 
 void BalanceCalculator::WaitCorals(const FrameHook& hook, std::chrono::milliseconds interval)
@@ -578,10 +560,12 @@ void BalanceCalculator::StopRoutines()
 
 void BalanceCalculator::ForceStop()
 {
-    std::unique_lock lock(lockCoral);
     threadForceStop.store(true);
-    coralEnded.notify_all();
     StopRoutines();
+    // The pool's threads see the stop before they wait again; sheets that wait only for text end now.
+    EndStoppedSheets();
+    std::unique_lock lock(lockCoral);
+    coralEnded.notify_all();
     coralEnded.wait_until(lock, Clock::now() + std::chrono::milliseconds(9999),
                           [this] { return coralRunningThreadCount.load() <= 0; });
     lock.unlock();
@@ -600,45 +584,71 @@ bool BalanceCalculator::CalculateStone(int maxSteps, const FrameHook& hook)
     stoneProgress.store(true);
     stoneStepsDone.store(0);
     lumar::Log::Debug("{}", kDashes);
-    const int steps = StoneSteps(maxSteps);
-    std::string tab;
-    std::string comma;
-    std::string cache;
-    ReserveSheets(tab, comma, steps);
+    // Idle pooled workers make blocks of its text while the steps go on.
+    OpenSheet open(OpenSheet::kStone, StoneSteps(maxSteps));
+    open.ownerEnds = true;
+    ShareWithPool(open);
+    const int steps = open.sheet.Capacity();
     UserData userData;
     userData.UpdateStone(Stone());
     Stone& stone = userData.stone;
 
     bool failed = false;
-    for (int i = 0; i < steps; ++i)
+    bool stopped = false;
+    int recorded = 0;
+    try
     {
-        const int level = stone.level;
-        const Growth before = stone.growth;
-        if (i % 1000 == 0)
-            AppendCacheLine(cache, level, before);
-        const auto step = CStoneBalanceManager::MakeStoneUpgrade(stone, level + 1);
-        if (!step)
+        for (int i = 0; i < steps; ++i)
         {
-            lumar::Log::Error("Balance calculator: the stone cannot level up from {} (vitality {}); its outputs end "
-                              "there",
-                              level, UnitText(stone.growth.vitality));
-            ++failureCount;
-            failed = true;
-            break;
+            const int level = stone.level;
+            const Growth before = stone.growth;
+            if (i % 1000 == 0)
+                AppendCacheLine(open.sheet.cache, level, before);
+            const auto step = CStoneBalanceManager::MakeStoneUpgrade(stone, level + 1);
+            if (!step)
+            {
+                lumar::Log::Error("Balance calculator: the stone cannot level up from {} (vitality {}); its outputs "
+                                  "end there",
+                                  level, UnitText(stone.growth.vitality));
+                ++failureCount;
+                failed = true;
+                break;
+            }
+            open.sheet.Record(i, level, stone.growth.vitality, stone.growth.upgradeCost,
+                              level + 1 == before.nextBonusLevel, step->bonus);
+            recorded = i + 1;
+            stoneStepsDone.store(recorded);
+            if (recorded % BalanceSheet::kBlockSteps == 0)
+                HandOver(open, recorded, false, false);
+            if (i % 100 == 0 && hook)
+            {
+                stoneLog = open.sheet.CommaLine(i);
+                hook();
+            }
+            if (!stoneProgress.load())
+            {
+                stopped = true;
+                break;
+            }
         }
-        StepText s{level, stone.growth.vitality, stone.growth.upgradeCost, level + 1 == before.nextBonusLevel,
-                   step->bonus};
-        AppendStep(tab, comma, s, &stoneLog);
-        stoneStepsDone.store(i + 1);
-        if (i % 100 == 0 && hook)
-            hook();
-        if (!stoneProgress.load())
-            return false;
+        if (recorded > 0)
+            stoneLog = open.sheet.CommaLine(recorded - 1);
     }
+    catch (...)
+    {
+        FinishOwnSheet(open, recorded, true);
+        throw;
+    }
+    FinishOwnSheet(open, recorded, stopped);
+    if (stopped)
+        return false;
+    if (open.dropped)
+        return false;
 
     stoneStepsDone.store(StoneSteps(GameFormula::stone_maxLevel()));
-    const bool written = WriteText(StoneTabPath(), tab) & WriteText(StoneCommaPath(), comma) &
-                         WriteText(StoneCachePath(), cache);
+    const bool written = WriteBlocks(StoneTabPath(), open.sheet.TabBlocks()) &
+                         WriteBlocks(StoneCommaPath(), open.sheet.CommaBlocks()) &
+                         WriteText(StoneCachePath(), open.sheet.cache);
     lumar::Log::Debug("------------------ Saved ({})", StoneCachePath().string());
     return written && !failed;
 }
@@ -760,7 +770,7 @@ bool BalanceCalculator::RunFishCost(const FrameHook& hook, FishCostBlocks& block
     fishCostDone.store(0);
     // Written block by block beside the sheet when asked (the sheet appears whole at the end all the same),
     // else collected and written at the end.
-    std::optional<PartFile> file;
+    std::optional<ChangedFile> file;
     if (writeAsItGoes)
         file.emplace(FishCostPath());
     std::string text;
@@ -826,25 +836,37 @@ bool BalanceCalculator::RunFishCost(const FrameHook& hook, FishCostBlocks& block
 
 // ---- the whole run ----
 
-bool BalanceCalculator::RunAll(int workerCount, const FrameHook& hook)
+bool BalanceCalculator::RunAll(int threadTotal, const FrameHook& hook)
 {
     auto blocks = std::make_shared<FishCostBlocks>();
     {
-        std::lock_guard lock(fishBlocksLock);
+        std::lock_guard lock(poolLock);
         fishBlocks = blocks;
     }
-    StartCoralsPooled(workerCount);
+    const bool pooled = StartPool(std::max(threadTotal, 1) - 1, true);
     bool ok = CalculateStone(hook);
     if (!threadForceStop.load())
         ok = CalculateCoralInit(hook) && ok;
     if (!threadForceStop.load())
         ok = RunFishCost(hook, *blocks, true) && ok;
     blocks->cancelled.store(true);
-    WaitCorals(hook, std::chrono::milliseconds(20));
     {
-        std::lock_guard lock(fishBlocksLock);
+        std::lock_guard lock(poolLock);
         fishBlocks.reset();
     }
+    if (pooled)
+        PoolWork(&hook);
+    WaitCorals(hook, std::chrono::milliseconds(20));
+    return ok && !threadForceStop.load();
+}
+
+bool BalanceCalculator::RunCaches(int threadTotal, const FrameHook& hook)
+{
+    const bool pooled = StartPool(std::max(threadTotal, 1) - 1, true);
+    const bool ok = CalculateStone(hook);
+    if (pooled)
+        PoolWork(&hook);
+    WaitCorals(hook, std::chrono::milliseconds(20));
     return ok && !threadForceStop.load();
 }
 

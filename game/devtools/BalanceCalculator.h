@@ -10,6 +10,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <span>
 #include <string>
 #include <thread>
 #include <utility>
@@ -29,10 +30,12 @@ class RefCoral;
 // Corals run on worker threads in batches of threadCount (each worker levels a coral record of its own);
 // the stone, the initial coral values and the fish costs run on the calling thread and call the frame hook
 // at their pauses, where the caller draws its progress and may stop them (StopRoutines, ForceStop).
-// RunAll is the command line's whole run: the same runs and files, with the corals on a pool of workers
-// that overlaps the calling thread's runs.
+// RunAll is the command line's whole run: the same runs and files on a pool of threads, where a coral's
+// level steps (one unbroken chain) go on while free threads make the text of its finished levels in blocks
+// (BalanceSheet) and compute fish costs; the calling thread is one of the pool once its own runs are done.
 //
-// Outputs (each written whole when its run ends, replacing the file; "C" number forms, LF line ends):
+// Outputs (each written whole when its run ends, replacing the file, which is left as it is when it already
+// holds the same text; "C" number forms, LF line ends):
 //   sheets in DATAPATH: qx_balance_coral_{idx:D3}_tab.txt / _comma.csv, qx_balance_stone_tab.txt /
 //   _comma.csv, qx_balance_coral_init.csv, qx_balance_fish_cost_comma.csv;
 //   caches in cacheRoot/Table/main/: main_stone_level_cache.txt, main_coral_level_cache_{idx}.txt.
@@ -88,18 +91,24 @@ public:
     // Whether the corals' run still runs (the checker's batches or the pool's corals left or running).
     bool IsCoralsRunning() const { return checkerRunning.load(); }
     // Starts workerCount workers that take the corals in table order, each the next coral as soon as its
-    // last one ends, so no coral waits for a batch to drain; every coral's run and files are a batch
-    // worker's. A worker left without a coral computes fish costs for an open fish-cost run (RunAll).
+    // last one's level steps are done; the text of finished levels is made in blocks by whichever worker
+    // is free, and the last block's worker writes the coral's files. A worker left without a coral or a
+    // block computes fish costs for an open fish-cost run (RunAll).
     void StartCoralsPooled(int workerCount);
     // Blocks until the corals' run ends (checker or pool), calling hook about every `interval`; joins
     // every worker.
     void WaitCorals(const FrameHook& hook, std::chrono::milliseconds interval);
 
-    // Every output: the corals on workerCount pooled workers, and meanwhile on the calling thread the full
-    // stone run, the initial corals and the fish costs (whose lines idle workers help compute); then
-    // waits for the corals. The hook is called at every pause and about every 20 ms while waiting. Writes
-    // the same files as the separate runs. False when a run failed or was stopped.
-    bool RunAll(int workerCount, const FrameHook& hook);
+    // Every output on threadTotal threads in all: threadTotal - 1 pooled workers, and the calling thread,
+    // which runs the full stone run, the initial corals and the fish costs (whose lines idle workers help
+    // compute) and then works through the corals with the workers. The hook is called at every pause and
+    // about every 20 ms after. Writes the same files as the separate runs. False when a run failed or was
+    // stopped.
+    bool RunAll(int threadTotal, const FrameHook& hook);
+    // The stone and every coral (the "Stone & Corals" outputs) the same way: the calling thread runs the
+    // stone and then works through the corals with threadTotal - 1 pooled workers. False when the stone
+    // failed or a run was stopped.
+    bool RunCaches(int threadTotal, const FrameHook& hook);
 
     // One coral's run on the calling thread (the worker's body): N = min(maxLevel, the steps to the coral
     // maximum level) level steps from level 1, then its sheets and cache unless threadForceStop is set.
@@ -167,23 +176,65 @@ private:
         std::condition_variable changed;
 
         static int First(int block) { return block == 0 ? 0 : (block - 1) * 1000 + 1; }
+        bool HasWork() const { return !cancelled.load() && next.load() < kCount; }
         static int Last(int block) { return block * 1000; }
         // Takes and computes the next free block; false when none is left or the run is cancelled.
         bool ComputeNext();
     };
 
-    // False while a coral run is going; else joins the last checker and starts the run's stopwatch.
+    // A run's sheet and how far its text is: defined in the source.
+    struct OpenSheet;
 
+    // False while a coral run is going; else joins the last checker and starts the run's stopwatch.
     bool BeginCoralRun();
 
     void CheckerLoop(int batchSize);
     void RunAllCoralThread(MAP_CODE code, int maxLevel, int batchSize);
-    void PoolWorker();
     void EndCoralRun(int idx, std::chrono::steady_clock::time_point started);
     void StopGlobalWatch();
     bool RunFishCost(const FrameHook& hook, FishCostBlocks& blocks, bool writeAsItGoes);
     bool WriteText(const std::filesystem::path& path, const std::string& text);
+    // The blocks in order as one file.
+    bool WriteBlocks(const std::filesystem::path& path, std::span<const std::string> blocks);
     void JoinThreads();
+
+    // Starts the pool: `spawned` workers, and the calling thread when `withCaller` (it joins with
+    // PoolWork); false while a coral run is going.
+    bool StartPool(int spawned, bool withCaller);
+    // Starts `count` pooled workers; those that cannot start leave the pool.
+    void LaunchWorkers(int count);
+    // A pool thread's work until none is left or the stop: corals first, then blocks of sheet text, then
+    // fish costs. The calling thread passes its hook, called between pieces of work and while it waits;
+    // the workers pass null.
+    void PoolWork(const FrameHook* hook);
+    void RunPooledCoral(int tableIndex);
+    // A coral's level steps from level 1 into its sheet, handed over block by block.
+    void RunCoralSteps(OpenSheet& open);
+    // Hands the first `recorded` steps over for their text (made here when the sheet is not shared); the
+    // last hand-over of a pooled sheet may end it. `drop` ends the text of a stopped or failed run.
+    void HandOver(OpenSheet& open, int recorded, bool last, bool drop);
+    // A block of sheet text to make.
+    struct Piece
+    {
+        OpenSheet* open = nullptr;
+        int block = 0;
+        int recorded = 0;
+    };
+    // Under poolLock: takes a block of text to make.
+    bool TakeBlock(Piece& piece);
+    void MakeBlock(const Piece& piece);
+    // Under poolLock: whether the pooled sheet may end now (then it is marked ended and closed).
+    bool TakeEnd(OpenSheet& open);
+    // Writes a pooled coral's files unless stopped or failed, and ends its run.
+    void EndPooledCoral(OpenSheet& open);
+    // Lets the pool's workers make a calling-thread routine's blocks; false when no worker runs.
+    bool ShareWithPool(OpenSheet& open);
+    // The routine's end of its own sheet: makes the blocks left and waits for those being made.
+    void FinishOwnSheet(OpenSheet& open, int recorded, bool drop);
+    // Ends every pooled sheet that waits only for its text (after a stop).
+    void EndStoppedSheets();
+    // Under poolLock: ends the pool's corals' run once no coral is left or running.
+    void EndPoolRunIfDone();
 
     std::filesystem::path DATAPATH;
     std::filesystem::path cacheRoot;
@@ -210,13 +261,23 @@ private:
 
     std::atomic<bool> checkerRunning{false}; // the checker or the pool runs
     std::thread checker;
-    std::atomic<int> nextPooledCoral{0};
-    std::atomic<int> poolWorkersLeft{0};
-    // Open while RunAll runs: the blocks of the fish-cost run, shared with idle pool workers.
-    std::shared_ptr<FishCostBlocks> fishBlocks;
-    std::mutex fishBlocksLock;
     std::mutex threadsLock;
     std::vector<std::thread> workers;
+
+    // The pool, under poolLock.
+    std::mutex poolLock;
+    std::condition_variable poolChanged;     // work handed over, a sheet ended, the stop
+    std::condition_variable ownSheetChanged; // a block of a routine's own sheet was made
+    int nextPooledCoral = 0;             // index in the coral table of the next coral to start
+    int pooledRunning = 0;               // pooled corals started and not ended
+    int poolThreads = 0;                 // pool threads not yet out (the calling thread included)
+    int poolHelpers = 0;                 // pooled workers not yet out
+    int idleThreads = 0;                 // pool threads waiting for work
+    bool poolRunEnded = true;            // the pool's corals' run has ended (or never began)
+    std::vector<OpenSheet*> openSheets;  // shared sheets not ended, in the order they opened
+    std::vector<std::unique_ptr<OpenSheet>> pooledSheets; // per coral of the table
+    // Open while RunAll runs: the blocks of the fish-cost run, shared with idle pool workers.
+    std::shared_ptr<FishCostBlocks> fishBlocks;
 
     mutable std::mutex watchLock;
     std::chrono::steady_clock::time_point globalStart{};

@@ -1,19 +1,24 @@
 // The balance calculator's runs. Tables are loaded once per run, outside the timing.
 //
-// WholeRun: every output as lumar-balance writes it (RunAll: the corals on N pooled workers, the stone,
-// the initial corals and the fish costs on the calling thread beside them). WholeRunOneVsEight times the
-// same run on 1 and on 8 workers in turn, so that both see the same machine load, and reports the min and
-// median of each and the ratio of the medians (speedup_median) and of the mins (speedup_min).
+// WholeRun: every output as lumar-balance writes it (RunAll on N threads in all: the calling thread runs
+// the stone, the initial corals and the fish costs and then joins the N - 1 pooled workers on the corals).
+// WholeRunOneVsEight times the same run on 1 and on 8 threads in turn, so that both see the same machine
+// load, and reports the min and median of each and the ratio of the medians (speedup_median) and of the
+// mins (speedup_min). Each run finds the files of the run before, which hold its text and are left as they
+// are.
 // WholeRunSeparate: the same outputs by the tool's own controls one after another (corals in batches of N
 // on the checker thread, then the stone, the initial corals and the fish costs on the calling thread
 // alone), for comparison.
 //
 // AllCaches: the stone and every coral as the tool's "Stone & Corals" button runs them, the corals in
 // batches of N on the checker thread; AllCachesPooled the same outputs with the corals on N pooled
-// workers, as in the whole run. AllCaches writes into an empty folder (a first run);
-// AllCachesOverOldFiles replaces the files of the run before, as a regeneration does. AllCachesOneThread
-// makes the same outputs on the calling thread alone (the stone, then each coral), and
-// CachesOneThreadVsEight times it against the pooled run on 8 workers in turn, as WholeRunOneVsEight does.
+// workers beside the stone on the calling thread. AllCaches writes into an empty folder (a first run);
+// AllCachesOverOldFiles runs over the files of the run before, which hold its text and are left as they
+// are, as a regeneration of unchanged tables does. AllCachesOneThread makes the same outputs on the
+// calling thread alone without a pool (the stone, then each coral).
+// CachesOneThreadVsEight times RunCaches (the stone and the corals on N threads in all, the same code on
+// any N) on 1 and on 8 threads in turn into an emptied folder (every file new), and the calling thread
+// alone beside them (alone_ms_median, speedup_alone_median: alone against RunCaches on 8).
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -154,15 +159,13 @@ double TimeCachesOneThread(const std::filesystem::path& folder)
     return std::chrono::duration<double, std::milli>(Clock::now() - started).count();
 }
 
-// Milliseconds of the caches' run with the corals on `workers` pooled workers beside the stone.
-double TimeCachesPooled(const std::filesystem::path& folder, int workers)
+// Milliseconds of RunCaches on `threads` threads in all.
+double TimeRunCaches(const std::filesystem::path& folder, int threads)
 {
     std::filesystem::remove_all(folder);
     BalanceCalculator calculator(folder, folder);
     const auto started = Clock::now();
-    calculator.StartCoralsPooled(workers);
-    calculator.CalculateStone(nullptr);
-    calculator.WaitCorals(nullptr, std::chrono::milliseconds(1));
+    calculator.RunCaches(threads, nullptr);
     return std::chrono::duration<double, std::milli>(Clock::now() - started).count();
 }
 
@@ -177,18 +180,24 @@ void AllCachesOneThread(benchmark::State& state)
 void CachesOneThreadVsEight(benchmark::State& state)
 {
     const std::filesystem::path folder = OutputFolder();
+    std::vector<double> alone;
     std::vector<double> one;
     std::vector<double> eight;
     for (auto _ : state)
     {
-        one.push_back(TimeCachesOneThread(folder));
-        eight.push_back(TimeCachesPooled(folder, 8));
-        state.SetIterationTime((one.back() + eight.back()) / 1000.0);
+        alone.push_back(TimeCachesOneThread(folder));
+        one.push_back(TimeRunCaches(folder, 1));
+        eight.push_back(TimeRunCaches(folder, 8));
+        state.SetIterationTime((alone.back() + one.back() + eight.back()) / 1000.0);
     }
+    state.counters["alone_ms_median"] = Median(alone);
+    state.counters["ms_1_min"] = Min(one);
     state.counters["ms_1_median"] = Median(one);
+    state.counters["ms_8_min"] = Min(eight);
     state.counters["ms_8_median"] = Median(eight);
     state.counters["speedup_median"] = Median(eight) > 0 ? Median(one) / Median(eight) : 0;
     state.counters["speedup_min"] = Min(eight) > 0 ? Min(one) / Min(eight) : 0;
+    state.counters["speedup_alone_median"] = Median(eight) > 0 ? Median(alone) / Median(eight) : 0;
     std::filesystem::remove_all(folder);
 }
 

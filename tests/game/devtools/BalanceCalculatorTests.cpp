@@ -1,6 +1,7 @@
 #include <chrono>
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -38,7 +39,10 @@ TEST(BalanceCalculatorTest, ARunOfNStepsWritesNSheetLinesAndACacheLineEveryThous
         int steps;
         std::vector<int> cacheLevels;
     };
-    const Case cases[] = {{1, {1}}, {999, {1}}, {1000, {1}}, {1001, {1, 1001}}, {2500, {1, 1001, 2001}}};
+    // Around the thousands of the cache and the blocks of 250 levels in which the sheets' text is made.
+    const Case cases[] = {{1, {1}},         {249, {1}},          {250, {1}},
+                          {251, {1}},       {999, {1}},          {1000, {1}},
+                          {1001, {1, 1001}}, {2500, {1, 1001, 2001}}};
     for (const Case& c : cases)
     {
         lumar::testing::TempDir dir;
@@ -46,8 +50,19 @@ TEST(BalanceCalculatorTest, ARunOfNStepsWritesNSheetLinesAndACacheLineEveryThous
         const RefCoral& coral = FirstCoral();
         calculator.CalculateCoralUpgradeByMultiThread({&coral, c.steps});
 
-        EXPECT_EQ(ReadLines(calculator.CoralTabPath(coral.idx)).size(), static_cast<size_t>(c.steps)) << c.steps;
-        EXPECT_EQ(ReadLines(calculator.CoralCommaPath(coral.idx)).size(), static_cast<size_t>(c.steps)) << c.steps;
+        const auto tab = ReadLines(calculator.CoralTabPath(coral.idx));
+        const auto comma = ReadLines(calculator.CoralCommaPath(coral.idx));
+        ASSERT_EQ(tab.size(), static_cast<size_t>(c.steps)) << c.steps;
+        ASSERT_EQ(comma.size(), static_cast<size_t>(c.steps)) << c.steps;
+        // Every step once, in order.
+        for (int i = 0; i < c.steps; ++i)
+        {
+            const std::string from = "Lv " + std::to_string(i + 1) + " -> ";
+            ASSERT_TRUE(tab[static_cast<size_t>(i)].starts_with(from + std::to_string(i + 2) + "\t"))
+                << c.steps << ": " << tab[static_cast<size_t>(i)];
+            ASSERT_TRUE(comma[static_cast<size_t>(i)].starts_with(from + "," + std::to_string(i + 2) + ","))
+                << c.steps << ": " << comma[static_cast<size_t>(i)];
+        }
         std::vector<int> levels;
         for (const std::string& line : ReadLines(calculator.CoralCachePath(coral.idx)))
             levels.push_back(RefBalanceCache::FromLine(line)->level);
@@ -297,6 +312,49 @@ TEST(BalanceCalculatorTest, TheWholeRunWritesTheSameFilesAsTheSeparateRuns)
     }
 }
 
+TEST(BalanceCalculatorTest, PooledRunsWriteTheStoneAndCoralFilesOfTheSeparateRuns)
+{
+    lumar::testing::TempDir separate;
+    {
+        BalanceCalculator calculator(separate.path(), separate.path(), ContentWith({}));
+        calculator.StartCoralsMultithread(BalanceCalculator::kDefaultThreadCount);
+        ASSERT_TRUE(calculator.CalculateStone(nullptr));
+        calculator.WaitCorals(nullptr, 1ms);
+        ASSERT_EQ(calculator.FailureCount(), 0);
+    }
+    const auto expected = FilesUnder(separate.path());
+
+    // RunCaches on that many threads in all, or (0) the stone on the calling thread beside four pooled
+    // workers, which make blocks of the stone's text too.
+    for (const int threads : {1, 2, 8, 0})
+    {
+        lumar::testing::TempDir dir;
+        BalanceCalculator calculator(dir.path(), dir.path(), ContentWith({}));
+        if (threads > 0)
+        {
+            EXPECT_TRUE(calculator.RunCaches(threads, nullptr)) << threads;
+        }
+        else
+        {
+            calculator.StartCoralsPooled(4);
+            EXPECT_TRUE(calculator.CalculateStone(nullptr));
+            calculator.WaitCorals(nullptr, 1ms);
+        }
+        EXPECT_FALSE(calculator.IsCoralsRunning()) << threads;
+        EXPECT_EQ(calculator.CoralFinishedCount(), calculator.CoralCount()) << threads;
+        EXPECT_EQ(calculator.FailureCount(), 0) << threads;
+        EXPECT_EQ(calculator.stoneLog, ReadLines(calculator.StoneCommaPath()).back()) << threads;
+        const auto files = FilesUnder(dir.path());
+        EXPECT_EQ(files.size(), expected.size()) << threads;
+        for (const auto& [name, text] : expected)
+        {
+            const auto it = files.find(name);
+            ASSERT_NE(it, files.end()) << name << " on " << threads;
+            EXPECT_TRUE(it->second == text) << name << " differs on " << threads << " threads";
+        }
+    }
+}
+
 TEST(BalanceCalculatorTest, ARunReplacesOldFilesWholeAndLeavesNoPartFilesBehind)
 {
     lumar::testing::TempDir dir;
@@ -314,6 +372,85 @@ TEST(BalanceCalculatorTest, ARunReplacesOldFilesWholeAndLeavesNoPartFilesBehind)
     EXPECT_TRUE(ReadFile(cache).starts_with("1,")) << ReadFile(cache);
     for (const auto& entry : std::filesystem::recursive_directory_iterator(dir.path()))
         EXPECT_NE(entry.path().extension(), ".part") << entry.path();
+}
+
+TEST(BalanceCalculatorTest, AFileThatHoldsTheTextIsLeftAsItIsAndOneThatDiffersAnywhereIsReplaced)
+{
+    lumar::testing::TempDir dir;
+    BalanceCalculator calculator(dir.path(), dir.path(), ContentWith({}));
+    const std::filesystem::path sheet = calculator.StoneCommaPath();
+    ASSERT_TRUE(calculator.CalculateStone(nullptr));
+    const std::string fresh = ReadFile(sheet);
+    ASSERT_GT(fresh.size(), 2u);
+
+    struct Case
+    {
+        const char* name;
+        std::string old;
+        bool kept;
+    };
+    std::string lastByte = fresh;
+    lastByte.back() = 'x';
+    const std::vector<Case> cases = {
+        {"the same text", fresh, true},
+        {"the last byte differs", lastByte, false},
+        {"a line short", fresh.substr(0, fresh.size() - 1), false},
+        {"a byte more", fresh + "\n", false},
+        {"empty", "", false},
+    };
+    for (const Case& c : cases)
+    {
+        std::filesystem::remove(sheet);
+        dir.Write(std::filesystem::relative(sheet, dir.path()).string(), c.old);
+        // A hard link shows whether the file itself was kept or a new one took its name.
+        const std::filesystem::path witness = dir.path() / "witness";
+        std::filesystem::remove(witness);
+        std::filesystem::create_hard_link(sheet, witness);
+
+        ASSERT_TRUE(calculator.CalculateStone(nullptr)) << c.name;
+        EXPECT_EQ(ReadFile(sheet), fresh) << c.name;
+        EXPECT_EQ(std::filesystem::equivalent(sheet, witness), c.kept) << c.name;
+        EXPECT_EQ(std::filesystem::hard_link_count(sheet), c.kept ? 2u : 1u) << c.name;
+    }
+}
+
+TEST(BalanceCalculatorTest, ASecondWholeRunReplacesOnlyTheFilesThatDifferFromItsText)
+{
+    lumar::testing::TempDir dir;
+    std::optional<BalanceCalculator> calculator(std::in_place, dir.path(), dir.path(), ContentWith({}));
+    ASSERT_TRUE(calculator->RunAll(3, nullptr));
+    const auto first = FilesUnder(dir.path());
+
+    // The fish costs are written block by block as they come: one byte changed deep inside makes the run
+    // write the file anew from the matching beginning on.
+    const std::filesystem::path fish = calculator->FishCostPath();
+    const std::filesystem::path cache = calculator->CoralCachePath(FirstCoral().idx);
+    const std::filesystem::path stone = calculator->StoneTabPath();
+    std::string changedFish = ReadFile(fish);
+    ASSERT_GT(changedFish.size(), 200'000u);
+    changedFish[changedFish.size() / 2 + 7] ^= 1;
+    const std::string cacheText = ReadFile(cache);
+    std::filesystem::remove(fish);
+    std::filesystem::remove(cache);
+    dir.Write(std::filesystem::relative(fish, dir.path()).string(), changedFish);
+    dir.Write(std::filesystem::relative(cache, dir.path()).string(), cacheText.substr(0, cacheText.size() - 1));
+    std::map<std::filesystem::path, std::filesystem::path> witnesses;
+    for (const auto& file : {fish, cache, stone})
+    {
+        witnesses[file] = file;
+        witnesses[file] += ".witness";
+        std::filesystem::create_hard_link(file, witnesses[file]);
+    }
+
+    calculator.reset();
+    calculator.emplace(dir.path(), dir.path(), ContentWith({}));
+    ASSERT_TRUE(calculator->RunAll(3, nullptr));
+    EXPECT_FALSE(std::filesystem::equivalent(fish, witnesses[fish]));
+    EXPECT_FALSE(std::filesystem::equivalent(cache, witnesses[cache]));
+    EXPECT_TRUE(std::filesystem::equivalent(stone, witnesses[stone]));
+    for (const auto& [file, witness] : witnesses)
+        std::filesystem::remove(witness);
+    EXPECT_TRUE(FilesUnder(dir.path()) == first);
 }
 
 TEST(BalanceCalculatorTest, StoppedRoutinesWriteNothing)
@@ -438,6 +575,41 @@ TEST(BalanceCalculatorTest, AForceStopDuringTheWholeRunEndsItAndWritesNothingUnf
             EXPECT_FALSE(std::filesystem::exists(calculator.CoralCachePath(idx))) << c.name << " " << idx;
         }
     }
+}
+
+TEST(BalanceCalculatorTest, AForceStopEndsAPooledCoralWhoseTextIsStillToMakeWithoutItsFiles)
+{
+    lumar::testing::TempDir dir;
+    BalanceCalculator calculator(dir.path(), dir.path(), ContentWith(ThreeCorals()));
+    bool stopped = false;
+    // One worker: it ends 901's level steps and goes on to 902's before anyone makes 901's text; the stop
+    // comes at a pause of the stone on the calling thread.
+    const bool ok = calculator.RunCaches(2, [&]
+    {
+        if (stopped)
+            return;
+        const auto deadline = std::chrono::steady_clock::now() + 60s;
+        while (calculator.CoralLevelReached(902) < 2 && std::chrono::steady_clock::now() < deadline)
+            std::this_thread::sleep_for(1ms);
+        stopped = true;
+        calculator.ForceStop();
+    });
+
+    EXPECT_FALSE(ok);
+    EXPECT_TRUE(stopped);
+    EXPECT_FALSE(calculator.IsCoralsRunning());
+    EXPECT_EQ(calculator.CoralLevelReached(901), 19);
+    EXPECT_EQ(calculator.CoralState(901), BalanceCalculator::PROGRESS_STATE::FINISHED);
+    EXPECT_EQ(calculator.CoralState(902), BalanceCalculator::PROGRESS_STATE::FINISHED);
+    EXPECT_EQ(calculator.CoralState(903), BalanceCalculator::PROGRESS_STATE::READY);
+    EXPECT_EQ(calculator.CoralFinishedCount(), 2);
+    for (const int idx : {901, 902, 903})
+    {
+        EXPECT_FALSE(std::filesystem::exists(calculator.CoralTabPath(idx))) << idx;
+        EXPECT_FALSE(std::filesystem::exists(calculator.CoralCommaPath(idx))) << idx;
+        EXPECT_FALSE(std::filesystem::exists(calculator.CoralCachePath(idx))) << idx;
+    }
+    EXPECT_FALSE(std::filesystem::exists(calculator.StoneCachePath()));
 }
 
 TEST(BalanceCalculatorTest, PooledWorkersTakeEveryCoralOnceAndEndWithoutAFishCostRun)
