@@ -197,19 +197,54 @@ void Rasterise(const std::vector<Triangle>& model, Raster& raster)
     const int size = raster.Width();
     constexpr int ss = 4;
     const int n = size * ss;
-    const glm::mat3 view = ViewRotation();
+    // Long animals (whales, tusks, tentacles) lie along the diagonal, head up, when that draws
+    // them clearly larger.
+    const glm::mat3 side = ViewRotation();
+    auto extentAt = [&](float degrees, glm::vec2& lo, glm::vec2& hi)
+    {
+        const glm::mat3 roll =
+            glm::mat3(glm::rotate(glm::mat4(1), glm::radians(degrees), glm::vec3(0, 0, 1)));
+        lo = glm::vec2(std::numeric_limits<float>::max());
+        hi = glm::vec2(std::numeric_limits<float>::lowest());
+        for (const Triangle& t : model)
+            for (const auto& p : t.p)
+            {
+                const glm::vec2 q(roll * side * p);
+                lo = glm::min(lo, q);
+                hi = glm::max(hi, q);
+            }
+        const glm::vec2 e = glm::max(hi - lo, glm::vec2(1e-4f));
+        return std::max(e.x, e.y);
+    };
+    glm::vec2 lo, hi;
+    float bestRoll = 0;
+    const float level = extentAt(0, lo, hi);
+    const glm::vec2 levelExtent = glm::max(hi - lo, glm::vec2(1e-4f));
+    float best = level;
+    for (float degrees = -5; degrees >= -40; degrees -= 5)
+    {
+        const float e = extentAt(degrees, lo, hi);
+        if (e < best)
+        {
+            best = e;
+            bestRoll = degrees;
+        }
+    }
+    if (levelExtent.x < 2.2f * levelExtent.y || best > level / 1.1f)
+    {
+        bestRoll = 0;
+        best = level;
+    }
+    extentAt(bestRoll, lo, hi);
+    const glm::mat3 view =
+        glm::mat3(glm::rotate(glm::mat4(1), glm::radians(bestRoll), glm::vec3(0, 0, 1))) * side;
     std::vector<Triangle> tris;
     tris.reserve(model.size());
-    glm::vec2 lo(std::numeric_limits<float>::max()), hi(std::numeric_limits<float>::lowest());
     for (const Triangle& t : model)
     {
         Triangle v = t;
         for (auto& p : v.p)
-        {
             p = view * p;
-            lo = glm::min(lo, glm::vec2(p));
-            hi = glm::max(hi, glm::vec2(p));
-        }
         v.normal = view * t.normal;
         tris.push_back(v);
     }
@@ -217,8 +252,7 @@ void Rasterise(const std::vector<Triangle>& model, Raster& raster)
         return;
     // Fit the larger side into the square less an outline margin, centred.
     const float margin = 3.0f * ss;
-    const glm::vec2 extent = glm::max(hi - lo, glm::vec2(1e-4f));
-    const float scale = (static_cast<float>(n) - 2 * margin) / std::max(extent.x, extent.y);
+    const float scale = (static_cast<float>(n) - 2 * margin) / best;
     const glm::vec2 centre = (lo + hi) * 0.5f;
     auto toSample = [&](glm::vec3 p)
     {
