@@ -27,6 +27,9 @@ public:
               const std::function<Rgba(float x, float y)>& color);
     void Fill(const std::function<float(float x, float y)>& sdf, Rgba color);
 
+    // Replaces one pixel (straight alpha).
+    void Set(int x, int y, Rgba color) { pixels[static_cast<std::size_t>(y * width + x)] = color; }
+
     // 8-bit RGBA rows from the top.
     std::vector<std::uint8_t> ToBytes() const;
 

@@ -1,5 +1,6 @@
-// Draws the UI sprites and packs them into one atlas page with its JSON index.
-//   lumar-atlasgen <output dir>   (writes ui_atlas.png and ui_atlas.json)
+// Draws the UI sprites and the fish icons and packs them into one atlas page with its JSON index.
+//   lumar-atlasgen <output dir> <content dir>   (writes ui_atlas.png and ui_atlas.json)
+#include "FishIcons.h"
 #include "Sprites.h"
 
 #include <nlohmann/json.hpp>
@@ -10,6 +11,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <iterator>
 
 namespace
 {
@@ -50,14 +52,23 @@ struct Placed
 
 int main(int argc, char** argv)
 {
-    if (argc < 2)
+    if (argc < 3)
     {
-        std::cerr << "usage: lumar-atlasgen <output dir>\n";
+        std::cerr << "usage: lumar-atlasgen <output dir> <content dir>\n";
         return 2;
     }
     const std::filesystem::path out = argv[1];
+    std::string error;
+    // Fish icons are the size of the other game icons.
+    auto fish = atlasgen::FishIcons(argv[2], 64, error);
+    if (!error.empty())
+    {
+        std::cerr << error << "\n";
+        return 1;
+    }
+    auto sprites = atlasgen::UiSprites();
+    std::move(fish.begin(), fish.end(), std::back_inserter(sprites));
     std::filesystem::create_directories(out);
-    const auto sprites = atlasgen::UiSprites();
 
     // Shelf packing by decreasing height, 2 px apart.
     constexpr int kWidth = 512;
