@@ -56,7 +56,7 @@ private:
     Transform* Find(const std::string& path);
     LegacyPlayback playback_;
     std::vector<PoseValue> pose_;
-    std::unordered_map<std::string, Weak<Transform>> bones_;
+    BoneCache bones_;
 };
 
 // Registers the clip and controller loaders with Resources (".anim.json" clips,

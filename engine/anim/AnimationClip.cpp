@@ -32,8 +32,13 @@ glm::quat EulerDegreesToQuat(const glm::vec3& degrees)
 {
     // Applied z, then x, then y (roll, pitch, yaw), the usual order for a game's Euler angles.
     const glm::vec3 r = glm::radians(degrees);
-    return glm::angleAxis(r.y, glm::vec3(0, 1, 0)) * glm::angleAxis(r.x, glm::vec3(1, 0, 0)) *
-           glm::angleAxis(r.z, glm::vec3(0, 0, 1));
+    glm::quat q = glm::angleAxis(r.y, glm::vec3(0, 1, 0));
+    // Most curves turn about one axis: a zero angle is the identity and costs nothing.
+    if (r.x != 0.0f)
+        q = q * glm::angleAxis(r.x, glm::vec3(1, 0, 0));
+    if (r.z != 0.0f)
+        q = q * glm::angleAxis(r.z, glm::vec3(0, 0, 1));
+    return q;
 }
 
 glm::vec3 TransformCurve::Evaluate(float time) const

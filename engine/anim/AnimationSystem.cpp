@@ -50,8 +50,51 @@ void Untrack(Component* owner)
     R().Remove(owner);
 }
 
-void ApplyPose(Transform& root, const std::vector<PoseValue>& pose,
-               std::unordered_map<std::string, Weak<Transform>>& cache)
+namespace
+{
+
+// The cached transform at `path` below root: by the path's address from the hint on, else by its
+// text (another clip's curve of the same path), else found anew. A bone that went is looked up again.
+Transform* Bone(Transform& root, const std::string* path, BoneCache& cache)
+{
+    auto& entries = cache.entries;
+    std::size_t at = entries.size();
+    if (cache.hint < entries.size() && entries[cache.hint].path == path)
+    {
+        at = cache.hint;
+    }
+    else
+    {
+        for (std::size_t i = 0; i < entries.size(); ++i)
+            if (entries[i].path == path)
+            {
+                at = i;
+                break;
+            }
+    }
+    if (at == entries.size())
+    {
+        Weak<Transform> bone;
+        for (const BoneCache::Entry& e : entries)
+            if (*e.path == *path && e.bone)
+            {
+                bone = e.bone;
+                break;
+            }
+        if (!bone)
+            bone = root.Find(*path);
+        entries.push_back({path, bone});
+    }
+    cache.hint = at + 1;
+    BoneCache::Entry& entry = entries[at];
+    if (!entry.bone)
+        entry.bone = root.Find(*path);
+    return entry.bone.get();
+}
+
+} // namespace
+
+void ApplyPose(Transform& root, const std::vector<PoseValue>& pose, BoneCache& cache)
 {
     for (const PoseValue& v : pose)
     {
@@ -62,10 +105,7 @@ void ApplyPose(Transform& root, const std::vector<PoseValue>& pose,
         }
         else
         {
-            auto it = cache.find(*v.path);
-            if (it == cache.end() || !it->second)
-                it = cache.insert_or_assign(*v.path, Weak<Transform>(root.Find(*v.path))).first;
-            t = it->second.get();
+            t = Bone(root, v.path, cache);
         }
         if (!t)
             continue;

@@ -23,7 +23,6 @@ void Track(Component* owner, void (*step)(Component*, float));
 void Untrack(Component* owner);
 
 // Writes the pose onto root's descendants by path, caching the lookups.
-void ApplyPose(Transform& root, const std::vector<PoseValue>& pose,
-               std::unordered_map<std::string, Weak<Transform>>& cache);
+void ApplyPose(Transform& root, const std::vector<PoseValue>& pose, BoneCache& cache);
 
 } // namespace lumar::anim::detail

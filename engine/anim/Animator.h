@@ -96,7 +96,7 @@ private:
 
     AnimatorPlayback playback_;
     std::vector<PoseValue> pose_;
-    std::unordered_map<std::string, Weak<Transform>> bones_;
+    BoneCache bones_;
 };
 
 } // namespace lumar::anim

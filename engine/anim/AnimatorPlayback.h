@@ -9,6 +9,12 @@
 #include <glm/vec3.hpp>
 
 #include "engine/anim/AnimatorController.h"
+#include "engine/core/Weak.h"
+
+namespace lumar
+{
+class Transform;
+}
 
 namespace lumar::anim
 {
@@ -34,6 +40,25 @@ struct PoseValue
     CurveProperty property = CurveProperty::Position;
     glm::vec3 vector{0.0f};         // position or scale
     glm::quat rotation{1, 0, 0, 0}; // rotation
+};
+
+// The transforms a pose was written to, by curve path. Poses list the same curves in the same order
+// frame after frame, so a lookup first tries the entry after the last one found, by the path's address.
+struct BoneCache
+{
+    struct Entry
+    {
+        const std::string* path = nullptr;
+        Weak<Transform> bone;
+    };
+    std::vector<Entry> entries;
+    std::size_t hint = 0;
+
+    void clear()
+    {
+        entries.clear();
+        hint = 0;
+    }
 };
 
 constexpr float kKeepTime = -std::numeric_limits<float>::infinity();

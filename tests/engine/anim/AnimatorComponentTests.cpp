@@ -89,6 +89,29 @@ TEST_F(AnimContent, AnimatorLoadsItsControllerAndMovesTheClipsBones)
     EXPECT_NEAR(copy->transform().Find("Body/Tail")->localPosition().y, 3.0f, 1e-4f);
 }
 
+// A bone that goes and comes back under the same path is found again, and a bone added later is found.
+TEST_F(AnimContent, ABoneReplacedUnderItsPathGetsThePose)
+{
+    TestDriver driver(0.25f);
+    GameObject* fish = GameObject::Create("Fish");
+    GameObject* body = GameObject::Create("Body", &fish->transform());
+    auto& animator = fish->AddComponent<Animator>();
+    ASSERT_TRUE(animator.LoadController("Animation/fish"));
+    animator.Play("Swim");
+    driver.Step(1); // no tail yet: nothing to move
+    Transform* tail = &GameObject::Create("Tail", &body->transform())->transform();
+    driver.Step(1);
+    EXPECT_NEAR(tail->localPosition().y, 2.0f, 1e-4f);
+
+    GameObject::Destroy(&tail->gameObject());
+    driver.Step(1);
+    Transform* second = &GameObject::Create("Tail", &body->transform())->transform();
+    driver.Step(1);
+    EXPECT_NEAR(second->localPosition().y, 0.0f, 1e-4f) << "one loop on: 4 steps of a quarter";
+    driver.Step(1);
+    EXPECT_NEAR(second->localPosition().y, 1.0f, 1e-4f);
+}
+
 TEST_F(AnimContent, ProceduralMotionFollowsTheStateAndSpeed)
 {
     TestDriver driver(0.25f);
