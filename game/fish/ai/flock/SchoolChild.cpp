@@ -127,14 +127,17 @@ void SchoolChild::LateUpdate()
     }
     RefreshAnimationSpeed();
 
+    // read the placement once and write it once: each write dirties the world matrices below
     lumar::Transform& self = transform();
+    const glm::vec3 position = self.position();
+    glm::quat rotation = self.rotation();
     if (isAllowRotation)
     {
         const float t = std::clamp(deltaTime * _damping * dampingOnAvoidance, 0.0f, 1.0f);
-        const glm::quat target = LookRotation(_wayPoint - self.position());
-        self.SetRotation(glm::normalize(glm::slerp(self.rotation(), target, t)));
+        rotation = glm::normalize(glm::slerp(rotation, LookRotation(_wayPoint - position), t));
+        self.SetRotation(rotation);
     }
-    self.SetPosition(self.position() + self.forward() * _speed * deltaTime);
+    self.SetPosition(position + rotation * glm::vec3(0.0f, 0.0f, 1.0f) * _speed * deltaTime);
     if (tParam < 1.0f)
     {
         const float rate = _spawner == nullptr ? 0.0f : (_speed > _targetSpeed ? _spawner->_acceleration : _spawner->_brake);

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -227,6 +228,50 @@ TEST(SchoolChild, AnObstacleAheadTurnsTheTargetAwayAndSpeedsUpTheTurnUntilTheWay
     fish.frameCountForAvoidance = 0;
     school.driver.Step(1);
     EXPECT_FLOAT_EQ(fish.dampingOnAvoidance, 1.0f);
+}
+
+// The first avoidance target of a fish at the origin facing +z with a wall ahead; with side walls at
+// x = +-1 the way to that target is blocked too.
+glm::vec3 AvoidanceTarget(bool sideWalls)
+{
+    School school;
+    school.controller->_avoidance = true;
+    school.Start();
+    SchoolChild& fish = school.AddFish(glm::vec3(0.0f), 0.3f);
+    fish.isAllowRotation = false;
+    GameObject* wall = GameObject::Create("Wall");
+    wall->transform().SetPosition(glm::vec3(0.0f, 0.0f, 2.5f));
+    wall->AddComponent<lumar::physics::BoxCollider>().SetSize(glm::vec3(0.4f, 4.0f, 0.2f));
+    if (sideWalls)
+        for (const float x : {-1.05f, 1.05f})
+        {
+            GameObject* side = GameObject::Create("Side");
+            side->transform().SetPosition(glm::vec3(x, 0.0f, 1.5f));
+            side->AddComponent<lumar::physics::BoxCollider>().SetSize(glm::vec3(0.1f, 4.0f, 3.0f));
+        }
+    fish._speed = fish._targetSpeed = 0.0f;
+    school.driver.Step(1); // starts and looks ahead at once
+    return fish._wayPoint;
+}
+
+TEST(SchoolChild, WhenTheWayToTheAvoidanceTargetIsBlockedTooItTurnsOnlyTenToTwentyDegrees)
+{
+    // the same seed draws the same first target with and without the side walls
+    const glm::vec3 first = AvoidanceTarget(false);
+    const glm::vec3 second = AvoidanceTarget(true);
+    ASSERT_NE(first, second);
+    // where the way to the first target meets a side wall (its face at x = +-1)
+    const glm::vec3 way = glm::normalize(glm::vec3(first.x, 0.0f, first.z));
+    const float face = way.x > 0.0f ? 1.0f : -1.0f;
+    const glm::vec3 hit = way * (face / way.x);
+    ASSERT_LE(glm::length(hit), 3.0f);
+    const glm::vec3 away = glm::normalize(-hit);
+    glm::vec3 toSecond = second;
+    toSecond.y = 0.0f;
+    EXPECT_NEAR(glm::length(toSecond), 5.0f, 1e-3f);
+    const float degrees = glm::degrees(std::acos(std::clamp(glm::dot(glm::normalize(toSecond), away), -1.0f, 1.0f)));
+    EXPECT_GE(degrees, 10.0f - 0.1f);
+    EXPECT_LE(degrees, 20.0f + 0.1f);
 }
 
 TEST(SchoolChild, MovingTheWaypointGivesNewTargetsOnlyWhenTheSchoolForcesThem)
