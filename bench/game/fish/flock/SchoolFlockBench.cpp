@@ -1,7 +1,7 @@
 // One frame of a school flock and of a bird flock, headless on one core.
 // School: N swimming fish in schools of 50, each with a sphere collider; half the schools look ahead
-// for obstacles (a sphere cast every fifth frame) among a few rocks. Birds: N flocking birds of one
-// flock sharing a target box, each finding the birds that touch it through the spatial grid.
+// for obstacles (a sphere cast every fifth frame) among a few rocks. Birds: N flocking birds, in one
+// flock or in flocks of 100, each finding the birds that touch it through the spatial grid.
 // Targets: one frame of 1000 within 2 ms; cost(1000) / cost(100) at most 11.
 #include <memory>
 #include <string>
@@ -65,11 +65,11 @@ void BuildSchools(int fishCount)
     }
 }
 
-void BuildBirds(int birdCount)
+void BuildFlock(int birdCount, glm::vec3 at)
 {
     GameObject* object = GameObject::Create("Birds");
     object->SetActive(false);
-    object->transform().SetPosition(glm::vec3(0.0f, 30.0f, 0.0f));
+    object->transform().SetPosition(at);
     auto& flock = object->AddComponent<Lumaro_BirdController>();
     flock._positionSphere = 20.0f;
     flock._positionSphereHeight = 6.0f;
@@ -83,6 +83,19 @@ void BuildBirds(int birdCount)
         child.IsFlocking = true;
         flock.AddBird(*bird);
     }
+}
+
+// One flock of every bird: they crowd around one target point, so each touches more birds.
+void BuildBirds(int birdCount)
+{
+    BuildFlock(birdCount, glm::vec3(0.0f, 30.0f, 0.0f));
+}
+
+// Flocks of 100 side by side: the neighbour search stays local however many birds there are.
+void BuildFlocksOf100(int birdCount)
+{
+    for (int i = 0; i * 100 < birdCount; ++i)
+        BuildFlock(100, glm::vec3(static_cast<float>(i) * 120.0f, 30.0f, 0.0f));
 }
 
 template <void (*Build)(int)> void BM_Frame(benchmark::State& state)
@@ -99,5 +112,6 @@ template <void (*Build)(int)> void BM_Frame(benchmark::State& state)
 
 BENCHMARK(BM_Frame<BuildSchools>)->Name("SchoolFlockFrame")->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Frame<BuildBirds>)->Name("BirdFlockFrame")->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Frame<BuildFlocksOf100>)->Name("BirdFlocksOf100Frame")->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond);
 
 } // namespace

@@ -16,6 +16,14 @@ constexpr std::int64_t kAxisBias = std::int64_t{1} << (kAxisBits - 1);
 constexpr std::uint64_t kAxisMask = (std::uint64_t{1} << kAxisBits) - 1;
 // Beyond this many cells a query walks the occupied cells instead of the covered ones.
 constexpr std::int64_t kMaxScannedCells = 4096;
+
+std::size_t HashOf(std::uint64_t key)
+{
+    key ^= key >> 33;
+    key *= 0xff51afd7ed558ccdULL;
+    key ^= key >> 33;
+    return static_cast<std::size_t>(key);
+}
 } // namespace
 
 SpatialGrid::SpatialGrid(float cellSize)
@@ -27,6 +35,7 @@ void SpatialGrid::Clear(float cellSize)
 {
     cellSize_ = cellSize > 0.0f && std::isfinite(cellSize) ? cellSize : 1.0f;
     entries_.clear();
+    slots_.clear();
     occupiedCells_ = 0;
 }
 
@@ -63,6 +72,33 @@ void SpatialGrid::Build()
     for (std::size_t i = 0; i < entries_.size(); ++i)
         if (i == 0 || entries_[i].key != entries_[i - 1].key)
             ++occupiedCells_;
+    std::size_t size = 16;
+    while (size < 2 * occupiedCells_)
+        size *= 2;
+    slots_.assign(size, Slot{});
+    const std::size_t mask = size - 1;
+    for (std::uint32_t i = 0; i < entries_.size();)
+    {
+        std::uint32_t j = i + 1;
+        while (j < entries_.size() && entries_[j].key == entries_[i].key)
+            ++j;
+        std::size_t s = HashOf(entries_[i].key) & mask;
+        while (slots_[s].end != 0)
+            s = (s + 1) & mask;
+        slots_[s] = Slot{entries_[i].key, i, j};
+        i = j;
+    }
+}
+
+const SpatialGrid::Slot* SpatialGrid::FindCell(std::uint64_t key) const
+{
+    if (slots_.empty())
+        return nullptr;
+    const std::size_t mask = slots_.size() - 1;
+    for (std::size_t s = HashOf(key) & mask; slots_[s].end != 0; s = (s + 1) & mask)
+        if (slots_[s].key == key)
+            return &slots_[s];
+    return nullptr;
 }
 
 void SpatialGrid::Query(const glm::vec3& center, float radius, std::vector<int>& out) const
@@ -90,18 +126,11 @@ void SpatialGrid::Query(const glm::vec3& center, float radius, std::vector<int>&
         take(entries_.begin(), entries_.end());
         return;
     }
-    const auto byKey = [](const Entry& e, std::uint64_t key) { return e.key < key; };
     for (int x = x0; x <= x1; ++x)
         for (int y = y0; y <= y1; ++y)
             for (int z = z0; z <= z1; ++z)
-            {
-                const std::uint64_t key = KeyOf(x, y, z);
-                auto first = std::lower_bound(entries_.begin(), entries_.end(), key, byKey);
-                auto last = first;
-                while (last != entries_.end() && last->key == key)
-                    ++last;
-                take(first, last);
-            }
+                if (const Slot* cell = FindCell(KeyOf(x, y, z)))
+                    take(entries_.begin() + cell->begin, entries_.begin() + cell->end);
 }
 
 } // namespace ExpansionMap

@@ -37,11 +37,21 @@ private:
         int id = 0;
         glm::vec3 position{0.0f};
     };
+    // One occupied cell: its key and its run of entries (open addressing, end 0 = free slot).
+    struct Slot
+    {
+        std::uint64_t key = 0;
+        std::uint32_t begin = 0;
+        std::uint32_t end = 0;
+    };
+
     std::uint64_t KeyOf(int x, int y, int z) const;
     int CellOf(float value) const;
+    const Slot* FindCell(std::uint64_t key) const;
 
     float cellSize_ = 1.0f;
     std::vector<Entry> entries_;
+    std::vector<Slot> slots_; // a power of two, at least twice the occupied cells
     std::size_t occupiedCells_ = 0;
 };
 
