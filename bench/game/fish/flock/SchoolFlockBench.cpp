@@ -110,8 +110,16 @@ template <void (*Build)(int)> void BM_Frame(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 
-BENCHMARK(BM_Frame<BuildSchools>)->Name("SchoolFlockFrame")->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Frame<BuildSchools>)
+    ->Name("SchoolFlockFrame")
+    ->Arg(100)
+    ->Arg(1000)
+    ->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Frame<BuildBirds>)->Name("BirdFlockFrame")->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_Frame<BuildFlocksOf100>)->Name("BirdFlocksOf100Frame")->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Frame<BuildFlocksOf100>)
+    ->Name("BirdFlocksOf100Frame")
+    ->Arg(100)
+    ->Arg(1000)
+    ->Unit(benchmark::kMicrosecond);
 
 } // namespace

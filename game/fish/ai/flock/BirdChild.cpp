@@ -177,9 +177,10 @@ void Lumaro_BirdChild::FirstStart()
         for (auto& state : anim->states())
             state.time = state.length() * TableRandom::RangeFloat(0.0f, 1.0f);
     _avoidValue = TableRandom::RangeFloat(0.1f, 0.3f);
-    _avoidDistance = _spawner->_birdAvoidDistanceMin == _spawner->_birdAvoidDistanceMax
-                         ? _spawner->_birdAvoidDistanceMin
-                         : TableRandom::RangeFloat(_spawner->_birdAvoidDistanceMin, _spawner->_birdAvoidDistanceMax);
+    _avoidDistance =
+        _spawner->_birdAvoidDistanceMin == _spawner->_birdAvoidDistanceMax
+            ? _spawner->_birdAvoidDistanceMin
+            : TableRandom::RangeFloat(_spawner->_birdAvoidDistanceMin, _spawner->_birdAvoidDistanceMax);
     _speed = _spawner->_minSpeed;
     _spawner->_activeChildren += 1.0f;
     _instantiated = true;
@@ -228,9 +229,9 @@ void Lumaro_BirdChild::Flap()
     _soar = false;
     if (anim != nullptr)
         for (auto& state : anim->states())
-            state.speed = _dived || _landing
-                              ? _spawner->_maxAnimationSpeed
-                              : TableRandom::RangeFloat(_spawner->_minAnimationSpeed, _spawner->_maxAnimationSpeed);
+            state.speed = _dived || _landing ? _spawner->_maxAnimationSpeed
+                                             : TableRandom::RangeFloat(_spawner->_minAnimationSpeed,
+                                                                       _spawner->_maxAnimationSpeed);
     _wayPoint = _spawner->_posBuffer;
     _dived = false;
 }
@@ -245,7 +246,8 @@ void Lumaro_BirdChild::Soar()
     _soar = true;
 }
 
-void Lumaro_BirdChild::SetSteer(const glm::vec3& alignment, const glm::vec3& separation, const glm::vec3& forward)
+void Lumaro_BirdChild::SetSteer(const glm::vec3& alignment, const glm::vec3& separation,
+                                const glm::vec3& forward)
 {
     cachedalignmentResult = alignment;
     cachedseparationResult = separation;
@@ -350,7 +352,8 @@ void Lumaro_BirdChild::LevelModel(float delta)
     if (_modelT == nullptr)
         return;
     const lumar::Transform& self = transform();
-    bool flat = ((_soar && _spawner->_flatSoar) || (_spawner->_flatFly && !_soar)) && _wayPoint.y > self.position().y;
+    bool flat =
+        ((_soar && _spawner->_flatSoar) || (_spawner->_flatFly && !_soar)) && _wayPoint.y > self.position().y;
     flat = flat || _landing;
     glm::vec3 euler = _modelT->localEulerAngles();
     const float target = flat ? -Signed(self.localEulerAngles().x) : 0.0f;

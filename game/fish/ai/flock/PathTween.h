@@ -39,7 +39,7 @@ public:
         float speed = 1.0f; // units per second along the curve
         lumar::ui::Ease ease = lumar::ui::Ease::Linear;
         PathLoopType loopType = PathLoopType::none;
-        float delay = 0.0f;              // game seconds before the object starts to move
+        float delay = 0.0f;               // game seconds before the object starts to move
         std::function<void()> onComplete; // called when a run of loop type none ends
     };
 

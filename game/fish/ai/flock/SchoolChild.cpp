@@ -55,9 +55,10 @@ bool IsSelfOrBelow(const lumar::Transform& hit, const lumar::Transform& self)
 SchoolChild::SchoolChild(const SchoolChild& other)
     : lumar::Component(other), _speed(other._speed), _targetSpeed(other._targetSpeed), tParam(other.tParam),
       _wayPoint(other._wayPoint), _damping(other._damping), dampingOnAvoidance(other.dampingOnAvoidance),
-      _stuckCounter(other._stuckCounter), _FishRadius(other._FishRadius), allowRandomScale(other.allowRandomScale),
-      ignoreSchooling(other.ignoreSchooling), isAllowRotation(other.isAllowRotation),
-      isMecanimAni(other.isMecanimAni), isAnimSpeedFixed(other.isAnimSpeedFixed), animSpeeds(other.animSpeeds),
+      _stuckCounter(other._stuckCounter), _FishRadius(other._FishRadius),
+      allowRandomScale(other.allowRandomScale), ignoreSchooling(other.ignoreSchooling),
+      isAllowRotation(other.isAllowRotation), isMecanimAni(other.isMecanimAni),
+      isAnimSpeedFixed(other.isAnimSpeedFixed), animSpeeds(other.animSpeeds),
       isExtraAnimaion(other.isExtraAnimaion), extraAnimationRatio(other.extraAnimationRatio),
       isNowAvoidCounter(other.isNowAvoidCounter)
 {
@@ -140,7 +141,8 @@ void SchoolChild::LateUpdate()
     self.SetPosition(position + rotation * glm::vec3(0.0f, 0.0f, 1.0f) * _speed * deltaTime);
     if (tParam < 1.0f)
     {
-        const float rate = _spawner == nullptr ? 0.0f : (_speed > _targetSpeed ? _spawner->_acceleration : _spawner->_brake);
+        const float rate =
+            _spawner == nullptr ? 0.0f : (_speed > _targetSpeed ? _spawner->_acceleration : _spawner->_brake);
         tParam += deltaTime * rate;
     }
     _speed = _speed + (_targetSpeed - _speed) * std::clamp(tParam, 0.0f, 1.0f);
@@ -239,13 +241,15 @@ glm::vec3 SchoolChild::findWaypoint() const
 {
     if (_spawner == nullptr)
         return _wayPoint;
-    return SchoolController::GetRandomPosition(_spawner->currentWaypointPosition, _spawner->GetWaypointArea());
+    return SchoolController::GetRandomPosition(_spawner->currentWaypointPosition,
+                                               _spawner->GetWaypointArea());
 }
 
 void SchoolChild::SetScale()
 {
     if (allowRandomScale && _spawner != nullptr)
-        transform().SetLocalScale(glm::vec3(TableRandom::RangeFloat(_spawner->_minScale, _spawner->_maxScale)));
+        transform().SetLocalScale(
+            glm::vec3(TableRandom::RangeFloat(_spawner->_minScale, _spawner->_maxScale)));
 }
 
 void SchoolChild::SetAnim()
@@ -309,7 +313,8 @@ void SchoolChild::CheckAvoidance()
         --isNowAvoidCounter;
         return;
     }
-    _damping = TableRandom::RangeFloat(_spawner->_minDamping, _spawner->_maxDamping) * _speed / _spawner->_maxSpeed;
+    _damping =
+        TableRandom::RangeFloat(_spawner->_minDamping, _spawner->_maxDamping) * _speed / _spawner->_maxSpeed;
 }
 
 void SchoolChild::DetermineAvoidanceWaypoint(const glm::vec3& hitPoint)
@@ -317,7 +322,8 @@ void SchoolChild::DetermineAvoidanceWaypoint(const glm::vec3& hitPoint)
     _wayPoint = CalculateAvoidanceWaypoint(hitPoint, 120.0f, 150.0f);
     const glm::vec3 origin = ScannerPosition();
     const lumar::physics::Ray ray{origin, _wayPoint - origin};
-    for (const auto& hit : lumar::physics::Physics::RaycastAll(ray, _spawner->_avoidDistance, _spawner->_avoidanceMask))
+    for (const auto& hit :
+         lumar::physics::Physics::RaycastAll(ray, _spawner->_avoidDistance, _spawner->_avoidanceMask))
     {
         if (IsSelfOrBelow(hit.transform(), transform()))
             continue;

@@ -36,11 +36,12 @@ float SchoolSpeedCurve::Evaluate(float time) const
 SchoolController::SchoolController(const SchoolController& other)
     : lumar::Component(other), _childPrefab(other._childPrefab), _childPrefabPaths(other._childPrefabPaths),
       _childAmount(other._childAmount), enableDebugging(other.enableDebugging),
-      isSurfaceController(other.isSurfaceController), areaX(other.areaX), areaY(other.areaY), areaZ(other.areaZ),
-      waypointAreaX(other.waypointAreaX), waypointAreaY(other.waypointAreaY), waypointAreaZ(other.waypointAreaZ),
-      randomWaypointIntervalMin(other.randomWaypointIntervalMin),
-      randomWaypointIntervalMax(other.randomWaypointIntervalMax), _forceChildWaypoints(other._forceChildWaypoints),
-      delayBeforeNewWaypoint(other.delayBeforeNewWaypoint), _minSpeed(other._minSpeed), _maxSpeed(other._maxSpeed),
+      isSurfaceController(other.isSurfaceController), areaX(other.areaX), areaY(other.areaY),
+      areaZ(other.areaZ), waypointAreaX(other.waypointAreaX), waypointAreaY(other.waypointAreaY),
+      waypointAreaZ(other.waypointAreaZ), randomWaypointIntervalMin(other.randomWaypointIntervalMin),
+      randomWaypointIntervalMax(other.randomWaypointIntervalMax),
+      _forceChildWaypoints(other._forceChildWaypoints), delayBeforeNewWaypoint(other.delayBeforeNewWaypoint),
+      _minSpeed(other._minSpeed), _maxSpeed(other._maxSpeed),
       _speedCurveMultiplier(other._speedCurveMultiplier), _schoolSpeed(other._schoolSpeed),
       _schoolSpeedMax(other._schoolSpeedMax), _acceleration(other._acceleration), _brake(other._brake),
       _minScale(other._minScale), _maxScale(other._maxScale), _minDamping(other._minDamping),
@@ -101,11 +102,13 @@ void SchoolController::CreateOwnFish()
     }
     for (int i = 0; i < _childAmount; ++i)
     {
-        lumar::GameObject* copy = original ? lumar::GameObject::Instantiate(*original) : prefab->Instantiate();
+        lumar::GameObject* copy =
+            original ? lumar::GameObject::Instantiate(*original) : prefab->Instantiate();
         auto* child = copy->GetComponent<SchoolChild>();
         if (child == nullptr)
         {
-            lumar::Log::Error("school controller {}: fish template {} has no SchoolChild", name(), copy->name());
+            lumar::Log::Error("school controller {}: fish template {} has no SchoolChild", name(),
+                              copy->name());
             lumar::GameObject::Destroy(copy);
             return;
         }

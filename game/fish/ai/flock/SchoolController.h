@@ -42,7 +42,7 @@ public:
 class SchoolController : public lumar::Component
 {
 public:
-    std::vector<SchoolChild*> _childPrefab; // only the first is used
+    std::vector<SchoolChild*> _childPrefab;     // only the first is used
     std::vector<std::string> _childPrefabPaths; // prefab resources, used when _childPrefab is empty
     int _childAmount = 0;
     bool enableDebugging = true;
@@ -76,7 +76,7 @@ public:
     float _avoidBackDistance = 5.0f;
     lumar::physics::LayerMask _avoidanceMask = lumar::physics::kAllLayers;
     glm::vec3 currentWaypointPosition{0.0f}; // world position
-    std::vector<SchoolChild*> _roamers;       // joining order
+    std::vector<SchoolChild*> _roamers;      // joining order
     SchoolArea* startingArea = nullptr;
 
     SchoolController() = default;

@@ -183,47 +183,43 @@ void RegisterSchoolBirdPathComponents()
             Read(j, "chanceLookAround", c.chanceLookAround);
             Read(j, "minimumIndexToStop", c.minimumIndexToStop);
         });
-    ComponentRegistry::Register<SchoolArea>(
-        "SchoolArea",
-        [](SchoolArea& c, const Json& j)
-        {
-            Read(j, "enableDebugging", c.enableDebugging);
-            Read(j, "areaX", c.areaX);
-            Read(j, "areaY", c.areaY);
-            Read(j, "areaZ", c.areaZ);
-            c.initialDirection = ReadDirection(j, c.initialDirection);
-        });
-    ComponentRegistry::Register<SchoolControllerSetter>(
-        "SchoolControllerSetter",
-        [](SchoolControllerSetter& c, const Json& j)
-        {
-            c.childPrefabPaths = ReadPaths(j, "childPrefab");
-            Read(j, "childAmount", c.childAmount);
-        });
+    ComponentRegistry::Register<SchoolArea>("SchoolArea",
+                                            [](SchoolArea& c, const Json& j)
+                                            {
+                                                Read(j, "enableDebugging", c.enableDebugging);
+                                                Read(j, "areaX", c.areaX);
+                                                Read(j, "areaY", c.areaY);
+                                                Read(j, "areaZ", c.areaZ);
+                                                c.initialDirection = ReadDirection(j, c.initialDirection);
+                                            });
+    ComponentRegistry::Register<SchoolControllerSetter>("SchoolControllerSetter",
+                                                        [](SchoolControllerSetter& c, const Json& j)
+                                                        {
+                                                            c.childPrefabPaths = ReadPaths(j, "childPrefab");
+                                                            Read(j, "childAmount", c.childAmount);
+                                                        });
     ComponentRegistry::Register<SchoolController>("SchoolController", ReadSchoolController);
-    ComponentRegistry::Register<SchoolChild>(
-        "SchoolChild",
-        [](SchoolChild& c, const Json& j)
-        {
-            Read(j, "_speed", c._speed);
-            Read(j, "allowRandomScale", c.allowRandomScale);
-            Read(j, "isMecanimAni", c.isMecanimAni);
-            Read(j, "isAnimSpeedFixed", c.isAnimSpeedFixed);
-            Read(j, "animSpeeds", c.animSpeeds);
-            Read(j, "isExtraAnimaion", c.isExtraAnimaion);
-            Read(j, "extraAnimationRatio", c.extraAnimationRatio);
-            Read(j, "isNowAvoidCounter", c.isNowAvoidCounter);
-        });
+    ComponentRegistry::Register<SchoolChild>("SchoolChild",
+                                             [](SchoolChild& c, const Json& j)
+                                             {
+                                                 Read(j, "_speed", c._speed);
+                                                 Read(j, "allowRandomScale", c.allowRandomScale);
+                                                 Read(j, "isMecanimAni", c.isMecanimAni);
+                                                 Read(j, "isAnimSpeedFixed", c.isAnimSpeedFixed);
+                                                 Read(j, "animSpeeds", c.animSpeeds);
+                                                 Read(j, "isExtraAnimaion", c.isExtraAnimaion);
+                                                 Read(j, "extraAnimationRatio", c.extraAnimationRatio);
+                                                 Read(j, "isNowAvoidCounter", c.isNowAvoidCounter);
+                                             });
     ComponentRegistry::Register<Lumaro_BirdController>("Lumaro_BirdController", ReadBirdController);
-    ComponentRegistry::Register<Lumaro_BirdChild>(
-        "Lumaro_BirdChild",
-        [](Lumaro_BirdChild& c, const Json& j)
-        {
-            Read(j, "IsFlocking", c.IsFlocking);
-            Read(j, "_move", c._move);
-            Read(j, "alignmentWeight", c.alignmentWeight);
-            Read(j, "separationWeight", c.separationWeight);
-        });
+    ComponentRegistry::Register<Lumaro_BirdChild>("Lumaro_BirdChild",
+                                                  [](Lumaro_BirdChild& c, const Json& j)
+                                                  {
+                                                      Read(j, "IsFlocking", c.IsFlocking);
+                                                      Read(j, "_move", c._move);
+                                                      Read(j, "alignmentWeight", c.alignmentWeight);
+                                                      Read(j, "separationWeight", c.separationWeight);
+                                                  });
 }
 
 } // namespace ExpansionMap

@@ -119,7 +119,8 @@ void SpatialGrid::Query(const glm::vec3& center, float radius, std::vector<int>&
     const int x0 = CellOf(center.x - radius), x1 = CellOf(center.x + radius);
     const int y0 = CellOf(center.y - radius), y1 = CellOf(center.y + radius);
     const int z0 = CellOf(center.z - radius), z1 = CellOf(center.z + radius);
-    const std::int64_t covered = (std::int64_t{x1} - x0 + 1) * (std::int64_t{y1} - y0 + 1) * (std::int64_t{z1} - z0 + 1);
+    const std::int64_t covered =
+        (std::int64_t{x1} - x0 + 1) * (std::int64_t{y1} - y0 + 1) * (std::int64_t{z1} - z0 + 1);
     if (covered > kMaxScannedCells || covered > static_cast<std::int64_t>(occupiedCells_))
     {
         // a wide query: every point is a candidate

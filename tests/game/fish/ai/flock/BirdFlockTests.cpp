@@ -38,8 +38,8 @@ struct Flock
 
     Lumaro_BirdChild& AddBird(bool flocking, float radius = 1.0f)
     {
-        GameObject* bird = GameObject::Create("Bird" + std::to_string(controller->_roamers.size()),
-                                              &object->transform());
+        GameObject* bird =
+            GameObject::Create("Bird" + std::to_string(controller->_roamers.size()), &object->transform());
         bird->AddComponent<lumar::physics::SphereCollider>().SetRadius(radius);
         auto& child = bird->AddComponent<Lumaro_BirdChild>();
         child.IsFlocking = flocking;
@@ -173,7 +173,8 @@ TEST(BirdFlock, RemovingChildrenTakesTheLastBirds)
         flock.controller->RemoveChild(c.removed);
         ASSERT_EQ(static_cast<int>(flock.controller->_roamers.size()), c.left);
         for (int i = 0; i < c.left; ++i)
-            EXPECT_EQ(flock.controller->_roamers[static_cast<std::size_t>(i)], birds[static_cast<std::size_t>(i)]);
+            EXPECT_EQ(flock.controller->_roamers[static_cast<std::size_t>(i)],
+                      birds[static_cast<std::size_t>(i)]);
         flock.driver.Step(1);
         EXPECT_EQ(flock.object->transform().childCount(), c.left);
         EXPECT_FLOAT_EQ(flock.controller->_activeChildren, static_cast<float>(c.left));

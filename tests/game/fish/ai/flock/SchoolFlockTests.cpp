@@ -65,11 +65,12 @@ TEST(SchoolController, IsContainsXZTestsXAndZOnlyWithBoundsIncluded)
         bool inside;
     };
     const Case cases[] = {
-        {{80, 0, 0}, true},      {{-80, 0, 0}, false},    {{125, 0, 0}, true},     {{75, 0, 0}, true},
-        {{125.01f, 0, 0}, false}, {{100, 0, 5}, true},    {{100, 0, -5.01f}, false}, {{100, 1000, 0}, true},
+        {{80, 0, 0}, true},       {{-80, 0, 0}, false}, {{125, 0, 0}, true},       {{75, 0, 0}, true},
+        {{125.01f, 0, 0}, false}, {{100, 0, 5}, true},  {{100, 0, -5.01f}, false}, {{100, 1000, 0}, true},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(school.controller->IsContainsXZ(c.pos), c.inside) << c.pos.x << ", " << c.pos.y << ", " << c.pos.z;
+        EXPECT_EQ(school.controller->IsContainsXZ(c.pos), c.inside)
+            << c.pos.x << ", " << c.pos.y << ", " << c.pos.z;
     EXPECT_FLOAT_EQ(school.controller->GetHeight(), 5.0f);
 }
 
@@ -84,8 +85,9 @@ TEST(SchoolArea, EulerAngleOfEachDirection)
         D direction;
         glm::vec3 euler;
     };
-    for (const Fixed& c : {Fixed{D::LEFT, {0, -90, 0}}, Fixed{D::RIGHT, {0, 90, 0}}, Fixed{D::UP, {-90, 0, 0}},
-                           Fixed{D::DOWN, {90, 0, 0}}, Fixed{D::FRONT, {0, 180, 0}}, Fixed{D::BACK, {0, 0, 0}}})
+    for (const Fixed& c :
+         {Fixed{D::LEFT, {0, -90, 0}}, Fixed{D::RIGHT, {0, 90, 0}}, Fixed{D::UP, {-90, 0, 0}},
+          Fixed{D::DOWN, {90, 0, 0}}, Fixed{D::FRONT, {0, 180, 0}}, Fixed{D::BACK, {0, 0, 0}}})
     {
         area.initialDirection = c.direction;
         EXPECT_EQ(area.GetRandomEulerAngle(), c.euler) << static_cast<int>(c.direction);
@@ -95,10 +97,10 @@ TEST(SchoolArea, EulerAngleOfEachDirection)
         D direction;
         glm::bvec3 drawn; // axes that get a random whole angle
     };
-    for (const Random& c : {Random{D::RANDOM_LEFT_RIGHT, {false, true, false}},
-                            Random{D::RANDOM_FRONT_BACK, {false, true, false}},
-                            Random{D::RANDOM_UP_DOWN, {true, false, false}},
-                            Random{D::RANDOM_LEFT_RIGHT_UP_DOWN, {true, true, false}}})
+    for (const Random& c :
+         {Random{D::RANDOM_LEFT_RIGHT, {false, true, false}},
+          Random{D::RANDOM_FRONT_BACK, {false, true, false}}, Random{D::RANDOM_UP_DOWN, {true, false, false}},
+          Random{D::RANDOM_LEFT_RIGHT_UP_DOWN, {true, true, false}}})
     {
         area.initialDirection = c.direction;
         float largest = 0.0f;
@@ -219,7 +221,8 @@ TEST(SchoolChild, AnObstacleAheadTurnsTheTargetAwayAndSpeedsUpTheTurnUntilTheWay
         EXPECT_LE(fish._wayPoint.y, 1.0f);
         toTarget.y = 0.0f;
         EXPECT_NEAR(glm::length(toTarget), school.controller->_avoidBackDistance, 1e-3f);
-        const float degrees = glm::degrees(std::acos(glm::dot(glm::normalize(toTarget), glm::vec3(0, 0, -1))));
+        const float degrees =
+            glm::degrees(std::acos(glm::dot(glm::normalize(toTarget), glm::vec3(0, 0, -1))));
         EXPECT_GE(degrees, 120.0f - 0.05f);
         EXPECT_LE(degrees, 150.0f + 0.05f);
     }
@@ -269,7 +272,8 @@ TEST(SchoolChild, WhenTheWayToTheAvoidanceTargetIsBlockedTooItTurnsOnlyTenToTwen
     glm::vec3 toSecond = second;
     toSecond.y = 0.0f;
     EXPECT_NEAR(glm::length(toSecond), 5.0f, 1e-3f);
-    const float degrees = glm::degrees(std::acos(std::clamp(glm::dot(glm::normalize(toSecond), away), -1.0f, 1.0f)));
+    const float degrees =
+        glm::degrees(std::acos(std::clamp(glm::dot(glm::normalize(toSecond), away), -1.0f, 1.0f)));
     EXPECT_GE(degrees, 10.0f - 0.1f);
     EXPECT_LE(degrees, 20.0f + 0.1f);
 }
@@ -384,8 +388,8 @@ TEST(SchoolChild, EachFrameItTurnsTowardsItsTargetByTheDampingAndSwimsAlongItsNe
     fish.dampingOnAvoidance = 3.0f;
     fish._speed = fish._targetSpeed = 6.0f;
     school.driver.Step(1);
-    const glm::quat expected = glm::slerp(glm::quat(1, 0, 0, 0),
-                                          glm::quatLookAtLH(glm::vec3(1, 0, 0), glm::vec3(0, 1, 0)), kDt * 2.0f * 3.0f);
+    const glm::quat expected = glm::slerp(
+        glm::quat(1, 0, 0, 0), glm::quatLookAtLH(glm::vec3(1, 0, 0), glm::vec3(0, 1, 0)), kDt * 2.0f * 3.0f);
     const glm::quat actual = fish.transform().rotation();
     EXPECT_NEAR(std::abs(glm::dot(actual, expected)), 1.0f, 1e-5f);
     const glm::vec3 step = fish.transform().position();
@@ -403,6 +407,45 @@ TEST(SchoolChild, AMissingAnimatorIsReportedOnce)
     fish.isMecanimAni = true;
     school.driver.Step(30);
     EXPECT_EQ(log.Count(lumar::LogLevel::Error, "<b>thisAnim</b> is null!! name Fish"), 1);
+}
+
+} // namespace
+} // namespace ExpansionMap
+
+namespace ExpansionMap
+{
+namespace
+{
+
+TEST(SchoolController, ASchoolWithASetterCreatesItsOwnFishFromTheFirstTemplate)
+{
+    School school(glm::vec3(0.0f, -3.0f, 0.0f));
+    GameObject* templ = GameObject::Create("Template");
+    auto& templateChild = templ->AddComponent<SchoolChild>();
+    templateChild.allowRandomScale = true;
+    GameObject* unused = GameObject::Create("Unused");
+    auto& setter = school.object->AddComponent<SchoolControllerSetter>();
+    setter.childPrefab = {&templateChild, &unused->AddComponent<SchoolChild>()};
+    setter.childAmount = 3;
+    school.Start();
+    ASSERT_EQ(school.controller->_roamers.size(), 3u);
+    for (SchoolChild* fish : school.controller->_roamers)
+    {
+        EXPECT_NE(fish, &templateChild);
+        EXPECT_EQ(fish->_spawner, school.controller);
+        EXPECT_EQ(fish->gameObject().name(), "Template(Clone)");
+        const float scale = fish->transform().localScale().x;
+        EXPECT_GE(scale, 0.7f);
+        EXPECT_LE(scale, 1.0f);
+    }
+    // the template itself has no school and switches itself off; the copies swim
+    school.driver.Step(3);
+    EXPECT_FALSE(templateChild.enabled());
+    for (SchoolChild* fish : school.controller->_roamers)
+    {
+        EXPECT_TRUE(fish->enabled());
+        EXPECT_NE(fish->transform().position(), glm::vec3(0.0f));
+    }
 }
 
 } // namespace
