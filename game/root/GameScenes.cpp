@@ -12,6 +12,7 @@
 #include "engine/render/Camera.h"
 #include "engine/resources/Resources.h"
 #include "engine/ui/Localization.h"
+#include "game/fish/ai/flock/SchoolControllerRegistry.h"
 #include "game/frame/SystemLanguage.h"
 #include "game/frame/Utility.h"
 #include "game/net/CApiManager.h"
@@ -69,6 +70,7 @@ void FillUiHooks()
     CSocialManager::Hooks().showDataConflict = &CPopupDataConflict::Show;
     CPlayTimeManager::Hooks().sendPlayIdleTime = &UnlockActionSender::SendPlayIdleTime;
     RegisterEffectComponents();
+    RegisterSchoolBirdPathComponents();
     CEffectManager::Hooks().uiRoot = []() -> lumar::Transform*
     {
         CUIManager* screens = CUIManager::Get();
