@@ -32,6 +32,7 @@ constexpr float kWaitSeconds = 2.0f;
 constexpr float kRunDistance = 5.0f;
 constexpr float kSampleDistance = 5.0f;
 constexpr float kGroundRay = 5.0f;
+constexpr float kGroundSkin = 0.25f;
 constexpr float kTiltRate = 3.0f;
 constexpr float kRotateDoneDot = 0.95f;
 constexpr lumar::nav::AreaMask kWalkableMask = 1;
@@ -274,11 +275,15 @@ void Lumaro_WalkChild::LateUpdate()
         return;
     lumar::Transform& t = transform();
     const glm::vec3 position = t.position();
-    const auto hit = lumar::physics::Physics::Raycast(lumar::physics::Ray{position, glm::vec3(0.0f, -1.0f, 0.0f)},
-                                                      kGroundRay, static_cast<lumar::physics::LayerMask>(mask));
+    // The ray starts a little above the feet: a fish standing right on the ground (or a hair in it,
+    // where its agent put it) still finds the ground.
+    const glm::vec3 origin = position + glm::vec3(0.0f, kGroundSkin, 0.0f);
+    const auto hit = lumar::physics::Physics::Raycast(lumar::physics::Ray{origin, glm::vec3(0.0f, -1.0f, 0.0f)},
+                                                      kGroundRay + kGroundSkin,
+                                                      static_cast<lumar::physics::LayerMask>(mask));
     if (!hit)
         return;
-    t.SetPosition(position - glm::vec3(0.0f, std::abs(position.y - hit->point.y), 0.0f));
+    t.SetPosition(glm::vec3(position.x, hit->point.y, position.z));
     if (IsPenguin())
         return;
     const glm::quat rotation = t.rotation();
