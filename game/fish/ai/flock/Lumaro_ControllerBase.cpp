@@ -134,7 +134,7 @@ std::vector<int> Lumaro_ControllerBase::GetOverflowFishes() const
 void Lumaro_ControllerBase::MoveChildrenTo(IController* targetController, int refFishIdx, int quantity)
 {
     const std::vector<IChild*>* species = SpeciesChildren(refFishIdx);
-    if (species == nullptr || quantity <= 0)
+    if (species == nullptr || quantity <= 0 || targetController == nullptr)
         return;
     // Each message changes this controller's lists: send to a copy.
     const std::size_t count = std::min(species->size(), static_cast<std::size_t>(quantity));

@@ -216,7 +216,9 @@ TEST(Lumaro_WalkChild, AFishRestingWithoutAnAnimationStillWakesUp)
 {
     FlockWorld world;
     auto& walk = Box(world, {0, 0, 8}, {3, 0, 3});
-    auto* child = world.MakeFish(kWalker, {0, 0, 0}, kBareWalker).GetComponent<Lumaro_WalkChild>();
+    // An animation player whose fish has no animator: nothing it plays ever finishes.
+    auto* child = world.MakeFish(kWalker, {0, 0, 0}, FishParts{.walkChild = true, .machine = true})
+                      .GetComponent<Lumaro_WalkChild>();
     walk.AddChild(child);
     world.driver().AdvanceTime(1.0f);
     ASSERT_FALSE(child->isFirstBehaviour());
