@@ -5,12 +5,15 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/physics/Collider.h"
+#include "engine/resources/Resources.h"
 #include "game/fish/ai/CFish.h"
 #include "game/fish/ai/CFishAIStateManager.h"
 #include "game/fish/ai/flock/Lumaro_ChangeController.h"
 #include "game/fish/ai/flock/Lumaro_ControllerSpawner.h"
 #include "game/fish/ai/flock/Lumaro_FlyChild.h"
 #include "game/fish/ai/flock/Lumaro_FlyController.h"
+#include "game/fish/ai/flock/Lumaro_LandingSpot.h"
 #include "game/fish/ai/flock/Lumaro_WalkChild.h"
 #include "game/fish/ai/flock/Lumaro_WalkController.h"
 #include "game/tables/RefFish.h"
@@ -358,6 +361,103 @@ TEST(Lumaro_ControllerSpawner, ARequestMakesTheCopiesOnceAndJoinsThem)
     EXPECT_EQ(spawner.transform().childCount(), 3);
     // The copies carry no fish, so the controller cannot group them.
     EXPECT_TRUE(controller.GetRoamerList().empty());
+}
+
+} // namespace
+} // namespace ExpansionMap
+
+namespace ExpansionMap
+{
+namespace
+{
+using namespace FlockTest;
+
+TEST(Lumaro_FlockComponents, PrefabsCarryTheSceneValuesAndReferences)
+{
+    FlockWorld world;
+    world.content().Write("AI/flock.prefab.json", R"({
+      "name": "AIController",
+      "children": [
+        {"name": "Left", "transform": {"position": [5, 0, 0]}, "components": [{"type": "Lumaro_WalkController",
+          "moveArea": [8, 1, 4], "waypointArea": [2, 0, 2], "currentMoveAreaPosition": [0, 0.5, 0],
+          "randomWaypointIntervalMin": 6, "randomWaypointIntervalMax": 6, "isChangeRandomWaypoint": false,
+          "_forceChildWaypoints": true, "isFixedController": true, "familyType": "Penguin",
+          "excludeFamilyTypes": ["Seal", 13]}]},
+        {"name": "Sky", "children": [{"name": "Right", "components": [{"type": "Lumaro_FlyController",
+          "currentWaypointPosition": [1, 2, 3]}]}]},
+        {"name": "Gate", "components": [{"type": "Lumaro_ChangeController", "lhsTarget": "Left",
+          "rhsTarget": "Sky/Right"}]},
+        {"name": "Perch", "components": [{"type": "Lumaro_LandingSpot", "landWaitTime": 4.5, "ignoreTrigger": true},
+          {"type": "SphereCollider", "isTrigger": true}]},
+        {"name": "Bird", "components": [{"type": "Lumaro_FlyChild", "_damping": 3}, {"type": "Lumaro_WalkChild",
+          "_damping": 90, "stopDistance": 0.5}]}
+      ]})");
+    lumar::physics::RegisterPhysicsComponents();
+    lumar::GameObject* root = lumar::Resources::Instantiate("AI/flock");
+    ASSERT_NE(root, nullptr);
+    auto* left = root->transform().Find("Left")->gameObject().GetComponent<Lumaro_WalkController>();
+    auto* right = root->transform().Find("Sky/Right")->gameObject().GetComponent<Lumaro_FlyController>();
+    ASSERT_NE(left, nullptr);
+    ASSERT_NE(right, nullptr);
+    EXPECT_EQ(left->moveArea, glm::vec3(8, 1, 4));
+    EXPECT_EQ(left->GetWayPointCenterPosition(), glm::vec3(0, 0.5f, 0));
+    EXPECT_EQ(left->waypointInterval(), 6.0f);
+    EXPECT_FALSE(left->isChangeRandomWaypoint);
+    EXPECT_TRUE(left->_forceChildWaypoints);
+    EXPECT_TRUE(left->IsFixedController());
+    EXPECT_EQ(left->GetFamilyType(), FISH_FAMILY_TYPE::Penguin);
+    EXPECT_EQ(*left->GetExcludeFamilyTypes(),
+              (std::vector<FISH_FAMILY_TYPE>{FISH_FAMILY_TYPE::Seal, FISH_FAMILY_TYPE::Mustelid}));
+    EXPECT_EQ(right->currentWaypointPosition, glm::vec3(1, 2, 3));
+    EXPECT_EQ(right->moveArea, glm::vec3(25, 5, 5));
+
+    auto* gate = root->transform().Find("Gate")->gameObject().GetComponent<Lumaro_ChangeController>();
+    EXPECT_EQ(gate->lhsTarget.get(), left);
+    EXPECT_EQ(gate->rhsTarget.get(), right);
+    EXPECT_TRUE(gate->enabled());
+
+    auto* perch = root->transform().Find("Perch")->gameObject().GetComponent<Lumaro_LandingSpot>();
+    EXPECT_EQ(perch->landWaitTime, 4.5f);
+    EXPECT_TRUE(perch->ignoreTrigger);
+    lumar::GameObject& bird = root->transform().Find("Bird")->gameObject();
+    EXPECT_EQ(bird.GetComponent<Lumaro_FlyChild>()->_damping, 3.0f);
+    EXPECT_EQ(bird.GetComponent<Lumaro_WalkChild>()->_damping, 90.0f);
+    EXPECT_EQ(bird.GetComponent<Lumaro_WalkChild>()->stopDistance, 0.5f);
+    // The first mover of the object answers for it.
+    EXPECT_EQ(bird.GetComponent<IChild>(), bird.GetComponent<Lumaro_FlyChild>());
+}
+
+TEST(Lumaro_ControllerBase, MovingTheBoxWithForcedWaypointsSendsEveryChildOnAtOnce)
+{
+    for (const bool forced : {true, false})
+    {
+        FlockWorld world;
+        auto& sky = world.MakeController<Lumaro_FlyController>("Fly", {0, 0, 0}, [&](Lumaro_FlyController& c)
+                                                               {
+                                                                   c.randomWaypointIntervalMin = 2;
+                                                                   c.randomWaypointIntervalMax = 2;
+                                                                   c._forceChildWaypoints = forced;
+                                                                   c.moveArea = {40, 0, 40};
+                                                                   c.waypointArea = {0.5f, 0, 0.5f};
+                                                               });
+        std::vector<Lumaro_FlyChild*> children;
+        for (int i = 0; i < 3; ++i)
+        {
+            auto* child = world.MakeFish(kFlier, {0, 0, -30}, FishParts{.flyChild = true})
+                              .GetComponent<Lumaro_FlyChild>();
+            sky.AddChild(child);
+            children.push_back(child);
+        }
+        world.driver().AdvanceTime(2.05f);
+        const glm::vec3 box = sky.GetWayPointCenterPosition();
+        ASSERT_GT(glm::length(box), 1.0f);
+        for (const Lumaro_FlyChild* child : children)
+        {
+            const bool inNewBox = std::abs(child->wayPoint().x - box.x) <= 0.5f &&
+                                  std::abs(child->wayPoint().z - box.z) <= 0.5f;
+            EXPECT_EQ(inNewBox, forced);
+        }
+    }
 }
 
 } // namespace
