@@ -59,7 +59,8 @@ void Lumaro_ControllerBase::AddChild(IChild* child)
     const RefFish* refFish = child->GetRefFish();
     if (refFish == nullptr)
     {
-        lumar::Log::Error("controller {}: {} has no fish row and cannot join", name(), child->GetGameObject().name());
+        lumar::Log::Error("controller {}: {} has no fish row and cannot join", name(),
+                          child->GetGameObject().name());
         return;
     }
     // Takes the child out of its previous controller (this one too) and starts its wandering.
@@ -138,7 +139,8 @@ void Lumaro_ControllerBase::MoveChildrenTo(IController* targetController, int re
         return;
     // Each message changes this controller's lists: send to a copy.
     const std::size_t count = std::min(species->size(), static_cast<std::size_t>(quantity));
-    const std::vector<IChild*> moving(species->begin(), species->begin() + static_cast<std::ptrdiff_t>(count));
+    const std::vector<IChild*> moving(species->begin(),
+                                      species->begin() + static_cast<std::ptrdiff_t>(count));
     for (IChild* child : moving)
     {
         CFishAIStateManager* manager = child->GetGameObject().GetComponent<CFishAIStateManager>();
@@ -182,8 +184,8 @@ void Lumaro_ControllerBase::UpdateAIBehaviour(int currentTickSec)
         {
             auto next = std::make_shared<CFishAIBlackboard>();
             next->currentAIState = property->GetRandomState();
-            next->divingPoint = CFishAIStateManager::GetDivingPoint(refFish->divingpoint_name, refFish->family_type,
-                                                                    transform().position());
+            next->divingPoint = CFishAIStateManager::GetDivingPoint(
+                refFish->divingpoint_name, refFish->family_type, transform().position());
             if (board == blackboardByFishIdx.end())
             {
                 blackboardByFishIdx.emplace_back(idx, std::move(next));
@@ -200,8 +202,8 @@ void Lumaro_ControllerBase::UpdateAIBehaviour(int currentTickSec)
             const std::string_view state = board != blackboardByFishIdx.end() && board->second != nullptr
                                                ? EnumName(board->second->currentAIState)
                                                : std::string_view("NONE");
-            aiDebugMsg += fmt::format("[AI-Controller] - [{0} ({1})], state {2}, Remain time : {3} sec\n", name(), idx,
-                                      state, frequency - rest);
+            aiDebugMsg += fmt::format("[AI-Controller] - [{0} ({1})], state {2}, Remain time : {3} sec\n",
+                                      name(), idx, state, frequency - rest);
         }
     }
     if (!aiDebugMsg.empty() && onDebugMessageChanged)

@@ -66,14 +66,14 @@ public:
     // Told the shared debug text after a controller's group tick added to it.
     static inline std::function<void(const std::string&)> onDebugMessageChanged = [](const std::string&) {};
 
-    glm::vec3 moveArea{25.0f, 5.0f, 5.0f};            // half extents of the roaming area
-    glm::vec3 currentMoveAreaPosition{0.0f};          // added to every waypoint-box centre
-    glm::vec3 waypointArea{3.0f, 1.0f, 3.0f};         // half extents of the waypoint box
-    glm::vec3 currentWaypointPosition{0.0f};          // the waypoint box's current position
-    float randomWaypointIntervalMin = 4.0f;           // seconds
-    float randomWaypointIntervalMax = 10.0f;          // seconds
-    bool isChangeRandomWaypoint = true;               // the waypoint loop moves the box
-    bool _forceChildWaypoints = false;                // moving the box sends every child on anew
+    glm::vec3 moveArea{25.0f, 5.0f, 5.0f};    // half extents of the roaming area
+    glm::vec3 currentMoveAreaPosition{0.0f};  // added to every waypoint-box centre
+    glm::vec3 waypointArea{3.0f, 1.0f, 3.0f}; // half extents of the waypoint box
+    glm::vec3 currentWaypointPosition{0.0f};  // the waypoint box's current position
+    float randomWaypointIntervalMin = 4.0f;   // seconds
+    float randomWaypointIntervalMax = 10.0f;  // seconds
+    bool isChangeRandomWaypoint = true;       // the waypoint loop moves the box
+    bool _forceChildWaypoints = false;        // moving the box sends every child on anew
 
 protected:
     // The waypoint loop's interval: drawn once in [min, max], at least 1 s.

@@ -11,8 +11,8 @@ namespace ExpansionMap
 {
 
 Lumaro_ControllerSpawner::Lumaro_ControllerSpawner(const Lumaro_ControllerSpawner& other)
-    : lumar::Component(other), targetControllerPath(other.targetControllerPath), targetPrefab(other.targetPrefab),
-      amount(other.amount), spawn(other.spawn)
+    : lumar::Component(other), targetControllerPath(other.targetControllerPath),
+      targetPrefab(other.targetPrefab), amount(other.amount), spawn(other.spawn)
 {
 }
 

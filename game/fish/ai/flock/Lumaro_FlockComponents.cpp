@@ -70,29 +70,33 @@ void RegisterLumaroFlockComponents()
                     c.excludeFamilyTypes.push_back(ReadFamily(family, FISH_FAMILY_TYPE::None));
             }
         });
-    ComponentRegistry::Register<Lumaro_FlyController>("Lumaro_FlyController", [](Lumaro_FlyController& c, const Json& j)
-                                                      { ReadControllerBase(c, j); });
+    ComponentRegistry::Register<Lumaro_FlyController>(
+        "Lumaro_FlyController", [](Lumaro_FlyController& c, const Json& j) { ReadControllerBase(c, j); });
     ComponentRegistry::Register<Lumaro_WalkChild>("Lumaro_WalkChild",
                                                   [](Lumaro_WalkChild& c, const Json& j)
                                                   {
                                                       c._damping = j.value("_damping", c._damping);
-                                                      c.stopDistance = j.value("stopDistance", c.stopDistance);
+                                                      c.stopDistance =
+                                                          j.value("stopDistance", c.stopDistance);
                                                   });
     ComponentRegistry::Register<Lumaro_FlyChild>("Lumaro_FlyChild", [](Lumaro_FlyChild& c, const Json& j)
                                                  { c._damping = j.value("_damping", c._damping); });
     ComponentRegistry::Register<Lumaro_LandingSpot>("Lumaro_LandingSpot",
                                                     [](Lumaro_LandingSpot& c, const Json& j)
                                                     {
-                                                        c.ignoreTrigger = j.value("ignoreTrigger", c.ignoreTrigger);
-                                                        c.landWaitTime = j.value("landWaitTime", c.landWaitTime);
+                                                        c.ignoreTrigger =
+                                                            j.value("ignoreTrigger", c.ignoreTrigger);
+                                                        c.landWaitTime =
+                                                            j.value("landWaitTime", c.landWaitTime);
                                                     });
-    ComponentRegistry::Register<Lumaro_ChangeController>(
-        "Lumaro_ChangeController",
-        [](Lumaro_ChangeController& c, const Json& j)
-        {
-            c.lhsTargetPath = j.value("lhsTarget", c.lhsTargetPath);
-            c.rhsTargetPath = j.value("rhsTarget", c.rhsTargetPath);
-        });
+    ComponentRegistry::Register<Lumaro_ChangeController>("Lumaro_ChangeController",
+                                                         [](Lumaro_ChangeController& c, const Json& j)
+                                                         {
+                                                             c.lhsTargetPath =
+                                                                 j.value("lhsTarget", c.lhsTargetPath);
+                                                             c.rhsTargetPath =
+                                                                 j.value("rhsTarget", c.rhsTargetPath);
+                                                         });
     ComponentRegistry::Register<Lumaro_ControllerSpawner>(
         "Lumaro_ControllerSpawner",
         [](Lumaro_ControllerSpawner& c, const Json& j)

@@ -124,7 +124,8 @@ void Lumaro_FlyChild::FlightStep(float moveDelta)
     if (speed > -1.0f && glm::length(direction) > 0.0f)
     {
         const glm::quat goal = Lumaro_FlockMath::LookRotation(direction);
-        t.SetRotation(Lumaro_FlockMath::Slerp(t.rotation(), goal, lumar::Time::deltaTime() * _damping * speed));
+        t.SetRotation(
+            Lumaro_FlockMath::Slerp(t.rotation(), goal, lumar::Time::deltaTime() * _damping * speed));
     }
     t.SetPosition(t.position() + t.forward() * (speed * moveDelta));
 }

@@ -58,10 +58,10 @@ public:
     bool move() const { return _move; }
     ISpot* boundSpot() const { return spot; }
 
-    float _damping = 0.0f;               // turning rate factor
-    float cachedDistance = kNoDistance;  // squared distance to the target in the previous frame
+    float _damping = 0.0f;              // turning rate factor
+    float cachedDistance = kNoDistance; // squared distance to the target in the previous frame
     float additionalSpeedRatio = 1.0f;
-    float flySpeed = 0.0f;               // units per second, drawn when the child gets a controller
+    float flySpeed = 0.0f; // units per second, drawn when the child gets a controller
 
 private:
     lumar::Routine WanderWithFlyChild();

@@ -22,7 +22,10 @@ public:
     void AddChild(IChild* obj) override;
 
     glm::vec3 GetWayPointArea() const override { return waypointArea; }
-    glm::vec3 GetWayPointCenterPosition() const override { return currentMoveAreaPosition + currentWaypointPosition; }
+    glm::vec3 GetWayPointCenterPosition() const override
+    {
+        return currentMoveAreaPosition + currentWaypointPosition;
+    }
     glm::vec3 GetMoveArea() const override { return moveArea; }
     glm::vec3 GetMoveCenterPosition() const override { return currentMoveAreaPosition; }
     glm::vec3 CalcRandomPointWithWayPoint() override;

@@ -126,8 +126,8 @@ void Lumaro_LandingSpot::RotateBird()
     lumar::Transform& bird = child->GetTransform();
     const glm::vec3 euler = bird.eulerAngles();
     const float dt = lumar::Time::deltaTime();
-    const float yaw =
-        Lumaro_FlockMath::LerpAngle(euler.y, transform().eulerAngles().y, dt * static_cast<float>(lerpCounter_));
+    const float yaw = Lumaro_FlockMath::LerpAngle(euler.y, transform().eulerAngles().y,
+                                                  dt * static_cast<float>(lerpCounter_));
     const float pitch = Lumaro_FlockMath::LerpAngle(bird.localEulerAngles().x, 0.0f, dt * kLevelRate);
     bird.SetEulerAngles(glm::vec3(pitch, yaw, euler.z));
 }

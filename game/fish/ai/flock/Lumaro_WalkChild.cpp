@@ -204,7 +204,8 @@ bool Lumaro_WalkChild::WaitAnimationDone(int hash, float& lastNormalized) const
     const lumar::anim::AnimatorStateInfo info = player->animator()->GetCurrentAnimatorStateInfo(0);
     if (!info.valid || info.fullPathHash != hash || !info.loop)
         return false;
-    const bool wrapped = lastNormalized >= 0.0f && std::floor(info.normalizedTime) > std::floor(lastNormalized);
+    const bool wrapped =
+        lastNormalized >= 0.0f && std::floor(info.normalizedTime) > std::floor(lastNormalized);
     lastNormalized = info.normalizedTime;
     return wrapped;
 }
@@ -217,7 +218,8 @@ lumar::Routine Lumaro_WalkChild::RunWaitingState()
         if (CFishAnimationPlayer* player = AnimationPlayer())
         {
             player->ForceChanceAnimationSpeed(1.0f);
-            const ANIMAL_AI_STATE animation = currentState == STATE::SIT ? ANIMAL_AI_STATE::SIT : ANIMAL_AI_STATE::IDLE;
+            const ANIMAL_AI_STATE animation =
+                currentState == STATE::SIT ? ANIMAL_AI_STATE::SIT : ANIMAL_AI_STATE::IDLE;
             hash = player->PlayAnimation(animation, true, 0.3f);
         }
         float lastNormalized = -1.0f;
@@ -278,9 +280,9 @@ void Lumaro_WalkChild::LateUpdate()
     // The ray starts a little above the feet: a fish standing right on the ground (or a hair in it,
     // where its agent put it) still finds the ground.
     const glm::vec3 origin = position + glm::vec3(0.0f, kGroundSkin, 0.0f);
-    const auto hit = lumar::physics::Physics::Raycast(lumar::physics::Ray{origin, glm::vec3(0.0f, -1.0f, 0.0f)},
-                                                      kGroundRay + kGroundSkin,
-                                                      static_cast<lumar::physics::LayerMask>(mask));
+    const auto hit = lumar::physics::Physics::Raycast(
+        lumar::physics::Ray{origin, glm::vec3(0.0f, -1.0f, 0.0f)}, kGroundRay + kGroundSkin,
+        static_cast<lumar::physics::LayerMask>(mask));
     if (!hit)
         return;
     t.SetPosition(glm::vec3(position.x, hit->point.y, position.z));

@@ -77,8 +77,8 @@ public:
     float walkSpeed() const { return walkSpeed_; }
     bool isFirstBehaviour() const { return isFirstBehaviour_; }
 
-    float _damping = 120.0f;     // the agent's angular speed, degrees per second
-    float stopDistance = 0.2f;   // remaining path length at which a walk has arrived
+    float _damping = 120.0f;   // the agent's angular speed, degrees per second
+    float stopDistance = 0.2f; // remaining path length at which a walk has arrived
     STATE currentState = STATE::IDLE;
 
 private:

@@ -24,10 +24,16 @@ public:
     void AddChild(IChild* obj) override;
     bool IsFixedController() const override { return isFixedController; }
     FISH_FAMILY_TYPE GetFamilyType() const override { return familyType; }
-    const std::vector<FISH_FAMILY_TYPE>* GetExcludeFamilyTypes() const override { return &excludeFamilyTypes; }
+    const std::vector<FISH_FAMILY_TYPE>* GetExcludeFamilyTypes() const override
+    {
+        return &excludeFamilyTypes;
+    }
 
     glm::vec3 GetWayPointArea() const override { return waypointArea; }
-    glm::vec3 GetWayPointCenterPosition() const override { return currentMoveAreaPosition + currentWaypointPosition; }
+    glm::vec3 GetWayPointCenterPosition() const override
+    {
+        return currentMoveAreaPosition + currentWaypointPosition;
+    }
     glm::vec3 GetMoveArea() const override { return moveArea; }
     glm::vec3 GetMoveCenterPosition() const override { return currentMoveAreaPosition; }
     // A random point of the waypoint box, put on the nearest walkable mesh point within 5 units
@@ -44,7 +50,7 @@ public:
                                                         FISH_FAMILY_TYPE familyTypeCondition);
 
     std::vector<FISH_FAMILY_TYPE> excludeFamilyTypes; // families that must not be placed here
-    bool isFixedController = false;                  // only fish naming it use it
+    bool isFixedController = false;                   // only fish naming it use it
     FISH_FAMILY_TYPE familyType = FISH_FAMILY_TYPE::None;
 
     float waypointInterval() const { return interval_; }

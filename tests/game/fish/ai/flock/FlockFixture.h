@@ -75,7 +75,8 @@ public:
     // A fish object of that row at `position`, facing +Z.
     lumar::GameObject& MakeFish(int refFishIdx, const glm::vec3& position, FishParts parts);
     // Controllers made inactive, set up by `setup`, then activated (so Awake sees the values).
-    template <class T, class Setup> T& MakeController(const std::string& name, const glm::vec3& position, Setup setup);
+    template <class T, class Setup>
+    T& MakeController(const std::string& name, const glm::vec3& position, Setup setup);
     // A flat walkable nav mesh of half size `half` at height 0 and a ground collider on "NavMesh".
     void BuildGround(float half = 20.0f);
 

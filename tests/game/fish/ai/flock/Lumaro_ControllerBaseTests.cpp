@@ -31,8 +31,8 @@ constexpr FishParts kHandedParts{.walkChild = true, .machine = true};
 
 Lumaro_WalkController& StillWalkController(FlockWorld& world, const std::string& name)
 {
-    return world.MakeController<Lumaro_WalkController>(name, {0, 0, 0}, [](Lumaro_WalkController& c)
-                                                       { c.isChangeRandomWaypoint = false; });
+    return world.MakeController<Lumaro_WalkController>(
+        name, {0, 0, 0}, [](Lumaro_WalkController& c) { c.isChangeRandomWaypoint = false; });
 }
 
 Lumaro_WalkChild* Join(FlockWorld& world, IController& controller, int idx, FishParts parts = kWalkParts)
@@ -54,8 +54,8 @@ TEST(Lumaro_ControllerBase, OverflowListsASpeciesFromItsDeploymentThresholdOn)
 {
     struct Case
     {
-        int walkers;   // threshold 3
-        int penguins;  // threshold 2
+        int walkers;  // threshold 3
+        int penguins; // threshold 2
         std::vector<int> overflow;
     };
     const Case cases[] = {
@@ -72,7 +72,8 @@ TEST(Lumaro_ControllerBase, OverflowListsASpeciesFromItsDeploymentThresholdOn)
             Join(world, controller, kWalker);
         for (int i = 0; i < c.penguins; ++i)
             Join(world, controller, kPenguin);
-        EXPECT_EQ(controller.GetOverflowFishes(), c.overflow) << c.walkers << " walkers, " << c.penguins << " penguins";
+        EXPECT_EQ(controller.GetOverflowFishes(), c.overflow)
+            << c.walkers << " walkers, " << c.penguins << " penguins";
     }
 }
 
@@ -197,9 +198,8 @@ TEST(Lumaro_ControllerBase, GroupDecisionsFallDueByTheSpeciesFrequency)
         bool draws;
     };
     const Case cases[] = {
-        {kWalker, 6, true},  {kWalker, 7, false}, {kWalker, 3, true}, {kPenguin, 1, true},
-        {kPenguin, 7, true}, {kFlier, 1, false},  {kFlier, 6, false}, {kOther, 4, true},
-        {kOther, 5, false},
+        {kWalker, 6, true}, {kWalker, 7, false}, {kWalker, 3, true}, {kPenguin, 1, true}, {kPenguin, 7, true},
+        {kFlier, 1, false}, {kFlier, 6, false},  {kOther, 4, true},  {kOther, 5, false},
     };
     for (const Case& c : cases)
     {
@@ -245,7 +245,8 @@ TEST(Lumaro_ControllerBase, ASpeciesWithoutABoardReportsNone)
     auto& controller = StillWalkController(world, "Walk");
     Join(world, controller, kFlier, FishParts{.walkChild = true});
     controller.UpdateAIBehaviour(2);
-    EXPECT_EQ(Lumaro_ControllerBase::aiDebugMsg, "[AI-Controller] - [Walk (3)], state NONE, Remain time : -2 sec\n");
+    EXPECT_EQ(Lumaro_ControllerBase::aiDebugMsg,
+              "[AI-Controller] - [Walk (3)], state NONE, Remain time : -2 sec\n");
 }
 
 TEST(Lumaro_ControllerBase, TheDebugTextCollectsEveryControllerOfATick)
@@ -302,15 +303,14 @@ TEST(Lumaro_ChangeController, AMissingTargetIsLoggedAndDisablesIt)
         LogCapture log;
         auto& left = StillWalkController(world, "Left");
         auto& right = StillWalkController(world, "Right");
-        auto& changer = world.MakeController<Lumaro_ChangeController>(
-            "Changer", {0, 0, 0},
-            [&](Lumaro_ChangeController& x)
-            {
-                if (c.lhs)
-                    x.lhsTarget = &left;
-                if (c.rhs)
-                    x.rhsTarget = &right;
-            });
+        auto& changer = world.MakeController<Lumaro_ChangeController>("Changer", {0, 0, 0},
+                                                                      [&](Lumaro_ChangeController& x)
+                                                                      {
+                                                                          if (c.lhs)
+                                                                              x.lhsTarget = &left;
+                                                                          if (c.rhs)
+                                                                              x.rhsTarget = &right;
+                                                                      });
         if (c.line != nullptr)
         {
             EXPECT_TRUE(log.Contains(c.line));
@@ -330,11 +330,11 @@ TEST(Lumaro_ChangeController, WalkAndFlyControllersTakeNothingThroughTheTrigger)
     auto& left = StillWalkController(world, "Left");
     auto& right = world.MakeController<Lumaro_FlyController>("Right", {0, 0, 0}, [](auto&) {});
     auto& changer = world.MakeController<Lumaro_ChangeController>("Changer", {0, 0, 0},
-                                                                 [&](Lumaro_ChangeController& x)
-                                                                 {
-                                                                     x.lhsTarget = &left;
-                                                                     x.rhsTarget = &right;
-                                                                 });
+                                                                  [&](Lumaro_ChangeController& x)
+                                                                  {
+                                                                      x.lhsTarget = &left;
+                                                                      x.rhsTarget = &right;
+                                                                  });
     lumar::GameObject& fish = world.MakeFish(kFlier, {0, 0, 0}, FishParts{.flyChild = true});
     auto& collider = fish.AddComponent<lumar::physics::SphereCollider>();
     changer.OnTriggerEnter(collider);
@@ -344,15 +344,16 @@ TEST(Lumaro_ChangeController, WalkAndFlyControllersTakeNothingThroughTheTrigger)
 TEST(Lumaro_ControllerSpawner, ARequestMakesTheCopiesOnceAndJoinsThem)
 {
     FlockWorld world;
-    world.content().Write("Flock/bird.prefab.json", R"({"name": "bird", "components": [{"type": "Lumaro_FlyChild"}]})");
+    world.content().Write("Flock/bird.prefab.json",
+                          R"({"name": "bird", "components": [{"type": "Lumaro_FlyChild"}]})");
     auto& controller = world.MakeController<Lumaro_FlyController>("Fly", {0, 10, 0}, [](auto&) {});
     auto& spawner = world.MakeController<Lumaro_ControllerSpawner>("Spawner", {0, 0, 0},
-                                                                  [&](Lumaro_ControllerSpawner& s)
-                                                                  {
-                                                                      s.targetController = &controller;
-                                                                      s.targetPrefab = "Flock/bird";
-                                                                      s.amount = 3;
-                                                                  });
+                                                                   [&](Lumaro_ControllerSpawner& s)
+                                                                   {
+                                                                       s.targetController = &controller;
+                                                                       s.targetPrefab = "Flock/bird";
+                                                                       s.amount = 3;
+                                                                   });
     world.driver().Step();
     EXPECT_EQ(spawner.transform().childCount(), 0);
     spawner.spawn = true;
@@ -432,7 +433,8 @@ TEST(Lumaro_ControllerBase, MovingTheBoxWithForcedWaypointsSendsEveryChildOnAtOn
     for (const bool forced : {true, false})
     {
         FlockWorld world;
-        auto& sky = world.MakeController<Lumaro_FlyController>("Fly", {0, 0, 0}, [&](Lumaro_FlyController& c)
+        auto& sky = world.MakeController<Lumaro_FlyController>("Fly", {0, 0, 0},
+                                                               [&](Lumaro_FlyController& c)
                                                                {
                                                                    c.randomWaypointIntervalMin = 2;
                                                                    c.randomWaypointIntervalMax = 2;

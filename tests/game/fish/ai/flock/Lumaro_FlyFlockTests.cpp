@@ -52,7 +52,8 @@ TEST(Lumaro_FlyController, TheBoxMovesInsideTheAreaEvenWithoutChildren)
     for (const bool change : {true, false})
     {
         FlockWorld world;
-        auto& sky = world.MakeController<Lumaro_FlyController>("Fly", {0, 0, 0}, [&](Lumaro_FlyController& c)
+        auto& sky = world.MakeController<Lumaro_FlyController>("Fly", {0, 0, 0},
+                                                               [&](Lumaro_FlyController& c)
                                                                {
                                                                    c.randomWaypointIntervalMin = 2;
                                                                    c.randomWaypointIntervalMax = 2;
@@ -80,7 +81,8 @@ TEST(Lumaro_FlyController, TheBoxMovesInsideTheAreaEvenWithoutChildren)
 TEST(Lumaro_FlyController, TargetsAndRandomPlacesStayInTheirBoxes)
 {
     FlockWorld world;
-    auto& sky = world.MakeController<Lumaro_FlyController>("Fly", {0, 0, 0}, [](Lumaro_FlyController& c)
+    auto& sky = world.MakeController<Lumaro_FlyController>("Fly", {0, 0, 0},
+                                                           [](Lumaro_FlyController& c)
                                                            {
                                                                c.isChangeRandomWaypoint = false;
                                                                c.currentMoveAreaPosition = {0, 30, 0};
@@ -182,8 +184,8 @@ struct Landing
     explicit Landing(float distance, float landWaitTime = 2.0f)
     {
         auto& sky = Sky(world, {0, 50, 0}, {1, 1, 1});
-        spot = &world.MakeController<Lumaro_LandingSpot>("Spot", {0, 0, 0}, [&](Lumaro_LandingSpot& s)
-                                                         { s.landWaitTime = landWaitTime; });
+        spot = &world.MakeController<Lumaro_LandingSpot>(
+            "Spot", {0, 0, 0}, [&](Lumaro_LandingSpot& s) { s.landWaitTime = landWaitTime; });
         child = Flier(world, {distance, 0, 0});
         sky.AddChild(child);
         child->flySpeed = 0.0f;
@@ -278,15 +280,15 @@ TEST(Lumaro_LandingSpot, TheTriggerCatchesOnlyAFreeFlyChild)
         bool caught;
     };
     const Case cases[] = {
-        {Visitor::FreeFlier, false, false, true},          {Visitor::FreeFlier, true, false, false},
-        {Visitor::FreeFlier, false, true, false},          {Visitor::FlierOfAnotherSpot, false, false, false},
-        {Visitor::Walker, false, false, false},            {Visitor::WalkerThatAlsoFlies, false, false, false},
+        {Visitor::FreeFlier, false, false, true}, {Visitor::FreeFlier, true, false, false},
+        {Visitor::FreeFlier, false, true, false}, {Visitor::FlierOfAnotherSpot, false, false, false},
+        {Visitor::Walker, false, false, false},   {Visitor::WalkerThatAlsoFlies, false, false, false},
     };
     for (const Case& c : cases)
     {
         FlockWorld world;
-        auto& spot = world.MakeController<Lumaro_LandingSpot>("Spot", {0, 0, 0}, [&](Lumaro_LandingSpot& s)
-                                                              { s.ignoreTrigger = c.ignoreTrigger; });
+        auto& spot = world.MakeController<Lumaro_LandingSpot>(
+            "Spot", {0, 0, 0}, [&](Lumaro_LandingSpot& s) { s.ignoreTrigger = c.ignoreTrigger; });
         auto& other = world.MakeController<Lumaro_LandingSpot>("Other", {50, 0, 0}, [](auto&) {});
         if (c.occupied)
             spot.SetTarget(Flier(world, {0, 1, 0}));
@@ -300,8 +302,8 @@ TEST(Lumaro_LandingSpot, TheTriggerCatchesOnlyAFreeFlyChild)
         auto& collider = fish.AddComponent<lumar::physics::SphereCollider>();
         spot.OnTriggerEnter(collider);
         const bool caught = spot.target() != before && spot.target() == fish.GetComponent<Lumaro_FlyChild>();
-        EXPECT_EQ(caught, c.caught) << static_cast<int>(c.visitor) << " ignore " << c.ignoreTrigger << " occupied "
-                                    << c.occupied;
+        EXPECT_EQ(caught, c.caught) << static_cast<int>(c.visitor) << " ignore " << c.ignoreTrigger
+                                    << " occupied " << c.occupied;
         if (c.occupied)
         {
             EXPECT_EQ(spot.target(), before);

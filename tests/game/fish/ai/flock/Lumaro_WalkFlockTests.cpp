@@ -43,12 +43,13 @@ TEST(Lumaro_WalkController, FilterByFamilyTypeKeepsTheControllersThatAllowTheFam
     FlockWorld world;
     auto make = [&](const char* name, std::vector<FISH_FAMILY_TYPE> excluded) -> IController*
     {
-        return &world.MakeController<Lumaro_WalkController>(name, {0, 0, 0}, [&](Lumaro_WalkController& c)
-                                                            { c.excludeFamilyTypes = excluded; });
+        return &world.MakeController<Lumaro_WalkController>(
+            name, {0, 0, 0}, [&](Lumaro_WalkController& c) { c.excludeFamilyTypes = excluded; });
     };
     IController* noSeals = make("NoSeals", {FISH_FAMILY_TYPE::Seal});
     IController* open = make("Open", {});
-    IController* noSealsNoPenguins = make("NoSealsNoPenguins", {FISH_FAMILY_TYPE::Penguin, FISH_FAMILY_TYPE::Seal});
+    IController* noSealsNoPenguins =
+        make("NoSealsNoPenguins", {FISH_FAMILY_TYPE::Penguin, FISH_FAMILY_TYPE::Seal});
     IController* fly = &world.MakeController<Lumaro_FlyController>("Fly", {0, 0, 0}, [](auto&) {});
     const std::vector<IController*> all{noSeals, open, noSealsNoPenguins};
     const std::vector<IController*> sealless{noSeals, noSealsNoPenguins};
@@ -63,7 +64,7 @@ TEST(Lumaro_WalkController, FilterByFamilyTypeKeepsTheControllersThatAllowTheFam
         {all, FISH_FAMILY_TYPE::Mustelid, all},
         {all, FISH_FAMILY_TYPE::Penguin, {noSeals, open}},
         {all, FISH_FAMILY_TYPE::Seal, {open}},
-        {sealless, FISH_FAMILY_TYPE::Seal, sealless}, // every one excludes it: the list unchanged
+        {sealless, FISH_FAMILY_TYPE::Seal, sealless},    // every one excludes it: the list unchanged
         {{noSeals, fly}, FISH_FAMILY_TYPE::Seal, {fly}}, // no list excludes nothing
         {{}, FISH_FAMILY_TYPE::Seal, {}},
     };
@@ -81,7 +82,8 @@ TEST(Lumaro_WalkController, TheWaypointIntervalIsDrawnInItsRangeAndAtLeastOneSec
     for (const Case c : {Case{4, 10, 4, 10}, Case{0.2f, 0.5f, 1, 1}, Case{3, 3, 3, 3}, Case{0, 2, 1, 2}})
     {
         FlockWorld world;
-        auto& walk = world.MakeController<Lumaro_WalkController>("Walk", {0, 0, 0}, [&](Lumaro_WalkController& w)
+        auto& walk = world.MakeController<Lumaro_WalkController>("Walk", {0, 0, 0},
+                                                                 [&](Lumaro_WalkController& w)
                                                                  {
                                                                      w.randomWaypointIntervalMin = c.min;
                                                                      w.randomWaypointIntervalMax = c.max;
@@ -94,7 +96,8 @@ TEST(Lumaro_WalkController, TheWaypointIntervalIsDrawnInItsRangeAndAtLeastOneSec
 TEST(Lumaro_WalkController, TheBoxMovesAroundTheControllerOnlyOnceAChildHasJoined)
 {
     FlockWorld world;
-    auto& walk = world.MakeController<Lumaro_WalkController>("Walk", {50, 0, 0}, [](Lumaro_WalkController& w)
+    auto& walk = world.MakeController<Lumaro_WalkController>("Walk", {50, 0, 0},
+                                                             [](Lumaro_WalkController& w)
                                                              {
                                                                  w.randomWaypointIntervalMin = 2;
                                                                  w.randomWaypointIntervalMax = 2;
@@ -180,8 +183,10 @@ TEST(Lumaro_WalkChild, RestAndWakeupSetTheWaitingState)
         ANIMAL_AI_STATE rest;
         S expected;
     };
-    const Case cases[] = {{ANIMAL_AI_STATE::IDLE, S::IDLE},   {ANIMAL_AI_STATE::SIT, S::SIT},
-                          {ANIMAL_AI_STATE::MOVE, S::MOVABLE}, {ANIMAL_AI_STATE::SWIM, S::MOVABLE},
+    const Case cases[] = {{ANIMAL_AI_STATE::IDLE, S::IDLE},
+                          {ANIMAL_AI_STATE::SIT, S::SIT},
+                          {ANIMAL_AI_STATE::MOVE, S::MOVABLE},
+                          {ANIMAL_AI_STATE::SWIM, S::MOVABLE},
                           {ANIMAL_AI_STATE::BREACHING, S::MOVABLE}};
     FlockWorld world;
     auto* child = world.MakeFish(kWalker, {0, 0, 0}, kBareWalker).GetComponent<Lumaro_WalkChild>();
@@ -200,7 +205,8 @@ TEST(Lumaro_WalkChild, TheEndOfAWanderLoopRestsAnInactiveFish)
         int species;
         Lumaro_WalkChild::STATE after;
     };
-    for (const Case c : {Case{kWalker, Lumaro_WalkChild::STATE::MOVABLE}, Case{kOther, Lumaro_WalkChild::STATE::IDLE}})
+    for (const Case c :
+         {Case{kWalker, Lumaro_WalkChild::STATE::MOVABLE}, Case{kOther, Lumaro_WalkChild::STATE::IDLE}})
     {
         FlockWorld world;
         auto& walk = Box(world, {0, 0, 0}, {0, 0, 0});
@@ -325,7 +331,8 @@ TEST(Lumaro_WalkChild, TheFootFixStandsTheFishOnTheGroundAndTiltsAllButPenguins)
 TEST(Lumaro_WalkChild, MoveToRandomPositionPlacesTheFishAroundItsController)
 {
     FlockWorld world;
-    auto& walk = world.MakeController<Lumaro_WalkController>("Walk", {30, 0, 0}, [](Lumaro_WalkController& w)
+    auto& walk = world.MakeController<Lumaro_WalkController>("Walk", {30, 0, 0},
+                                                             [](Lumaro_WalkController& w)
                                                              {
                                                                  w.isChangeRandomWaypoint = false;
                                                                  w.moveArea = {4, 0, 3};
