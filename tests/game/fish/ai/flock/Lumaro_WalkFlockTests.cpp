@@ -175,6 +175,19 @@ TEST(Lumaro_WalkChild, ATargetWithinOneUnitMeansWaitingTwoSeconds)
     }
 }
 
+TEST(Lumaro_WalkChild, AFishThatCannotTurnStillSetsOff)
+{
+    // kFlier's row has no turn speed: the turn is left to the agent instead of lasting for ever.
+    FlockWorld world;
+    auto& walk = Box(world, {0, 0, 6}, {0.3f, 0, 0.3f});
+    auto* child = world.MakeFish(kFlier, {0, 0, 0}, kBareWalker).GetComponent<Lumaro_WalkChild>();
+    child->transform().SetEulerAngles({0, 90, 0});
+    walk.AddChild(child);
+    world.driver().Step(3);
+    EXPECT_FALSE(child->isFirstBehaviour());
+    EXPECT_EQ(child->transform().position(), glm::vec3(0.0f));
+}
+
 TEST(Lumaro_WalkChild, RestAndWakeupSetTheWaitingState)
 {
     using S = Lumaro_WalkChild::STATE;
