@@ -12,6 +12,7 @@
 #include "engine/render/Camera.h"
 #include "engine/resources/Resources.h"
 #include "engine/ui/Localization.h"
+#include "game/fish/ai/flock/Lumaro_FlockComponents.h"
 #include "game/fish/ai/flock/SchoolControllerRegistry.h"
 #include "game/frame/SystemLanguage.h"
 #include "game/frame/Utility.h"
@@ -71,6 +72,7 @@ void FillUiHooks()
     CPlayTimeManager::Hooks().sendPlayIdleTime = &UnlockActionSender::SendPlayIdleTime;
     RegisterEffectComponents();
     RegisterSchoolBirdPathComponents();
+    RegisterLumaroFlockComponents();
     CEffectManager::Hooks().uiRoot = []() -> lumar::Transform*
     {
         CUIManager* screens = CUIManager::Get();

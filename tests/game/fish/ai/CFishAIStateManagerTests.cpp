@@ -40,7 +40,23 @@ public:
     }
     mutable std::vector<int> asked;
 
+    // The rest of the controller contract is not asked here.
+    void AddChild(IChild*) override {}
+    void RemoveChild(IChild*) override {}
+    bool IsAddChild(lumar::GameObject&) override { return false; }
+    bool Exists(int) const override { return false; }
+    int GetChildCount(int) const override { return 0; }
+    std::vector<int> GetOverflowFishes() const override { return {}; }
+    void MoveChildrenTo(IController*, int, int) override {}
+    const std::vector<IChild*>& GetRoamerList() const override { return roamers_; }
+    lumar::GameObject* GetGameObject() override { return nullptr; }
+    void UpdateAIBehaviour(int) override {}
+    FISH_FAMILY_TYPE GetFamilyType() const override { return FISH_FAMILY_TYPE::None; }
+    const std::vector<FISH_FAMILY_TYPE>* GetExcludeFamilyTypes() const override { return nullptr; }
+    bool IsFixedController() const override { return false; }
+
 private:
+    std::vector<IChild*> roamers_;
     int idx_;
     std::shared_ptr<const CFishAIBlackboard> board_;
 };
