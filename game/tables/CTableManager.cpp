@@ -1,16 +1,38 @@
 #include "game/tables/CTableManager.h"
 #include "game/tables/AllTableRows.h"
 
+#include <algorithm>
+#include <atomic>
 #include <exception>
+#include <functional>
+#include <set>
+#include <system_error>
+#include <thread>
+#include <tuple>
 
 #include <spdlog/spdlog.h>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Weak.h"
+#include "engine/resources/Resources.h"
 #include "game/tables/TableJson.h"
+#include "game/tables/VitalityBalanceIndex.h"
 
 namespace ExpansionMap
 {
+
+// A resource read (and parsed) ahead of its turn.
+struct CTableManager::Prefetched
+{
+    bool found = false;
+    std::optional<std::string> loadError; // logged at each use, as the default loader does
+    // a table: the parsed array of rows, or the parse failure
+    std::optional<TableJson::Json> document;
+    std::string parseError;
+    // a level cache: its rows and the log lines of its malformed lines
+    std::vector<RefBalanceCache> cacheRows;
+    std::vector<std::string> cacheErrors;
+};
 
 namespace
 {
@@ -40,7 +62,63 @@ bool IsBlankLine(std::string_view line)
     }
     return true;
 }
+
+// The rows of a level-cache text, one per line that is not blank (lines end at line feeds);
+// each malformed line gives the text of its log line in `errors`, in line order.
+std::vector<RefBalanceCache> ParseCacheText(std::string_view text, const std::string& codeName,
+                                            const std::string& fileName, std::vector<std::string>& errors)
+{
+    std::vector<RefBalanceCache> rows;
+    size_t start = 0;
+    for (size_t number = 1;; ++number)
+    {
+        const size_t lf = text.find('\n', start);
+        const std::string_view line =
+            text.substr(start, lf == std::string_view::npos ? std::string_view::npos : lf - start);
+        if (!IsBlankLine(line))
+        {
+            if (auto row = RefBalanceCache::FromLine(line))
+                rows.push_back(*row);
+            else
+                errors.push_back(fmt::format("Skipped malformed level cache line. {} {} line {}: {}", codeName,
+                                             fileName, number, line.substr(0, 80)));
+        }
+        if (lf == std::string_view::npos)
+            break;
+        start = lf + 1;
+    }
+    return rows;
+}
+
+// Runs job(0) .. job(count - 1) on up to `threads` threads, the calling one among them. The jobs
+// must not throw.
+void RunOnThreads(size_t count, int threads, const std::function<void(size_t)>& job)
+{
+    std::atomic<size_t> next{0};
+    const auto work = [&]
+    {
+        for (size_t i = next.fetch_add(1); i < count; i = next.fetch_add(1))
+            job(i);
+    };
+    std::vector<std::thread> helpers;
+    const size_t wanted = std::min(count, static_cast<size_t>(std::max(threads, 1))) - (count > 0 ? 1 : 0);
+    for (size_t i = 0; i < wanted; ++i)
+    {
+        try
+        {
+            helpers.emplace_back(work);
+        }
+        catch (const std::system_error&)
+        {
+            break; // fewer threads; the calling one takes what is left
+        }
+    }
+    work();
+    for (std::thread& helper : helpers)
+        helper.join();
+}
 } // namespace
+
 
 const CTableManager& CTableManager::Tables()
 {
@@ -95,6 +173,91 @@ CTableManager::~CTableManager()
 void CTableManager::SetTextLoader(TextLoader loader)
 {
     textLoader = std::move(loader);
+    defaultLoader = false;
+}
+
+void CTableManager::SetLoadThreads(int threads)
+{
+    loadThreads = std::max(threads, 1);
+}
+
+void CTableManager::PrefetchTables(const std::vector<std::string>& paths)
+{
+    prefetched.clear();
+    if (loadThreads <= 1 || !defaultLoader)
+        return;
+    const std::set<std::string> unique(paths.begin(), paths.end());
+    std::vector<std::pair<const std::string*, Prefetched*>> jobs;
+    for (const std::string& path : unique)
+    {
+        auto& slot = prefetched[path];
+        slot = std::make_unique<Prefetched>();
+        jobs.emplace_back(&path, slot.get());
+    }
+    lumar::Resources::ContentRoot(); // settled here, before the workers read it
+    RunOnThreads(jobs.size(), loadThreads,
+                 [&jobs](size_t i)
+                 {
+                     const std::string& path = *jobs[i].first;
+                     Prefetched& out = *jobs[i].second;
+                     try
+                     {
+                         std::optional<std::string> text = ReadResource(path, out.loadError);
+                         out.found = text.has_value();
+                         if (!text)
+                             return;
+                         auto document = TableJson::Json::parse(*text);
+                         TableJson::RequireRowArray(document);
+                         out.document = std::move(document);
+                     }
+                     catch (const std::exception& e)
+                     {
+                         out.parseError = e.what();
+                     }
+                 });
+}
+
+void CTableManager::PrefetchCaches(const std::vector<std::pair<std::string, std::string>>& pathsAndFiles,
+                                   const std::string& codeName)
+{
+    if (loadThreads <= 1 || !defaultLoader)
+        return;
+    std::vector<std::tuple<const std::string*, const std::string*, Prefetched*>> jobs;
+    for (const auto& [path, file] : pathsAndFiles)
+    {
+        auto& slot = prefetched[path];
+        if (slot)
+            continue;
+        slot = std::make_unique<Prefetched>();
+        jobs.emplace_back(&path, &file, slot.get());
+    }
+    lumar::Resources::ContentRoot();
+    RunOnThreads(jobs.size(), loadThreads,
+                 [&jobs, &codeName](size_t i)
+                 {
+                     const auto& [path, file, out] = jobs[i];
+                     try
+                     {
+                         std::optional<std::string> text = ReadResource(*path, out->loadError);
+                         out->found = text.has_value();
+                         if (text)
+                             out->cacheRows = ParseCacheText(*text, codeName, *file, out->cacheErrors);
+                     }
+                     catch (const std::exception&)
+                     {
+                         // read again in its turn, where the failure surfaces as it would unread
+                         out->found = false;
+                         out->loadError.reset();
+                         out->cacheRows.clear();
+                         out->cacheErrors.clear();
+                         out->parseError = "unread";
+                     }
+                 });
+}
+
+void CTableManager::DropPrefetched()
+{
+    prefetched.clear();
 }
 
 std::string CTableManager::CommonPath(const std::string& fileName)
@@ -108,10 +271,10 @@ std::string CTableManager::MapPath(MAP_CODE mapCode, const std::string& fileName
     return "Table/" + code + "/" + code + "_" + fileName;
 }
 
-template <class T> std::vector<T> CTableManager::ParseRows(const std::string& text)
+namespace
 {
-    const auto document = TableJson::Json::parse(text);
-    const auto& rows = TableJson::RequireRowArray(document);
+template <class T> std::vector<T> BuildRows(const TableJson::Json& rows)
+{
     std::vector<T> out;
     out.reserve(rows.size());
     for (const auto& row : rows)
@@ -128,11 +291,37 @@ template <class T> std::vector<T> CTableManager::ParseRows(const std::string& te
     }
     return out;
 }
+} // namespace
+
+template <class T> std::vector<T> CTableManager::ParseRows(const std::string& text)
+{
+    const auto document = TableJson::Json::parse(text);
+    return BuildRows<T>(TableJson::RequireRowArray(document));
+}
 
 template <class T>
 std::vector<T> CTableManager::LoadRows(const std::string& path, const std::string& codeName,
                                        const std::string& fileName)
 {
+    if (auto ahead = prefetched.find(path); ahead != prefetched.end())
+    {
+        const Prefetched& p = *ahead->second;
+        if (p.loadError)
+            spdlog::error("failed to load table {}: {}", path, *p.loadError);
+        if (!p.found)
+            return {};
+        try
+        {
+            if (!p.document)
+                throw TableJson::ColumnError(p.parseError);
+            return BuildRows<T>(*p.document);
+        }
+        catch (const std::exception& e)
+        {
+            spdlog::error("Exception on load table. LoadList() {}\n{}\n{}", codeName, fileName, e.what());
+            return {};
+        }
+    }
     const std::optional<std::string> text = textLoader ? textLoader(path) : std::nullopt;
     if (!text)
         return {};
@@ -183,21 +372,23 @@ std::optional<std::vector<std::string>> CTableManager::LoadListCSV(MAP_CODE mapC
 
 std::vector<RefBalanceCache> CTableManager::CreateBalanceCache(MAP_CODE mapCode, const std::string& filename)
 {
-    std::vector<RefBalanceCache> rows;
-    const auto lines = LoadListCSV(mapCode, filename);
-    if (!lines)
-        return rows;
-    for (size_t i = 0; i < lines->size(); ++i)
+    const std::string path = MapPath(mapCode, filename);
+    if (auto ahead = prefetched.find(path); ahead != prefetched.end() && ahead->second->parseError.empty())
     {
-        const std::string& line = (*lines)[i];
-        if (IsBlankLine(line))
-            continue;
-        if (auto row = RefBalanceCache::FromLine(line))
-            rows.push_back(*row);
-        else
-            spdlog::error("Skipped malformed level cache line. {} {} line {}: {}", CodeName(mapCode),
-                          filename, i + 1, line.substr(0, 80));
+        const Prefetched& p = *ahead->second;
+        if (p.loadError)
+            spdlog::error("failed to load table {}: {}", path, *p.loadError);
+        for (const std::string& error : p.cacheErrors)
+            spdlog::error("{}", error);
+        return p.cacheRows;
     }
+    const std::optional<std::string> text = textLoader ? textLoader(path) : std::nullopt;
+    if (!text)
+        return {};
+    std::vector<std::string> errors;
+    std::vector<RefBalanceCache> rows = ParseCacheText(*text, CodeName(mapCode), filename, errors);
+    for (const std::string& error : errors)
+        spdlog::error("{}", error);
     return rows;
 }
 
@@ -214,6 +405,17 @@ void CTableManager::LoadCommon()
     fishTypeRelations.clear();
     fishGradeTypes.clear();
 
+    // the tables read below; one left out here is only read later, in its turn
+    static const char* const kCommonTables[] = {
+        "map_define",         "language_list",      "dailymission",       "dailymission_config",
+        "shop",               "shop_effect",        "shop_package_reward", "fish_family_type",
+        "fish_class_type",    "fish_movement_type", "fish_type_relation", "fish_grade_type",
+        "tutorial",           "midas_tap"};
+    std::vector<std::string> paths;
+    for (const char* name : kCommonTables)
+        paths.push_back(CommonPath(name));
+    PrefetchTables(paths);
+
     mapDefines = LoadCommonList<RefMapDefine>("map_define");
     languageList = LoadCommonList<RefLanguage>("language_list");
     dailymission = LoadCommonList<RefDailyMission>("dailymission");
@@ -228,10 +430,32 @@ void CTableManager::LoadCommon()
     fishGradeTypeList = LoadCommonList<RefFishGradeType>("fish_grade_type");
     tutorials = LoadCommonList<RefTutorial>("tutorial");
     midasTaps = LoadCommonList<RefMidasTap>("midas_tap");
+    DropPrefetched();
 }
 
 void CTableManager::LoadAll(MAP_CODE mapCode)
 {
+    // the tables read below; one left out here is only read later, in its turn
+    static const char* const kMapTables[] = {
+        "item",          "fish_animation",        "fish_ai_property",      "stone",
+        "stone_upgradecost", "skill",             "skill_level",           "skill_recharge",
+        "artifact",      "artifact_level",        "coral",                 "coral_unlock_condition",
+        "coral_dye",     "fish",                  "fish_unlock_condition", "school_child",
+        "school_controller", "achievement",       "effect",                "formula",
+        "stone_bonus",   "coral_lps",             "attendance_initial",    "attendance_continuity",
+        "quest",         "task",                  "statistic",             "statistic_data",
+        "giftbox",       "giftbox_random_reward", "giftbox_reward",        "map",
+        "building",      "building_bonus",        "extradata",             "hermitcrab",
+        "hermitcrab_level", "booster",            "booster_level",         "bubble",
+        "ad_free",       "camera_filter",         "postcard",              "photo_object",
+        "stone_vitality_balance", "coral_vitality_balance", "vitality_balance", "instant_product"};
+    {
+        std::vector<std::string> paths;
+        for (const char* name : kMapTables)
+            paths.push_back(MapPath(mapCode, name));
+        PrefetchTables(paths);
+    }
+
     items = LoadList<RefItem>(mapCode, "item");
     fishAnimations = LoadList<RefFishAnimation>(mapCode, "fish_animation");
     fishAIProperties = LoadList<RefFishAIProperty>(mapCode, "fish_ai_property");
@@ -296,6 +520,16 @@ void CTableManager::LoadAll(MAP_CODE mapCode)
     RemoveGhostData();
     RemoveNotServiceData();
 
+    {
+        std::vector<std::pair<std::string, std::string>> caches;
+        caches.emplace_back(MapPath(mapCode, "stone_level_cache"), "stone_level_cache");
+        for (const RefCoral& coral : corals)
+        {
+            const std::string file = "coral_level_cache_" + std::to_string(coral.idx);
+            caches.emplace_back(MapPath(mapCode, file), file);
+        }
+        PrefetchCaches(caches, CodeName(mapCode));
+    }
     stoneBalanceCache = CreateBalanceCache(mapCode, "stone_level_cache");
     coralBalanceCache.clear();
     for (const RefCoral& coral : corals)
@@ -311,6 +545,7 @@ void CTableManager::LoadAll(MAP_CODE mapCode)
     }
 
     instantProducts = LoadList<RefInstantProduct>(mapCode, "instant_product");
+    DropPrefetched();
     LoadExternalTables(mapCode);
     PostLoad();
 }

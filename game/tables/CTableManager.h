@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -121,6 +122,15 @@ public:
     // Where the text of tables and caches comes from (default: the engine's resources).
     void SetTextLoader(TextLoader loader);
     static TextLoader DefaultTextLoader();
+    // Threads that read and parse the table files of one load ahead of building the rows (default
+    // 1: all on the calling thread). Used with the default text loader only; a loader set by
+    // SetTextLoader is always called on the calling thread. The rows, the log lines and their
+    // order are the same for any count.
+    void SetLoadThreads(int threads);
+
+    // Defined beside the loader and the vitality-balance lookup.
+    struct Prefetched;
+    struct VitalityBalanceIndex;
 
     void InitializeCommon() { LoadCommon(); }
     // Loads everything of the map; a second call rebuilds every list and index from scratch.
@@ -330,8 +340,25 @@ private:
     std::vector<T> LoadRows(const std::string& path, const std::string& codeName,
                             const std::string& fileName);
     void ClearMapDerived();
+    // With more than one load thread: reads and parses these resources on worker threads, kept
+    // until DropPrefetched; the Load functions then take the prefetched result of a path.
+    void PrefetchTables(const std::vector<std::string>& paths);
+    void PrefetchCaches(const std::vector<std::pair<std::string, std::string>>& pathsAndFiles,
+                        const std::string& codeName);
+    void DropPrefetched();
+    void BuildVitalityBalanceIndex();
+    // The default loader's read: the text, or nullopt, with `error` set when the failure is
+    // worth a log line (a missing resource is not).
+    static std::optional<std::string> ReadResource(const std::string& path,
+                                                   std::optional<std::string>& error);
+
+    friend class RefVitalityBalance;
 
     TextLoader textLoader;
+    bool defaultLoader = true;
+    int loadThreads = 1;
+    std::map<std::string, std::unique_ptr<Prefetched>> prefetched;
+    std::unique_ptr<VitalityBalanceIndex> vitalityIndex;
 };
 
 } // namespace ExpansionMap
