@@ -79,6 +79,7 @@ BalanceCalculator::BalanceCalculator(std::filesystem::path dataPath, std::filesy
     if (loader)
         tableManager->SetTextLoader(std::move(loader));
     tableManager->SetLoadThreads(loadThreads);
+    tableManager->PrefetchMapTables(mapCode); // read while the common tables load
     tableManager->MakeCurrent();
     tableManager->LoadCommon();
     tableManager->Initialize(mapCode);

@@ -2,13 +2,8 @@
 #include "game/tables/AllTableRows.h"
 
 #include <algorithm>
-#include <atomic>
+#include <latch>
 #include <exception>
-#include <functional>
-#include <set>
-#include <system_error>
-#include <thread>
-#include <tuple>
 
 #include <spdlog/spdlog.h>
 
@@ -16,14 +11,16 @@
 #include "engine/core/Weak.h"
 #include "engine/resources/Resources.h"
 #include "game/tables/TableJson.h"
+#include "game/tables/TableLoadPool.h"
 #include "game/tables/VitalityBalanceIndex.h"
 
 namespace ExpansionMap
 {
 
-// A resource read (and parsed) ahead of its turn.
+// A resource read (and parsed) ahead of its turn, on a worker; Wait() before reading the rest.
 struct CTableManager::Prefetched
 {
+    std::latch ready{1};
     bool found = false;
     std::optional<std::string> loadError; // logged at each use, as the default loader does
     // a table: the parsed array of rows, or the parse failure
@@ -32,6 +29,12 @@ struct CTableManager::Prefetched
     // a level cache: its rows and the log lines of its malformed lines
     std::vector<RefBalanceCache> cacheRows;
     std::vector<std::string> cacheErrors;
+
+    const Prefetched& Wait() const
+    {
+        ready.wait();
+        return *this;
+    }
 };
 
 namespace
@@ -46,6 +49,27 @@ const CTableManager& EmptyTables()
     static const CTableManager empty;
     return empty;
 }
+
+// The tables LoadCommon and LoadAll read, for reading them ahead; one left out here is only read
+// later, in its turn.
+const char* const kCommonTables[] = {
+    "map_define",         "language_list",      "dailymission",       "dailymission_config",
+    "shop",               "shop_effect",        "shop_package_reward", "fish_family_type",
+    "fish_class_type",    "fish_movement_type", "fish_type_relation", "fish_grade_type",
+    "tutorial",           "midas_tap"};
+const char* const kMapTables[] = {
+    "item",          "fish_animation",        "fish_ai_property",      "stone",
+    "stone_upgradecost", "skill",             "skill_level",           "skill_recharge",
+    "artifact",      "artifact_level",        "coral",                 "coral_unlock_condition",
+    "coral_dye",     "fish",                  "fish_unlock_condition", "school_child",
+    "school_controller", "achievement",       "effect",                "formula",
+    "stone_bonus",   "coral_lps",             "attendance_initial",    "attendance_continuity",
+    "quest",         "task",                  "statistic",             "statistic_data",
+    "giftbox",       "giftbox_random_reward", "giftbox_reward",        "map",
+    "building",      "building_bonus",        "extradata",             "hermitcrab",
+    "hermitcrab_level", "booster",            "booster_level",         "bubble",
+    "ad_free",       "camera_filter",         "postcard",              "photo_object",
+    "stone_vitality_balance", "coral_vitality_balance", "vitality_balance", "instant_product"};
 
 std::string CodeName(MAP_CODE mapCode)
 {
@@ -90,33 +114,6 @@ std::vector<RefBalanceCache> ParseCacheText(std::string_view text, const std::st
     return rows;
 }
 
-// Runs job(0) .. job(count - 1) on up to `threads` threads, the calling one among them. The jobs
-// must not throw.
-void RunOnThreads(size_t count, int threads, const std::function<void(size_t)>& job)
-{
-    std::atomic<size_t> next{0};
-    const auto work = [&]
-    {
-        for (size_t i = next.fetch_add(1); i < count; i = next.fetch_add(1))
-            job(i);
-    };
-    std::vector<std::thread> helpers;
-    const size_t wanted = std::min(count, static_cast<size_t>(std::max(threads, 1))) - (count > 0 ? 1 : 0);
-    for (size_t i = 0; i < wanted; ++i)
-    {
-        try
-        {
-            helpers.emplace_back(work);
-        }
-        catch (const std::system_error&)
-        {
-            break; // fewer threads; the calling one takes what is left
-        }
-    }
-    work();
-    for (std::thread& helper : helpers)
-        helper.join();
-}
 } // namespace
 
 
@@ -172,6 +169,7 @@ CTableManager::~CTableManager()
 
 void CTableManager::SetTextLoader(TextLoader loader)
 {
+    DropPrefetched(""); // read by the loader it replaces
     textLoader = std::move(loader);
     defaultLoader = false;
 }
@@ -181,40 +179,73 @@ void CTableManager::SetLoadThreads(int threads)
     loadThreads = std::max(threads, 1);
 }
 
+TableLoadPool& CTableManager::LoadPool()
+{
+    if (!loadPool || loadPoolAsked != loadThreads)
+    {
+        loadPool = std::make_unique<TableLoadPool>(loadThreads - 1);
+        loadPoolAsked = loadThreads;
+    }
+    return *loadPool;
+}
+
+CTableManager::Prefetched* CTableManager::StartPrefetch(const std::string& path)
+{
+    auto& slot = prefetched[path];
+    if (slot)
+        slot->Wait(); // a worker may still hold the one it replaces
+    slot = std::make_unique<Prefetched>();
+    return slot.get();
+}
+
 void CTableManager::PrefetchTables(const std::vector<std::string>& paths)
 {
-    prefetched.clear();
     if (loadThreads <= 1 || !defaultLoader)
         return;
-    const std::set<std::string> unique(paths.begin(), paths.end());
-    std::vector<std::pair<const std::string*, Prefetched*>> jobs;
-    for (const std::string& path : unique)
-    {
-        auto& slot = prefetched[path];
-        slot = std::make_unique<Prefetched>();
-        jobs.emplace_back(&path, slot.get());
-    }
     lumar::Resources::ContentRoot(); // settled here, before the workers read it
-    RunOnThreads(jobs.size(), loadThreads,
-                 [&jobs](size_t i)
-                 {
-                     const std::string& path = *jobs[i].first;
-                     Prefetched& out = *jobs[i].second;
-                     try
-                     {
-                         std::optional<std::string> text = ReadResource(path, out.loadError);
-                         out.found = text.has_value();
-                         if (!text)
-                             return;
-                         auto document = TableJson::Json::parse(*text);
-                         TableJson::RequireRowArray(document);
-                         out.document = std::move(document);
-                     }
-                     catch (const std::exception& e)
-                     {
-                         out.parseError = e.what();
-                     }
-                 });
+    TableLoadPool& pool = LoadPool();
+    for (const std::string& path : paths)
+    {
+        if (prefetched.count(path))
+            continue; // asked twice, or already on its way for this load
+        Prefetched* out = StartPrefetch(path);
+        pool.Post(
+            [path, out]
+            {
+                try
+                {
+                    std::optional<std::string> text = ReadResource(path, out->loadError);
+                    out->found = text.has_value();
+                    if (text)
+                    {
+                        auto document = TableJson::Json::parse(*text);
+                        TableJson::RequireRowArray(document);
+                        out->document = std::move(document);
+                    }
+                }
+                catch (const std::exception& e)
+                {
+                    out->parseError = e.what();
+                }
+                out->ready.count_down();
+            });
+    }
+}
+
+std::vector<std::string> CTableManager::CommonPaths()
+{
+    std::vector<std::string> paths;
+    for (const char* name : kCommonTables)
+        paths.push_back(CommonPath(name));
+    return paths;
+}
+
+void CTableManager::PrefetchMapTables(MAP_CODE mapCode)
+{
+    std::vector<std::string> paths;
+    for (const char* name : kMapTables)
+        paths.push_back(MapPath(mapCode, name));
+    PrefetchTables(paths);
 }
 
 void CTableManager::PrefetchCaches(const std::vector<std::pair<std::string, std::string>>& pathsAndFiles,
@@ -222,42 +253,54 @@ void CTableManager::PrefetchCaches(const std::vector<std::pair<std::string, std:
 {
     if (loadThreads <= 1 || !defaultLoader)
         return;
-    std::vector<std::tuple<const std::string*, const std::string*, Prefetched*>> jobs;
+    lumar::Resources::ContentRoot();
+    TableLoadPool& pool = LoadPool();
     for (const auto& [path, file] : pathsAndFiles)
     {
-        auto& slot = prefetched[path];
-        if (slot)
-            continue;
-        slot = std::make_unique<Prefetched>();
-        jobs.emplace_back(&path, &file, slot.get());
+        if (auto it = prefetched.find(path); it != prefetched.end())
+            continue; // a coral idx met twice reads its cache once
+        Prefetched* out = StartPrefetch(path);
+        pool.Post(
+            [path = path, file = file, codeName, out]
+            {
+                try
+                {
+                    std::optional<std::string> text = ReadResource(path, out->loadError);
+                    out->found = text.has_value();
+                    if (text)
+                        out->cacheRows = ParseCacheText(*text, codeName, file, out->cacheErrors);
+                }
+                catch (const std::exception&)
+                {
+                    // read again in its turn, where the failure surfaces as it would unread
+                    out->found = false;
+                    out->loadError.reset();
+                    out->cacheRows.clear();
+                    out->cacheErrors.clear();
+                    out->parseError = "unread";
+                }
+                out->ready.count_down();
+            });
     }
-    lumar::Resources::ContentRoot();
-    RunOnThreads(jobs.size(), loadThreads,
-                 [&jobs, &codeName](size_t i)
-                 {
-                     const auto& [path, file, out] = jobs[i];
-                     try
-                     {
-                         std::optional<std::string> text = ReadResource(*path, out->loadError);
-                         out->found = text.has_value();
-                         if (text)
-                             out->cacheRows = ParseCacheText(*text, codeName, *file, out->cacheErrors);
-                     }
-                     catch (const std::exception&)
-                     {
-                         // read again in its turn, where the failure surfaces as it would unread
-                         out->found = false;
-                         out->loadError.reset();
-                         out->cacheRows.clear();
-                         out->cacheErrors.clear();
-                         out->parseError = "unread";
-                     }
-                 });
 }
 
-void CTableManager::DropPrefetched()
+void CTableManager::DropPrefetched(std::string_view prefix)
 {
-    prefetched.clear();
+    auto doomed = std::make_shared<std::vector<std::unique_ptr<Prefetched>>>();
+    for (auto it = prefetched.begin(); it != prefetched.end();)
+    {
+        if (it->first.compare(0, prefix.size(), prefix) != 0)
+        {
+            ++it;
+            continue;
+        }
+        it->second->Wait();
+        doomed->push_back(std::move(it->second));
+        it = prefetched.erase(it);
+    }
+    // freeing the parsed documents takes a while; the loading goes on meanwhile
+    if (loadPool && !doomed->empty())
+        loadPool->Post([doomed]() mutable { doomed.reset(); });
 }
 
 std::string CTableManager::CommonPath(const std::string& fileName)
@@ -305,7 +348,7 @@ std::vector<T> CTableManager::LoadRows(const std::string& path, const std::strin
 {
     if (auto ahead = prefetched.find(path); ahead != prefetched.end())
     {
-        const Prefetched& p = *ahead->second;
+        const Prefetched& p = ahead->second->Wait();
         if (p.loadError)
             spdlog::error("failed to load table {}: {}", path, *p.loadError);
         if (!p.found)
@@ -373,7 +416,8 @@ std::optional<std::vector<std::string>> CTableManager::LoadListCSV(MAP_CODE mapC
 std::vector<RefBalanceCache> CTableManager::CreateBalanceCache(MAP_CODE mapCode, const std::string& filename)
 {
     const std::string path = MapPath(mapCode, filename);
-    if (auto ahead = prefetched.find(path); ahead != prefetched.end() && ahead->second->parseError.empty())
+    if (auto ahead = prefetched.find(path);
+        ahead != prefetched.end() && ahead->second->Wait().parseError.empty())
     {
         const Prefetched& p = *ahead->second;
         if (p.loadError)
@@ -405,16 +449,7 @@ void CTableManager::LoadCommon()
     fishTypeRelations.clear();
     fishGradeTypes.clear();
 
-    // the tables read below; one left out here is only read later, in its turn
-    static const char* const kCommonTables[] = {
-        "map_define",         "language_list",      "dailymission",       "dailymission_config",
-        "shop",               "shop_effect",        "shop_package_reward", "fish_family_type",
-        "fish_class_type",    "fish_movement_type", "fish_type_relation", "fish_grade_type",
-        "tutorial",           "midas_tap"};
-    std::vector<std::string> paths;
-    for (const char* name : kCommonTables)
-        paths.push_back(CommonPath(name));
-    PrefetchTables(paths);
+    PrefetchTables(CommonPaths());
 
     mapDefines = LoadCommonList<RefMapDefine>("map_define");
     languageList = LoadCommonList<RefLanguage>("language_list");
@@ -430,31 +465,12 @@ void CTableManager::LoadCommon()
     fishGradeTypeList = LoadCommonList<RefFishGradeType>("fish_grade_type");
     tutorials = LoadCommonList<RefTutorial>("tutorial");
     midasTaps = LoadCommonList<RefMidasTap>("midas_tap");
-    DropPrefetched();
+    DropPrefetched(CommonPath(""));
 }
 
 void CTableManager::LoadAll(MAP_CODE mapCode)
 {
-    // the tables read below; one left out here is only read later, in its turn
-    static const char* const kMapTables[] = {
-        "item",          "fish_animation",        "fish_ai_property",      "stone",
-        "stone_upgradecost", "skill",             "skill_level",           "skill_recharge",
-        "artifact",      "artifact_level",        "coral",                 "coral_unlock_condition",
-        "coral_dye",     "fish",                  "fish_unlock_condition", "school_child",
-        "school_controller", "achievement",       "effect",                "formula",
-        "stone_bonus",   "coral_lps",             "attendance_initial",    "attendance_continuity",
-        "quest",         "task",                  "statistic",             "statistic_data",
-        "giftbox",       "giftbox_random_reward", "giftbox_reward",        "map",
-        "building",      "building_bonus",        "extradata",             "hermitcrab",
-        "hermitcrab_level", "booster",            "booster_level",         "bubble",
-        "ad_free",       "camera_filter",         "postcard",              "photo_object",
-        "stone_vitality_balance", "coral_vitality_balance", "vitality_balance", "instant_product"};
-    {
-        std::vector<std::string> paths;
-        for (const char* name : kMapTables)
-            paths.push_back(MapPath(mapCode, name));
-        PrefetchTables(paths);
-    }
+    PrefetchMapTables(mapCode);
 
     items = LoadList<RefItem>(mapCode, "item");
     fishAnimations = LoadList<RefFishAnimation>(mapCode, "fish_animation");
@@ -545,7 +561,7 @@ void CTableManager::LoadAll(MAP_CODE mapCode)
     }
 
     instantProducts = LoadList<RefInstantProduct>(mapCode, "instant_product");
-    DropPrefetched();
+    DropPrefetched("");
     LoadExternalTables(mapCode);
     PostLoad();
 }

@@ -21,6 +21,7 @@ namespace ExpansionMap
 
 // The rows are declared only: code that reads a table includes that row's header (or
 // AllTableRows.h), so a change to one row rebuilds only its readers.
+class TableLoadPool;
 class RefADFree;
 class RefAchievement;
 class RefArtifact;
@@ -127,6 +128,9 @@ public:
     // SetTextLoader is always called on the calling thread. The rows, the log lines and their
     // order are the same for any count.
     void SetLoadThreads(int threads);
+    // With more than one load thread: starts reading and parsing the map's tables on the load
+    // threads now, for the LoadAll of that map that follows (a LoadCommon may come between).
+    void PrefetchMapTables(MAP_CODE mapCode);
 
     // Defined beside the loader and the vitality-balance lookup.
     struct Prefetched;
@@ -340,12 +344,17 @@ private:
     std::vector<T> LoadRows(const std::string& path, const std::string& codeName,
                             const std::string& fileName);
     void ClearMapDerived();
-    // With more than one load thread: reads and parses these resources on worker threads, kept
-    // until DropPrefetched; the Load functions then take the prefetched result of a path.
+    // With more than one load thread: reads and parses these resources on the load threads, kept
+    // until DropPrefetched; the Load functions then wait for and take the result of their path.
     void PrefetchTables(const std::vector<std::string>& paths);
+    Prefetched* StartPrefetch(const std::string& path);
+    static std::vector<std::string> CommonPaths();
     void PrefetchCaches(const std::vector<std::pair<std::string, std::string>>& pathsAndFiles,
                         const std::string& codeName);
-    void DropPrefetched();
+    // Frees the prefetched resources whose path begins with the prefix (on a worker, when there are
+    // workers).
+    void DropPrefetched(std::string_view prefix);
+    TableLoadPool& LoadPool();
     void BuildVitalityBalanceIndex();
     // The default loader's read: the text, or nullopt, with `error` set when the failure is
     // worth a log line (a missing resource is not).
@@ -357,8 +366,11 @@ private:
     TextLoader textLoader;
     bool defaultLoader = true;
     int loadThreads = 1;
+    int loadPoolAsked = 0;
     std::map<std::string, std::unique_ptr<Prefetched>> prefetched;
     std::unique_ptr<VitalityBalanceIndex> vitalityIndex;
+    // last, so that it ends first, after the tasks it still holds
+    std::unique_ptr<TableLoadPool> loadPool;
 };
 
 } // namespace ExpansionMap

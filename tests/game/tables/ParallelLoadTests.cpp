@@ -82,12 +82,15 @@ struct Loaded
     std::vector<std::string> log;
 };
 
-// A load from the content folder with the default text loader.
-Loaded LoadWithThreads(int threads)
+// A load from the content folder with the default text loader; mapAhead starts reading the map's
+// tables before the common ones load, as the balance tool does.
+Loaded LoadWithThreads(int threads, bool mapAhead = false)
 {
     LogCapture log;
     CTableManager tm;
     tm.SetLoadThreads(threads);
+    if (mapAhead)
+        tm.PrefetchMapTables(MAP_CODE::main);
     tm.MakeCurrent();
     tm.LoadCommon();
     tm.Initialize(MAP_CODE::main);
@@ -114,9 +117,12 @@ TEST(ParallelTableLoadTest, ShippedTablesLoadTheSameOnOneAndOnEightThreads)
     ASSERT_NE(serial.fingerprint.find("coral "), std::string::npos);
     for (int threads : {2, 8})
     {
-        const Loaded parallel = LoadWithThreads(threads);
-        EXPECT_EQ(parallel.fingerprint, serial.fingerprint) << threads;
-        EXPECT_EQ(parallel.log, serial.log) << threads;
+        for (bool mapAhead : {false, true})
+        {
+            const Loaded parallel = LoadWithThreads(threads, mapAhead);
+            EXPECT_EQ(parallel.fingerprint, serial.fingerprint) << threads << " " << mapAhead;
+            EXPECT_EQ(parallel.log, serial.log) << threads << " " << mapAhead;
+        }
     }
 }
 
@@ -141,11 +147,12 @@ TEST(ParallelTableLoadTest, BrokenFilesLogTheSameLinesInTheSameOrderOnAnyThreadC
         std::ofstream(file, std::ios::binary) << text;
     }
 
-    Loaded serial, parallel;
+    Loaded serial, parallel, mapAhead;
     {
         ContentRootScope scope(root);
         serial = LoadWithThreads(1);
         parallel = LoadWithThreads(8);
+        mapAhead = LoadWithThreads(8, true);
     }
     std::filesystem::remove_all(root);
 
@@ -167,6 +174,8 @@ TEST(ParallelTableLoadTest, BrokenFilesLogTheSameLinesInTheSameOrderOnAnyThreadC
 
     EXPECT_EQ(parallel.log, serial.log);
     EXPECT_EQ(parallel.fingerprint, serial.fingerprint);
+    EXPECT_EQ(mapAhead.log, serial.log);
+    EXPECT_EQ(mapAhead.fingerprint, serial.fingerprint);
 }
 
 TEST(ParallelTableLoadTest, ALoaderOfItsOwnIsAskedOnTheCallingThreadInLoadOrder)
