@@ -44,8 +44,8 @@ void PrintHelp()
         "Plays the main map's economy forward level by level and writes the balance sheets (every stone\n"
         "and coral level, the initial coral values, the fish purchase costs) and the level caches.\n"
         "\n"
-        "  --threads N         threads in all, sharing the corals, the sheets' text and the fish\n"
-        "                      costs (default %d)\n"
+        "  --threads N         threads in all, sharing the table reading, the corals, the sheets' text\n"
+        "                      and the fish costs (default %d)\n"
         "  --out DIR           folder of the sheets (default: the data folder, %s)\n"
         "  --write-caches DIR  content folder whose Table/main/ receives the level caches\n"
         "                      (default: DIR of --out, so the caches land in <out>/Table/main/)\n"
@@ -165,7 +165,7 @@ int main(int argc, char** argv)
     std::signal(SIGINT, OnSignal);
     std::signal(SIGTERM, OnSignal);
 
-    BalanceCalculator calculator(out, caches);
+    BalanceCalculator calculator(out, caches, nullptr, arguments.threads);
     calculator.threadCount = arguments.threads;
     ProgressBar bar(calculator);
     bool stopped = false;

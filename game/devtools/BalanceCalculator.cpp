@@ -72,12 +72,14 @@ void AppendCacheLine(std::string& cache, int level, const Growth& growth)
 } // namespace
 
 BalanceCalculator::BalanceCalculator(std::filesystem::path dataPath, std::filesystem::path cacheFolder,
-                                     CTableManager::TextLoader loader)
+                                     CTableManager::TextLoader loader, int loadThreads)
     : DATAPATH(std::move(dataPath)), cacheRoot(std::move(cacheFolder))
 {
     tableManager = std::make_unique<CTableManager>();
     if (loader)
         tableManager->SetTextLoader(std::move(loader));
+    tableManager->SetLoadThreads(loadThreads);
+    tableManager->PrefetchMapTables(mapCode); // read while the common tables load
     tableManager->MakeCurrent();
     tableManager->LoadCommon();
     tableManager->Initialize(mapCode);

@@ -75,9 +75,10 @@ public:
     static constexpr int kFishCostCount = 100'000;
 
     // Loads the main map's tables (from loader, else the content folder), initialises the formulas and
-    // marks every coral READY. Sheets go to dataPath, caches under cacheRoot/Table/main/.
+    // marks every coral READY. Sheets go to dataPath, caches under cacheRoot/Table/main/. The table
+    // files are read and parsed on loadThreads threads.
     BalanceCalculator(std::filesystem::path dataPath, std::filesystem::path cacheRoot,
-                      CTableManager::TextLoader loader = nullptr);
+                      CTableManager::TextLoader loader = nullptr, int loadThreads = 1);
     // Stops every thread (ForceStop) and joins it.
     ~BalanceCalculator();
     BalanceCalculator(const BalanceCalculator&) = delete;

@@ -1,16 +1,41 @@
 #include "game/tables/CTableManager.h"
 #include "game/tables/AllTableRows.h"
 
+#include <algorithm>
+#include <latch>
 #include <exception>
 
 #include <spdlog/spdlog.h>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Weak.h"
+#include "engine/resources/Resources.h"
 #include "game/tables/TableJson.h"
+#include "game/tables/TableLoadPool.h"
+#include "game/tables/VitalityBalanceIndex.h"
 
 namespace ExpansionMap
 {
+
+// A resource read (and parsed) ahead of its turn, on a worker; Wait() before reading the rest.
+struct CTableManager::Prefetched
+{
+    std::latch ready{1};
+    bool found = false;
+    std::optional<std::string> loadError; // logged at each use, as the default loader does
+    // a table: the parsed array of rows, or the parse failure
+    std::optional<TableJson::Json> document;
+    std::string parseError;
+    // a level cache: its rows and the log lines of its malformed lines
+    std::vector<RefBalanceCache> cacheRows;
+    std::vector<std::string> cacheErrors;
+
+    const Prefetched& Wait() const
+    {
+        ready.wait();
+        return *this;
+    }
+};
 
 namespace
 {
@@ -24,6 +49,27 @@ const CTableManager& EmptyTables()
     static const CTableManager empty;
     return empty;
 }
+
+// The tables LoadCommon and LoadAll read, for reading them ahead; one left out here is only read
+// later, in its turn.
+const char* const kCommonTables[] = {
+    "map_define",         "language_list",      "dailymission",       "dailymission_config",
+    "shop",               "shop_effect",        "shop_package_reward", "fish_family_type",
+    "fish_class_type",    "fish_movement_type", "fish_type_relation", "fish_grade_type",
+    "tutorial",           "midas_tap"};
+const char* const kMapTables[] = {
+    "item",          "fish_animation",        "fish_ai_property",      "stone",
+    "stone_upgradecost", "skill",             "skill_level",           "skill_recharge",
+    "artifact",      "artifact_level",        "coral",                 "coral_unlock_condition",
+    "coral_dye",     "fish",                  "fish_unlock_condition", "school_child",
+    "school_controller", "achievement",       "effect",                "formula",
+    "stone_bonus",   "coral_lps",             "attendance_initial",    "attendance_continuity",
+    "quest",         "task",                  "statistic",             "statistic_data",
+    "giftbox",       "giftbox_random_reward", "giftbox_reward",        "map",
+    "building",      "building_bonus",        "extradata",             "hermitcrab",
+    "hermitcrab_level", "booster",            "booster_level",         "bubble",
+    "ad_free",       "camera_filter",         "postcard",              "photo_object",
+    "stone_vitality_balance", "coral_vitality_balance", "vitality_balance", "instant_product"};
 
 std::string CodeName(MAP_CODE mapCode)
 {
@@ -40,7 +86,36 @@ bool IsBlankLine(std::string_view line)
     }
     return true;
 }
+
+// The rows of a level-cache text, one per line that is not blank (lines end at line feeds);
+// each malformed line gives the text of its log line in `errors`, in line order.
+std::vector<RefBalanceCache> ParseCacheText(std::string_view text, const std::string& codeName,
+                                            const std::string& fileName, std::vector<std::string>& errors)
+{
+    std::vector<RefBalanceCache> rows;
+    size_t start = 0;
+    for (size_t number = 1;; ++number)
+    {
+        const size_t lf = text.find('\n', start);
+        const std::string_view line =
+            text.substr(start, lf == std::string_view::npos ? std::string_view::npos : lf - start);
+        if (!IsBlankLine(line))
+        {
+            if (auto row = RefBalanceCache::FromLine(line))
+                rows.push_back(*row);
+            else
+                errors.push_back(fmt::format("Skipped malformed level cache line. {} {} line {}: {}", codeName,
+                                             fileName, number, line.substr(0, 80)));
+        }
+        if (lf == std::string_view::npos)
+            break;
+        start = lf + 1;
+    }
+    return rows;
+}
+
 } // namespace
+
 
 const CTableManager& CTableManager::Tables()
 {
@@ -94,7 +169,138 @@ CTableManager::~CTableManager()
 
 void CTableManager::SetTextLoader(TextLoader loader)
 {
+    DropPrefetched(""); // read by the loader it replaces
     textLoader = std::move(loader);
+    defaultLoader = false;
+}
+
+void CTableManager::SetLoadThreads(int threads)
+{
+    loadThreads = std::max(threads, 1);
+}
+
+TableLoadPool& CTableManager::LoadPool()
+{
+    if (!loadPool || loadPoolAsked != loadThreads)
+    {
+        loadPool = std::make_unique<TableLoadPool>(loadThreads - 1);
+        loadPoolAsked = loadThreads;
+    }
+    return *loadPool;
+}
+
+CTableManager::Prefetched* CTableManager::StartPrefetch(const std::string& path)
+{
+    auto& slot = prefetched[path];
+    if (slot)
+        slot->Wait(); // a worker may still hold the one it replaces
+    slot = std::make_unique<Prefetched>();
+    return slot.get();
+}
+
+void CTableManager::PrefetchTables(const std::vector<std::string>& paths)
+{
+    if (loadThreads <= 1 || !defaultLoader)
+        return;
+    lumar::Resources::ContentRoot(); // settled here, before the workers read it
+    TableLoadPool& pool = LoadPool();
+    for (const std::string& path : paths)
+    {
+        if (prefetched.count(path))
+            continue; // asked twice, or already on its way for this load
+        Prefetched* out = StartPrefetch(path);
+        pool.Post(
+            [path, out]
+            {
+                try
+                {
+                    std::optional<std::string> text = ReadResource(path, out->loadError);
+                    out->found = text.has_value();
+                    if (text)
+                    {
+                        auto document = TableJson::Json::parse(*text);
+                        TableJson::RequireRowArray(document);
+                        out->document = std::move(document);
+                    }
+                }
+                catch (const std::exception& e)
+                {
+                    out->parseError = e.what();
+                }
+                out->ready.count_down();
+            });
+    }
+}
+
+std::vector<std::string> CTableManager::CommonPaths()
+{
+    std::vector<std::string> paths;
+    for (const char* name : kCommonTables)
+        paths.push_back(CommonPath(name));
+    return paths;
+}
+
+void CTableManager::PrefetchMapTables(MAP_CODE mapCode)
+{
+    std::vector<std::string> paths;
+    for (const char* name : kMapTables)
+        paths.push_back(MapPath(mapCode, name));
+    PrefetchTables(paths);
+}
+
+void CTableManager::PrefetchCaches(const std::vector<std::pair<std::string, std::string>>& pathsAndFiles,
+                                   const std::string& codeName)
+{
+    if (loadThreads <= 1 || !defaultLoader)
+        return;
+    lumar::Resources::ContentRoot();
+    TableLoadPool& pool = LoadPool();
+    for (const auto& [path, file] : pathsAndFiles)
+    {
+        if (auto it = prefetched.find(path); it != prefetched.end())
+            continue; // a coral idx met twice reads its cache once
+        Prefetched* out = StartPrefetch(path);
+        pool.Post(
+            [path = path, file = file, codeName, out]
+            {
+                try
+                {
+                    std::optional<std::string> text = ReadResource(path, out->loadError);
+                    out->found = text.has_value();
+                    if (text)
+                        out->cacheRows = ParseCacheText(*text, codeName, file, out->cacheErrors);
+                }
+                catch (const std::exception&)
+                {
+                    // read again in its turn, where the failure surfaces as it would unread
+                    out->found = false;
+                    out->loadError.reset();
+                    out->cacheRows.clear();
+                    out->cacheErrors.clear();
+                    out->parseError = "unread";
+                }
+                out->ready.count_down();
+            });
+    }
+}
+
+void CTableManager::DropPrefetched(std::string_view prefix)
+{
+    auto doomed = std::make_shared<std::vector<std::unique_ptr<Prefetched>>>();
+    for (auto it = prefetched.begin(); it != prefetched.end();)
+    {
+        if (it->first.compare(0, prefix.size(), prefix) != 0)
+        {
+            ++it;
+            continue;
+        }
+        it->second->Wait();
+        doomed->push_back(std::move(it->second));
+        it = prefetched.erase(it);
+    }
+    // freeing the parsed documents takes a while; the loading goes on meanwhile
+    if (loadPool && !doomed->empty())
+        loadPool->Post([doomed]() mutable { doomed.reset(); });
 }
 
 std::string CTableManager::CommonPath(const std::string& fileName)
@@ -108,10 +314,10 @@ std::string CTableManager::MapPath(MAP_CODE mapCode, const std::string& fileName
     return "Table/" + code + "/" + code + "_" + fileName;
 }
 
-template <class T> std::vector<T> CTableManager::ParseRows(const std::string& text)
+namespace
 {
-    const auto document = TableJson::Json::parse(text);
-    const auto& rows = TableJson::RequireRowArray(document);
+template <class T> std::vector<T> BuildRows(const TableJson::Json& rows)
+{
     std::vector<T> out;
     out.reserve(rows.size());
     for (const auto& row : rows)
@@ -128,11 +334,37 @@ template <class T> std::vector<T> CTableManager::ParseRows(const std::string& te
     }
     return out;
 }
+} // namespace
+
+template <class T> std::vector<T> CTableManager::ParseRows(const std::string& text)
+{
+    const auto document = TableJson::Json::parse(text);
+    return BuildRows<T>(TableJson::RequireRowArray(document));
+}
 
 template <class T>
 std::vector<T> CTableManager::LoadRows(const std::string& path, const std::string& codeName,
                                        const std::string& fileName)
 {
+    if (auto ahead = prefetched.find(path); ahead != prefetched.end())
+    {
+        const Prefetched& p = ahead->second->Wait();
+        if (p.loadError)
+            spdlog::error("failed to load table {}: {}", path, *p.loadError);
+        if (!p.found)
+            return {};
+        try
+        {
+            if (!p.document)
+                throw TableJson::ColumnError(p.parseError);
+            return BuildRows<T>(*p.document);
+        }
+        catch (const std::exception& e)
+        {
+            spdlog::error("Exception on load table. LoadList() {}\n{}\n{}", codeName, fileName, e.what());
+            return {};
+        }
+    }
     const std::optional<std::string> text = textLoader ? textLoader(path) : std::nullopt;
     if (!text)
         return {};
@@ -183,21 +415,24 @@ std::optional<std::vector<std::string>> CTableManager::LoadListCSV(MAP_CODE mapC
 
 std::vector<RefBalanceCache> CTableManager::CreateBalanceCache(MAP_CODE mapCode, const std::string& filename)
 {
-    std::vector<RefBalanceCache> rows;
-    const auto lines = LoadListCSV(mapCode, filename);
-    if (!lines)
-        return rows;
-    for (size_t i = 0; i < lines->size(); ++i)
+    const std::string path = MapPath(mapCode, filename);
+    if (auto ahead = prefetched.find(path);
+        ahead != prefetched.end() && ahead->second->Wait().parseError.empty())
     {
-        const std::string& line = (*lines)[i];
-        if (IsBlankLine(line))
-            continue;
-        if (auto row = RefBalanceCache::FromLine(line))
-            rows.push_back(*row);
-        else
-            spdlog::error("Skipped malformed level cache line. {} {} line {}: {}", CodeName(mapCode),
-                          filename, i + 1, line.substr(0, 80));
+        const Prefetched& p = *ahead->second;
+        if (p.loadError)
+            spdlog::error("failed to load table {}: {}", path, *p.loadError);
+        for (const std::string& error : p.cacheErrors)
+            spdlog::error("{}", error);
+        return p.cacheRows;
     }
+    const std::optional<std::string> text = textLoader ? textLoader(path) : std::nullopt;
+    if (!text)
+        return {};
+    std::vector<std::string> errors;
+    std::vector<RefBalanceCache> rows = ParseCacheText(*text, CodeName(mapCode), filename, errors);
+    for (const std::string& error : errors)
+        spdlog::error("{}", error);
     return rows;
 }
 
@@ -214,6 +449,8 @@ void CTableManager::LoadCommon()
     fishTypeRelations.clear();
     fishGradeTypes.clear();
 
+    PrefetchTables(CommonPaths());
+
     mapDefines = LoadCommonList<RefMapDefine>("map_define");
     languageList = LoadCommonList<RefLanguage>("language_list");
     dailymission = LoadCommonList<RefDailyMission>("dailymission");
@@ -228,10 +465,13 @@ void CTableManager::LoadCommon()
     fishGradeTypeList = LoadCommonList<RefFishGradeType>("fish_grade_type");
     tutorials = LoadCommonList<RefTutorial>("tutorial");
     midasTaps = LoadCommonList<RefMidasTap>("midas_tap");
+    DropPrefetched(CommonPath(""));
 }
 
 void CTableManager::LoadAll(MAP_CODE mapCode)
 {
+    PrefetchMapTables(mapCode);
+
     items = LoadList<RefItem>(mapCode, "item");
     fishAnimations = LoadList<RefFishAnimation>(mapCode, "fish_animation");
     fishAIProperties = LoadList<RefFishAIProperty>(mapCode, "fish_ai_property");
@@ -296,6 +536,16 @@ void CTableManager::LoadAll(MAP_CODE mapCode)
     RemoveGhostData();
     RemoveNotServiceData();
 
+    {
+        std::vector<std::pair<std::string, std::string>> caches;
+        caches.emplace_back(MapPath(mapCode, "stone_level_cache"), "stone_level_cache");
+        for (const RefCoral& coral : corals)
+        {
+            const std::string file = "coral_level_cache_" + std::to_string(coral.idx);
+            caches.emplace_back(MapPath(mapCode, file), file);
+        }
+        PrefetchCaches(caches, CodeName(mapCode));
+    }
     stoneBalanceCache = CreateBalanceCache(mapCode, "stone_level_cache");
     coralBalanceCache.clear();
     for (const RefCoral& coral : corals)
@@ -311,6 +561,7 @@ void CTableManager::LoadAll(MAP_CODE mapCode)
     }
 
     instantProducts = LoadList<RefInstantProduct>(mapCode, "instant_product");
+    DropPrefetched("");
     LoadExternalTables(mapCode);
     PostLoad();
 }

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -20,6 +21,7 @@ namespace ExpansionMap
 
 // The rows are declared only: code that reads a table includes that row's header (or
 // AllTableRows.h), so a change to one row rebuilds only its readers.
+class TableLoadPool;
 class RefADFree;
 class RefAchievement;
 class RefArtifact;
@@ -121,6 +123,18 @@ public:
     // Where the text of tables and caches comes from (default: the engine's resources).
     void SetTextLoader(TextLoader loader);
     static TextLoader DefaultTextLoader();
+    // Threads that read and parse the table files of one load ahead of building the rows (default
+    // 1: all on the calling thread). Used with the default text loader only; a loader set by
+    // SetTextLoader is always called on the calling thread. The rows, the log lines and their
+    // order are the same for any count.
+    void SetLoadThreads(int threads);
+    // With more than one load thread: starts reading and parsing the map's tables on the load
+    // threads now, for the LoadAll of that map that follows (a LoadCommon may come between).
+    void PrefetchMapTables(MAP_CODE mapCode);
+
+    // Defined beside the loader and the vitality-balance lookup.
+    struct Prefetched;
+    struct VitalityBalanceIndex;
 
     void InitializeCommon() { LoadCommon(); }
     // Loads everything of the map; a second call rebuilds every list and index from scratch.
@@ -330,8 +344,33 @@ private:
     std::vector<T> LoadRows(const std::string& path, const std::string& codeName,
                             const std::string& fileName);
     void ClearMapDerived();
+    // With more than one load thread: reads and parses these resources on the load threads, kept
+    // until DropPrefetched; the Load functions then wait for and take the result of their path.
+    void PrefetchTables(const std::vector<std::string>& paths);
+    Prefetched* StartPrefetch(const std::string& path);
+    static std::vector<std::string> CommonPaths();
+    void PrefetchCaches(const std::vector<std::pair<std::string, std::string>>& pathsAndFiles,
+                        const std::string& codeName);
+    // Frees the prefetched resources whose path begins with the prefix (on a worker, when there are
+    // workers).
+    void DropPrefetched(std::string_view prefix);
+    TableLoadPool& LoadPool();
+    void BuildVitalityBalanceIndex();
+    // The default loader's read: the text, or nullopt, with `error` set when the failure is
+    // worth a log line (a missing resource is not).
+    static std::optional<std::string> ReadResource(const std::string& path,
+                                                   std::optional<std::string>& error);
+
+    friend class RefVitalityBalance;
 
     TextLoader textLoader;
+    bool defaultLoader = true;
+    int loadThreads = 1;
+    int loadPoolAsked = 0;
+    std::map<std::string, std::unique_ptr<Prefetched>> prefetched;
+    std::unique_ptr<VitalityBalanceIndex> vitalityIndex;
+    // last, so that it ends first, after the tasks it still holds
+    std::unique_ptr<TableLoadPool> loadPool;
 };
 
 } // namespace ExpansionMap

@@ -171,7 +171,7 @@ void CTableManager::PostLoad()
         }
         shop.SetPackage(std::move(rewards));
     }
-    // 15
+    // the vitality-balance lookup reads the cleaned rows through this index
     for (RefQuest& quest : quests)
     {
         std::vector<const RefQuestTask*> tasks;
@@ -243,6 +243,8 @@ void CTableManager::PostLoad()
     // 22
     for (RefFishGradeType& grade : fishGradeTypeList)
         grade.PostLoad();
+    // the vitality-balance lookup reads the cleaned rows through this index
+    BuildVitalityBalanceIndex();
 }
 
 } // namespace ExpansionMap

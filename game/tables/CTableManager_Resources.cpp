@@ -22,17 +22,27 @@ std::string Trimmed(const std::string& text)
 }
 } // namespace
 
+std::optional<std::string> CTableManager::ReadResource(const std::string& path,
+                                                       std::optional<std::string>& error)
+{
+    auto text = lumar::Resources::LoadText(path);
+    if (text)
+        return std::move(text).value();
+    // a missing table is normal; anything else is worth a line
+    if (text.error() != lumar::resources::LoadError::NotFound)
+        error = text.message();
+    return std::nullopt;
+}
+
 CTableManager::TextLoader CTableManager::DefaultTextLoader()
 {
     return [](const std::string& path) -> std::optional<std::string>
     {
-        auto text = lumar::Resources::LoadText(path);
-        if (text)
-            return std::move(text).value();
-        // a missing table is normal; anything else is worth a line
-        if (text.error() != lumar::resources::LoadError::NotFound)
-            spdlog::error("failed to load table {}: {}", path, text.message());
-        return std::nullopt;
+        std::optional<std::string> error;
+        auto text = ReadResource(path, error);
+        if (error)
+            spdlog::error("failed to load table {}: {}", path, *error);
+        return text;
     };
 }
 

@@ -33,6 +33,8 @@ public:
     static const RefVitalityBalance* Find(BalanceTableUtil::OBJECT_TYPE type, int tier, int level);
     // The same without the tier filter.
     static const RefVitalityBalance* FindByLevel(BalanceTableUtil::OBJECT_TYPE type, int level);
+    // Find by walking every row, without the index (the index is checked against it).
+    static const RefVitalityBalance* FindByScan(BalanceTableUtil::OBJECT_TYPE type, int tier, int level);
 };
 
 } // namespace ExpansionMap

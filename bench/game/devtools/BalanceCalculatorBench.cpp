@@ -6,6 +6,8 @@
 // load, and reports the min and median of each and the ratio of the medians (speedup_median) and of the
 // mins (speedup_min). Each run finds the files of the run before, which hold its text and are left as they
 // are.
+// WholeToolOneVsEight: the same pairs with the table load inside the timing (the tables read and parsed
+// on the same N threads), as lumar-balance does between its start and its exit.
 // WholeRunSeparate: the same outputs by the tool's own controls one after another (corals in batches of N
 // on the checker thread, then the stone, the initial corals and the fish costs on the calling thread
 // alone), for comparison.
@@ -48,6 +50,15 @@ double TimeWholeRun(const std::filesystem::path& folder, int workers)
     BalanceCalculator calculator(folder, folder);
     const auto started = Clock::now();
     calculator.RunAll(workers, nullptr);
+    return std::chrono::duration<double, std::milli>(Clock::now() - started).count();
+}
+
+// Milliseconds of loading the tables on `threads` threads and one whole run on as many.
+double TimeLoadAndWholeRun(const std::filesystem::path& folder, int threads)
+{
+    const auto started = Clock::now();
+    BalanceCalculator calculator(folder, folder, nullptr, threads);
+    calculator.RunAll(threads, nullptr);
     return std::chrono::duration<double, std::milli>(Clock::now() - started).count();
 }
 
@@ -110,6 +121,24 @@ void WholeRunOneVsEight(benchmark::State& state)
     state.counters["ms_1_min"] = Min(one);
     state.counters["ms_1_median"] = Median(one);
     state.counters["ms_8_min"] = Min(eight);
+    state.counters["ms_8_median"] = Median(eight);
+    state.counters["speedup_median"] = Median(eight) > 0 ? Median(one) / Median(eight) : 0;
+    state.counters["speedup_min"] = Min(eight) > 0 ? Min(one) / Min(eight) : 0;
+    std::filesystem::remove_all(folder);
+}
+
+void WholeToolOneVsEight(benchmark::State& state)
+{
+    const std::filesystem::path folder = OutputFolder();
+    std::vector<double> one;
+    std::vector<double> eight;
+    for (auto _ : state)
+    {
+        one.push_back(TimeLoadAndWholeRun(folder, 1));
+        eight.push_back(TimeLoadAndWholeRun(folder, 8));
+        state.SetIterationTime((one.back() + eight.back()) / 1000.0);
+    }
+    state.counters["ms_1_median"] = Median(one);
     state.counters["ms_8_median"] = Median(eight);
     state.counters["speedup_median"] = Median(eight) > 0 ? Median(one) / Median(eight) : 0;
     state.counters["speedup_min"] = Min(eight) > 0 ? Min(one) / Min(eight) : 0;
@@ -219,6 +248,7 @@ void AllCachesOverOldFiles(benchmark::State& state)
 BENCHMARK(WholeRun)->Arg(1)->Arg(8)->Unit(benchmark::kMillisecond)->UseManualTime()->MinTime(2.0);
 BENCHMARK(WholeRunSeparate)->Arg(1)->Arg(8)->Unit(benchmark::kMillisecond)->UseManualTime()->MinTime(2.0);
 BENCHMARK(WholeRunOneVsEight)->Unit(benchmark::kMillisecond)->UseManualTime()->MinTime(4.0);
+BENCHMARK(WholeToolOneVsEight)->Unit(benchmark::kMillisecond)->UseManualTime()->MinTime(4.0);
 BENCHMARK(AllCaches)->Arg(1)->Arg(6)->Arg(8)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
 BENCHMARK(AllCachesPooled)->Arg(1)->Arg(8)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
 BENCHMARK(AllCachesOverOldFiles)->Arg(1)->Arg(8)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);

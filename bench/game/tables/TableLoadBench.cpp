@@ -1,5 +1,6 @@
 // Loading every table of map main from disk (parse, clean, link, index) beside a plain JSON
-// parse of the same files. The whole load should stay within three times the plain parse.
+// parse of the same files. The whole load should stay within three times the plain parse; the
+// argument is the number of threads that read and parse the files.
 #include <string>
 #include <vector>
 
@@ -48,6 +49,8 @@ void BM_LoadAllTablesOfMapMain(benchmark::State& state)
     for (auto _ : state)
     {
         CTableManager tm;
+        tm.SetLoadThreads(static_cast<int>(state.range(0)));
+        tm.PrefetchMapTables(MAP_CODE::main);
         tm.LoadCommon();
         tm.Initialize(MAP_CODE::main);
         rows = tm.fishes.size() + tm.achievements.size() + tm.tutorials.size();
@@ -56,7 +59,7 @@ void BM_LoadAllTablesOfMapMain(benchmark::State& state)
     state.counters["files"] = static_cast<double>(ExistingTablePaths().size());
     spdlog::set_level(spdlog::level::info);
 }
-BENCHMARK(BM_LoadAllTablesOfMapMain)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoadAllTablesOfMapMain)->Arg(1)->Arg(8)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_PlainJsonParseOfTheSameFiles(benchmark::State& state)
 {
