@@ -38,6 +38,21 @@ Json Node(const std::string& name, glm::vec3 position = glm::vec3(0.0f))
     return n;
 }
 
+Json Component(const std::string& type, Json fields = Json::object())
+{
+    Json c;
+    c["type"] = type;
+    for (auto it = fields.begin(); it != fields.end(); ++it)
+        c[it.key()] = it.value();
+    return c;
+}
+
+Json& With(Json& node, Json component)
+{
+    node["components"].push_back(std::move(component));
+    return node;
+}
+
 Json& Child(Json& parent, Json child)
 {
     parent["children"].push_back(std::move(child));
@@ -81,6 +96,30 @@ struct Layout
     const Terrain& terrain;
 
     glm::vec3 Ground(float x, float z) const { return {x, terrain.Height(x, z), z}; }
+
+    // Walkable ground between `inner` and `outer` fractions of the way to the beach, as rings of
+    // points on the terrain; a zero inner fraction closes the middle.
+    Json Ring(float inner, float outer) const
+    {
+        constexpr int kAround = 24, kRings = 3;
+        Json vertices = Json::array(), indices = Json::array();
+        for (int r = 0; r <= kRings; ++r)
+        {
+            const float f = inner + (outer - inner) * static_cast<float>(r) / static_cast<float>(kRings);
+            for (int k = 0; k < kAround; ++k)
+                vertices.push_back(Vec3(Land(2.0f * kPi * static_cast<float>(k) / kAround, f)));
+        }
+        for (int r = 0; r < kRings; ++r)
+            for (int k = 0; k < kAround; ++k)
+            {
+                const int a = r * kAround + k, b = r * kAround + (k + 1) % kAround;
+                const int c = a + kAround, d = b + kAround;
+                // Wound so the faces point up.
+                for (int i : {a, c, b, b, c, d})
+                    indices.push_back(i);
+            }
+        return Json{{"vertices", vertices}, {"indices", indices}};
+    }
 
     // A point on the island at `fraction` of the way from its middle to its beach, at `angle`.
     glm::vec3 Land(float angle, float fraction) const
@@ -151,17 +190,19 @@ int WriteAIController(const fs::path& root, const fs::path& tables, const Terrai
         if (!n.empty() && std::find(list.begin(), list.end(), n) == list.end())
             list.push_back(n);
     }
-    Json& schoolRoot = Child(ai, Node("SchoolControllers"));
+    Json& schoolRoot = With(Child(ai, Node("SchoolControllers")), Component("CSchoolControllerContainer"));
     for (std::size_t i = 0; i < schools.size(); ++i)
     {
         const float a = kPi * (0.75f + 1.5f * static_cast<float>(i) / static_cast<float>(schools.size()));
         const float depth =
             schools[i].find("Deep") != std::string::npos ? 7.0f : 3.0f + static_cast<float>(i % 3);
-        Child(schoolRoot, Node(schools[i], at.Sea(a, 14.0f + 4.0f * static_cast<float>(i % 2), depth)));
+        With(Child(schoolRoot, Node(schools[i], at.Sea(a, 14.0f + 4.0f * static_cast<float>(i % 2), depth))),
+             Component("SchoolController"));
     }
 
     // Walk sets: each step's land reaches further out from the island's middle.
     Json& walkRoot = Child(ai, Node("WalkControllers"));
+    Json setNames = Json::array();
     const std::vector<std::string> fixedWalk = NamesOf(fishes, "fixed_walk_controller_name");
     std::vector<std::string> diving = NamesOf(fishes, "divingpoint_name");
     if (diving.empty())
@@ -177,24 +218,34 @@ int WriteAIController(const fs::path& root, const fs::path& tables, const Terrai
         char name[32];
         std::snprintf(name, sizeof(name), "WalkControllerSet_%02d", s);
         Json& set = Child(walkRoot, Node(name));
+        setNames.push_back(name);
+        With(set, Component("CWalkControllerSet", {{"navMesh", Json::array({"NavMesh"})}}));
         const float reach = 0.3f + 0.45f * static_cast<float>(s) / static_cast<float>(std::max(steps - 1, 1));
         const float turn = 0.4f * static_cast<float>(s);
         for (int w = 0; w < 3; ++w)
         {
             std::snprintf(name, sizeof(name), "WalkController_%02d_%d", s, w);
-            Child(set, Node(name, at.Land(turn + 2.0f * kPi * static_cast<float>(w) / 3.0f, reach)));
+            With(Child(set, Node(name, at.Land(turn + 2.0f * kPi * static_cast<float>(w) / 3.0f, reach))),
+                 Component("Lumaro_WalkController"));
         }
         for (std::size_t k = 0; k < fixedWalk.size(); ++k)
-            Child(set, Node(fixedWalk[k], at.Land(turn + 1.0f + 0.9f * static_cast<float>(k), reach * 0.9f)));
+            With(Child(set, Node(fixedWalk[k], at.Land(turn + 1.0f + 0.9f * static_cast<float>(k), reach * 0.9f))),
+                 Component("Lumaro_WalkController", {{"isFixedController", true}}));
+        // This step's new land: the ring from the last step's reach out to this one's.
+        const float previous =
+            s == 0 ? 0.0f
+                   : 0.3f + 0.45f * static_cast<float>(s - 1) / static_cast<float>(std::max(steps - 1, 1));
+        With(Child(set, Node("NavMesh")),
+             Component("NavMeshPiece", at.Ring(s == 0 ? 0.0f : previous + 0.15f, std::min(reach + 0.15f, 0.95f))));
         for (std::size_t d = 0; d < diving.size(); ++d)
         {
-            Json& container = Child(set, Node(diving[d]));
+            Json& container = With(Child(set, Node(diving[d])), Component("CDivingPointContainer"));
             for (int p = 0; p < 4; ++p)
             {
                 const float a =
                     turn + 0.3f * static_cast<float>(d) + 2.0f * kPi * static_cast<float>(p) / 4.0f;
                 std::snprintf(name, sizeof(name), "DivingPoint_%d", p);
-                Child(container, Node(name, at.Land(a, 0.97f)));
+                With(Child(container, Node(name, at.Land(a, 0.97f))), Component("CDivingPoint"));
             }
         }
         // A jump-out school waits off the beach; its way out ends on land (the game puts it on the ground).
@@ -202,40 +253,43 @@ int WriteAIController(const fs::path& root, const fs::path& tables, const Terrai
         for (std::size_t j = 0; j < jumpouts.size(); ++j)
         {
             const float a = turn + kPi * (0.5f + static_cast<float>(j));
-            Json& container = Child(jumpRoot, Node(jumpouts[j]));
+            Json& container = With(Child(jumpRoot, Node(jumpouts[j])), Component("CJumpoutControllerContainer"));
             const glm::vec3 at0 = at.Offshore(a, 5.0f, 2.0f);
-            Json& school = Child(container, Node(jumpouts[j] + "_school", at0));
+            Json& school = With(Child(container, Node(jumpouts[j] + "_school", at0)), Component("SchoolController"));
             // Two ways out: out of the water, over the beach, onto the land (in the school's own space).
             for (int w = 0; w < 2; ++w)
             {
                 const float b = a + (w == 0 ? -0.25f : 0.25f);
                 std::snprintf(name, sizeof(name), "path_%02d", w + 1);
-                Json& path = Child(school, Node(name));
-                Child(path, Node("p0", at.Offshore(b, 3.0f, 0.8f) - at0));
-                Child(path, Node("p1", at.Offshore(b, 1.5f, 0.3f) - at0));
-                Child(path, Node("p2", at.Offshore(b, 0.3f, -1.2f) - at0));
-                Child(path, Node("p3", at.Land(b, 0.85f) - at0));
+                Json& path = With(Child(school, Node(name)), Component("CPathContainer"));
+                With(Child(path, Node("p0", at.Offshore(b, 3.0f, 0.8f) - at0)), Component("CPathElement"));
+                With(Child(path, Node("p1", at.Offshore(b, 1.5f, 0.3f) - at0)), Component("CPathElement"));
+                With(Child(path, Node("p2", at.Offshore(b, 0.3f, -1.2f) - at0)), Component("CPathElement"));
+                With(Child(path, Node("p3", at.Land(b, 0.85f) - at0)), Component("CPathElement"));
             }
         }
         Json& breachRoot = Child(set, Node("BreachingControllers"));
         for (std::size_t b = 0; b < breachings.size(); ++b)
         {
             const float a = turn + kPi * (1.1f + 0.45f * static_cast<float>(b));
-            Json& container = Child(breachRoot, Node(breachings[b]));
-            Child(container,
-                  Node(breachings[b] + "_school", at.Sea(a, 20.0f + 3.0f * static_cast<float>(b), 2.5f)));
+            Json& container = With(Child(breachRoot, Node(breachings[b])), Component("CBreachingControllerContainer"));
+            With(Child(container,
+                       Node(breachings[b] + "_school", at.Sea(a, 20.0f + 3.0f * static_cast<float>(b), 2.5f))),
+                 Component("SchoolController"));
         }
     }
 
+    With(walkRoot, Component("CWalkControllerContainer", {{"controllerArray", setNames}}));
+
     // Flocks circle over the island and the shore.
-    Json& flyRoot = Child(ai, Node("FlyControllers"));
+    Json& flyRoot = With(Child(ai, Node("FlyControllers")), Component("CFlyControllerContainer"));
     for (std::size_t i = 0; i < flocks.size(); ++i)
     {
         const float a =
             2.0f * kPi * static_cast<float>(i) / static_cast<float>(std::max<std::size_t>(flocks.size(), 1));
         glm::vec3 p = at.Land(a, 0.5f);
         p.y = 10.0f + 2.0f * static_cast<float>(i);
-        Child(flyRoot, Node(flocks[i], p));
+        With(Child(flyRoot, Node(flocks[i], p)), Component("Lumaro_FlyController"));
     }
 
     const fs::path file = root / "AI" / "main" / "navmesh" / "AIController.prefab.json";

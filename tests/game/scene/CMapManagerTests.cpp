@@ -15,6 +15,7 @@
 #include "engine/platform/Screen.h"
 #include "engine/render/RenderTypes.h"
 #include "engine/resources/Resources.h"
+#include "game/fish/ai/CAIController.h"
 #include "game/scene/CEnvManager.h"
 #include "game/scene/CMapManager.h"
 #include "game/scene/CQualityManager.h"
@@ -55,6 +56,10 @@ protected:
         content.Write("Maps/second.prefab.json", MapPrefab("second"));
         content.Write("Maps/broken.prefab.json", "{\"name\": ");
         content.Write("CustomShadowMap.prefab.json", R"({"name": "CustomShadowMap"})");
+        content.Write("AI/main/navmesh/AIController.prefab.json", R"({"name": "AIController", "children": [
+            {"name": "SchoolControllers", "components": [{"type": "CSchoolControllerContainer"}]},
+            {"name": "WalkControllers", "components": [{"type": "CWalkControllerContainer"}]},
+            {"name": "FlyControllers", "components": [{"type": "CFlyControllerContainer"}]}]})");
         lumar::Resources::SetContentRoot(content.path());
         Screen::ResetResolution();
         Screen::SetDrawableSize(1000, 2000);
@@ -114,8 +119,13 @@ TEST_F(CMapManagerTest, InitializeAddsTheQualityAndEnvironmentManagersReadyOnThe
         ASSERT_NE(map.envManager()->weatherObject(type), nullptr) << EnumName(type);
         EXPECT_FALSE(map.envManager()->weatherObject(type)->activeSelf()) << EnumName(type);
     }
-    // The fish behaviour is not built and the row names no creation area: both stay empty.
-    EXPECT_EQ(map.aiController(), nullptr);
+    // The map's AI controller hangs under the manager with its three containers.
+    ASSERT_NE(map.aiController(), nullptr);
+    EXPECT_EQ(map.aiController()->transform().parent(), &map.transform());
+    EXPECT_NE(map.aiController()->walkController, nullptr);
+    EXPECT_NE(map.aiController()->schoolControllers, nullptr);
+    EXPECT_NE(map.aiController()->flyController, nullptr);
+    // The row names no creation area.
     EXPECT_EQ(map.creationArea(), nullptr);
 }
 
