@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <unordered_map>
 #include <vector>
 
@@ -109,19 +110,26 @@ void ApplyPose(Transform& root, const std::vector<PoseValue>& pose, BoneCache& c
         }
         if (!t)
             continue;
+        auto slot = std::find_if(cache.pending.begin(), cache.pending.end(),
+                                 [t](const BoneCache::Pending& p) { return p.bone == t; });
+        if (slot == cache.pending.end())
+            slot = cache.pending.insert(cache.pending.end(), BoneCache::Pending{t});
         switch (v.property)
         {
         case CurveProperty::Position:
-            t->SetLocalPosition(v.vector);
+            slot->position = &v.vector;
             break;
         case CurveProperty::Rotation:
-            t->SetLocalRotation(v.rotation);
+            slot->rotation = &v.rotation;
             break;
         case CurveProperty::Scale:
-            t->SetLocalScale(v.vector);
+            slot->scale = &v.vector;
             break;
         }
     }
+    for (const BoneCache::Pending& p : cache.pending)
+        p.bone->SetLocalPose(p.position, p.rotation, p.scale);
+    cache.pending.clear();
 }
 
 } // namespace lumar::anim::detail

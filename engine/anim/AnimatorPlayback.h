@@ -51,12 +51,22 @@ struct BoneCache
         const std::string* path = nullptr;
         Weak<Transform> bone;
     };
+    // The values of one pose gathered per bone, so each bone is written (and its subtree marked) once.
+    struct Pending
+    {
+        Transform* bone = nullptr;
+        const glm::vec3* position = nullptr;
+        const glm::quat* rotation = nullptr;
+        const glm::vec3* scale = nullptr;
+    };
     std::vector<Entry> entries;
+    std::vector<Pending> pending;
     std::size_t hint = 0;
 
     void clear()
     {
         entries.clear();
+        pending.clear();
         hint = 0;
     }
 };

@@ -106,6 +106,17 @@ void Transform::SetLocalScale(const glm::vec3& value)
     MarkChanged();
 }
 
+void Transform::SetLocalPose(const glm::vec3* position, const glm::quat* rotation, const glm::vec3* scale)
+{
+    if (position != nullptr)
+        localPosition_ = *position;
+    if (rotation != nullptr)
+        localRotation_ = glm::normalize(*rotation);
+    if (scale != nullptr)
+        localScale_ = *scale;
+    MarkChanged();
+}
+
 glm::vec3 Transform::localEulerAngles() const
 {
     return ToEuler(localRotation_);

@@ -32,6 +32,8 @@ public:
     void SetLocalPosition(const glm::vec3& value);
     void SetLocalRotation(const glm::quat& value);
     void SetLocalScale(const glm::vec3& value);
+    // Sets the given local values (a null one stays) and marks the subtree changed once.
+    void SetLocalPose(const glm::vec3* position, const glm::quat* rotation, const glm::vec3* scale);
     glm::vec3 localEulerAngles() const;
     void SetLocalEulerAngles(const glm::vec3& degrees);
 

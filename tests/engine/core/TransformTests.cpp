@@ -141,6 +141,25 @@ TEST(Transform, ChangeCounterFollowsOwnAndAncestorChanges)
     EXPECT_TRUE(child->transform().hasChanged);
 }
 
+TEST(Transform, SetLocalPoseKeepsNullValuesAndMarksTheSubtreeOnce)
+{
+    TestDriver driver;
+    GameObject* parent = GameObject::Create("P");
+    GameObject* child = GameObject::Create("C", &parent->transform());
+    parent->transform().SetLocalPosition({1, 2, 3});
+    parent->transform().SetLocalScale({2, 2, 2});
+    const auto before = child->transform().changeCount();
+    const glm::quat turn = glm::angleAxis(glm::radians(90.0f), glm::vec3(0, 1, 0));
+    const glm::quat unnormalised = turn * 3.0f;
+    parent->transform().SetLocalPose(nullptr, &unnormalised, nullptr);
+    EXPECT_EQ(child->transform().changeCount(), before + 1);
+    EXPECT_TRUE(Near(parent->transform().localPosition(), {1, 2, 3}));
+    EXPECT_TRUE(Near(parent->transform().localScale(), {2, 2, 2}));
+    EXPECT_NEAR(glm::length(parent->transform().localRotation()), 1.0f, 1e-5f)
+        << "stored rotation is normalised";
+    EXPECT_TRUE(Near(parent->transform().forward(), turn * glm::vec3(0, 0, 1)));
+}
+
 TEST(Transform, SiblingIndexReordersChildren)
 {
     TestDriver driver;

@@ -14,6 +14,7 @@
 #include "engine/core/Transform.h"
 #include "engine/physics/Collider.h"
 #include "game/fish/ai/flock/BirdControllerBase.h"
+#include "game/fish/ai/flock/Lumaro_FlockMath.h"
 #include "game/fish/ai/flock/SpatialGrid.h"
 #include "game/tables/TableRandom.h"
 
@@ -22,33 +23,6 @@ namespace ExpansionMap
 
 namespace
 {
-glm::vec3 Normalized(const glm::vec3& v)
-{
-    const float length = glm::length(v);
-    return length > 1e-5f ? v / length : glm::vec3(0.0f);
-}
-
-glm::quat LookRotation(const glm::vec3& direction)
-{
-    const glm::vec3 forward = Normalized(direction);
-    if (forward == glm::vec3(0.0f))
-        return glm::quat(1.0f, 0.0f, 0.0f, 0.0f);
-    glm::vec3 up(0.0f, 1.0f, 0.0f);
-    if (glm::length(glm::cross(forward, up)) < 1e-6f)
-        up = glm::vec3(0.0f, 0.0f, forward.y > 0.0f ? -1.0f : 1.0f);
-    return glm::quatLookAtLH(forward, up);
-}
-
-float LerpAngle(float from, float to, float t)
-{
-    float delta = std::fmod(to - from, 360.0f);
-    if (delta < 0.0f)
-        delta += 360.0f;
-    if (delta > 180.0f)
-        delta -= 360.0f;
-    return from + delta * std::clamp(t, 0.0f, 1.0f);
-}
-
 // Euler angle in (-180, 180].
 float Signed(float degrees)
 {
@@ -303,7 +277,7 @@ void Lumaro_BirdChild::Steer(float delta)
         _spawner->SetFlockRandomPosition();
     _speed = _speed + (_targetSpeed - _speed) * std::clamp(delta * 2.5f, 0.0f, 1.0f);
     const glm::vec3 position = self.position();
-    cachedmovedir = cachedWaypointdir = Normalized(_wayPoint - position);
+    cachedmovedir = cachedWaypointdir = Lumaro_FlockMath::NormalizedOrZero(_wayPoint - position);
 
     if (IsFlocking)
     {
@@ -329,11 +303,11 @@ void Lumaro_BirdChild::Steer(float delta)
         {
             // both sums hold this bird too, so the means are over n + 1 birds
             const float group = static_cast<float>(n + 1);
-            const glm::vec3 alignment = Normalized(cachedmovedir - sumDir / group) * alignmentWeight;
-            const glm::vec3 separation = Normalized(position * group - sumPos) * separationWeight;
+            const glm::vec3 alignment = Lumaro_FlockMath::NormalizedOrZero(cachedmovedir - sumDir / group) * alignmentWeight;
+            const glm::vec3 separation = Lumaro_FlockMath::NormalizedOrZero(position * group - sumPos) * separationWeight;
             cachedalignmentResult = alignment;
             cachedseparationResult = separation;
-            cachedorigindir = cachedmovedir = Normalized(alignment + separation);
+            cachedorigindir = cachedmovedir = Lumaro_FlockMath::NormalizedOrZero(alignment + separation);
         }
     }
 
@@ -342,7 +316,7 @@ void Lumaro_BirdChild::Steer(float delta)
     if (_targetSpeed > -1.0f && cachedmovedir != glm::vec3(0.0f))
     {
         const float t = std::clamp(delta * _damping, 0.0f, 1.0f);
-        self.SetRotation(glm::normalize(glm::slerp(self.rotation(), LookRotation(cachedmovedir), t)));
+        self.SetRotation(glm::normalize(glm::slerp(self.rotation(), Lumaro_FlockMath::LookAlong(cachedmovedir), t)));
     }
     self.SetPosition(self.position() + self.forward() * _speed * delta);
 }
@@ -357,7 +331,7 @@ void Lumaro_BirdChild::LevelModel(float delta)
     flat = flat || _landing;
     glm::vec3 euler = _modelT->localEulerAngles();
     const float target = flat ? -Signed(self.localEulerAngles().x) : 0.0f;
-    euler.x = LerpAngle(euler.x, target, delta * 1.75f);
+    euler.x = Lumaro_FlockMath::LerpAngle(euler.x, target, delta * 1.75f);
     _modelT->SetLocalEulerAngles(euler);
 }
 

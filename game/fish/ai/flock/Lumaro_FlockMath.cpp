@@ -19,6 +19,23 @@ glm::quat LookRotation(const glm::vec3& forward, const glm::vec3& up)
     return glm::quatLookAtLH(direction, glm::normalize(upAxis));
 }
 
+glm::vec3 NormalizedOrZero(const glm::vec3& v)
+{
+    const float length = glm::length(v);
+    return length > 1e-5f ? v / length : glm::vec3(0.0f);
+}
+
+glm::quat LookAlong(const glm::vec3& direction)
+{
+    const glm::vec3 forward = NormalizedOrZero(direction);
+    if (forward == glm::vec3(0.0f))
+        return glm::quat(1.0f, 0.0f, 0.0f, 0.0f);
+    glm::vec3 up(0.0f, 1.0f, 0.0f);
+    if (glm::length(glm::cross(forward, up)) < 1e-6f)
+        up = glm::vec3(0.0f, 0.0f, forward.y > 0.0f ? -1.0f : 1.0f);
+    return glm::quatLookAtLH(forward, up);
+}
+
 glm::quat Slerp(const glm::quat& from, const glm::quat& to, float t)
 {
     return glm::normalize(glm::slerp(from, to, std::clamp(t, 0.0f, 1.0f)));

@@ -13,6 +13,7 @@
 #include "engine/core/Transform.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
+#include "game/fish/ai/flock/Lumaro_FlockMath.h"
 #include "game/fish/ai/flock/SchoolController.h"
 #include "game/tables/TableRandom.h"
 
@@ -22,24 +23,6 @@ namespace ExpansionMap
 namespace
 {
 constexpr const char* kScannerName = "SchoolChildScanner";
-
-glm::vec3 Normalized(const glm::vec3& v)
-{
-    const float length = glm::length(v);
-    return length > 1e-5f ? v / length : glm::vec3(0.0f);
-}
-
-// The rotation whose forward is `direction`; identity for a zero direction.
-glm::quat LookRotation(const glm::vec3& direction)
-{
-    const glm::vec3 forward = Normalized(direction);
-    if (forward == glm::vec3(0.0f))
-        return glm::quat(1.0f, 0.0f, 0.0f, 0.0f);
-    glm::vec3 up(0.0f, 1.0f, 0.0f);
-    if (glm::length(glm::cross(forward, up)) < 1e-6f)
-        up = glm::vec3(0.0f, 0.0f, forward.y > 0.0f ? -1.0f : 1.0f);
-    return glm::quatLookAtLH(forward, up);
-}
 
 bool RollChance(int chance)
 {
@@ -135,7 +118,7 @@ void SchoolChild::LateUpdate()
     if (isAllowRotation)
     {
         const float t = std::clamp(deltaTime * _damping * dampingOnAvoidance, 0.0f, 1.0f);
-        rotation = glm::normalize(glm::slerp(rotation, LookRotation(_wayPoint - position), t));
+        rotation = glm::normalize(glm::slerp(rotation, Lumaro_FlockMath::LookAlong(_wayPoint - position), t));
         self.SetRotation(rotation);
     }
     self.SetPosition(position + rotation * glm::vec3(0.0f, 0.0f, 1.0f) * _speed * deltaTime);
@@ -336,7 +319,7 @@ void SchoolChild::DetermineAvoidanceWaypoint(const glm::vec3& hitPoint)
 glm::vec3 SchoolChild::CalculateAvoidanceWaypoint(const glm::vec3& hitPoint, float angleA, float angleB) const
 {
     const glm::vec3 position = transform().position();
-    const glm::vec3 away = Normalized(position - hitPoint);
+    const glm::vec3 away = Lumaro_FlockMath::NormalizedOrZero(position - hitPoint);
     const float sign = RollChance(50) ? 1.0f : -1.0f;
     const float angle = TableRandom::RangeFloat(angleA, angleB);
     const glm::vec3 turned = glm::angleAxis(glm::radians(sign * angle), glm::vec3(0.0f, 1.0f, 0.0f)) * away;
