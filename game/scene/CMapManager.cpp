@@ -15,6 +15,7 @@
 #include "engine/resources/Prefab.h"
 #include "engine/resources/Resources.h"
 #include "game/fish/CCreationArea.h"
+#include "game/fish/ai/CAIController.h"
 #include "game/scene/CEnvManager.h"
 #include "game/scene/CEnvTweenRegistry.h"
 #include "game/scene/CQualityManager.h"
@@ -84,9 +85,7 @@ void CMapManager::LoadMap()
 
 void CMapManager::LoadAIControllers()
 {
-    // The fish behaviour's CAIController::Create(currentMapCode, this object) fills this.
-    aiController_ = nullptr;
-    lumar::Log::Info("map {}: no AI controller loaded (fish behaviour is not built)", EnumName(mapCode_));
+    aiController_ = CAIController::Create(mapCode_, &transform());
 }
 
 void CMapManager::LoadCreationArea()

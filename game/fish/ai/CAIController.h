@@ -17,6 +17,9 @@ namespace ExpansionMap
 
 class CDivingPoint;
 class CFish;
+class CFlyControllerContainer;
+class CSchoolControllerContainer;
+class CWalkControllerContainer;
 class IController;
 class RefFish;
 class SchoolController;
@@ -26,11 +29,13 @@ class SchoolController;
 class CAIController : public lumar::Component
 {
 public:
-    // Loads "AI/{map}/navmesh/AIController" under `parent`; null when the map has none.
+    // Loads "AI/{map}/navmesh/AIController" under `parent` and builds its controllers; null when the
+    // resource is missing (logged).
     static CAIController* Create(MAP_CODE mapCode, lumar::Transform* parent);
     void Initialize(MAP_CODE mapCode);
 
     void EnableExpansionStep(int expansionStep);
+    // Throws std::invalid_argument for a fish that does not walk on land.
     IController* FindLandingController(const CFish& fish, int expansionStep);
     SchoolController* FindSchoolController(const RefFish& refFish);
     SchoolController* FindSchoolControllerByName(std::string_view name);
@@ -41,6 +46,13 @@ public:
     CDivingPoint* GetDivingPoint(int step, std::string_view name);
     CDivingPoint* GetNearestDivingPoint(int step, std::string_view name, const glm::vec3& pos);
     void RemoveFromSchooling(CFish& /*fish*/, int /*stoneExpansionStep*/) {}
+
+    CSchoolControllerContainer* schoolControllers = nullptr;
+    CWalkControllerContainer* walkController = nullptr;
+    CFlyControllerContainer* flyController = nullptr;
+
+private:
+    void BuildControllers();
 };
 
 } // namespace ExpansionMap

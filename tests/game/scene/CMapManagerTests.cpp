@@ -15,6 +15,7 @@
 #include "engine/platform/Screen.h"
 #include "engine/render/RenderTypes.h"
 #include "engine/resources/Resources.h"
+#include "game/fish/ai/CAIController.h"
 #include "game/scene/CEnvManager.h"
 #include "game/scene/CMapManager.h"
 #include "game/scene/CQualityManager.h"
@@ -55,6 +56,10 @@ protected:
         content.Write("Maps/second.prefab.json", MapPrefab("second"));
         content.Write("Maps/broken.prefab.json", "{\"name\": ");
         content.Write("CustomShadowMap.prefab.json", R"({"name": "CustomShadowMap"})");
+        content.Write("AI/main/navmesh/AIController.prefab.json", R"({"name": "AIController", "children": [
+            {"name": "SchoolControllers", "components": [{"type": "CSchoolControllerContainer"}]},
+            {"name": "WalkControllers", "components": [{"type": "CWalkControllerContainer"}]},
+            {"name": "FlyControllers", "components": [{"type": "CFlyControllerContainer"}]}]})");
         lumar::Resources::SetContentRoot(content.path());
         Screen::ResetResolution();
         Screen::SetDrawableSize(1000, 2000);
@@ -89,7 +94,10 @@ TEST_F(CMapManagerTest, AMapTableWithSeveralRowsBuildsTheFirstRowsMapUnderTheLoa
     EXPECT_EQ(root->transform().parent(), &map.transform());
     EXPECT_EQ(root->transform().localPosition(), glm::vec3(0.0f));
     EXPECT_TRUE(root->activeInHierarchy());
-    EXPECT_EQ(map.transform().childCount(), 1) << "only one map is built";
+    // Beside the map only its AI controller hangs under the loader.
+    EXPECT_EQ(map.transform().childCount(), 2) << "only one map is built";
+    ASSERT_NE(map.aiController(), nullptr);
+    EXPECT_EQ(map.aiController()->transform().parent(), &map.transform());
     ASSERT_NE(map.shadowMapRoot(), nullptr);
     EXPECT_EQ(map.shadowMapRoot()->transform().parent(), &root->transform());
     EXPECT_EQ(map.currentMapCode(), MAP_CODE::main);
@@ -114,8 +122,13 @@ TEST_F(CMapManagerTest, InitializeAddsTheQualityAndEnvironmentManagersReadyOnThe
         ASSERT_NE(map.envManager()->weatherObject(type), nullptr) << EnumName(type);
         EXPECT_FALSE(map.envManager()->weatherObject(type)->activeSelf()) << EnumName(type);
     }
-    // The fish behaviour is not built and the row names no creation area: both stay empty.
-    EXPECT_EQ(map.aiController(), nullptr);
+    // The map's AI controller hangs under the manager with its three containers.
+    ASSERT_NE(map.aiController(), nullptr);
+    EXPECT_EQ(map.aiController()->transform().parent(), &map.transform());
+    EXPECT_NE(map.aiController()->walkController, nullptr);
+    EXPECT_NE(map.aiController()->schoolControllers, nullptr);
+    EXPECT_NE(map.aiController()->flyController, nullptr);
+    // The row names no creation area.
     EXPECT_EQ(map.creationArea(), nullptr);
 }
 
