@@ -9,6 +9,10 @@
 #include "game/fish/ai/CFishAnimationPlayer.h"
 #include "game/fish/ai/IController.h"
 #include "game/fish/ai/standin/StandInStates.h"
+#include "game/fish/ai/states/CAIBreaching.h"
+#include "game/fish/ai/states/CAIFlying.h"
+#include "game/fish/ai/states/CAIJumpOut.h"
+#include "game/fish/ai/states/CAISchooling.h"
 #include "game/frame/CStateManager.h"
 #include "game/tables/RefFish.h"
 
@@ -27,10 +31,10 @@ void CFishAIStateManager::Awake()
     // Stand-ins until the behaviour states arrive; same keys, same order.
     stateManager_->add<standin::StandInWander>(STATE::WANDER);
     stateManager_->add<standin::StandInDiving>(STATE::DIVING);
-    stateManager_->add<standin::StandInSchooling>(STATE::SCHOOLING);
-    stateManager_->add<standin::StandInJumpOut>(STATE::JUMPOUT);
-    stateManager_->add<standin::StandInFlying>(STATE::FLYING);
-    stateManager_->add<standin::StandInBreaching>(STATE::BREACHING);
+    stateManager_->add<CAISchooling>(STATE::SCHOOLING);
+    stateManager_->add<CAIJumpOut>(STATE::JUMPOUT);
+    stateManager_->add<CAIFlying>(STATE::FLYING);
+    stateManager_->add<CAIBreaching>(STATE::BREACHING);
 
     animationPlayer_ = &gameObject().AddComponent<CFishAnimationPlayer>();
     animationPlayer_->Initialize();

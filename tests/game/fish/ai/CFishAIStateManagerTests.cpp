@@ -13,6 +13,10 @@
 #include "game/fish/ai/CFishAnimationPlayer.h"
 #include "game/fish/ai/IController.h"
 #include "game/fish/ai/standin/StandInStates.h"
+#include "game/fish/ai/states/CAIBreaching.h"
+#include "game/fish/ai/states/CAIFlying.h"
+#include "game/fish/ai/states/CAIJumpOut.h"
+#include "game/fish/ai/states/CAISchooling.h"
 #include "game/frame/CStateManager.h"
 #include "game/tables/RefFish.h"
 #include "tests/game/fish/ai/FishAIFixture.h"
@@ -81,17 +85,20 @@ TEST(CFishAIStateManager, MakesSixDisabledStatesInKeyOrderAndItsPlayer)
     EXPECT_EQ(machine->currentAIMode(), AI_MODE::INDIVIDUAL);
     EXPECT_EQ(machine->aiMasterController(), nullptr);
 
-    const auto states = fish->gameObject().GetComponents<standin::StandInState>();
+    const auto states = fish->gameObject().GetComponents<IState>();
     ASSERT_EQ(states.size(), 6u);
-    const std::vector<const std::type_info*> order{
-        &typeid(standin::StandInWander),  &typeid(standin::StandInDiving), &typeid(standin::StandInSchooling),
-        &typeid(standin::StandInJumpOut), &typeid(standin::StandInFlying), &typeid(standin::StandInBreaching)};
+    const std::vector<const std::type_info*> order{&typeid(standin::StandInWander), &typeid(standin::StandInDiving),
+                                                   &typeid(CAISchooling),          &typeid(CAIJumpOut),
+                                                   &typeid(CAIFlying),             &typeid(CAIBreaching)};
     for (std::size_t i = 0; i < states.size(); ++i)
     {
         EXPECT_EQ(typeid(*states[i]), *order[i]) << i;
-        EXPECT_FALSE(states[i]->enabled()) << i;
-        EXPECT_EQ(states[i]->manager(), machine) << i;
-        EXPECT_EQ(states[i]->enterCount(), 0) << i;
+        EXPECT_FALSE(dynamic_cast<lumar::Component*>(states[i])->enabled()) << i;
+        if (const auto* standIn = dynamic_cast<standin::StandInState*>(states[i]))
+        {
+            EXPECT_EQ(standIn->manager(), machine) << i;
+            EXPECT_EQ(standIn->enterCount(), 0) << i;
+        }
     }
     ASSERT_NE(machine->animationPlayer(), nullptr);
     EXPECT_EQ(machine->animationPlayer()->refFish(), fish->refFish());
@@ -128,6 +135,7 @@ TEST(CFishAIStateManager, OnlyTheCurrentStateIsEnabled)
 {
     FishWorld world;
     CFish* fish = world.Spawn(kSeaFish);
+    UseStandIns(*fish);
     fish->aiManager()->ChangeState(FISH_AI_STATE::DIVING);
     fish->aiManager()->ChangeState(FISH_AI_STATE::FLYING);
     auto* diving = fish->gameObject().GetComponent<standin::StandInDiving>();
@@ -144,6 +152,7 @@ TEST(CFishAIStateManager, ChangingToTheCurrentStateRunsExitAndEntryAndStopsItsRo
 {
     FishWorld world;
     CFish* fish = world.Spawn(kSeaFish);
+    UseStandIns(*fish);
     CFishAIStateManager* machine = fish->aiManager();
     machine->ChangeState(FISH_AI_STATE::SCHOOLING);
     auto* school = fish->gameObject().GetComponent<standin::StandInSchooling>();
