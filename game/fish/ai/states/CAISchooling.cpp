@@ -64,19 +64,18 @@ void CAISchooling::on_enter()
     // A reused fish object may carry another row than at its creation.
     refFish_ = fish_ != nullptr ? fish_->refFish() : nullptr;
     refProperty_ = refFish_ != nullptr ? RefFishAIProperty::Find(refFish_->idx) : nullptr;
-    if (stateManager_ == nullptr || refFish_ == nullptr || refProperty_ == nullptr || schoolChild_ == nullptr)
+    if (stateManager_ == nullptr || refFish_ == nullptr || refProperty_ == nullptr)
     {
         if (!reportedMissingParts_)
-            lumar::Log::Error(
-                "schooling on {}: no behaviour machine, fish row or school child; the fish stays still",
-                name());
+            lumar::Log::Error("schooling on {}: no behaviour machine or fish row; the fish stays still",
+                              name());
         reportedMissingParts_ = true;
         return;
     }
 
     CAIController* controller = CFish::MapAIController();
     schoolController_ = controller != nullptr ? controller->FindSchoolController(*refFish_) : nullptr;
-    if (schoolController_ != nullptr)
+    if (schoolController_ != nullptr && schoolChild_ != nullptr)
     {
         schoolController_->AddFish(gameObject(), 1.0f);
         schoolChild_->SetRandomWaypoint();
@@ -84,21 +83,25 @@ void CAISchooling::on_enter()
     }
     else if (!reportedNoSchool_)
     {
+        // The fish still swims in place and decides; it just does not move.
         reportedNoSchool_ = true;
-        lumar::Log::Warning("schooling on {}: the map has no school '{}'", name(),
+        lumar::Log::Warning("schooling on {}: no school child, or the map has no school '{}'", name(),
                             refFish_->school_controller_name);
     }
 
-    switch (stateManager_->GetPrevState())
+    if (schoolChild_ != nullptr)
     {
-    case CFishAIStateManager::STATE::DIVING:
-        break; // the dive handed its speed over
-    case CFishAIStateManager::STATE::BREACHING:
-        schoolChild_->_speed = 0.0f;
-        break;
-    default:
-        schoolChild_->SetRandomSpeed();
-        break;
+        switch (stateManager_->GetPrevState())
+        {
+        case CFishAIStateManager::STATE::DIVING:
+            break; // the dive handed its speed over
+        case CFishAIStateManager::STATE::BREACHING:
+            schoolChild_->_speed = 0.0f;
+            break;
+        default:
+            schoolChild_->SetRandomSpeed();
+            break;
+        }
     }
 
     StartCoroutine(SwimAnimation());

@@ -87,9 +87,12 @@ TEST(CFishAIStateManager, MakesSixDisabledStatesInKeyOrderAndItsPlayer)
 
     const auto states = fish->gameObject().GetComponents<IState>();
     ASSERT_EQ(states.size(), 6u);
-    const std::vector<const std::type_info*> order{&typeid(standin::StandInWander), &typeid(standin::StandInDiving),
-                                                   &typeid(CAISchooling),          &typeid(CAIJumpOut),
-                                                   &typeid(CAIFlying),             &typeid(CAIBreaching)};
+    const std::vector<const std::type_info*> order{&typeid(standin::StandInWander),
+                                                   &typeid(standin::StandInDiving),
+                                                   &typeid(CAISchooling),
+                                                   &typeid(CAIJumpOut),
+                                                   &typeid(CAIFlying),
+                                                   &typeid(CAIBreaching)};
     for (std::size_t i = 0; i < states.size(); ++i)
     {
         EXPECT_EQ(typeid(*states[i]), *order[i]) << i;

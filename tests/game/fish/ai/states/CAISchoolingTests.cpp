@@ -15,6 +15,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "game/base/EnumNames.h"
+#include "game/fish/ai/CAIController.h"
 #include "game/fish/ai/CFish.h"
 #include "game/fish/ai/CFishAIStateManager.h"
 #include "game/fish/ai/CFishAnimationPlayer.h"
@@ -22,6 +23,7 @@
 #include "game/fish/ai/flock/SchoolChild.h"
 #include "game/fish/ai/flock/SchoolController.h"
 #include "tests/game/fish/ai/states/SeaFixture.h"
+#include "tests/support/LogCapture.h"
 
 namespace ExpansionMap
 {
@@ -329,6 +331,24 @@ TEST(CAISchooling, LeavingTheStateLeavesTheSchool)
     fish.aiManager()->ChangeState(STATE::JUMPOUT);
     EXPECT_FALSE(InSchool(*world.map().school, child));
     EXPECT_FALSE(child->enabled());
+}
+
+TEST(CAISchooling, WithoutAMapTheFishSwimsInPlaceAndStillDecides)
+{
+    SeaWorld world;
+    CFish::Hooks().aiController = [] { return static_cast<CAIController*>(nullptr); };
+    CFish& fish = world.MakeFish(kIdleWalker, {0.0f, -3.0f, 0.0f});
+    lumar::testing::LogCapture capture;
+    fish.StartAIController(false);
+    EXPECT_EQ(fish.aiManager()->animationPlayer()->prevState(), ANIMAL_AI_STATE::SWIM);
+    const std::optional<float> left = TimeOfLeaving(world, fish, STATE::SCHOOLING, 5.0f);
+    ASSERT_TRUE(left.has_value());
+    EXPECT_NEAR(*left, 2.0f, 0.06f);
+    // No way out either: back to swimming.
+    world.driver().Step(2);
+    EXPECT_EQ(fish.aiManager()->GetCurrentState(), STATE::SCHOOLING);
+    EXPECT_EQ(capture.Count(lumar::LogLevel::Warning, "schooling on"), 1);
+    EXPECT_EQ(fish.transform().position(), glm::vec3(0.0f, -3.0f, 0.0f));
 }
 
 } // namespace
