@@ -62,19 +62,29 @@ TEST(CAIBreaching, AFishOutsideTheAreaOrTooDeepKeepsWaitingInItsSchool)
         SeaWorld world(0.25f, c.centre);
         if (c.still)
         {
-            world.map().breachSchool->_minSpeed = 0.0f;
-            world.map().breachSchool->_maxSpeed = 0.0f;
+            world.map().breachSchool->_minSpeed = 0.001f;
+            world.map().breachSchool->_maxSpeed = 0.001f;
         }
         CFish& fish = world.MakeFish(kCalmWhale, c.fish);
         auto* child = fish.gameObject().GetComponent<SchoolChild>();
         child->_speed = 0.0f;
         fish.aiManager()->ChangeState(STATE::BREACHING);
         world.driver().AdvanceTime(60.0f);
+        const glm::vec3 at = fish.transform().position();
+        ASSERT_TRUE(std::isfinite(at.x) && std::isfinite(at.y) && std::isfinite(at.z)) << c.name;
+        ASSERT_FALSE(world.map().breachSchool->IsContainsXZ(at) && at.y >= -5.0f)
+            << c.name << ": the fish got there";
         EXPECT_EQ(fish.aiManager()->GetCurrentState(), STATE::BREACHING) << c.name;
         EXPECT_TRUE(InSchool(*world.map().breachSchool, child)) << c.name;
         EXPECT_TRUE(child->enabled()) << c.name;
         EXPECT_TRUE(child->isAllowRotation) << c.name;
         EXPECT_NE(fish.aiManager()->animationPlayer()->prevState(), ANIMAL_AI_STATE::BREACHING) << c.name;
+
+        // Asked to, the waiting fish is put anywhere in its breaching school's area.
+        fish.SendStateMessage(AIStateMessage::FORCE_MOVE_TO_RANDOM_POSITION, EmptyGameMessageArgs());
+        const glm::vec3 offset = glm::abs(fish.transform().position() - c.centre);
+        const glm::vec3 area = world.map().breachSchool->GetCubeArea();
+        EXPECT_TRUE(offset.x <= area.x && offset.y <= area.y && offset.z <= area.z) << c.name;
     }
 }
 
