@@ -13,7 +13,11 @@
 #include "game/fish/ai/CFishAnimationPlayer.h"
 #include "game/fish/ai/IController.h"
 #include "game/fish/ai/standin/StandInStates.h"
+#include "game/fish/ai/states/CAIBreaching.h"
 #include "game/fish/ai/states/CAIDiving.h"
+#include "game/fish/ai/states/CAIFlying.h"
+#include "game/fish/ai/states/CAIJumpOut.h"
+#include "game/fish/ai/states/CAISchooling.h"
 #include "game/fish/ai/states/CAIWander.h"
 #include "game/frame/IState.h"
 #include "game/frame/CStateManager.h"
@@ -84,22 +88,19 @@ TEST(CFishAIStateManager, MakesSixDisabledStatesInKeyOrderAndItsPlayer)
     EXPECT_EQ(machine->currentAIMode(), AI_MODE::INDIVIDUAL);
     EXPECT_EQ(machine->aiMasterController(), nullptr);
 
-    std::vector<lumar::Component*> states;
-    for (lumar::Component* c : fish->gameObject().GetComponents<lumar::Component>())
-        if (dynamic_cast<IState*>(c) != nullptr)
-            states.push_back(c);
+    const auto states = fish->gameObject().GetComponents<IState>();
     ASSERT_EQ(states.size(), 6u);
     const std::vector<const std::type_info*> order{&typeid(CAIWander),
                                                    &typeid(CAIDiving),
-                                                   &typeid(standin::StandInSchooling),
-                                                   &typeid(standin::StandInJumpOut),
-                                                   &typeid(standin::StandInFlying),
-                                                   &typeid(standin::StandInBreaching)};
+                                                   &typeid(CAISchooling),
+                                                   &typeid(CAIJumpOut),
+                                                   &typeid(CAIFlying),
+                                                   &typeid(CAIBreaching)};
     for (std::size_t i = 0; i < states.size(); ++i)
     {
         EXPECT_EQ(typeid(*states[i]), *order[i]) << i;
-        EXPECT_FALSE(states[i]->enabled()) << i;
-        if (const auto* standIn = dynamic_cast<const standin::StandInState*>(states[i]))
+        EXPECT_FALSE(dynamic_cast<lumar::Component*>(states[i])->enabled()) << i;
+        if (const auto* standIn = dynamic_cast<standin::StandInState*>(states[i]))
         {
             EXPECT_EQ(standIn->manager(), machine) << i;
             EXPECT_EQ(standIn->enterCount(), 0) << i;
@@ -140,6 +141,7 @@ TEST(CFishAIStateManager, OnlyTheCurrentStateIsEnabled)
 {
     FishWorld world;
     CFish* fish = world.Spawn(kSeaFish);
+    UseStandIns(*fish);
     fish->aiManager()->ChangeState(FISH_AI_STATE::JUMPOUT);
     fish->aiManager()->ChangeState(FISH_AI_STATE::FLYING);
     auto* jumpOut = fish->gameObject().GetComponent<standin::StandInJumpOut>();
@@ -156,6 +158,7 @@ TEST(CFishAIStateManager, ChangingToTheCurrentStateRunsExitAndEntryAndStopsItsRo
 {
     FishWorld world;
     CFish* fish = world.Spawn(kSeaFish);
+    UseStandIns(*fish);
     CFishAIStateManager* machine = fish->aiManager();
     machine->ChangeState(FISH_AI_STATE::SCHOOLING);
     auto* school = fish->gameObject().GetComponent<standin::StandInSchooling>();
