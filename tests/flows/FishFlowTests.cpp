@@ -133,7 +133,8 @@ protected:
         flows::AgreeToTermsBeforehand();
         UserContainer::Instance().account = Protocol::Account{};
         RegisterGameScenes();
-        lumar::server::GameServerOptions options = flows::FlowServerOptions(store.path() / "fish.sqlite", kApiKey);
+        lumar::server::GameServerOptions options =
+            flows::FlowServerOptions(store.path() / "fish.sqlite", kApiKey);
         options.api.now = clock->ServerNow();
         std::string error;
         server = lumar::server::GameServer::Start(options, &error);
@@ -176,7 +177,17 @@ protected:
     // and whose animation plays on over the next frames.
     void ExpectLiveAndRunning()
     {
-        std::vector<float> times;
+        auto timesNow = [&]
+        {
+            std::vector<float> times;
+            for (const CFish* fish : Fish().liveFishes)
+                times.push_back(fish->aiManager()
+                                    ->animationPlayer()
+                                    ->animator()
+                                    ->GetCurrentAnimatorStateInfo(0)
+                                    .normalizedTime);
+            return times;
+        };
         for (const CFish* fish : Fish().liveFishes)
         {
             // Under the instance root, or at the scene's top level once its creation scene let it go.
@@ -187,16 +198,31 @@ protected:
             ASSERT_NE(fish->aiManager()->stateManager(), nullptr);
             EXPECT_NE(fish->aiManager()->stateManager()->get_current_state(), nullptr);
             ASSERT_NE(fish->aiManager()->animationPlayer(), nullptr);
-            const lumar::anim::Animator* animator = fish->aiManager()->animationPlayer()->animator();
-            ASSERT_NE(animator, nullptr) << "fish " << fish->refFish()->idx;
-            times.push_back(animator->GetCurrentAnimatorStateInfo(0).normalizedTime);
+            ASSERT_NE(fish->aiManager()->animationPlayer()->animator(), nullptr)
+                << "fish " << fish->refFish()->idx;
         }
-        driver.Step(4);
-        for (std::size_t i = 0; i < times.size(); ++i)
+        // The behaviour may start a new clip on any frame; a running animation still advances between
+        // most frames, a frozen one never does.
+        std::vector<float> before = timesNow();
+        std::vector<bool> advanced(before.size(), false);
+        for (int frame = 0; frame < 4; ++frame)
         {
-            const auto info = Fish().liveFishes[i]->aiManager()->animationPlayer()->animator()->GetCurrentAnimatorStateInfo(0);
-            EXPECT_TRUE(info.valid);
-            EXPECT_GT(info.normalizedTime, times[i]) << "the animation of live fish " << i << " runs";
+            driver.Step(1);
+            const std::vector<float> after = timesNow();
+            for (std::size_t i = 0; i < after.size(); ++i)
+                advanced[i] = advanced[i] || after[i] > before[i];
+            before = after;
+        }
+        for (std::size_t i = 0; i < advanced.size(); ++i)
+        {
+            EXPECT_TRUE(Fish()
+                            .liveFishes[i]
+                            ->aiManager()
+                            ->animationPlayer()
+                            ->animator()
+                            ->GetCurrentAnimatorStateInfo(0)
+                            .valid);
+            EXPECT_TRUE(advanced[i]) << "the animation of live fish " << i << " runs";
         }
     }
 
@@ -212,9 +238,11 @@ protected:
 TEST_F(FishFlowTests, ABoughtFishSwimsInTheTankAndAgainAfterARestart)
 {
     ASSERT_EQ(play->StartGame(), "");
-    ASSERT_NE(Player().gameObject().GetComponent<CFishManager>(), nullptr) << "the composition root adds the manager";
+    ASSERT_NE(Player().gameObject().GetComponent<CFishManager>(), nullptr)
+        << "the composition root adds the manager";
     ASSERT_NE(CGameManager::Instance().fishView, nullptr);
-    EXPECT_EQ(Fish().fishView, CGameManager::Instance().fishView) << "the manager tells the game root's fish view";
+    EXPECT_EQ(Fish().fishView, CGameManager::Instance().fishView)
+        << "the manager tells the game root's fish view";
     int cellRefreshes = 0;
     Fish().fishView->callbackRefreshCurrentCells.Add(this, [&] { ++cellRefreshes; });
     const RefFish& fish = *RefFish::Find(kBought);
@@ -269,7 +297,8 @@ TEST_F(FishFlowTests, PlacementsOverTheCapOnTheCopyReachTheLiveFishOnceSaved)
     FishTank* copyTank = Record(USERDATA_TYPE::COPY).tankInventory.Find(tankRow.idx);
     Send(GAME_MESSAGE::CONFIRM_FISH_TO_TANK, MakeGameMessageArgs(RefFish::Find(kBought), copyTank, 2));
     EXPECT_EQ(copyTank->GetFishCount(kBought), 2);
-    EXPECT_EQ(copyTank->GetFishCount(kResident), CFishManager::GetMaxLiveCount() - 2) << "two residents went back";
+    EXPECT_EQ(copyTank->GetFishCount(kResident), CFishManager::GetMaxLiveCount() - 2)
+        << "two residents went back";
     EXPECT_EQ(LiveCount(kResident), CFishManager::GetMaxLiveCount()) << "the live fish wait for the save";
 
     const std::vector<CFish*> before = Fish().liveFishes;

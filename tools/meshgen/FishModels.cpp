@@ -44,30 +44,30 @@ enum class Arch
 
 enum Feature : unsigned
 {
-    kUpright = 1u << 0,      // standing bird that stands tall (else it sits low like a duck)
-    kLongEars = 1u << 1,     // hare
-    kRoundEars = 1u << 2,    // vole, bear, otter
-    kPointedEars = 1u << 3,  // hound, deer
-    kAntlers = 1u << 4,      // deer
-    kHorns = 1u << 5,        // ox
-    kTusks = 1u << 6,        // walrus
-    kEarTufts = 1u << 7,     // owl
-    kBigDorsal = 1u << 8,    // sharks, orca
-    kNoDorsal = 1u << 9,     // right whales, narwhal
-    kSpots = 1u << 10,       // dots along the flank (glow spots, seal spots)
-    kStripes = 1u << 11,     // bars across the back
-    kTusk = 1u << 12,        // narwhal's spiral tooth
-    kBoxHead = 1u << 13,     // sperm whale
-    kBeak = 1u << 14,        // dolphins, beaked whales
-    kLongTail = 1u << 15,    // otter
-    kBushyTail = 1u << 16,   // hound
-    kPuffTail = 1u << 17,    // hare
-    kLongWings = 1u << 18,   // albatross, gull, eagle
+    kUpright = 1u << 0,       // standing bird that stands tall (else it sits low like a duck)
+    kLongEars = 1u << 1,      // hare
+    kRoundEars = 1u << 2,     // vole, bear, otter
+    kPointedEars = 1u << 3,   // hound, deer
+    kAntlers = 1u << 4,       // deer
+    kHorns = 1u << 5,         // ox
+    kTusks = 1u << 6,         // walrus
+    kEarTufts = 1u << 7,      // owl
+    kBigDorsal = 1u << 8,     // sharks, orca
+    kNoDorsal = 1u << 9,      // right whales, narwhal
+    kSpots = 1u << 10,        // dots along the flank (glow spots, seal spots)
+    kStripes = 1u << 11,      // bars across the back
+    kTusk = 1u << 12,         // narwhal's spiral tooth
+    kBoxHead = 1u << 13,      // sperm whale
+    kBeak = 1u << 14,         // dolphins, beaked whales
+    kLongTail = 1u << 15,     // otter
+    kBushyTail = 1u << 16,    // hound
+    kPuffTail = 1u << 17,     // hare
+    kLongWings = 1u << 18,    // albatross, gull, eagle
     kLongFlippers = 1u << 19, // rorqual
-    kHookBeak = 1u << 20,    // raptors, owls, skua
-    kPaleHead = 1u << 21,    // eagle
-    kBigBeak = 1u << 22,     // puffin
-    kFaceDisc = 1u << 23,    // owl
+    kHookBeak = 1u << 20,     // raptors, owls, skua
+    kPaleHead = 1u << 21,     // eagle
+    kBigBeak = 1u << 22,      // puffin
+    kFaceDisc = 1u << 23,     // owl
 };
 
 struct Look
@@ -88,86 +88,86 @@ glm::vec4 C(float r, float g, float b)
 
 // Colours chosen to read against blue water and white snow: no pure whites, warm or saturated tones.
 const Look kLooks[] = {
-    {"Penguin", Arch::StandingBird, 1.0f, C(0.16f, 0.19f, 0.30f), C(0.98f, 0.93f, 0.80f), C(1.0f, 0.62f, 0.18f),
-     C(0.08f, 0.08f, 0.12f), kUpright},
-    {"Anatidae", Arch::StandingBird, 0.85f, C(0.66f, 0.48f, 0.30f), C(0.90f, 0.78f, 0.55f), C(1.0f, 0.72f, 0.15f),
-     C(0.20f, 0.50f, 0.35f)},
-    {"Phasianidae", Arch::FlyingBird, 0.8f, C(0.62f, 0.46f, 0.30f), C(0.86f, 0.76f, 0.60f), C(0.90f, 0.25f, 0.20f),
-     C(0.30f, 0.22f, 0.15f), 0, 1.25f, 0.8f},
+    {"Penguin", Arch::StandingBird, 1.0f, C(0.16f, 0.19f, 0.30f), C(0.98f, 0.93f, 0.80f),
+     C(1.0f, 0.62f, 0.18f), C(0.08f, 0.08f, 0.12f), kUpright},
+    {"Anatidae", Arch::StandingBird, 0.85f, C(0.66f, 0.48f, 0.30f), C(0.90f, 0.78f, 0.55f),
+     C(1.0f, 0.72f, 0.15f), C(0.20f, 0.50f, 0.35f)},
+    {"Phasianidae", Arch::FlyingBird, 0.8f, C(0.62f, 0.46f, 0.30f), C(0.86f, 0.76f, 0.60f),
+     C(0.90f, 0.25f, 0.20f), C(0.30f, 0.22f, 0.15f), 0, 1.25f, 0.8f},
     {"Laridae", Arch::FlyingBird, 0.9f, C(0.86f, 0.87f, 0.88f), C(0.94f, 0.92f, 0.86f), C(1.0f, 0.80f, 0.20f),
      C(0.40f, 0.46f, 0.55f), kLongWings},
     {"Alcidae", Arch::FlyingBird, 0.7f, C(0.14f, 0.14f, 0.18f), C(0.95f, 0.90f, 0.82f), C(1.0f, 0.42f, 0.15f),
      C(0.10f, 0.10f, 0.12f), kBigBeak, 1.2f},
-    {"Cormorant", Arch::FlyingBird, 1.0f, C(0.16f, 0.22f, 0.24f), C(0.30f, 0.34f, 0.30f), C(1.0f, 0.78f, 0.25f),
-     C(0.08f, 0.10f, 0.10f), kLongWings, 0.95f, 1.1f},
-    {"Procellariidae", Arch::FlyingBird, 0.85f, C(0.52f, 0.50f, 0.50f), C(0.82f, 0.80f, 0.76f), C(0.35f, 0.35f, 0.38f),
-     C(0.25f, 0.24f, 0.26f), kLongWings},
-    {"True_Owl", Arch::FlyingBird, 0.85f, C(0.60f, 0.45f, 0.30f), C(0.88f, 0.78f, 0.60f), C(1.0f, 0.80f, 0.10f),
-     C(0.35f, 0.25f, 0.16f), kEarTufts | kHookBeak | kFaceDisc, 1.35f, 0.8f},
-    {"Stercorariidae", Arch::FlyingBird, 0.95f, C(0.44f, 0.34f, 0.25f), C(0.66f, 0.55f, 0.42f), C(0.22f, 0.20f, 0.20f),
-     C(0.25f, 0.18f, 0.13f), kLongWings | kHookBeak},
-    {"Diomedeidae", Arch::FlyingBird, 1.2f, C(0.92f, 0.89f, 0.80f), C(0.96f, 0.93f, 0.84f), C(1.0f, 0.65f, 0.60f),
-     C(0.28f, 0.28f, 0.33f), kLongWings},
-    {"Accipitridae", Arch::FlyingBird, 1.1f, C(0.38f, 0.26f, 0.17f), C(0.50f, 0.36f, 0.24f), C(1.0f, 0.78f, 0.15f),
-     C(0.25f, 0.17f, 0.12f), kLongWings | kHookBeak | kPaleHead, 1.1f},
-    {"Cricetidae", Arch::SmallMammal, 0.75f, C(0.56f, 0.44f, 0.36f), C(0.80f, 0.72f, 0.62f), C(0.95f, 0.60f, 0.60f),
-     C(0.15f, 0.12f, 0.10f), kRoundEars, 1.1f, 0.8f},
-    {"Rabbit", Arch::SmallMammal, 0.9f, C(0.80f, 0.74f, 0.66f), C(0.93f, 0.88f, 0.80f), C(0.95f, 0.62f, 0.62f),
-     C(0.30f, 0.24f, 0.22f), kLongEars | kPuffTail, 1.1f, 1.2f},
-    {"Mustelid", Arch::SmallMammal, 1.25f, C(0.46f, 0.32f, 0.22f), C(0.70f, 0.56f, 0.42f), C(0.25f, 0.18f, 0.14f),
-     C(0.12f, 0.09f, 0.08f), kRoundEars | kLongTail, 0.85f, 0.9f},
-    {"Deer", Arch::LargeQuadruped, 1.9f, C(0.62f, 0.43f, 0.28f), C(0.88f, 0.80f, 0.66f), C(0.86f, 0.78f, 0.60f),
-     C(0.20f, 0.14f, 0.10f), kAntlers | kPointedEars, 0.9f, 1.6f},
-    {"Dog", Arch::LargeQuadruped, 1.4f, C(0.48f, 0.52f, 0.58f), C(0.90f, 0.84f, 0.72f), C(0.95f, 0.55f, 0.50f),
-     C(0.15f, 0.15f, 0.17f), kPointedEars | kBushyTail, 1.0f, 1.1f},
-    {"Bear", Arch::LargeQuadruped, 2.2f, C(0.93f, 0.88f, 0.74f), C(0.88f, 0.82f, 0.68f), C(0.20f, 0.18f, 0.18f),
-     C(0.12f, 0.11f, 0.11f), kRoundEars, 1.35f, 0.85f},
-    {"Cow", Arch::LargeQuadruped, 2.1f, C(0.36f, 0.26f, 0.19f), C(0.50f, 0.40f, 0.30f), C(0.86f, 0.80f, 0.68f),
-     C(0.18f, 0.13f, 0.10f), kHorns, 1.4f, 0.8f},
+    {"Cormorant", Arch::FlyingBird, 1.0f, C(0.16f, 0.22f, 0.24f), C(0.30f, 0.34f, 0.30f),
+     C(1.0f, 0.78f, 0.25f), C(0.08f, 0.10f, 0.10f), kLongWings, 0.95f, 1.1f},
+    {"Procellariidae", Arch::FlyingBird, 0.85f, C(0.52f, 0.50f, 0.50f), C(0.82f, 0.80f, 0.76f),
+     C(0.35f, 0.35f, 0.38f), C(0.25f, 0.24f, 0.26f), kLongWings},
+    {"True_Owl", Arch::FlyingBird, 0.85f, C(0.60f, 0.45f, 0.30f), C(0.88f, 0.78f, 0.60f),
+     C(1.0f, 0.80f, 0.10f), C(0.35f, 0.25f, 0.16f), kEarTufts | kHookBeak | kFaceDisc, 1.35f, 0.8f},
+    {"Stercorariidae", Arch::FlyingBird, 0.95f, C(0.44f, 0.34f, 0.25f), C(0.66f, 0.55f, 0.42f),
+     C(0.22f, 0.20f, 0.20f), C(0.25f, 0.18f, 0.13f), kLongWings | kHookBeak},
+    {"Diomedeidae", Arch::FlyingBird, 1.2f, C(0.92f, 0.89f, 0.80f), C(0.96f, 0.93f, 0.84f),
+     C(1.0f, 0.65f, 0.60f), C(0.28f, 0.28f, 0.33f), kLongWings},
+    {"Accipitridae", Arch::FlyingBird, 1.1f, C(0.38f, 0.26f, 0.17f), C(0.50f, 0.36f, 0.24f),
+     C(1.0f, 0.78f, 0.15f), C(0.25f, 0.17f, 0.12f), kLongWings | kHookBeak | kPaleHead, 1.1f},
+    {"Cricetidae", Arch::SmallMammal, 0.75f, C(0.56f, 0.44f, 0.36f), C(0.80f, 0.72f, 0.62f),
+     C(0.95f, 0.60f, 0.60f), C(0.15f, 0.12f, 0.10f), kRoundEars, 1.1f, 0.8f},
+    {"Rabbit", Arch::SmallMammal, 0.9f, C(0.80f, 0.74f, 0.66f), C(0.93f, 0.88f, 0.80f),
+     C(0.95f, 0.62f, 0.62f), C(0.30f, 0.24f, 0.22f), kLongEars | kPuffTail, 1.1f, 1.2f},
+    {"Mustelid", Arch::SmallMammal, 1.25f, C(0.46f, 0.32f, 0.22f), C(0.70f, 0.56f, 0.42f),
+     C(0.25f, 0.18f, 0.14f), C(0.12f, 0.09f, 0.08f), kRoundEars | kLongTail, 0.85f, 0.9f},
+    {"Deer", Arch::LargeQuadruped, 1.9f, C(0.62f, 0.43f, 0.28f), C(0.88f, 0.80f, 0.66f),
+     C(0.86f, 0.78f, 0.60f), C(0.20f, 0.14f, 0.10f), kAntlers | kPointedEars, 0.9f, 1.6f},
+    {"Dog", Arch::LargeQuadruped, 1.4f, C(0.48f, 0.52f, 0.58f), C(0.90f, 0.84f, 0.72f),
+     C(0.95f, 0.55f, 0.50f), C(0.15f, 0.15f, 0.17f), kPointedEars | kBushyTail, 1.0f, 1.1f},
+    {"Bear", Arch::LargeQuadruped, 2.2f, C(0.93f, 0.88f, 0.74f), C(0.88f, 0.82f, 0.68f),
+     C(0.20f, 0.18f, 0.18f), C(0.12f, 0.11f, 0.11f), kRoundEars, 1.35f, 0.85f},
+    {"Cow", Arch::LargeQuadruped, 2.1f, C(0.36f, 0.26f, 0.19f), C(0.50f, 0.40f, 0.30f),
+     C(0.86f, 0.80f, 0.68f), C(0.18f, 0.13f, 0.10f), kHorns, 1.4f, 0.8f},
     {"Seal", Arch::SealLike, 1.6f, C(0.55f, 0.58f, 0.62f), C(0.78f, 0.76f, 0.70f), C(0.40f, 0.42f, 0.46f),
      C(0.10f, 0.10f, 0.12f), kSpots},
-    {"Odobenidae", Arch::SealLike, 2.4f, C(0.68f, 0.50f, 0.42f), C(0.78f, 0.60f, 0.50f), C(0.96f, 0.92f, 0.80f),
-     C(0.25f, 0.16f, 0.13f), kTusks, 1.3f},
+    {"Odobenidae", Arch::SealLike, 2.4f, C(0.68f, 0.50f, 0.42f), C(0.78f, 0.60f, 0.50f),
+     C(0.96f, 0.92f, 0.80f), C(0.25f, 0.16f, 0.13f), kTusks, 1.3f},
     {"Lanternfish", Arch::Fish, 0.6f, C(0.20f, 0.30f, 0.58f), C(0.55f, 0.65f, 0.80f), C(1.0f, 0.92f, 0.35f),
      C(0.08f, 0.10f, 0.20f), kSpots},
-    {"Channichthyidae", Arch::Fish, 0.8f, C(0.62f, 0.80f, 0.74f), C(0.86f, 0.90f, 0.82f), C(1.0f, 0.55f, 0.60f),
-     C(0.30f, 0.45f, 0.42f), 0, 0.8f},
+    {"Channichthyidae", Arch::Fish, 0.8f, C(0.62f, 0.80f, 0.74f), C(0.86f, 0.90f, 0.82f),
+     C(1.0f, 0.55f, 0.60f), C(0.30f, 0.45f, 0.42f), 0, 0.8f},
     {"Gadidae", Arch::Fish, 1.2f, C(0.56f, 0.55f, 0.34f), C(0.90f, 0.86f, 0.70f), C(0.45f, 0.42f, 0.26f),
      C(0.20f, 0.18f, 0.12f), kSpots, 1.05f},
     {"Salmonidae", Arch::Fish, 1.2f, C(0.42f, 0.52f, 0.48f), C(0.92f, 0.62f, 0.58f), C(0.85f, 0.40f, 0.42f),
      C(0.15f, 0.20f, 0.20f), kSpots},
     {"Scombridae", Arch::Fish, 0.9f, C(0.18f, 0.50f, 0.55f), C(0.82f, 0.86f, 0.84f), C(0.08f, 0.20f, 0.28f),
      C(0.05f, 0.15f, 0.20f), kStripes, 0.9f},
-    {"Nototheniidae", Arch::Fish, 1.5f, C(0.36f, 0.34f, 0.34f), C(0.60f, 0.56f, 0.52f), C(0.50f, 0.38f, 0.30f),
-     C(0.15f, 0.14f, 0.14f), 0, 1.1f},
-    {"Anarhichadidae", Arch::Fish, 1.6f, C(0.46f, 0.52f, 0.58f), C(0.70f, 0.72f, 0.70f), C(0.28f, 0.32f, 0.38f),
-     C(0.15f, 0.17f, 0.20f), kStripes, 1.15f},
+    {"Nototheniidae", Arch::Fish, 1.5f, C(0.36f, 0.34f, 0.34f), C(0.60f, 0.56f, 0.52f),
+     C(0.50f, 0.38f, 0.30f), C(0.15f, 0.14f, 0.14f), 0, 1.1f},
+    {"Anarhichadidae", Arch::Fish, 1.6f, C(0.46f, 0.52f, 0.58f), C(0.70f, 0.72f, 0.70f),
+     C(0.28f, 0.32f, 0.38f), C(0.15f, 0.17f, 0.20f), kStripes, 1.15f},
     {"Squalidae", Arch::Shark, 1.4f, C(0.50f, 0.47f, 0.44f), C(0.86f, 0.82f, 0.74f), C(0.94f, 0.92f, 0.84f),
      C(0.12f, 0.12f, 0.12f), kSpots},
-    {"Requiem_Shark", Arch::Shark, 2.2f, C(0.48f, 0.55f, 0.62f), C(0.90f, 0.88f, 0.80f), C(0.30f, 0.34f, 0.40f),
-     C(0.10f, 0.10f, 0.12f), kBigDorsal},
+    {"Requiem_Shark", Arch::Shark, 2.2f, C(0.48f, 0.55f, 0.62f), C(0.90f, 0.88f, 0.80f),
+     C(0.30f, 0.34f, 0.40f), C(0.10f, 0.10f, 0.12f), kBigDorsal},
     {"Lamnidae", Arch::Shark, 2.4f, C(0.24f, 0.34f, 0.62f), C(0.90f, 0.88f, 0.82f), C(0.18f, 0.24f, 0.45f),
      C(0.06f, 0.06f, 0.10f), kBigDorsal, 1.05f},
     {"Somniosidae", Arch::Shark, 2.6f, C(0.30f, 0.30f, 0.33f), C(0.44f, 0.43f, 0.44f), C(0.22f, 0.22f, 0.25f),
      C(0.55f, 0.85f, 0.85f), 0, 1.2f},
-    {"Ulmaridae", Arch::Jellyfish, 0.9f, C(0.95f, 0.58f, 0.84f), C(1.0f, 0.82f, 0.92f), C(0.98f, 0.45f, 0.60f),
-     C(0.70f, 0.40f, 0.80f)},
-    {"Architeuthidae", Arch::Squid, 2.4f, C(0.85f, 0.34f, 0.28f), C(0.95f, 0.60f, 0.48f), C(0.70f, 0.22f, 0.20f),
-     C(0.10f, 0.08f, 0.10f)},
+    {"Ulmaridae", Arch::Jellyfish, 0.9f, C(0.95f, 0.58f, 0.84f), C(1.0f, 0.82f, 0.92f),
+     C(0.98f, 0.45f, 0.60f), C(0.70f, 0.40f, 0.80f)},
+    {"Architeuthidae", Arch::Squid, 2.4f, C(0.85f, 0.34f, 0.28f), C(0.95f, 0.60f, 0.48f),
+     C(0.70f, 0.22f, 0.20f), C(0.10f, 0.08f, 0.10f)},
     {"Porpoise", Arch::Cetacean, 1.6f, C(0.34f, 0.40f, 0.46f), C(0.80f, 0.80f, 0.78f), C(0.25f, 0.30f, 0.36f),
      C(0.08f, 0.08f, 0.10f), 0, 1.05f},
-    {"Oceanic_Dolphin", Arch::Cetacean, 2.0f, C(0.44f, 0.55f, 0.70f), C(0.88f, 0.88f, 0.86f), C(0.30f, 0.40f, 0.55f),
-     C(0.08f, 0.08f, 0.10f), kBeak | kBigDorsal},
-    {"Monodontidae", Arch::Cetacean, 2.6f, C(0.70f, 0.76f, 0.80f), C(0.86f, 0.88f, 0.86f), C(0.95f, 0.90f, 0.74f),
-     C(0.25f, 0.28f, 0.32f), kTusk | kNoDorsal | kSpots, 1.1f},
-    {"Beaked_Whale", Arch::Cetacean, 3.0f, C(0.50f, 0.45f, 0.42f), C(0.70f, 0.64f, 0.58f), C(0.40f, 0.35f, 0.32f),
-     C(0.10f, 0.08f, 0.08f), kBeak},
-    {"Balaenidae", Arch::Cetacean, 3.6f, C(0.20f, 0.22f, 0.27f), C(0.80f, 0.78f, 0.72f), C(0.16f, 0.18f, 0.22f),
-     C(0.06f, 0.06f, 0.08f), kNoDorsal, 1.45f},
+    {"Oceanic_Dolphin", Arch::Cetacean, 2.0f, C(0.44f, 0.55f, 0.70f), C(0.88f, 0.88f, 0.86f),
+     C(0.30f, 0.40f, 0.55f), C(0.08f, 0.08f, 0.10f), kBeak | kBigDorsal},
+    {"Monodontidae", Arch::Cetacean, 2.6f, C(0.70f, 0.76f, 0.80f), C(0.86f, 0.88f, 0.86f),
+     C(0.95f, 0.90f, 0.74f), C(0.25f, 0.28f, 0.32f), kTusk | kNoDorsal | kSpots, 1.1f},
+    {"Beaked_Whale", Arch::Cetacean, 3.0f, C(0.50f, 0.45f, 0.42f), C(0.70f, 0.64f, 0.58f),
+     C(0.40f, 0.35f, 0.32f), C(0.10f, 0.08f, 0.08f), kBeak},
+    {"Balaenidae", Arch::Cetacean, 3.6f, C(0.20f, 0.22f, 0.27f), C(0.80f, 0.78f, 0.72f),
+     C(0.16f, 0.18f, 0.22f), C(0.06f, 0.06f, 0.08f), kNoDorsal, 1.45f},
     {"Rorqual", Arch::Cetacean, 3.8f, C(0.27f, 0.32f, 0.42f), C(0.82f, 0.82f, 0.80f), C(0.80f, 0.80f, 0.78f),
      C(0.08f, 0.08f, 0.10f), kLongFlippers, 1.1f},
-    {"Physeteroidea", Arch::Cetacean, 3.5f, C(0.42f, 0.39f, 0.40f), C(0.62f, 0.58f, 0.56f), C(0.32f, 0.30f, 0.31f),
-     C(0.08f, 0.08f, 0.10f), kBoxHead, 1.2f},
+    {"Physeteroidea", Arch::Cetacean, 3.5f, C(0.42f, 0.39f, 0.40f), C(0.62f, 0.58f, 0.56f),
+     C(0.32f, 0.30f, 0.31f), C(0.08f, 0.08f, 0.10f), kBoxHead, 1.2f},
 };
 
 const Look* FindLook(const std::string& family)
@@ -221,9 +221,10 @@ void Paint(render::Mesh& mesh, const std::function<bool(glm::vec3)>& test, glm::
 {
     for (std::size_t i = 0; i + 2 < mesh.indices.size(); i += 3)
     {
-        const glm::vec3 c = (mesh.vertices[mesh.indices[i]].position + mesh.vertices[mesh.indices[i + 1]].position +
-                             mesh.vertices[mesh.indices[i + 2]].position) /
-                            3.0f;
+        const glm::vec3 c =
+            (mesh.vertices[mesh.indices[i]].position + mesh.vertices[mesh.indices[i + 1]].position +
+             mesh.vertices[mesh.indices[i + 2]].position) /
+            3.0f;
         if (test(c))
             for (std::size_t k = 0; k < 3; ++k)
                 mesh.vertices[mesh.indices[i + k]].color = color;
@@ -285,8 +286,8 @@ render::Mesh Leg(float length, float radius, glm::vec4 color, glm::vec4 foot, bo
                 {-radius * 2.0f, y, radius * 4.0f}, foot, {0, -1, 0});
     }
     else
-        mb.Prism({0, -length + radius * 1.2f, 0}, {0, -length, radius * 0.3f}, radius * 1.05f, radius * 0.95f, 4,
-                 foot);
+        mb.Prism({0, -length + radius * 1.2f, 0}, {0, -length, radius * 0.3f}, radius * 1.05f, radius * 0.95f,
+                 4, foot);
     return mb.Take();
 }
 
@@ -302,7 +303,8 @@ Model StandingBird(const Look& l, Rng& rng)
     const glm::vec3 center = upright ? glm::vec3(0, 0.32f, 0) : glm::vec3(0, 0.13f, 0.0f);
     render::Mesh body = BlobMesh(center, radii, 5, 8, l.main, rng);
     // Pale front.
-    Paint(body, [&](glm::vec3 c) { return upright ? c.z > 0.06f : c.y < center.y - 0.03f; }, l.belly);
+    Paint(
+        body, [&](glm::vec3 c) { return upright ? c.z > 0.06f : c.y < center.y - 0.03f; }, l.belly);
     m.parts.push_back(MakePart("body", "body", {0, leg, 0}, std::move(body)));
 
     MeshBuilder head;
@@ -314,14 +316,14 @@ Model StandingBird(const Look& l, Rng& rng)
     else
     {
         const float y = hr * 0.45f, z0 = hr * 1.0f, z1 = hr * 2.2f;
-        head.Quad({-0.05f, y, z0}, {0.05f, y, z0}, {0.045f, y - 0.01f, z1}, {-0.045f, y - 0.01f, z1}, l.accent,
-                  {0, 1, 0});
-        head.Quad({-0.05f, y - 0.03f, z0}, {0.05f, y - 0.03f, z0}, {0.045f, y - 0.02f, z1}, {-0.045f, y - 0.02f, z1},
-                  l.accent, {0, -1, 0});
-        head.Quad({0.05f, y, z0}, {0.05f, y - 0.03f, z0}, {0.045f, y - 0.02f, z1}, {0.045f, y - 0.01f, z1}, l.accent,
-                  {1, 0, 0});
-        head.Quad({-0.05f, y, z0}, {-0.05f, y - 0.03f, z0}, {-0.045f, y - 0.02f, z1}, {-0.045f, y - 0.01f, z1},
-                  l.accent, {-1, 0, 0});
+        head.Quad({-0.05f, y, z0}, {0.05f, y, z0}, {0.045f, y - 0.01f, z1}, {-0.045f, y - 0.01f, z1},
+                  l.accent, {0, 1, 0});
+        head.Quad({-0.05f, y - 0.03f, z0}, {0.05f, y - 0.03f, z0}, {0.045f, y - 0.02f, z1},
+                  {-0.045f, y - 0.02f, z1}, l.accent, {0, -1, 0});
+        head.Quad({0.05f, y, z0}, {0.05f, y - 0.03f, z0}, {0.045f, y - 0.02f, z1}, {0.045f, y - 0.01f, z1},
+                  l.accent, {1, 0, 0});
+        head.Quad({-0.05f, y, z0}, {-0.05f, y - 0.03f, z0}, {-0.045f, y - 0.02f, z1},
+                  {-0.045f, y - 0.01f, z1}, l.accent, {-1, 0, 0});
     }
     Eyes(head, {hr * 0.62f, hr * 0.8f, hr * 0.95f}, hr * 0.22f);
     m.parts.push_back(MakePart("head", "head", neck, head.Take()));
@@ -333,18 +335,22 @@ Model StandingBird(const Look& l, Rng& rng)
         if (upright)
             wing.Blob({side * 0.02f, -0.17f, 0}, {0.035f, 0.2f, 0.08f}, 3, 5, l.main, 0.0f, rng, 0.04f);
         else
-            wing.Blob({0, 0, -0.1f}, {0.04f, 0.09f, 0.2f}, 3, 5, l.main * 0.85f + l.dark * 0.15f, 0.0f, rng, 0.04f);
-        const glm::vec3 shoulder = upright ? glm::vec3(side * 0.24f, 0.5f, 0) : glm::vec3(side * 0.18f, 0.19f, 0.06f);
-        m.parts.push_back(MakePart(side > 0 ? "wing_l" : "wing_r", side > 0 ? "wing_l" : "wing_r", shoulder,
-                                   wing.Take()));
+            wing.Blob({0, 0, -0.1f}, {0.04f, 0.09f, 0.2f}, 3, 5, l.main * 0.85f + l.dark * 0.15f, 0.0f, rng,
+                      0.04f);
+        const glm::vec3 shoulder =
+            upright ? glm::vec3(side * 0.24f, 0.5f, 0) : glm::vec3(side * 0.18f, 0.19f, 0.06f);
+        m.parts.push_back(
+            MakePart(side > 0 ? "wing_l" : "wing_r", side > 0 ? "wing_l" : "wing_r", shoulder, wing.Take()));
     }
     for (float side : {1.0f, -1.0f})
-        m.parts.push_back(MakePart(side > 0 ? "leg_l" : "leg_r", "leg", {side * 0.09f, upright ? 0.02f : 0.04f, 0.02f},
+        m.parts.push_back(MakePart(side > 0 ? "leg_l" : "leg_r", "leg",
+                                   {side * 0.09f, upright ? 0.02f : 0.04f, 0.02f},
                                    Leg(leg + (upright ? 0.02f : 0.04f), 0.03f, l.accent, l.accent, true)));
     MeshBuilder tail;
-    tail.Cone({0, 0, 0}, upright ? glm::vec3(0, -0.08f, -0.14f) : glm::vec3(0, 0.08f, -0.14f), 0.06f, 4, l.main);
-    m.parts.push_back(MakePart("tail", "tail", upright ? glm::vec3(0, 0.1f, -0.18f) : glm::vec3(0, 0.17f, -0.27f),
-                               tail.Take()));
+    tail.Cone({0, 0, 0}, upright ? glm::vec3(0, -0.08f, -0.14f) : glm::vec3(0, 0.08f, -0.14f), 0.06f, 4,
+              l.main);
+    m.parts.push_back(MakePart(
+        "tail", "tail", upright ? glm::vec3(0, 0.1f, -0.18f) : glm::vec3(0, 0.17f, -0.27f), tail.Take()));
     m.bodyCenter = glm::vec3(0, leg, 0) + center;
     m.halfHeight = radii.y;
     m.topY = leg + neck.y + hr * 1.6f;
@@ -362,12 +368,14 @@ Model FlyingBird(const Look& l, Rng& rng)
     const glm::vec3 radii(0.12f * g, 0.12f * g, 0.27f);
     const glm::vec3 center(0, 0.12f * g, 0);
     render::Mesh body = BlobMesh(center, radii, 4, 7, l.main, rng);
-    Paint(body, [&](glm::vec3 c) { return c.y < center.y - 0.04f * g; }, l.belly);
+    Paint(
+        body, [&](glm::vec3 c) { return c.y < center.y - 0.04f * g; }, l.belly);
     m.parts.push_back(MakePart("body", "body", {0, leg, 0}, std::move(body)));
 
     MeshBuilder head;
     const float hr = 0.095f * (l.features & kFaceDisc ? 1.3f : 1.0f);
-    const glm::vec4 headColor = l.features & kPaleHead ? l.belly * 0.3f + C(0.95f, 0.92f, 0.85f) * 0.7f : l.main;
+    const glm::vec4 headColor =
+        l.features & kPaleHead ? l.belly * 0.3f + C(0.95f, 0.92f, 0.85f) * 0.7f : l.main;
     head.Blob({0, hr * 0.5f, hr * 0.3f}, glm::vec3(hr), 4, 6, headColor, 0.02f, rng, 0.04f);
     if (l.features & kFaceDisc)
         head.Disc({0, hr * 0.5f, hr * 1.2f}, {0, 0, 1}, hr * 0.8f, hr * 0.7f, 7, l.belly, {1, 0, 0});
@@ -378,7 +386,8 @@ Model FlyingBird(const Look& l, Rng& rng)
     head.Cone(beakBase, beakTip, beakRad, 4, l.accent);
     if (l.features & kEarTufts)
         for (float side : {1.0f, -1.0f})
-            head.Cone({side * hr * 0.5f, hr * 1.3f, hr * 0.2f}, {side * hr * 0.8f, hr * 2.1f, 0}, 0.03f, 3, l.dark);
+            head.Cone({side * hr * 0.5f, hr * 1.3f, hr * 0.2f}, {side * hr * 0.8f, hr * 2.1f, 0}, 0.03f, 3,
+                      l.dark);
     Eyes(head, {hr * 0.6f, hr * 0.7f, hr * (l.features & kFaceDisc ? 1.05f : 0.85f)}, hr * 0.24f,
          l.features & kFaceDisc ? l.accent : C(0.08f, 0.08f, 0.1f));
     const glm::vec3 neck(0, center.y + radii.y * 0.75f, radii.z * 0.78f);
@@ -397,9 +406,9 @@ Model FlyingBird(const Look& l, Rng& rng)
                                    {side * radii.x * 0.8f, center.y + radii.y * 0.55f, 0.05f}, wing.Take()));
     }
     for (float side : {1.0f, -1.0f})
-        m.parts.push_back(MakePart(side > 0 ? "leg_l" : "leg_r", "leg", {side * 0.05f, 0.03f, 0.02f},
-                                   Leg(leg + 0.03f, 0.02f, C(0.95f, 0.65f, 0.3f) * 0.5f + l.accent * 0.5f,
-                                       l.dark, false)));
+        m.parts.push_back(
+            MakePart(side > 0 ? "leg_l" : "leg_r", "leg", {side * 0.05f, 0.03f, 0.02f},
+                     Leg(leg + 0.03f, 0.02f, C(0.95f, 0.65f, 0.3f) * 0.5f + l.accent * 0.5f, l.dark, false)));
     MeshBuilder tail;
     TwoSided(tail, {0, 0, 0}, {0.07f, 0, -0.2f}, {-0.07f, 0, -0.2f}, l.main * 0.8f + l.dark * 0.2f);
     m.parts.push_back(MakePart("tail", "tail", {0, center.y + 0.03f, -radii.z * 0.85f}, tail.Take()));
@@ -427,31 +436,33 @@ Model Quadruped(const Look& l, Rng& rng, bool large)
     const glm::vec3 radii(0.16f * g, 0.15f * g, 0.42f);
     const float bodyY = leg + 0.1f * g;
     render::Mesh body = BlobMesh({0, 0, 0}, radii, 5, 7, l.main, rng);
-    Paint(body, [&](glm::vec3 c) { return c.y < -0.07f * g; }, l.belly);
+    Paint(
+        body, [&](glm::vec3 c) { return c.y < -0.07f * g; }, l.belly);
     m.parts.push_back(MakePart("body", "body", {0, bodyY, 0}, std::move(body)));
 
     MeshBuilder head;
     const float hs = large ? 0.75f : 1.0f;
     const glm::vec3 hr = glm::vec3(0.12f, 0.11f, 0.14f) * g * hs * (large ? 1.0f : 1.1f);
     head.Blob({0, hr.y * 0.6f, hr.z * 0.7f}, hr, 4, 6, l.main, 0.02f, rng, 0.04f);
-    head.Blob({0, hr.y * 0.35f, hr.z * 1.75f}, hr * glm::vec3(0.6f, 0.55f, 0.55f), 3, 5, l.belly, 0.0f, rng, 0.03f);
+    head.Blob({0, hr.y * 0.35f, hr.z * 1.75f}, hr * glm::vec3(0.6f, 0.55f, 0.55f), 3, 5, l.belly, 0.0f, rng,
+              0.03f);
     head.Blob({0, hr.y * 0.5f, hr.z * 2.25f}, glm::vec3(hr.x * 0.22f), 2, 4, l.dark, 0.0f, rng, 0.0f);
     Eyes(head, {hr.x * 0.62f, hr.y * 1.05f, hr.z * 1.3f}, hr.x * 0.2f);
     for (float s : {1.0f, -1.0f})
     {
         if (l.features & kRoundEars)
-            head.Blob({s * hr.x * 0.7f, hr.y * 1.55f, hr.z * 0.4f}, glm::vec3(hr.x * 0.3f, hr.x * 0.3f, hr.x * 0.15f), 2,
-                      5, l.main, 0.0f, rng, 0.0f);
+            head.Blob({s * hr.x * 0.7f, hr.y * 1.55f, hr.z * 0.4f},
+                      glm::vec3(hr.x * 0.3f, hr.x * 0.3f, hr.x * 0.15f), 2, 5, l.main, 0.0f, rng, 0.0f);
         if (l.features & kLongEars)
         {
-            head.Prism({s * hr.x * 0.35f, hr.y * 1.3f, hr.z * 0.4f}, {s * hr.x * 0.6f, hr.y * 4.0f, hr.z * 0.05f},
-                       0.04f, 0.028f, 4, l.main);
-            head.Cone({s * hr.x * 0.6f, hr.y * 4.0f, hr.z * 0.05f}, {s * hr.x * 0.65f, hr.y * 4.4f, 0}, 0.028f, 4,
-                      l.dark);
+            head.Prism({s * hr.x * 0.35f, hr.y * 1.3f, hr.z * 0.4f},
+                       {s * hr.x * 0.6f, hr.y * 4.0f, hr.z * 0.05f}, 0.04f, 0.028f, 4, l.main);
+            head.Cone({s * hr.x * 0.6f, hr.y * 4.0f, hr.z * 0.05f}, {s * hr.x * 0.65f, hr.y * 4.4f, 0},
+                      0.028f, 4, l.dark);
         }
         if (l.features & kPointedEars)
-            head.Cone({s * hr.x * 0.55f, hr.y * 1.3f, hr.z * 0.4f}, {s * hr.x * 0.8f, hr.y * 2.3f, hr.z * 0.25f},
-                      hr.x * 0.28f, 3, l.main);
+            head.Cone({s * hr.x * 0.55f, hr.y * 1.3f, hr.z * 0.4f},
+                      {s * hr.x * 0.8f, hr.y * 2.3f, hr.z * 0.25f}, hr.x * 0.28f, 3, l.main);
         if (l.features & kAntlers)
         {
             const glm::vec3 base(s * hr.x * 0.4f, hr.y * 1.5f, hr.z * 0.5f);
@@ -460,15 +471,15 @@ Model Quadruped(const Look& l, Rng& rng, bool large)
             head.Prism(base, mid, 0.02f, 0.017f, 3, l.accent);
             head.Prism(mid, top, 0.017f, 0.01f, 3, l.accent);
             head.Prism(mid, mid + glm::vec3(s * -0.02f, 0.13f, 0.1f), 0.014f, 0.008f, 3, l.accent);
-            head.Prism(top - glm::vec3(s * 0.03f, 0.08f, -0.03f), top + glm::vec3(s * 0.12f, 0.02f, 0.02f), 0.012f,
-                       0.006f, 3, l.accent);
+            head.Prism(top - glm::vec3(s * 0.03f, 0.08f, -0.03f), top + glm::vec3(s * 0.12f, 0.02f, 0.02f),
+                       0.012f, 0.006f, 3, l.accent);
         }
         if (l.features & kHorns)
         {
             const glm::vec3 base(s * hr.x * 0.5f, hr.y * 1.35f, hr.z * 0.5f);
             head.Prism(base, base + glm::vec3(s * 0.12f, -0.02f, 0.0f), 0.045f, 0.035f, 4, l.accent);
-            head.Cone(base + glm::vec3(s * 0.12f, -0.02f, 0.0f), base + glm::vec3(s * 0.17f, -0.12f, 0.06f), 0.035f, 4,
-                      l.accent);
+            head.Cone(base + glm::vec3(s * 0.12f, -0.02f, 0.0f), base + glm::vec3(s * 0.17f, -0.12f, 0.06f),
+                      0.035f, 4, l.accent);
         }
     }
     const glm::vec3 neck(0, 0.08f * g, radii.z * 0.82f);
@@ -481,7 +492,8 @@ Model Quadruped(const Look& l, Rng& rng, bool large)
                               {0.1f * g, -0.08f * g, -0.26f},
                               {-0.1f * g, -0.08f * g, -0.26f}};
     for (int i = 0; i < 4; ++i)
-        m.parts.push_back(MakePart(names[i], "leg", hips[i], Leg(leg + 0.02f * g, lr, l.main, l.dark, false)));
+        m.parts.push_back(
+            MakePart(names[i], "leg", hips[i], Leg(leg + 0.02f * g, lr, l.main, l.dark, false)));
 
     MeshBuilder tail;
     if (l.features & kLongTail)
@@ -510,45 +522,48 @@ Model SealLike(const Look& l, Rng& rng)
     const float g = l.girth;
     const glm::vec3 radii(0.18f * g, 0.15f * g, 0.44f);
     render::Mesh body = BlobMesh({0, 0, -0.04f}, radii, 5, 8, l.main, rng);
-    Paint(body, [&](glm::vec3 c) { return c.y < -0.06f * g; }, l.belly);
+    Paint(
+        body, [&](glm::vec3 c) { return c.y < -0.06f * g; }, l.belly);
     if (l.features & kSpots)
     {
         Rng spots(17);
         std::vector<glm::vec3> at;
         for (int i = 0; i < 5; ++i)
             at.push_back({spots.Range(-0.2f, 0.2f), 0.12f * g, spots.Range(-0.3f, 0.25f)});
-        Paint(body,
-              [&](glm::vec3 c)
-              {
-                  for (const glm::vec3& p : at)
-                      if (glm::length(glm::vec2(c.x - p.x, c.z - p.z)) < 0.06f && c.y > 0.02f)
-                          return true;
-                  return false;
-              },
-              l.accent);
+        Paint(
+            body,
+            [&](glm::vec3 c)
+            {
+                for (const glm::vec3& p : at)
+                    if (glm::length(glm::vec2(c.x - p.x, c.z - p.z)) < 0.06f && c.y > 0.02f)
+                        return true;
+                return false;
+            },
+            l.accent);
     }
     const float bodyY = radii.y * 0.95f;
     m.parts.push_back(MakePart("body", "body", {0, bodyY, 0}, std::move(body)));
 
     MeshBuilder head;
     const float hr = 0.12f * g;
-    head.Blob({0, hr * 0.7f, hr * 0.5f}, glm::vec3(hr, hr * 0.95f, hr * 1.05f), 4, 6, l.main, 0.02f, rng, 0.04f);
-    head.Blob({0, hr * 0.45f, hr * 1.4f}, glm::vec3(hr * 0.6f, hr * 0.45f, hr * 0.5f), 3, 5, l.belly, 0.0f, rng,
-              0.02f);
+    head.Blob({0, hr * 0.7f, hr * 0.5f}, glm::vec3(hr, hr * 0.95f, hr * 1.05f), 4, 6, l.main, 0.02f, rng,
+              0.04f);
+    head.Blob({0, hr * 0.45f, hr * 1.4f}, glm::vec3(hr * 0.6f, hr * 0.45f, hr * 0.5f), 3, 5, l.belly, 0.0f,
+              rng, 0.02f);
     head.Blob({0, hr * 0.62f, hr * 1.85f}, glm::vec3(hr * 0.16f), 2, 4, l.dark, 0.0f, rng, 0.0f);
     Eyes(head, {hr * 0.55f, hr * 1.05f, hr * 1.05f}, hr * 0.25f);
     if (l.features & kTusks)
         for (float s : {1.0f, -1.0f})
-            head.Cone({s * hr * 0.3f, hr * 0.15f, hr * 1.55f}, {s * hr * 0.35f, -hr * 1.6f, hr * 1.75f}, 0.025f, 4,
-                      l.accent);
+            head.Cone({s * hr * 0.3f, hr * 0.15f, hr * 1.55f}, {s * hr * 0.35f, -hr * 1.6f, hr * 1.75f},
+                      0.025f, 4, l.accent);
     const glm::vec3 neck(0, 0.06f * g, radii.z * 0.72f);
     m.parts.push_back(MakePart("head", "head", neck, head.Take()));
 
     for (float s : {1.0f, -1.0f})
     {
         MeshBuilder fin;
-        fin.Blob({s * 0.07f, -0.05f, -0.03f}, {0.08f, 0.02f, 0.05f}, 3, 5, l.main * 0.8f + l.dark * 0.2f, 0.0f, rng,
-                 0.03f);
+        fin.Blob({s * 0.07f, -0.05f, -0.03f}, {0.08f, 0.02f, 0.05f}, 3, 5, l.main * 0.8f + l.dark * 0.2f,
+                 0.0f, rng, 0.03f);
         m.parts.push_back(MakePart(s > 0 ? "fin_l" : "fin_r", s > 0 ? "fin_l" : "fin_r",
                                    {s * radii.x * 0.75f, -0.05f * g, 0.18f}, fin.Take()));
     }
@@ -578,18 +593,22 @@ Model Swimmer(const Look& l, Rng& rng, Arch arch)
                             : shark ? glm::vec3(0.12f * g, 0.13f * g, 0.4f)
                                     : glm::vec3(0.09f * g, 0.19f * g, 0.36f);
     render::Mesh body = BlobMesh({0, 0, -0.02f}, radii, 5, 8, l.main, rng, 0.02f);
-    Paint(body, [&](glm::vec3 c) { return c.y < -radii.y * 0.35f; }, l.belly);
+    Paint(
+        body, [&](glm::vec3 c) { return c.y < -radii.y * 0.35f; }, l.belly);
     if (l.features & kStripes)
-        Paint(body, [&](glm::vec3 c) { return c.y > radii.y * 0.3f && std::fmod(c.z + 1.0f, 0.16f) < 0.06f; },
-              l.dark);
+        Paint(
+            body, [&](glm::vec3 c) { return c.y > radii.y * 0.3f && std::fmod(c.z + 1.0f, 0.16f) < 0.06f; },
+            l.dark);
     if (l.features & kSpots)
-        Paint(body,
-              [&](glm::vec3 c)
-              {
-                  const float band = std::fmod(c.z + 1.0f, 0.14f);
-                  return std::abs(c.y + (whale ? -radii.y * 0.5f : radii.y * 0.1f)) < radii.y * 0.22f && band < 0.05f;
-              },
-              l.accent);
+        Paint(
+            body,
+            [&](glm::vec3 c)
+            {
+                const float band = std::fmod(c.z + 1.0f, 0.14f);
+                return std::abs(c.y + (whale ? -radii.y * 0.5f : radii.y * 0.1f)) < radii.y * 0.22f &&
+                       band < 0.05f;
+            },
+            l.accent);
     m.parts.push_back(MakePart("body", "body", {0, 0, 0}, std::move(body)));
 
     MeshBuilder head;
@@ -610,10 +629,11 @@ Model Swimmer(const Look& l, Rng& rng, Arch arch)
     if (l.features & kBeak)
         head.Cone({0, -hr.y * 0.35f, hr.z * 1.3f}, {0, -hr.y * 0.45f, hr.z * 2.05f}, hr.x * 0.35f, 5, l.main);
     if (l.features & kTusk)
-        head.Prism({0.02f, hr.y * 0.1f, hr.z * 1.4f}, {0.03f, hr.y * 0.5f, hr.z * 1.4f + 0.55f}, 0.022f, 0.004f, 4,
-                   l.accent, 3.0f);
+        head.Prism({0.02f, hr.y * 0.1f, hr.z * 1.4f}, {0.03f, hr.y * 0.5f, hr.z * 1.4f + 0.55f}, 0.022f,
+                   0.004f, 4, l.accent, 3.0f);
     render::Mesh headMesh = head.Take();
-    Paint(headMesh, [&](glm::vec3 c) { return c.y < -hr.y * 0.4f; }, l.belly);
+    Paint(
+        headMesh, [&](glm::vec3 c) { return c.y < -hr.y * 0.4f; }, l.belly);
     MeshBuilder eyes;
     if (shark)
         Eyes(eyes, {radii.y * 0.62f, radii.y * 0.2f, 0.1f}, radii.y * 0.12f, l.dark);
@@ -624,8 +644,8 @@ Model Swimmer(const Look& l, Rng& rng, Arch arch)
     m.parts.push_back(MakePart("head", "head", {0, 0, hz}, std::move(headMesh)));
 
     MeshBuilder tail;
-    tail.Prism({0, 0, 0.02f}, {0, 0, -0.17f}, std::min(radii.x, radii.y) * 0.5f, std::min(radii.x, radii.y) * 0.22f,
-               5, l.main);
+    tail.Prism({0, 0, 0.02f}, {0, 0, -0.17f}, std::min(radii.x, radii.y) * 0.5f,
+               std::min(radii.x, radii.y) * 0.22f, 5, l.main);
     const glm::vec4 finColor = l.main * 0.75f + l.dark * 0.25f;
     if (whale)
     {
@@ -661,7 +681,8 @@ Model Swimmer(const Look& l, Rng& rng, Arch arch)
         MeshBuilder dorsal;
         const float h = l.features & kBigDorsal ? 0.22f : whale ? 0.08f : 0.13f;
         TwoSided(dorsal, {0, 0, 0.12f}, {0, h * g, -0.06f}, {0, 0, -0.12f}, finColor);
-        m.parts.push_back(MakePart("dorsal", "dorsal", {0, radii.y * 0.85f, whale ? -0.1f : 0.0f}, dorsal.Take()));
+        m.parts.push_back(
+            MakePart("dorsal", "dorsal", {0, radii.y * 0.85f, whale ? -0.1f : 0.0f}, dorsal.Take()));
     }
     m.bodyCenter = {0, 0, 0};
     m.halfHeight = radii.y;
@@ -685,7 +706,8 @@ Model Jellyfish(const Look& l, Rng& rng)
     for (int r = 0; r + 1 < 5; ++r)
         for (int s = 0; s < kSeg; ++s)
         {
-            const glm::vec4 c = r == 3 ? l.accent : glm::vec4(glm::vec3(l.main) * (1.0f + rng.Range(-0.05f, 0.05f)), 1);
+            const glm::vec4 c =
+                r == 3 ? l.accent : glm::vec4(glm::vec3(l.main) * (1.0f + rng.Range(-0.05f, 0.05f)), 1);
             const glm::vec3 a = P(r, s), b = P(r, s + 1), cc = P(r + 1, s), d = P(r + 1, s + 1);
             const glm::vec3 out = (a + b + cc + d) * 0.25f - glm::vec3(0, 0.05f, 0);
             if (r == 0)
@@ -719,14 +741,15 @@ Model Squid(const Look& l, Rng& rng)
     mantle.Prism({0, 0, -0.02f}, {0, 0, 0.4f}, 0.1f, 0.0f, 6, l.main);
     mantle.Disc({0, 0, -0.02f}, {0, 0, -1}, 0.1f, 0.1f, 6, l.accent, {1, 0, 0});
     render::Mesh body = mantle.Take();
-    Paint(body, [&](glm::vec3 c) { return c.y < -0.05f; }, l.belly);
+    Paint(
+        body, [&](glm::vec3 c) { return c.y < -0.05f; }, l.belly);
     m.parts.push_back(MakePart("body", "body", {0, 0, 0}, std::move(body)));
     for (float s : {1.0f, -1.0f})
     {
         MeshBuilder fin;
         TwoSided(fin, {0, 0, 0.08f}, {s * 0.17f, 0, -0.05f}, {0, 0, -0.12f}, l.accent);
-        m.parts.push_back(MakePart(s > 0 ? "fin_l" : "fin_r", s > 0 ? "fin_l" : "fin_r", {s * 0.03f, 0, 0.3f},
-                                   fin.Take()));
+        m.parts.push_back(
+            MakePart(s > 0 ? "fin_l" : "fin_r", s > 0 ? "fin_l" : "fin_r", {s * 0.03f, 0, 0.3f}, fin.Take()));
     }
     MeshBuilder head;
     head.Blob({0, 0, -0.06f}, {0.085f, 0.08f, 0.08f}, 3, 6, l.main, 0.02f, rng, 0.04f);
@@ -906,7 +929,8 @@ ClipDef Leap(float height, float length, float splash, float roll)
     c.K(splash - 1.1f * splash / 9.45f, Pose{}.M({0, height, 0.2f}).R("body", {-65, 0, roll * 0.4f}));
     c.K(splash - 0.45f * splash / 9.45f, Pose{}.M({0, height * 0.75f, 0.45f}).R("body", {-20, 0, roll}));
     c.K(splash, Pose{}.M({0, 0, 0.6f}).R("body", {25, 0, roll}));
-    c.K(splash + (length - splash) * 0.4f, Pose{}.M({0, -0.25f * height, 0.5f}).R("body", {10, 0, roll * 0.3f}));
+    c.K(splash + (length - splash) * 0.4f,
+        Pose{}.M({0, -0.25f * height, 0.5f}).R("body", {10, 0, roll * 0.3f}));
     c.K(length, Pose{});
     return c;
 }
@@ -934,44 +958,74 @@ ClipDef ClipFor(const Model& m, const std::string& name)
                                   .R("leg_r", {70, 0, 0})
                                   .M(up ? glm::vec3(0, 0.1f, -0.3f) : glm::vec3(0, -0.05f, 0));
         if (name == "idle_01")
-            return Cycle(name, 2.0f, 2, [&](float a)
-                         { return Pose{}.M({0, -0.012f * (1 - std::cos(a)), 0}).R("head", {6 * (1 - std::cos(a)), 0, 0})
-                               .R("wing_l", {0, 0, 4 * (1 - std::cos(a))}).R("wing_r", {0, 0, -4 * (1 - std::cos(a))}); });
+            return Cycle(name, 2.0f, 2,
+                         [&](float a)
+                         {
+                             return Pose{}
+                                 .M({0, -0.012f * (1 - std::cos(a)), 0})
+                                 .R("head", {6 * (1 - std::cos(a)), 0, 0})
+                                 .R("wing_l", {0, 0, 4 * (1 - std::cos(a))})
+                                 .R("wing_r", {0, 0, -4 * (1 - std::cos(a))});
+                         });
         if (name == "idle_02")
-            return Cycle(name, 3.0f, 4, [&](float a)
-                         { return Pose{}.R("head", {-5 * Sin(a * 2), 45 * Sin(a), 0}).R("body", {0, 8 * Sin(a), 0}); });
+            return Cycle(
+                name, 3.0f, 4,
+                [&](float a) {
+                    return Pose{}.R("head", {-5 * Sin(a * 2), 45 * Sin(a), 0}).R("body", {0, 8 * Sin(a), 0});
+                });
         if (name == "idle_flap")
-            return Cycle(name, 1.6f, 4, [&](float a)
+            return Cycle(name, 1.6f, 4,
+                         [&](float a)
                          {
                              const float w = 10 + flapOut * 0.5f * (1 - std::cos(a * 2));
-                             return Pose{}.R("wing_l", {0, 0, w}).R("wing_r", {0, 0, -w}).R("head", {-15, 0, 0})
+                             return Pose{}
+                                 .R("wing_l", {0, 0, w})
+                                 .R("wing_r", {0, 0, -w})
+                                 .R("head", {-15, 0, 0})
                                  .M({0, 0.02f * (1 - std::cos(a * 2)), 0});
                          });
         if (name == "walk")
-            return Cycle(name, up ? 0.9f : 0.7f, 4, [&](float a)
+            return Cycle(name, up ? 0.9f : 0.7f, 4,
+                         [&](float a)
                          {
-                             return Pose{}.R("leg_l", {28 * Sin(a), 0, 0}).R("leg_r", {-28 * Sin(a), 0, 0})
+                             return Pose{}
+                                 .R("leg_l", {28 * Sin(a), 0, 0})
+                                 .R("leg_r", {-28 * Sin(a), 0, 0})
                                  .R("body", {up ? 0.0f : 6.0f, 0, (up ? 10.0f : 5.0f) * Sin(a)})
-                                 .R("wing_l", {0, 0, 14 + 6 * Sin(a)}).R("wing_r", {0, 0, -14 + 6 * Sin(a)})
+                                 .R("wing_l", {0, 0, 14 + 6 * Sin(a)})
+                                 .R("wing_r", {0, 0, -14 + 6 * Sin(a)})
                                  .M({0, 0.02f * std::abs(std::cos(a)), 0});
                          });
         if (name == "sit")
             return ClipDef{name, 1.2f, false, {}}
                 .K(0, Pose{})
                 .K(0.5f, Pose{}.M({0, -leg * 0.5f, 0}).R("leg_l", {-40, 0, 0}).R("leg_r", {-40, 0, 0}))
-                .K(1.2f, Pose{}.M({0, -leg * 0.85f, 0}).R("body", {up ? -8.0f : 0.0f, 0, 0})
-                             .R("leg_l", {-80, 0, 0}).R("leg_r", {-80, 0, 0}).R("head", {8, 0, 0}));
+                .K(1.2f, Pose{}
+                             .M({0, -leg * 0.85f, 0})
+                             .R("body", {up ? -8.0f : 0.0f, 0, 0})
+                             .R("leg_l", {-80, 0, 0})
+                             .R("leg_r", {-80, 0, 0})
+                             .R("head", {8, 0, 0}));
         if (name == "dive")
             return ClipDef{name, 1.0f, false, {}}
                 .K(0, Pose{})
-                .K(0.3f, Pose{}.M({0, -0.05f, 0}).R("body", {-8, 0, 0}).R("wing_l", {0, 0, 35}).R("wing_r", {0, 0, -35}))
-                .K(0.65f, Pose{}.M({0, 0.05f, 0.1f}).R("body", {55, 0, 0}).R("head", {-30, 0, 0})
-                              .R("leg_l", {50, 0, 0}).R("leg_r", {50, 0, 0}))
+                .K(0.3f, Pose{}
+                             .M({0, -0.05f, 0})
+                             .R("body", {-8, 0, 0})
+                             .R("wing_l", {0, 0, 35})
+                             .R("wing_r", {0, 0, -35}))
+                .K(0.65f, Pose{}
+                              .M({0, 0.05f, 0.1f})
+                              .R("body", {55, 0, 0})
+                              .R("head", {-30, 0, 0})
+                              .R("leg_l", {50, 0, 0})
+                              .R("leg_r", {50, 0, 0}))
                 .K(1.0f, swimBase);
         if (name == "swim" || name == "swim_071")
         {
             const float len = name == "swim" ? 1.1f : 1.8f;
-            return Cycle(name, len, 4, [&](float a)
+            return Cycle(name, len, 4,
+                         [&](float a)
                          {
                              Pose p = swimBase;
                              const float w = up ? 20 + 45 * Sin(a) : 12 + 5 * Sin(a);
@@ -984,9 +1038,18 @@ ClipDef ClipFor(const Model& m, const std::string& name)
         if (name == "jump")
             return ClipDef{name, 1.2f, false, {}}
                 .K(0, swimBase)
-                .K(0.4f, Pose{}.M({0, 0.3f, 0.1f}).R("body", {up ? 25.0f : 0.0f, 0, 0})
-                             .R("wing_l", {0, 0, 70}).R("wing_r", {0, 0, -70}).R("leg_l", {30, 0, 0}).R("leg_r", {30, 0, 0}))
-                .K(0.8f, Pose{}.M({0, 0.04f, 0}).R("body", {-6, 0, 0}).R("wing_l", {0, 0, 35}).R("wing_r", {0, 0, -35}))
+                .K(0.4f, Pose{}
+                             .M({0, 0.3f, 0.1f})
+                             .R("body", {up ? 25.0f : 0.0f, 0, 0})
+                             .R("wing_l", {0, 0, 70})
+                             .R("wing_r", {0, 0, -70})
+                             .R("leg_l", {30, 0, 0})
+                             .R("leg_r", {30, 0, 0}))
+                .K(0.8f, Pose{}
+                             .M({0, 0.04f, 0})
+                             .R("body", {-6, 0, 0})
+                             .R("wing_l", {0, 0, 35})
+                             .R("wing_r", {0, 0, -35}))
                 .K(1.2f, Pose{});
         if (name == "breaching_064")
             return Leap(0.6f, 3.0f, 1.8f, 20.0f);
@@ -997,24 +1060,35 @@ ClipDef ClipFor(const Model& m, const std::string& name)
         const Pose folded;
         const auto spread = [](float flap, float sweep)
         {
-            return Pose{}.R("wing_l", {0, sweep, flap}).R("wing_r", {0, -sweep, -flap})
-                .S("wing_l", glm::vec3(1)).S("wing_r", glm::vec3(1));
+            return Pose{}
+                .R("wing_l", {0, sweep, flap})
+                .R("wing_r", {0, -sweep, -flap})
+                .S("wing_l", glm::vec3(1))
+                .S("wing_r", glm::vec3(1));
         };
         if (name == "idle_01")
-            return Cycle(name, 2.0f, 2, [&](float a)
-                         { return Pose{}.M({0, -0.01f * (1 - std::cos(a)), 0}).R("head", {8 * (1 - std::cos(a)), 0, 0})
-                               .R("tail", {-6 * (1 - std::cos(a)), 0, 0}); });
-        if (name == "idle_02")
-            return Cycle(name, 3.0f, 4, [&](float a)
+            return Cycle(name, 2.0f, 2,
+                         [&](float a)
                          {
-                             Pose p;
-                             p.R("head", {0, 50 * Sin(a), 8 * Sin(a * 2)});
-                             const float ruffle = 6 * (1 - std::cos(a * 2));
-                             p.R("wing_l", {0, 80 - ruffle, -8 + ruffle}).R("wing_r", {0, -80 + ruffle, 8 - ruffle});
-                             return p;
+                             return Pose{}
+                                 .M({0, -0.01f * (1 - std::cos(a)), 0})
+                                 .R("head", {8 * (1 - std::cos(a)), 0, 0})
+                                 .R("tail", {-6 * (1 - std::cos(a)), 0, 0});
                          });
+        if (name == "idle_02")
+            return Cycle(
+                name, 3.0f, 4,
+                [&](float a)
+                {
+                    Pose p;
+                    p.R("head", {0, 50 * Sin(a), 8 * Sin(a * 2)});
+                    const float ruffle = 6 * (1 - std::cos(a * 2));
+                    p.R("wing_l", {0, 80 - ruffle, -8 + ruffle}).R("wing_r", {0, -80 + ruffle, 8 - ruffle});
+                    return p;
+                });
         if (name == "idle_flap")
-            return Cycle(name, 1.4f, 4, [&](float a)
+            return Cycle(name, 1.4f, 4,
+                         [&](float a)
                          {
                              Pose p = spread(25 + 35 * Sin(a * 2), 0);
                              p.R("head", {-12, 0, 0});
@@ -1022,32 +1096,46 @@ ClipDef ClipFor(const Model& m, const std::string& name)
                          });
         if (name == "walk")
             // In the air: wings beat, legs tucked back, the body rising on the down-stroke.
-            return Cycle(name, 0.55f, 4, [&](float a)
-                         {
-                             Pose p = spread(-5 + 40 * std::cos(a), 0);
-                             p.R("leg_l", {70, 0, 0}).R("leg_r", {70, 0, 0}).R("body", {-4 + 3 * std::cos(a), 0, 0});
-                             p.R("tail", {-5, 0, 0}).R("head", {4 - 3 * std::cos(a), 0, 0});
-                             p.M({0, -0.025f * std::cos(a), 0});
-                             return p;
-                         });
+            return Cycle(
+                name, 0.55f, 4,
+                [&](float a)
+                {
+                    Pose p = spread(-5 + 40 * std::cos(a), 0);
+                    p.R("leg_l", {70, 0, 0}).R("leg_r", {70, 0, 0}).R("body", {-4 + 3 * std::cos(a), 0, 0});
+                    p.R("tail", {-5, 0, 0}).R("head", {4 - 3 * std::cos(a), 0, 0});
+                    p.M({0, -0.025f * std::cos(a), 0});
+                    return p;
+                });
         if (name == "sit")
             return ClipDef{name, 1.2f, false, {}}
                 .K(0, folded)
                 .K(0.5f, Pose{}.M({0, -leg * 0.4f, 0}).R("leg_l", {-35, 0, 0}).R("leg_r", {-35, 0, 0}))
-                .K(1.2f, Pose{}.M({0, -leg * 0.8f, 0}).R("leg_l", {-80, 0, 0}).R("leg_r", {-80, 0, 0})
-                             .R("head", {10, 0, 0}).R("tail", {-10, 0, 0}));
+                .K(1.2f, Pose{}
+                             .M({0, -leg * 0.8f, 0})
+                             .R("leg_l", {-80, 0, 0})
+                             .R("leg_r", {-80, 0, 0})
+                             .R("head", {10, 0, 0})
+                             .R("tail", {-10, 0, 0}));
         if (name == "dive")
             return ClipDef{name, 1.0f, false, {}}
                 .K(0, folded)
                 .K(0.35f, spread(50, 0).R("body", {-15, 0, 0}).M({0, 0.05f, 0}))
                 .K(0.7f, spread(20, 40).R("body", {50, 0, 0}).R("leg_l", {70, 0, 0}).R("leg_r", {70, 0, 0}))
-                .K(1.0f, Pose{}.R("body", {60, 0, 0}).R("head", {10, 0, 0}).R("leg_l", {80, 0, 0}).R("leg_r", {80, 0, 0}));
+                .K(1.0f, Pose{}
+                             .R("body", {60, 0, 0})
+                             .R("head", {10, 0, 0})
+                             .R("leg_l", {80, 0, 0})
+                             .R("leg_r", {80, 0, 0}));
         if (name == "swim" || name == "swim_071")
             // Afloat: legs paddle under the water line.
-            return Cycle(name, name == "swim" ? 1.0f : 1.6f, 4, [&](float a)
+            return Cycle(name, name == "swim" ? 1.0f : 1.6f, 4,
+                         [&](float a)
                          {
-                             return Pose{}.M({0, -leg * 0.9f + 0.01f * Sin(a), 0}).R("leg_l", {30 + 35 * Sin(a), 0, 0})
-                                 .R("leg_r", {30 - 35 * Sin(a), 0, 0}).R("body", {2 * Sin(a * 2), 0, 0})
+                             return Pose{}
+                                 .M({0, -leg * 0.9f + 0.01f * Sin(a), 0})
+                                 .R("leg_l", {30 + 35 * Sin(a), 0, 0})
+                                 .R("leg_r", {30 - 35 * Sin(a), 0, 0})
+                                 .R("body", {2 * Sin(a * 2), 0, 0})
                                  .R("tail", {-10, 0, 0});
                          });
         if (name == "jump")
@@ -1064,54 +1152,97 @@ ClipDef ClipFor(const Model& m, const std::string& name)
     {
         const auto gait = [&](float a, float amp)
         {
-            return Pose{}.R("leg_fl", {amp * Sin(a), 0, 0}).R("leg_br", {amp * Sin(a), 0, 0})
-                .R("leg_fr", {-amp * Sin(a), 0, 0}).R("leg_bl", {-amp * Sin(a), 0, 0});
+            return Pose{}
+                .R("leg_fl", {amp * Sin(a), 0, 0})
+                .R("leg_br", {amp * Sin(a), 0, 0})
+                .R("leg_fr", {-amp * Sin(a), 0, 0})
+                .R("leg_bl", {-amp * Sin(a), 0, 0});
         };
         if (name == "idle_01")
-            return Cycle(name, 2.2f, 2, [&](float a)
-                         { return Pose{}.M({0, -0.008f * (1 - std::cos(a)), 0}).R("head", {5 * (1 - std::cos(a)), 0, 0})
-                               .R("tail", {0, 12 * Sin(a), 0}); });
-        if (name == "idle_02" || name == "idle_flap")
-            return Cycle(name, 3.2f, 4, [&](float a)
+            return Cycle(name, 2.2f, 2,
+                         [&](float a)
                          {
-                             return Pose{}.R("head", {14 + 14 * Sin(a * 2 - kPi / 2), 38 * Sin(a), 0})
+                             return Pose{}
+                                 .M({0, -0.008f * (1 - std::cos(a)), 0})
+                                 .R("head", {5 * (1 - std::cos(a)), 0, 0})
+                                 .R("tail", {0, 12 * Sin(a), 0});
+                         });
+        if (name == "idle_02" || name == "idle_flap")
+            return Cycle(name, 3.2f, 4,
+                         [&](float a)
+                         {
+                             return Pose{}
+                                 .R("head", {14 + 14 * Sin(a * 2 - kPi / 2), 38 * Sin(a), 0})
                                  .R("tail", {0, 20 * Sin(a * 2), 0});
                          });
         if (name == "walk")
-            return Cycle(name, leg > 0.2f ? 1.0f : 0.6f, 4, [&](float a)
+            return Cycle(name, leg > 0.2f ? 1.0f : 0.6f, 4,
+                         [&](float a)
                          {
                              Pose p = gait(a, 28);
-                             p.M({0, 0.012f * std::abs(Sin(a)), 0}).R("head", {4 * std::cos(a * 2), 0, 0})
-                                 .R("tail", {0, 10 * Sin(a), 0}).R("body", {0, 0, 2 * Sin(a)});
+                             p.M({0, 0.012f * std::abs(Sin(a)), 0})
+                                 .R("head", {4 * std::cos(a * 2), 0, 0})
+                                 .R("tail", {0, 10 * Sin(a), 0})
+                                 .R("body", {0, 0, 2 * Sin(a)});
                              return p;
                          });
         if (name == "sit")
             return ClipDef{name, 1.2f, false, {}}
                 .K(0, Pose{})
-                .K(0.5f, Pose{}.M({0, -leg * 0.3f, 0}).R("body", {-10, 0, 0}).R("leg_bl", {-40, 0, 0}).R("leg_br", {-40, 0, 0}))
-                .K(1.2f, Pose{}.M({0, -leg * 0.55f, -0.04f}).R("body", {-24, 0, 0}).R("leg_bl", {-75, 0, 0})
-                             .R("leg_br", {-75, 0, 0}).R("leg_fl", {24, 0, 0}).R("leg_fr", {24, 0, 0})
-                             .R("head", {-10, 0, 0}).R("tail", {20, 0, 0}));
+                .K(0.5f, Pose{}
+                             .M({0, -leg * 0.3f, 0})
+                             .R("body", {-10, 0, 0})
+                             .R("leg_bl", {-40, 0, 0})
+                             .R("leg_br", {-40, 0, 0}))
+                .K(1.2f, Pose{}
+                             .M({0, -leg * 0.55f, -0.04f})
+                             .R("body", {-24, 0, 0})
+                             .R("leg_bl", {-75, 0, 0})
+                             .R("leg_br", {-75, 0, 0})
+                             .R("leg_fl", {24, 0, 0})
+                             .R("leg_fr", {24, 0, 0})
+                             .R("head", {-10, 0, 0})
+                             .R("tail", {20, 0, 0}));
         if (name == "dive")
             return ClipDef{name, 1.0f, false, {}}
                 .K(0, Pose{})
-                .K(0.35f, Pose{}.M({0, -leg * 0.3f, 0}).R("body", {8, 0, 0}).R("leg_fl", {-20, 0, 0}).R("leg_fr", {-20, 0, 0}))
-                .K(0.7f, Pose{}.M({0, 0.05f, 0.15f}).R("body", {30, 0, 0}).R("leg_fl", {-60, 0, 0})
-                              .R("leg_fr", {-60, 0, 0}).R("leg_bl", {60, 0, 0}).R("leg_br", {60, 0, 0}))
+                .K(0.35f, Pose{}
+                              .M({0, -leg * 0.3f, 0})
+                              .R("body", {8, 0, 0})
+                              .R("leg_fl", {-20, 0, 0})
+                              .R("leg_fr", {-20, 0, 0}))
+                .K(0.7f, Pose{}
+                             .M({0, 0.05f, 0.15f})
+                             .R("body", {30, 0, 0})
+                             .R("leg_fl", {-60, 0, 0})
+                             .R("leg_fr", {-60, 0, 0})
+                             .R("leg_bl", {60, 0, 0})
+                             .R("leg_br", {60, 0, 0}))
                 .K(1.0f, Pose{}.M({0, -leg * 0.6f, 0.2f}).R("body", {20, 0, 0}).R("head", {-15, 0, 0}));
         if (name == "swim" || name == "swim_071")
-            return Cycle(name, name == "swim" ? 1.0f : 1.6f, 4, [&](float a)
-                         {
-                             Pose p = gait(a, 40);
-                             p.M({0, -leg * 0.9f - 0.05f, 0}).R("head", {-18, 0, 0}).R("tail", {0, 14 * Sin(a), 0});
-                             return p;
-                         });
+            return Cycle(
+                name, name == "swim" ? 1.0f : 1.6f, 4,
+                [&](float a)
+                {
+                    Pose p = gait(a, 40);
+                    p.M({0, -leg * 0.9f - 0.05f, 0}).R("head", {-18, 0, 0}).R("tail", {0, 14 * Sin(a), 0});
+                    return p;
+                });
         if (name == "jump")
             return ClipDef{name, 1.2f, false, {}}
                 .K(0, Pose{}.M({0, -leg * 0.9f, 0}))
-                .K(0.3f, Pose{}.M({0, -leg * 0.4f, 0}).R("body", {-20, 0, 0}).R("leg_fl", {-40, 0, 0}).R("leg_fr", {-40, 0, 0}))
-                .K(0.65f, Pose{}.M({0, 0.2f, 0.1f}).R("body", {8, 0, 0}).R("leg_fl", {-50, 0, 0}).R("leg_fr", {-50, 0, 0})
-                              .R("leg_bl", {50, 0, 0}).R("leg_br", {50, 0, 0}))
+                .K(0.3f, Pose{}
+                             .M({0, -leg * 0.4f, 0})
+                             .R("body", {-20, 0, 0})
+                             .R("leg_fl", {-40, 0, 0})
+                             .R("leg_fr", {-40, 0, 0}))
+                .K(0.65f, Pose{}
+                              .M({0, 0.2f, 0.1f})
+                              .R("body", {8, 0, 0})
+                              .R("leg_fl", {-50, 0, 0})
+                              .R("leg_fr", {-50, 0, 0})
+                              .R("leg_bl", {50, 0, 0})
+                              .R("leg_br", {50, 0, 0}))
                 .K(1.2f, Pose{});
         if (name == "breaching_064")
             return Leap(0.5f, 3.0f, 1.8f, 0.0f);
@@ -1120,45 +1251,75 @@ ClipDef ClipFor(const Model& m, const std::string& name)
     case Motion::Seal:
     {
         if (name == "idle_01")
-            return Cycle(name, 2.4f, 2, [&](float a)
-                         { return Pose{}.M({0, -0.01f * (1 - std::cos(a)), 0}).R("head", {-8 * (1 - std::cos(a)), 0, 0})
-                               .R("tail", {-8 * (1 - std::cos(a)), 0, 0}); });
-        if (name == "idle_02" || name == "idle_flap")
-            return Cycle(name, 3.2f, 4, [&](float a)
+            return Cycle(name, 2.4f, 2,
+                         [&](float a)
                          {
-                             return Pose{}.R("head", {-20, 35 * Sin(a), 0}).R("body", {-6, 0, 0})
+                             return Pose{}
+                                 .M({0, -0.01f * (1 - std::cos(a)), 0})
+                                 .R("head", {-8 * (1 - std::cos(a)), 0, 0})
+                                 .R("tail", {-8 * (1 - std::cos(a)), 0, 0});
+                         });
+        if (name == "idle_02" || name == "idle_flap")
+            return Cycle(name, 3.2f, 4,
+                         [&](float a)
+                         {
+                             return Pose{}
+                                 .R("head", {-20, 35 * Sin(a), 0})
+                                 .R("body", {-6, 0, 0})
                                  .R("tail", {-25 * (0.5f - 0.5f * std::cos(a * 2)), 0, 0})
-                                 .R("fin_l", {0, 0, 10 * Sin(a)}).R("fin_r", {0, 0, 10 * Sin(a)});
+                                 .R("fin_l", {0, 0, 10 * Sin(a)})
+                                 .R("fin_r", {0, 0, 10 * Sin(a)});
                          });
         if (name == "walk")
             // The galumph: the front heaves up on the flippers, the rear follows.
-            return Cycle(name, 0.9f, 4, [&](float a)
+            return Cycle(name, 0.9f, 4,
+                         [&](float a)
                          {
-                             return Pose{}.R("body", {-7 * Sin(a), 0, 0}).M({0, 0.035f * (0.5f + 0.5f * Sin(a)), 0})
-                                 .R("fin_l", {-30 * Sin(a), 0, 0}).R("fin_r", {-30 * Sin(a), 0, 0})
-                                 .R("tail", {-15 * std::cos(a), 0, 0}).R("head", {6 * Sin(a), 0, 0});
+                             return Pose{}
+                                 .R("body", {-7 * Sin(a), 0, 0})
+                                 .M({0, 0.035f * (0.5f + 0.5f * Sin(a)), 0})
+                                 .R("fin_l", {-30 * Sin(a), 0, 0})
+                                 .R("fin_r", {-30 * Sin(a), 0, 0})
+                                 .R("tail", {-15 * std::cos(a), 0, 0})
+                                 .R("head", {6 * Sin(a), 0, 0});
                          });
         if (name == "sit")
-            return ClipDef{name, 1.2f, false, {}}
-                .K(0, Pose{})
-                .K(1.2f, Pose{}.R("body", {-22, 0, 0}).M({0, 0.04f, -0.05f}).R("head", {10, 0, 0}).R("tail", {30, 0, 0})
-                             .R("fin_l", {0, 0, -25}).R("fin_r", {0, 0, 25}));
+            return ClipDef{name, 1.2f, false, {}}.K(0, Pose{}).K(1.2f, Pose{}
+                                                                           .R("body", {-22, 0, 0})
+                                                                           .M({0, 0.04f, -0.05f})
+                                                                           .R("head", {10, 0, 0})
+                                                                           .R("tail", {30, 0, 0})
+                                                                           .R("fin_l", {0, 0, -25})
+                                                                           .R("fin_r", {0, 0, 25}));
         if (name == "dive")
             return ClipDef{name, 1.0f, false, {}}
                 .K(0, Pose{})
                 .K(0.4f, Pose{}.R("body", {-12, 0, 0}).R("head", {-10, 0, 0}))
-                .K(1.0f, Pose{}.R("body", {30, 0, 0}).M({0, 0.0f, 0.15f}).R("head", {-10, 0, 0})
-                             .R("fin_l", {0, 45, 0}).R("fin_r", {0, -45, 0}));
+                .K(1.0f, Pose{}
+                             .R("body", {30, 0, 0})
+                             .M({0, 0.0f, 0.15f})
+                             .R("head", {-10, 0, 0})
+                             .R("fin_l", {0, 45, 0})
+                             .R("fin_r", {0, -45, 0}));
         if (name == "swim" || name == "swim_071")
-            return Cycle(name, name == "swim" ? 1.2f : 1.8f, 4, [&](float a)
+            return Cycle(name, name == "swim" ? 1.2f : 1.8f, 4,
+                         [&](float a)
                          {
-                             return Pose{}.R("tail", {26 * Sin(a), 0, 0}).R("body", {-5 * Sin(a), 0, 0})
-                                 .R("head", {3 * Sin(a), 0, 0}).R("fin_l", {0, 40, 0}).R("fin_r", {0, -40, 0});
+                             return Pose{}
+                                 .R("tail", {26 * Sin(a), 0, 0})
+                                 .R("body", {-5 * Sin(a), 0, 0})
+                                 .R("head", {3 * Sin(a), 0, 0})
+                                 .R("fin_l", {0, 40, 0})
+                                 .R("fin_r", {0, -40, 0});
                          });
         if (name == "jump")
             return ClipDef{name, 1.2f, false, {}}
                 .K(0, Pose{})
-                .K(0.4f, Pose{}.M({0, 0.2f, 0.1f}).R("body", {-25, 0, 0}).R("fin_l", {0, 40, 0}).R("fin_r", {0, -40, 0}))
+                .K(0.4f, Pose{}
+                             .M({0, 0.2f, 0.1f})
+                             .R("body", {-25, 0, 0})
+                             .R("fin_l", {0, 40, 0})
+                             .R("fin_r", {0, -40, 0}))
                 .K(0.8f, Pose{}.M({0, 0.05f, 0.15f}).R("body", {12, 0, 0}))
                 .K(1.2f, Pose{});
         if (name == "breaching_064")
@@ -1175,10 +1336,12 @@ ClipDef ClipFor(const Model& m, const std::string& name)
         {
             Pose p;
             if (pitch)
-                p.R("tail", {amp * Sin(a), 0, 0}).R("body", {-amp * 0.15f * Sin(a), 0, 0})
+                p.R("tail", {amp * Sin(a), 0, 0})
+                    .R("body", {-amp * 0.15f * Sin(a), 0, 0})
                     .R("head", {-amp * 0.1f * Sin(a), 0, 0});
             else
-                p.R("tail", {0, amp * Sin(a), 0}).R("body", {0, -amp * 0.15f * Sin(a), 0})
+                p.R("tail", {0, amp * Sin(a), 0})
+                    .R("body", {0, -amp * 0.15f * Sin(a), 0})
                     .R("head", {0, -amp * 0.25f * Sin(a), 0});
             const float fin = pitch ? 8 * std::cos(a) : 15 * std::cos(a);
             p.R("fin_l", {0, 0, fin}).R("fin_r", {0, 0, -fin});
@@ -1188,7 +1351,8 @@ ClipDef ClipFor(const Model& m, const std::string& name)
         if (name == "idle_01" || name == "idle_flap")
             return Cycle(name, swimLen * 2.0f, 4, [&](float a) { return beat(a, 10); });
         if (name == "idle_02")
-            return Cycle(name, swimLen * 3.0f, 8, [&](float a)
+            return Cycle(name, swimLen * 3.0f, 8,
+                         [&](float a)
                          {
                              Pose p = beat(a * 2, 10);
                              p.rot["body"] += glm::vec3(0, 12 * Sin(a), pitch ? 6 * Sin(a) : 0.0f);
@@ -1200,7 +1364,8 @@ ClipDef ClipFor(const Model& m, const std::string& name)
             return Cycle(name, swimLen, 4, [&](float a) { return beat(a, pitch ? 16 : 24); });
         if (name == "swim_071")
             // A slow roll on one side, flippers raised.
-            return Cycle(name, swimLen * 4.0f, 8, [&](float a)
+            return Cycle(name, swimLen * 4.0f, 8,
+                         [&](float a)
                          {
                              Pose p = beat(a * 2, 12);
                              p.rot["body"] += glm::vec3(0, 0, 40 * (0.5f - 0.5f * std::cos(a)));
@@ -1208,9 +1373,11 @@ ClipDef ClipFor(const Model& m, const std::string& name)
                              return p;
                          });
         if (name == "sit")
-            return ClipDef{name, 1.5f, false, {}}
-                .K(0, Pose{})
-                .K(1.5f, Pose{}.M({0, -0.06f, 0}).R("fin_l", {0, 0, 35}).R("fin_r", {0, 0, -35}).R("body", {-6, 0, 0}));
+            return ClipDef{name, 1.5f, false, {}}.K(0, Pose{}).K(1.5f, Pose{}
+                                                                           .M({0, -0.06f, 0})
+                                                                           .R("fin_l", {0, 0, 35})
+                                                                           .R("fin_r", {0, 0, -35})
+                                                                           .R("body", {-6, 0, 0}));
         if (name == "dive")
             return ClipDef{name, 1.0f, false, {}}
                 .K(0, Pose{})
@@ -1223,7 +1390,8 @@ ClipDef ClipFor(const Model& m, const std::string& name)
                 .K(0.9f, Pose{}.M({0, 0.2f, 0.45f}).R("body", {30, 0, 0}))
                 .K(1.4f, Pose{});
         if (name == "breaching_064")
-            return pitch && big ? Leap(1.6f, 15.0f, 9.45f, 80.0f) : Leap(1.0f, 6.0f, 3.5f, pitch ? 30.0f : 0.0f);
+            return pitch && big ? Leap(1.6f, 15.0f, 9.45f, 80.0f)
+                                : Leap(1.0f, 6.0f, 3.5f, pitch ? 30.0f : 0.0f);
         break;
     }
     case Motion::Jelly:
@@ -1243,7 +1411,8 @@ ClipDef ClipFor(const Model& m, const std::string& name)
         if (name == "idle_01" || name == "idle_flap")
             return Cycle(name, 2.4f, 4, [&](float a) { return pulse(a, 0.1f, 0.03f); });
         if (name == "idle_02")
-            return Cycle(name, 3.2f, 4, [&](float a)
+            return Cycle(name, 3.2f, 4,
+                         [&](float a)
                          {
                              Pose p = pulse(a, 0.12f, 0.04f);
                              p.R("body", {0, 0, 10 * Sin(a)});
@@ -1252,7 +1421,8 @@ ClipDef ClipFor(const Model& m, const std::string& name)
         if (name == "walk")
             return Cycle(name, 1.0f, 4, [&](float a) { return pulse(a, 0.2f, 0.06f); });
         if (name == "swim" || name == "swim_071")
-            return Cycle(name, name == "swim" ? 1.6f : 2.4f, 4, [&](float a) { return pulse(a, 0.16f, 0.05f); });
+            return Cycle(name, name == "swim" ? 1.6f : 2.4f, 4,
+                         [&](float a) { return pulse(a, 0.16f, 0.05f); });
         if (name == "sit")
             return ClipDef{name, 1.5f, false, {}}.K(0, Pose{}).K(1.5f, pulse(0, 0, 0).M({0, -0.15f, 0}));
         if (name == "dive")
@@ -1497,7 +1667,9 @@ int WriteFishContent(const fs::path& root, const fs::path& tables, std::size_t& 
             states.push_back({{"name", n}, {"clip", ClipJson(model, clip, L)}});
         }
         const bool hasIdle = std::find(names.begin(), names.end(), "idle_01") != names.end();
-        Json layer = {{"name", "Base Layer"}, {"defaultState", hasIdle ? "idle_01" : names.front()}, {"states", states}};
+        Json layer = {{"name", "Base Layer"},
+                      {"defaultState", hasIdle ? "idle_01" : names.front()},
+                      {"states", states}};
         Json controller = {{"name", family}, {"layers", Json::array({layer})}};
         if (!WriteJson(root / "Animation" / "fish" / (family + ".controller.json"), controller))
             ++failures;
@@ -1571,13 +1743,18 @@ int WriteFishContent(const fs::path& root, const fs::path& tables, std::size_t& 
 
     // The wrapper of every pooled model: the navigation agent the walk behaviour switches on.
     Json base = Node("AIBase_Penguin", glm::vec3(0));
+    // Every fish carries the navigation agent and the three movers, all off: its behaviour state switches
+    // on the one it moves with. The walk child comes first (a land fish's state stops the first mover).
     base["components"] = Json::array({{{"type", "NavMeshAgent"},
                                        {"enabled", false},
                                        {"radius", 0.35},
                                        {"height", 1.0},
                                        {"speed", 1.2},
                                        {"angularSpeed", 120.0},
-                                       {"stoppingDistance", 0.1}}});
+                                       {"stoppingDistance", 0.1}},
+                                      {{"type", "Lumaro_WalkChild"}, {"enabled", false}},
+                                      {{"type", "Lumaro_FlyChild"}, {"enabled", false}},
+                                      {{"type", "SchoolChild"}, {"enabled", false}}});
     if (!WriteJson(root / "AI" / "common" / "AIBase_Penguin.prefab.json", base))
         ++failures;
 
@@ -1587,7 +1764,8 @@ int WriteFishContent(const fs::path& root, const fs::path& tables, std::size_t& 
         least = std::min(least, n);
         most = std::max(most, n);
     }
-    std::printf("meshgen: %zu fish families, %zu to %zu triangles per model\n", trianglesOf.size(), least, most);
+    std::printf("meshgen: %zu fish families, %zu to %zu triangles per model\n", trianglesOf.size(), least,
+                most);
     return failures;
 }
 

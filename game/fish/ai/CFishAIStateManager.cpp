@@ -8,7 +8,6 @@
 #include "game/fish/ai/CFish.h"
 #include "game/fish/ai/CFishAnimationPlayer.h"
 #include "game/fish/ai/IController.h"
-#include "game/fish/ai/standin/StandInStates.h"
 #include "game/fish/ai/states/CAIBreaching.h"
 #include "game/fish/ai/states/CAIDiving.h"
 #include "game/fish/ai/states/CAIFlying.h"

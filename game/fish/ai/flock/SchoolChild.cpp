@@ -33,6 +33,12 @@ bool IsSelfOrBelow(const lumar::Transform& hit, const lumar::Transform& self)
 {
     return hit.IsChildOf(self);
 }
+// Speed as a fraction of the school's top speed; a school that stands still (top speed 0) gives 0.
+float SpeedFraction(float speed, float maxSpeed)
+{
+    return maxSpeed > 0.0f ? speed / maxSpeed : 0.0f;
+}
+
 } // namespace
 
 SchoolChild::SchoolChild(const SchoolChild& other)
@@ -199,7 +205,8 @@ void SchoolChild::Wander(float delay)
     if (!gameObject().activeInHierarchy() || _spawner == nullptr)
         return;
     const SchoolController& school = *_spawner;
-    _damping = TableRandom::RangeFloat(school._minDamping, school._maxDamping) * _speed / school._maxSpeed;
+    _damping = TableRandom::RangeFloat(school._minDamping, school._maxDamping) *
+               SpeedFraction(_speed, school._maxSpeed);
     const float speed = TableRandom::RangeFloat(school._minSpeed, school._maxSpeed);
     _targetSpeed = speed * school._speedCurveMultiplier.Evaluate(TableRandom::RangeFloat(0.0f, 1.0f)) *
                    school._schoolSpeed;
@@ -296,8 +303,8 @@ void SchoolChild::CheckAvoidance()
         --isNowAvoidCounter;
         return;
     }
-    _damping =
-        TableRandom::RangeFloat(_spawner->_minDamping, _spawner->_maxDamping) * _speed / _spawner->_maxSpeed;
+    _damping = TableRandom::RangeFloat(_spawner->_minDamping, _spawner->_maxDamping) *
+               SpeedFraction(_speed, _spawner->_maxSpeed);
 }
 
 void SchoolChild::DetermineAvoidanceWaypoint(const glm::vec3& hitPoint)
@@ -350,7 +357,8 @@ void SchoolChild::RefreshAnimationSpeed()
         animSpeeds = 1.0f;
     if (_spawner == nullptr)
         return;
-    const float relative = _speed / _spawner->_maxSpeed * _spawner->_maxAnimationSpeed * animSpeeds;
+    const float relative =
+        SpeedFraction(_speed, _spawner->_maxSpeed) * _spawner->_maxAnimationSpeed * animSpeeds;
     if (isMecanimAni)
     {
         if (_thisAnim == nullptr)

@@ -12,7 +12,7 @@
 #include "game/fish/ai/CFish.h"
 #include "game/fish/ai/CFishAnimationPlayer.h"
 #include "game/fish/ai/IController.h"
-#include "game/fish/ai/standin/StandInStates.h"
+#include "tests/game/fish/ai/RecordingStates.h"
 #include "game/fish/ai/states/CAIBreaching.h"
 #include "game/fish/ai/states/CAIDiving.h"
 #include "game/fish/ai/states/CAIFlying.h"
@@ -100,7 +100,7 @@ TEST(CFishAIStateManager, MakesSixDisabledStatesInKeyOrderAndItsPlayer)
     {
         EXPECT_EQ(typeid(*states[i]), *order[i]) << i;
         EXPECT_FALSE(dynamic_cast<lumar::Component*>(states[i])->enabled()) << i;
-        if (const auto* standIn = dynamic_cast<standin::StandInState*>(states[i]))
+        if (const auto* standIn = dynamic_cast<RecordingState*>(states[i]))
         {
             EXPECT_EQ(standIn->manager(), machine) << i;
             EXPECT_EQ(standIn->enterCount(), 0) << i;
@@ -144,8 +144,8 @@ TEST(CFishAIStateManager, OnlyTheCurrentStateIsEnabled)
     UseStandIns(*fish);
     fish->aiManager()->ChangeState(FISH_AI_STATE::JUMPOUT);
     fish->aiManager()->ChangeState(FISH_AI_STATE::FLYING);
-    auto* jumpOut = fish->gameObject().GetComponent<standin::StandInJumpOut>();
-    auto* flying = fish->gameObject().GetComponent<standin::StandInFlying>();
+    auto* jumpOut = fish->gameObject().GetComponent<RecordingJumpOut>();
+    auto* flying = fish->gameObject().GetComponent<RecordingFlying>();
     EXPECT_FALSE(jumpOut->enabled());
     EXPECT_TRUE(flying->enabled());
     EXPECT_EQ(jumpOut->enterCount(), 1);
@@ -161,7 +161,7 @@ TEST(CFishAIStateManager, ChangingToTheCurrentStateRunsExitAndEntryAndStopsItsRo
     UseStandIns(*fish);
     CFishAIStateManager* machine = fish->aiManager();
     machine->ChangeState(FISH_AI_STATE::SCHOOLING);
-    auto* school = fish->gameObject().GetComponent<standin::StandInSchooling>();
+    auto* school = fish->gameObject().GetComponent<RecordingSchooling>();
     int ticks = 0;
     const lumar::RoutineHandle routine = school->StartCoroutine(Forever(ticks));
     world.driver().Step(3);

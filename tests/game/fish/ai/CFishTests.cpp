@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -11,7 +12,7 @@
 #include "game/fish/ai/CFishAIStateManager.h"
 #include "game/fish/ai/CFishAnimationPlayer.h"
 #include "game/fish/ai/CFishResourceManager.h"
-#include "game/fish/ai/standin/StandInStates.h"
+#include "tests/game/fish/ai/RecordingStates.h"
 #include "game/fish/ai/states/CAIDiving.h"
 #include "game/fish/ai/states/CAIWander.h"
 #include "game/frame/IState.h"
@@ -26,12 +27,6 @@ namespace ExpansionMap
 namespace
 {
 using namespace FishAITest;
-
-bool Inside(const glm::vec3& p, const standin::FishRegion& r)
-{
-    return p.x >= r.min.x && p.x <= r.max.x && p.y >= r.min.y && p.y <= r.max.y && p.z >= r.min.z &&
-           p.z <= r.max.z;
-}
 
 TEST(CFish, CreateGivesALiveFishWithItsRowsAndMachine)
 {
@@ -176,32 +171,49 @@ TEST(CFish, StartAIControllerChoosesTheStateByInitialLocation)
         int fish;
         bool random;
         FISH_AI_STATE state;
-        FISH_LOCATION region; // where a random start puts it; NONE: it stays where it was popped
+        std::optional<AIStateMessage> placement; // what the start asks of a sea or sky state
     };
     const Case cases[] = {
-        {kLandFish, false, FISH_AI_STATE::WANDER, FISH_LOCATION::NONE},
-        // The wander state places a land fish through its walk controller: none without a map.
-        {kLandFish, true, FISH_AI_STATE::WANDER, FISH_LOCATION::NONE},
-        {kSeaFish, false, FISH_AI_STATE::SCHOOLING, FISH_LOCATION::NONE},
-        {kSeaFish, true, FISH_AI_STATE::SCHOOLING, FISH_LOCATION::SEA},
-        {kSkyFish, false, FISH_AI_STATE::FLYING, FISH_LOCATION::NONE},
-        {kSkyFish, true, FISH_AI_STATE::FLYING, FISH_LOCATION::SKY},
+        {kSeaFish, false, FISH_AI_STATE::SCHOOLING, std::nullopt},
+        {kSeaFish, true, FISH_AI_STATE::SCHOOLING, AIStateMessage::FORCE_MOVE_TO_STARTING_POSITION},
+        {kSkyFish, false, FISH_AI_STATE::FLYING, std::nullopt},
+        {kSkyFish, true, FISH_AI_STATE::FLYING, AIStateMessage::FORCE_MOVE_TO_RANDOM_POSITION},
     };
     for (const Case& c : cases)
     {
         FishWorld world;
-        world.tank().transform().SetPosition(glm::vec3(100.0f, 50.0f, 100.0f));
         CFish* fish = world.Spawn(c.fish);
         ASSERT_NE(fish, nullptr);
         UseStandIns(*fish);
         fish->StartAIController(c.random);
         EXPECT_EQ(fish->aiManager()->GetCurrentState(), c.state) << c.fish << " " << c.random;
-        const glm::vec3 position = fish->transform().position();
-        if (c.region == FISH_LOCATION::NONE)
-            EXPECT_EQ(position, glm::vec3(100.0f, 50.0f, 100.0f)) << c.fish;
+        const RecordingState* state =
+            c.state == FISH_AI_STATE::FLYING
+                ? static_cast<const RecordingState*>(fish->gameObject().GetComponent<RecordingFlying>())
+                : fish->gameObject().GetComponent<RecordingSchooling>();
+        ASSERT_NE(state, nullptr);
+        EXPECT_EQ(state->enterCount(), 1);
+        if (c.placement)
+        {
+            ASSERT_EQ(state->messages().size(), 1u) << c.fish;
+            EXPECT_TRUE(state->messages()[0].Is(*c.placement)) << c.fish;
+        }
         else
-            EXPECT_TRUE(Inside(position, standin::BuiltInRegion(c.region))) << c.fish << " at " << position.x
-                                                                             << "," << position.y << "," << position.z;
+        {
+            EXPECT_TRUE(state->messages().empty()) << c.fish;
+        }
+    }
+
+    // A land fish wanders; without a map there is no walk controller to place it, so it stays put.
+    for (const bool random : {false, true})
+    {
+        FishWorld world;
+        world.tank().transform().SetPosition(glm::vec3(100.0f, 50.0f, 100.0f));
+        CFish* fish = world.Spawn(kLandFish);
+        ASSERT_NE(fish, nullptr);
+        fish->StartAIController(random);
+        EXPECT_EQ(fish->aiManager()->GetCurrentState(), FISH_AI_STATE::WANDER);
+        EXPECT_EQ(fish->transform().position(), glm::vec3(100.0f, 50.0f, 100.0f));
     }
 }
 

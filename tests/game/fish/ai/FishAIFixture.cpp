@@ -15,7 +15,7 @@
 #include "game/fish/ai/CFish.h"
 #include "game/fish/ai/CFishAIStateManager.h"
 #include "game/fish/ai/CFishResourceManager.h"
-#include "game/fish/ai/standin/StandInStates.h"
+#include "tests/game/fish/ai/RecordingStates.h"
 #include "game/frame/CStateManager.h"
 #include "game/tables/CTableManager.h"
 #include "game/tables/RefFish.h"
@@ -162,13 +162,11 @@ FishWorld::FishWorld()
     tables_->Initialize(MAP_CODE::main);
 
     CFish::Hooks() = {};
-    standin::Hooks() = {};
 }
 
 FishWorld::~FishWorld()
 {
     CFish::Hooks() = {};
-    standin::Hooks() = {};
     lumar::Resources::SetContentRoot({});
 }
 
@@ -203,10 +201,10 @@ CFish* FishWorld::Spawn(int refFishIdx)
 void UseStandIns(CFish& fish)
 {
     CStateManager& machine = *fish.aiManager()->stateManager();
-    machine.add<standin::StandInSchooling>(FISH_AI_STATE::SCHOOLING);
-    machine.add<standin::StandInJumpOut>(FISH_AI_STATE::JUMPOUT);
-    machine.add<standin::StandInFlying>(FISH_AI_STATE::FLYING);
-    machine.add<standin::StandInBreaching>(FISH_AI_STATE::BREACHING);
+    machine.add<RecordingSchooling>(FISH_AI_STATE::SCHOOLING);
+    machine.add<RecordingJumpOut>(FISH_AI_STATE::JUMPOUT);
+    machine.add<RecordingFlying>(FISH_AI_STATE::FLYING);
+    machine.add<RecordingBreaching>(FISH_AI_STATE::BREACHING);
 }
 
 } // namespace ExpansionMap::FishAITest

@@ -350,6 +350,20 @@ TEST(SchoolChild, JoiningAndLeavingSwitchTheFishOnAndOffAndKeepItsSpeed)
     EXPECT_EQ(school.controller->_roamers.size(), 1u);
 }
 
+TEST(SchoolChild, ASchoolThatStandsStillKeepsItsFishInPlace)
+{
+    School school;
+    school.controller->_minSpeed = 0.0f;
+    school.controller->_maxSpeed = 0.0f;
+    school.Start();
+    SchoolChild& fish = school.AddFish(glm::vec3(1.0f, -2.0f, 3.0f));
+    fish.SetRandomSpeed();
+    school.driver.Step(30);
+    const glm::vec3 at = fish.transform().position();
+    EXPECT_TRUE(std::isfinite(at.x) && std::isfinite(at.y) && std::isfinite(at.z));
+    EXPECT_LT(glm::distance(at, glm::vec3(1.0f, -2.0f, 3.0f)), 1e-4f);
+}
+
 TEST(SchoolChild, AFishWithoutASchoolSwitchesItselfOffAtItsStart)
 {
     lumar::TestDriver driver;

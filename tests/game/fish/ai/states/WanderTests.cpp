@@ -450,10 +450,10 @@ TEST(CAIWander, ExitStopsTheWalkChildButKeepsTheFishInItsController)
     EXPECT_EQ(Agent(fish).speed(), 2.0f);
     EXPECT_EQ(walk.GetChildCount(kWalker), 1);
     EXPECT_EQ(Wander(fish).controller(), &walk);
-    // Its walking routines have stopped: the fish stands still.
+    // Its walking routines have stopped: the fish stands still (the ground fix may settle it a hair).
     const glm::vec3 at = fish.transform().position();
     world.driver().Step(20);
-    EXPECT_EQ(fish.transform().position(), at);
+    EXPECT_LT(glm::distance(fish.transform().position(), at), 1e-3f);
 }
 
 TEST(CAIWander, MalformedMessagesAreDroppedWithALogLine)
