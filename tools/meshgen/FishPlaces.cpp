@@ -54,6 +54,14 @@ Json& With(Json& node, Json component)
     return node;
 }
 
+// A walk controller's roaming and waypoint boxes: small enough to stay on the step's walkable land.
+Json WalkArea(Json fields = Json::object())
+{
+    fields["moveArea"] = Json::array({4.0, 1.0, 4.0});
+    fields["waypointArea"] = Json::array({1.5, 0.5, 1.5});
+    return fields;
+}
+
 Json& Child(Json& parent, Json child)
 {
     parent["children"].push_back(std::move(child));
@@ -270,14 +278,14 @@ int WriteAIController(const fs::path& root, const fs::path& tables, const Terrai
         {
             std::snprintf(name, sizeof(name), "WalkController_%02d_%d", s, w);
             const float a = wedge.from + width * (static_cast<float>(w) + 0.5f) / 3.0f;
-            With(Child(set, Node(name, at.Land(a, 0.55f))), Component("Lumaro_WalkController"));
+            With(Child(set, Node(name, at.Land(a, 0.55f))), Component("Lumaro_WalkController", WalkArea()));
         }
         for (std::size_t k = 0; k < fixedWalk.size(); ++k)
         {
             const float a =
                 wedge.from + width * (static_cast<float>(k) + 0.5f) / static_cast<float>(fixedWalk.size());
             With(Child(set, Node(fixedWalk[k], at.Land(a, 0.35f))),
-                 Component("Lumaro_WalkController", {{"isFixedController", true}}));
+                 Component("Lumaro_WalkController", WalkArea({{"isFixedController", true}})));
         }
         With(Child(set, Node("NavMesh")),
              Component("NavMeshPiece", at.Wedge(wedge.from, wedge.to, kWalkableReach)));
@@ -354,7 +362,16 @@ int WriteAIController(const fs::path& root, const fs::path& tables, const Terrai
             2.0f * kPi * static_cast<float>(i) / static_cast<float>(std::max<std::size_t>(flocks.size(), 1));
         glm::vec3 p = at.Land(a, 0.5f);
         p.y = 10.0f + 2.0f * static_cast<float>(i);
-        With(Child(flyRoot, Node(flocks[i], p)), Component("Lumaro_FlyController"));
+        Json& flock = With(Child(flyRoot, Node(flocks[i], p)), Component("Lumaro_FlyController"));
+        // Two places in the flock's air where a bird is caught, held and turned for a while.
+        for (int k = 0; k < 2; ++k)
+        {
+            char spot[32];
+            std::snprintf(spot, sizeof(spot), "LandingSpot_%d", k);
+            Json& node = With(Child(flock, Node(spot, glm::vec3(k == 0 ? -8.0f : 8.0f, -2.0f, 0.0f))),
+                              Component("SphereCollider", {{"isTrigger", true}, {"radius", 1.5}}));
+            With(node, Component("Lumaro_LandingSpot", {{"landWaitTime", 4.0}}));
+        }
     }
 
     const fs::path file = root / "AI" / "main" / "navmesh" / "AIController.prefab.json";

@@ -295,6 +295,11 @@ class Checker:
             swims = r["movement_type"] in ("Ocean", "Ocean_Surface")
             if (flies or swims) and not r["school_controller_name"]:
                 self.fail(f"fish: {r['idx']} moves by a school or fly controller but names none")
+            walks = r["movement_type"] in ("Land", "Land_Ocean", "Land_Surface")
+            if r["creation_place"] == "Land" and not walks:
+                self.fail(f"fish: {r['idx']} starts on land but cannot walk ({r['movement_type']})")
+            if r["movement_type"] == "Land_Ocean" and r["divingpoint_name"] and not r["school_controller_name"]:
+                self.fail(f"fish: {r['idx']} dives but names no school to swim in")
             if r["idx"] not in fish_by_idx or r["idx"] not in self.ids("fish_ai_property"):
                 self.fail(f"fish: {r['idx']} has no behaviour profile")
         families = self.ids("fish_family_type", "family_type")

@@ -350,7 +350,7 @@ def build_fish(corals):
             hidden_number += 1
         currency = {"normal": "HEART", "hidden": "HEART", "character": "PEARL",
                     "package": "CASH", "attendance": "FREE"}[kind]
-        place = "Fly" if mv == "Land_Fly_Surface" else ("Sea" if mv.startswith("Ocean") else "Land")
+        place = "Fly" if mv in ("Land_Fly", "Land_Fly_Surface") else ("Sea" if mv.startswith("Ocean") else "Land")
         scale = {"SMALL": 0.8, "MEDIUM": 1.0, "LARGE": 1.4}[size]
         walks = mv in ("Land", "Land_Ocean", "Land_Surface")
         school = fishdata.SCHOOL.get(extra.get("school"), "") or fishdata.FLY.get(extra.get("fly"), "")

@@ -82,8 +82,25 @@ void Lumaro_LandingSpot::OnTriggerEnter(lumar::physics::Collider& other)
 {
     if (ignoreTrigger || target() != nullptr)
         return;
-    // The object's first mover decides; only a fly child lands.
-    IChild* child = other.gameObject().GetComponent<IChild>();
+    // The collider may sit on a part of the fish's model: the nearest object up the tree that carries
+    // movers decides, by the mover it moves with now (its first enabled one, else its first); only a
+    // fly child lands.
+    IChild* child = nullptr;
+    for (lumar::Transform* t = &other.transform(); t != nullptr && child == nullptr; t = t->parent())
+    {
+        const auto movers = t->gameObject().GetComponents<IChild>();
+        for (IChild* mover : movers)
+        {
+            const auto* component = dynamic_cast<const lumar::Component*>(mover);
+            if (component != nullptr && component->enabled())
+            {
+                child = mover;
+                break;
+            }
+        }
+        if (child == nullptr && !movers.empty())
+            child = movers.front();
+    }
     if (child != nullptr && dynamic_cast<Lumaro_FlyChild*>(child) != nullptr && child->ValidSpot(this))
         SetTarget(child);
 }

@@ -311,6 +311,26 @@ TEST(Lumaro_LandingSpot, TheTriggerCatchesOnlyAFreeFlyChild)
     }
 }
 
+// A pooled fish carries every mover, the walk child first, and its collider sits on a model part.
+TEST(Lumaro_LandingSpot, AFishFlyingNowIsCaughtThroughAColliderOnItsModel)
+{
+    for (const bool flying : {true, false})
+    {
+        FlockWorld world;
+        auto& spot = world.MakeController<Lumaro_LandingSpot>("Spot", {0, 0, 0}, [](auto&) {});
+        FishParts parts;
+        parts.walkChild = true;
+        parts.flyChild = true;
+        lumar::GameObject& fish = world.MakeFish(kFlier, {0, 0, 0}, parts);
+        fish.GetComponent<Lumaro_WalkChild>()->SetEnabled(!flying);
+        fish.GetComponent<Lumaro_FlyChild>()->SetEnabled(flying);
+        lumar::GameObject* part = lumar::GameObject::Create("Pelvis", &fish.transform());
+        auto& collider = part->AddComponent<lumar::physics::SphereCollider>();
+        spot.OnTriggerEnter(collider);
+        EXPECT_EQ(spot.target() == fish.GetComponent<Lumaro_FlyChild>(), flying) << "flying " << flying;
+    }
+}
+
 TEST(Lumaro_LandingSpot, ADestroyedChildFreesTheSpot)
 {
     Landing landing(0.3f);
