@@ -14,7 +14,14 @@ namespace lumar::nav
 namespace
 {
 constexpr float kTeleportDistance = 0.5f;
+// A turn of the object smaller than this (a slope tilt) leaves the agent's own facing alone.
+constexpr float kTurnDegrees = 0.5f;
+
+float AngleDifference(float a, float b)
+{
+    return std::abs(std::remainder(a - b, 360.0f));
 }
+} // namespace
 
 NavMeshAgent::NavMeshAgent(const NavMeshAgent& other)
     : Component(other), updatePosition(other.updatePosition), updateRotation(other.updateRotation),
@@ -170,10 +177,21 @@ void NavMeshAgent::FollowTransform()
     Transform& t = transform();
     if (id_ == kNoAgent || t.changeCount() == writtenChange_)
         return;
+    writtenChange_ = t.changeCount();
+    // Someone turned the object: the agent turns on from the new facing.
+    const glm::vec3 f = t.forward();
+    if (f.x * f.x + f.z * f.z > 1e-8f)
+    {
+        const float yaw = glm::degrees(std::atan2(f.x, f.z));
+        if (AngleDifference(yaw, appliedYaw_) > kTurnDegrees)
+        {
+            Navigation::Crowd().SetYaw(id_, yaw);
+            appliedYaw_ = yaw;
+        }
+    }
     // Someone moved the object: a far move teleports the agent (keeping its destination).
     const glm::vec3 now = t.position();
     const glm::vec2 moved(now.x - writtenPosition_.x, now.z - writtenPosition_.z);
-    writtenChange_ = t.changeCount();
     if (glm::length(moved) <= kTeleportDistance)
         return;
     writtenPosition_ = now;

@@ -10,7 +10,8 @@ namespace lumar::nav
 
 // Moves its object over the nav mesh toward a destination. While active and enabled it is an
 // agent of Navigation::Crowd(); its transform follows the agent after each frame's Update.
-// Moving the transform by more than half a unit teleports the agent there (its path is kept).
+// Moving the transform by more than half a unit teleports the agent there (its path is kept); turning
+// it makes the agent turn on from the new facing.
 class NavMeshAgent : public Component
 {
 public:

@@ -15,10 +15,13 @@
 #include "engine/compat/DateTime.h"
 #include "engine/compat/NetNumber.h"
 #include "engine/core/Application.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Settings.h"
+#include "engine/render/MeshRenderer.h"
 #include "game/base/BigInteger.h"
 #include "game/base/NumberUtil.h"
+#include "game/frame/LayerUtil.h"
 #include "game/frame/PlatformUtil.h"
 
 namespace ExpansionMap
@@ -163,6 +166,18 @@ void Utility::GotoStore()
     }
     // Stand-in until the platform layer has an address opener: the request is logged.
     lumar::Log::Info("GotoStore: open {}", address);
+}
+
+void Utility::SetFishShadow(lumar::GameObject& obj)
+{
+    const int layer = LayerUtil::layerCustomShadowCaster();
+    if (layer < 0)
+        return;
+    for (lumar::render::MeshRenderer* renderer : obj.GetComponentsInChildren<lumar::render::MeshRenderer>())
+    {
+        if (renderer->enabled())
+            renderer->gameObject().SetLayer(layer);
+    }
 }
 
 SystemLanguage Utility::GetSystemLanguage()

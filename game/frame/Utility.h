@@ -86,6 +86,11 @@ public:
     // Opens the store page with the platform's address opener.
     static void GotoStore();
 
+    // Puts every active mesh renderer of the object and its descendants (a fish's body meshes) on the
+    // layer "CustomShadowCaster", so the custom shadow map draws them. Nothing while the engine has
+    // no such layer.
+    static void SetFishShadow(lumar::GameObject& obj);
+
     // The system language of the desktop session (LC_ALL, LC_MESSAGES, LANG).
     static SystemLanguage GetSystemLanguage();
     // false for Japanese and both Chinese, true otherwise.

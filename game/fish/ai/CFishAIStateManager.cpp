@@ -9,6 +9,8 @@
 #include "game/fish/ai/CFishAnimationPlayer.h"
 #include "game/fish/ai/IController.h"
 #include "game/fish/ai/standin/StandInStates.h"
+#include "game/fish/ai/states/CAIDiving.h"
+#include "game/fish/ai/states/CAIWander.h"
 #include "game/frame/CStateManager.h"
 #include "game/tables/RefFish.h"
 
@@ -25,8 +27,8 @@ void CFishAIStateManager::Awake()
     stateManager_ = &gameObject().AddComponent<CStateManager>();
     stateManager_->initialize(STATE_OBJECT_TYPE::ATTACH_TO_SINGLE_OBJECT);
     // Stand-ins until the behaviour states arrive; same keys, same order.
-    stateManager_->add<standin::StandInWander>(STATE::WANDER);
-    stateManager_->add<standin::StandInDiving>(STATE::DIVING);
+    stateManager_->add<CAIWander>(STATE::WANDER);
+    stateManager_->add<CAIDiving>(STATE::DIVING);
     stateManager_->add<standin::StandInSchooling>(STATE::SCHOOLING);
     stateManager_->add<standin::StandInJumpOut>(STATE::JUMPOUT);
     stateManager_->add<standin::StandInFlying>(STATE::FLYING);

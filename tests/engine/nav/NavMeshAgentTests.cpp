@@ -130,5 +130,26 @@ TEST(NavMeshComponents, WithoutUpAxisTheTiltIsKept)
     EXPECT_LT(fish->transform().forward().z, 0.0f);
 }
 
+TEST(NavMeshComponents, AnAgentTurnsOnFromTheFacingItsObjectWasTurnedTo)
+{
+    TestDriver driver(0.05f);
+    auto& builder = GameObject::Create("AIController")->AddComponent<NavMeshBuilder>();
+    builder.SetPieces({IslandPiece("Ground", {0, 0, 0})});
+    ASSERT_TRUE(builder.Build());
+    GameObject* fish = GameObject::Create("Fish");
+    auto& agent = fish->AddComponent<NavMeshAgent>();
+    agent.SetAngularSpeed(90.0f);
+    driver.Step(2);
+    // Turned by a script toward +x while the agent stood, then sent that way.
+    fish->transform().SetRotation(glm::angleAxis(glm::radians(90.0f), glm::vec3(0, 1, 0)));
+    driver.Step();
+    ASSERT_TRUE(agent.SetDestination({8, 0, 0}));
+    for (int i = 0; i < 10; ++i)
+    {
+        driver.Step();
+        EXPECT_GT(fish->transform().forward().x, 0.95f) << i; // not swung back to +z
+    }
+}
+
 } // namespace
 } // namespace lumar::nav

@@ -87,9 +87,4 @@ void StandInState::PlaceAtRandomPoint()
     transform().SetPosition(RandomPointIn(RegionOf(Location())));
 }
 
-ANIMAL_AI_STATE StandInWander::EntryAnimation() const
-{
-    return TableRandom::Index(2) == 0 ? ANIMAL_AI_STATE::IDLE : ANIMAL_AI_STATE::MOVE;
-}
-
 } // namespace ExpansionMap::standin

@@ -73,20 +73,6 @@ private:
     int exitCount_ = 0;
 };
 
-class StandInWander final : public StandInState
-{
-protected:
-    ANIMAL_AI_STATE EntryAnimation() const override;
-    FISH_LOCATION Location() const override { return FISH_LOCATION::LAND; }
-};
-
-class StandInDiving final : public StandInState
-{
-protected:
-    ANIMAL_AI_STATE EntryAnimation() const override { return ANIMAL_AI_STATE::DIVING; }
-    FISH_LOCATION Location() const override { return FISH_LOCATION::SEA; }
-};
-
 class StandInSchooling final : public StandInState
 {
 protected:

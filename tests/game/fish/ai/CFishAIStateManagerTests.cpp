@@ -13,6 +13,9 @@
 #include "game/fish/ai/CFishAnimationPlayer.h"
 #include "game/fish/ai/IController.h"
 #include "game/fish/ai/standin/StandInStates.h"
+#include "game/fish/ai/states/CAIDiving.h"
+#include "game/fish/ai/states/CAIWander.h"
+#include "game/frame/IState.h"
 #include "game/frame/CStateManager.h"
 #include "game/tables/RefFish.h"
 #include "tests/game/fish/ai/FishAIFixture.h"
@@ -81,17 +84,26 @@ TEST(CFishAIStateManager, MakesSixDisabledStatesInKeyOrderAndItsPlayer)
     EXPECT_EQ(machine->currentAIMode(), AI_MODE::INDIVIDUAL);
     EXPECT_EQ(machine->aiMasterController(), nullptr);
 
-    const auto states = fish->gameObject().GetComponents<standin::StandInState>();
+    std::vector<lumar::Component*> states;
+    for (lumar::Component* c : fish->gameObject().GetComponents<lumar::Component>())
+        if (dynamic_cast<IState*>(c) != nullptr)
+            states.push_back(c);
     ASSERT_EQ(states.size(), 6u);
-    const std::vector<const std::type_info*> order{
-        &typeid(standin::StandInWander),  &typeid(standin::StandInDiving), &typeid(standin::StandInSchooling),
-        &typeid(standin::StandInJumpOut), &typeid(standin::StandInFlying), &typeid(standin::StandInBreaching)};
+    const std::vector<const std::type_info*> order{&typeid(CAIWander),
+                                                   &typeid(CAIDiving),
+                                                   &typeid(standin::StandInSchooling),
+                                                   &typeid(standin::StandInJumpOut),
+                                                   &typeid(standin::StandInFlying),
+                                                   &typeid(standin::StandInBreaching)};
     for (std::size_t i = 0; i < states.size(); ++i)
     {
         EXPECT_EQ(typeid(*states[i]), *order[i]) << i;
         EXPECT_FALSE(states[i]->enabled()) << i;
-        EXPECT_EQ(states[i]->manager(), machine) << i;
-        EXPECT_EQ(states[i]->enterCount(), 0) << i;
+        if (const auto* standIn = dynamic_cast<const standin::StandInState*>(states[i]))
+        {
+            EXPECT_EQ(standIn->manager(), machine) << i;
+            EXPECT_EQ(standIn->enterCount(), 0) << i;
+        }
     }
     ASSERT_NE(machine->animationPlayer(), nullptr);
     EXPECT_EQ(machine->animationPlayer()->refFish(), fish->refFish());
@@ -128,14 +140,14 @@ TEST(CFishAIStateManager, OnlyTheCurrentStateIsEnabled)
 {
     FishWorld world;
     CFish* fish = world.Spawn(kSeaFish);
-    fish->aiManager()->ChangeState(FISH_AI_STATE::DIVING);
+    fish->aiManager()->ChangeState(FISH_AI_STATE::JUMPOUT);
     fish->aiManager()->ChangeState(FISH_AI_STATE::FLYING);
-    auto* diving = fish->gameObject().GetComponent<standin::StandInDiving>();
+    auto* jumpOut = fish->gameObject().GetComponent<standin::StandInJumpOut>();
     auto* flying = fish->gameObject().GetComponent<standin::StandInFlying>();
-    EXPECT_FALSE(diving->enabled());
+    EXPECT_FALSE(jumpOut->enabled());
     EXPECT_TRUE(flying->enabled());
-    EXPECT_EQ(diving->enterCount(), 1);
-    EXPECT_EQ(diving->exitCount(), 1);
+    EXPECT_EQ(jumpOut->enterCount(), 1);
+    EXPECT_EQ(jumpOut->exitCount(), 1);
     EXPECT_EQ(flying->enterCount(), 1);
     EXPECT_EQ(flying->exitCount(), 0);
 }

@@ -12,6 +12,8 @@
 #include "game/fish/ai/CFishAnimationPlayer.h"
 #include "game/fish/ai/CFishResourceManager.h"
 #include "game/fish/ai/standin/StandInStates.h"
+#include "game/fish/ai/states/CAIDiving.h"
+#include "game/fish/ai/states/CAIWander.h"
 #include "game/tables/RefFish.h"
 #include "game/tables/RefFishAIProperty.h"
 #include "game/tables/TableRandom.h"
@@ -84,7 +86,9 @@ TEST(CFish, AReusedObjectKeepsOneFishAndOneMachineAndGetsAFreshScale)
     EXPECT_EQ(object->GetComponents<CFish>().size(), 1u);
     EXPECT_EQ(object->GetComponents<CFishAIStateManager>().size(), 1u);
     EXPECT_EQ(object->GetComponents<CFishAnimationPlayer>().size(), 1u);
-    EXPECT_EQ(object->GetComponents<standin::StandInState>().size(), 6u);
+    EXPECT_EQ(object->GetComponents<standin::StandInState>().size(), 4u);
+    EXPECT_EQ(object->GetComponents<CAIWander>().size(), 1u);
+    EXPECT_EQ(object->GetComponents<CAIDiving>().size(), 1u);
     // Drawn anew on every spawn, not kept from the first.
     EXPECT_NE(std::count(scales.begin(), scales.end(), scales.front()), static_cast<long>(scales.size()));
 }
@@ -177,7 +181,8 @@ TEST(CFish, StartAIControllerChoosesTheStateByInitialLocation)
     };
     const Case cases[] = {
         {kLandFish, false, FISH_AI_STATE::WANDER, FISH_LOCATION::NONE},
-        {kLandFish, true, FISH_AI_STATE::WANDER, FISH_LOCATION::LAND},
+        // The wander state places a land fish through its walk controller: none without a map.
+        {kLandFish, true, FISH_AI_STATE::WANDER, FISH_LOCATION::NONE},
         {kSeaFish, false, FISH_AI_STATE::SCHOOLING, FISH_LOCATION::NONE},
         {kSeaFish, true, FISH_AI_STATE::SCHOOLING, FISH_LOCATION::SEA},
         {kSkyFish, false, FISH_AI_STATE::FLYING, FISH_LOCATION::NONE},
@@ -216,20 +221,19 @@ TEST(CFish, WithoutAMapControllerDetermineWalkControllerLogsOnceAndChangesNothin
     EXPECT_EQ(fish->transform().position(), before);
 }
 
-TEST(CFish, DetermineWalkControllerSetsTheModeByIndependenceAndPlacesTheFish)
+TEST(CFish, DetermineWalkControllerSetsTheModeByIndependence)
 {
     struct Case
     {
         int fish;
         bool random;
         AI_MODE mode;
-        bool moved;
     };
     const Case cases[] = {
-        {kLandFish, false, AI_MODE::GROUP, false},
-        {kLandFish, true, AI_MODE::GROUP, true},
-        {kSealFish, false, AI_MODE::INDIVIDUAL, false},
-        {kSealFish, true, AI_MODE::INDIVIDUAL, true},
+        {kLandFish, false, AI_MODE::GROUP},
+        {kLandFish, true, AI_MODE::GROUP},
+        {kSealFish, false, AI_MODE::INDIVIDUAL},
+        {kSealFish, true, AI_MODE::INDIVIDUAL},
     };
     for (const Case& c : cases)
     {
@@ -242,10 +246,8 @@ TEST(CFish, DetermineWalkControllerSetsTheModeByIndependenceAndPlacesTheFish)
         fish->StartAIController(false);
         fish->DetermineWalkController(c.random);
         EXPECT_EQ(fish->aiManager()->currentAIMode(), c.mode) << c.fish << " " << c.random;
-        const bool moved = fish->transform().position() != glm::vec3(-50.0f);
-        EXPECT_EQ(moved, c.moved) << c.fish << " " << c.random;
-        if (c.moved)
-            EXPECT_TRUE(Inside(fish->transform().position(), standin::BuiltInRegion(FISH_LOCATION::LAND)));
+        // The map has no walk controller, so nothing places the fish.
+        EXPECT_EQ(fish->transform().position(), glm::vec3(-50.0f)) << c.fish << " " << c.random;
     }
 }
 

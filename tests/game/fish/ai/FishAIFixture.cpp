@@ -25,7 +25,7 @@ namespace
 
 const char* kFishTable = R"([
   {"idx": 1, "list_order": 1, "family_type": "Penguin", "size": "SMALL", "resource": "Fish/fish_model",
-   "creation_place": "Land", "target_distance": 4.5, "creation_distance": 3.0,
+   "creation_place": "Land", "movement_type": "Land", "target_distance": 4.5, "creation_distance": 3.0,
    "ingame_scale": 1.0, "ingame_scale_min": 0.8, "ingame_scale_max": 1.2},
   {"idx": 2, "list_order": 2, "family_type": "Penguin", "size": "SMALL", "resource": "Fish/fish_model",
    "creation_place": "Sea", "target_distance": 0, "creation_distance": 0, "ingame_scale": 2.0},
@@ -34,7 +34,7 @@ const char* kFishTable = R"([
   {"idx": 4, "list_order": 4, "family_type": "Penguin", "size": "SMALL", "resource": "Fish/fish_boxed",
    "creation_place": "Sea", "ingame_scale": 1.0},
   {"idx": 5, "list_order": 5, "family_type": "Seal", "size": "SMALL", "resource": "Fish/fish_model",
-   "creation_place": "Land", "ingame_scale": 1.0},
+   "creation_place": "Land", "movement_type": "Land", "ingame_scale": 1.0},
   {"idx": 6, "list_order": 6, "family_type": "Penguin", "size": "SMALL", "resource": "Fish/fish_plain",
    "creation_place": "Sea", "ingame_scale": 1.0},
   {"idx": 7, "list_order": 7, "family_type": "Penguin", "size": "SMALL", "resource": "Fish/no_such_model",

@@ -25,11 +25,11 @@ namespace ExpansionMap::FishAITest
 // Fish idx of the fixture's rows.
 enum FixtureFish : int
 {
-    kLandFish = 1,     // "Land", model with Pelvis and the four anchors, scale 0.8..1.2
+    kLandFish = 1,     // "Land", walks on land, model with Pelvis and the four anchors, scale 0.8..1.2
     kSeaFish = 2,      // "Sea", same model, target_distance 0
     kSkyFish = 3,      // "Fly", same model, negative distances
     kColliderFish = 4, // model that carries its own box collider
-    kSealFish = 5,     // a seal on land, independent
+    kSealFish = 5,     // a seal on land (walks), independent
     kPlainFish = 6,    // model without Pelvis (sphere on the root)
     kBrokenFish = 7,   // model path that does not exist
 };

@@ -10,7 +10,6 @@
 #include "game/fish/ai/CFish.h"
 #include "game/fish/ai/CFishAIStateManager.h"
 #include "game/fish/ai/CFishAnimationPlayer.h"
-#include "game/tables/TableRandom.h"
 #include "tests/game/fish/ai/FishAIFixture.h"
 
 namespace ExpansionMap
@@ -33,9 +32,10 @@ TEST(StandInStates, EntryPlaysTheBehavioursAnimationWithBlending)
         std::set<std::string> names;
     };
     const Case cases[] = {
-        {FISH_AI_STATE::WANDER, {"idle", "walk"}}, {FISH_AI_STATE::DIVING, {"dive"}},
-        {FISH_AI_STATE::SCHOOLING, {"swim"}},      {FISH_AI_STATE::JUMPOUT, {"jumpout"}},
-        {FISH_AI_STATE::FLYING, {"walk"}},         {FISH_AI_STATE::BREACHING, {"jumpout"}},
+        {FISH_AI_STATE::SCHOOLING, {"swim"}},
+        {FISH_AI_STATE::JUMPOUT, {"jumpout"}},
+        {FISH_AI_STATE::FLYING, {"walk"}},
+        {FISH_AI_STATE::BREACHING, {"jumpout"}},
     };
     FishWorld world;
     CFish* fish = world.Spawn(kSeaFish);
@@ -48,20 +48,6 @@ TEST(StandInStates, EntryPlaysTheBehavioursAnimationWithBlending)
     }
 }
 
-TEST(StandInStates, WanderEntryDrawsBothIdleAndMove)
-{
-    FishWorld world;
-    TableRandom::Seed(11);
-    CFish* fish = world.Spawn(kLandFish);
-    std::set<ANIMAL_AI_STATE> drawn;
-    for (int i = 0; i < 40; ++i)
-    {
-        fish->aiManager()->ChangeState(FISH_AI_STATE::WANDER);
-        drawn.insert(fish->aiManager()->animationPlayer()->prevState());
-    }
-    EXPECT_EQ(drawn, (std::set<ANIMAL_AI_STATE>{ANIMAL_AI_STATE::IDLE, ANIMAL_AI_STATE::MOVE}));
-}
-
 TEST(StandInStates, PlacementMessagesPutTheFishInItsLocationsRegion)
 {
     struct Case
@@ -72,10 +58,6 @@ TEST(StandInStates, PlacementMessagesPutTheFishInItsLocationsRegion)
         FISH_LOCATION region; // NONE: it stays
     };
     const Case cases[] = {
-        {FISH_AI_STATE::WANDER, AIStateMessage::START_AI_STATE, MakeGameMessageArgs(true), FISH_LOCATION::LAND},
-        {FISH_AI_STATE::WANDER, AIStateMessage::START_AI_STATE, MakeGameMessageArgs(false), FISH_LOCATION::NONE},
-        {FISH_AI_STATE::WANDER, AIStateMessage::FORCE_MOVE_TO_RANDOM_POSITION, EmptyGameMessageArgs(),
-         FISH_LOCATION::LAND},
         {FISH_AI_STATE::SCHOOLING, AIStateMessage::FORCE_MOVE_TO_STARTING_POSITION, EmptyGameMessageArgs(),
          FISH_LOCATION::SEA},
         {FISH_AI_STATE::BREACHING, AIStateMessage::FORCE_MOVE_TO_RANDOM_POSITION, EmptyGameMessageArgs(),
