@@ -11,6 +11,7 @@
 #include <map>
 #include <memory>
 #include <set>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -235,7 +236,14 @@ protected:
     // The stone's next evolution, through its evolution scene.
     void EvolveTheStone()
     {
-        Player().HandleMessage(GAME_MESSAGE::STONE_EVOLUTION_ACTION, MakeGameMessageArgs(1 << 20));
+        try
+        {
+            Player().HandleMessage(GAME_MESSAGE::STONE_EVOLUTION_ACTION, MakeGameMessageArgs(1 << 20));
+        }
+        catch (const std::exception& e)
+        {
+            Thrown(std::string("the stone's evolution: ") + e.what());
+        }
     }
 
     // Two hundred live fish, the table's rows in turn, each started at a random place of its kind.
@@ -247,7 +255,18 @@ protected:
         ASSERT_FALSE(rows.empty());
         const std::size_t before = Fish().liveFishes.size();
         for (int i = 0; i < kFishCount; ++i)
-            Fish().CreateFishInstances(*rows[static_cast<std::size_t>(i) % rows.size()], false, 1);
+        {
+            const RefFish& row = *rows[static_cast<std::size_t>(i) % rows.size()];
+            // A fish whose start throws is still live; the throw is a fault of its own.
+            try
+            {
+                Fish().CreateFishInstances(row, false, 1);
+            }
+            catch (const std::exception& e)
+            {
+                Thrown("fish " + std::to_string(row.idx) + ": " + e.what());
+            }
+        }
         ASSERT_EQ(Fish().liveFishes.size(), before + kFishCount);
         watched.reserve(Fish().liveFishes.size());
         for (CFish* fish : Fish().liveFishes)
@@ -284,6 +303,13 @@ protected:
         sea.max.y = 0.0f;
         ASSERT_LT(sea.min.x, sea.max.x);
         ASSERT_LT(sea.min.y, sea.max.y);
+    }
+
+    // Each distinct throw once.
+    void Thrown(const std::string& what)
+    {
+        if (std::find(thrown.begin(), thrown.end(), what) == thrown.end())
+            thrown.push_back(what);
     }
 
     void Fault(std::vector<std::string>& list, const Watched& w, const std::string& what)
@@ -363,7 +389,7 @@ protected:
     float now = 0.0f;
     lumar::render::Bounds sea;
     std::vector<Watched> watched;
-    std::vector<std::string> outOfWater, offMesh, stuck;
+    std::vector<std::string> thrown, outOfWater, offMesh, stuck;
     int moreFaults = 0;
 };
 
@@ -398,6 +424,7 @@ TEST_F(FishBehaviourFlowTests, TwoHundredFishKeepToTheirPlacesAndReachEveryBehav
     }
     EXPECT_EQ(Player().userData().stone.evolutionLevel, 2) << "the land of every step is there";
 
+    EXPECT_TRUE(thrown.empty()) << "calls into the fish behaviour threw:" << Lines(thrown);
     EXPECT_TRUE(outOfWater.empty()) << "sea fish left the water:" << Lines(outOfWater);
     EXPECT_TRUE(offMesh.empty()) << "land fish left the walkable ground:" << Lines(offMesh);
     EXPECT_TRUE(stuck.empty()) << "wandering fish stood still:" << Lines(stuck);
