@@ -6,6 +6,7 @@
 // their behaviours. Targets: one frame of 1000 within 2 ms; cost(1000) / cost(100) at most 11.
 // Run pinned to one core: taskset -c 2 build/bench/bench/game/fish/lumar_bench_game_fish_mixed
 #include <memory>
+#include <stdexcept>
 #include <vector>
 
 #include <benchmark/benchmark.h>
@@ -42,6 +43,7 @@ struct MixedAquarium
     std::unique_ptr<CTableManager> tables;
     CAIController* ai = nullptr;
     std::vector<CFish*> fish;
+    int startFailures = 0;
 
     explicit MixedAquarium(int count)
     {
@@ -73,7 +75,15 @@ struct MixedAquarium
                 CFish::Create(pools, rows[static_cast<std::size_t>(i) % rows.size()], &tank->transform());
             if (one == nullptr)
                 continue;
-            one->StartAIController(true);
+            // A fish whose start throws stays in the world as it is (counted).
+            try
+            {
+                one->StartAIController(true);
+            }
+            catch (const std::exception&)
+            {
+                ++startFailures;
+            }
             fish.push_back(one);
         }
         driver.AdvanceTime(kWarmUpSeconds);
@@ -90,6 +100,7 @@ void BM_MixedFishFrame(benchmark::State& state)
     for (auto _ : state)
         aquarium.driver.Step(1);
     state.counters["fish"] = static_cast<double>(aquarium.fish.size());
+    state.counters["start_throws"] = aquarium.startFailures;
     int perState[6] = {};
     for (const CFish* one : aquarium.fish)
         ++perState[static_cast<int>(one->aiManager()->GetCurrentState())];
