@@ -104,7 +104,7 @@ void CAIWander::on_message(const StateKey& message, const GameMessageArgs& args)
             return;
         }
         LeaveController();
-        controller_ = next;
+        SetController(next);
         SetMode(mode);
         StartWander();
     }
@@ -130,7 +130,7 @@ void CAIWander::on_message(const StateKey& message, const GameMessageArgs& args)
             lumar::Log::Error("wander {}: START_AI_STATE needs isRandomPosition: {}", name(), e.what());
             return;
         }
-        if (controller_ != nullptr)
+        if (controller() != nullptr)
             StartWander();
         else if (fish_ != nullptr)
             fish_->DetermineWalkController(isRandomPosition);
@@ -142,12 +142,26 @@ void CAIWander::on_message(const StateKey& message, const GameMessageArgs& args)
     }
 }
 
+IController* CAIWander::controller() const
+{
+    if (controllerIsComponent_ && !controllerComponent_)
+        return nullptr;
+    return controller_;
+}
+
+void CAIWander::SetController(IController* value)
+{
+    controller_ = value;
+    auto* component = dynamic_cast<lumar::Component*>(value);
+    controllerIsComponent_ = component != nullptr;
+    controllerComponent_ = component;
+}
+
 void CAIWander::LeaveController()
 {
-    if (controller_ == nullptr)
-        return;
-    controller_->RemoveChild(GetComponent<Lumaro_WalkChild>());
-    controller_ = nullptr;
+    if (IController* current = controller())
+        current->RemoveChild(GetComponent<Lumaro_WalkChild>());
+    SetController(nullptr);
 }
 
 void CAIWander::SetMode(AI_MODE mode)
@@ -157,7 +171,7 @@ void CAIWander::SetMode(AI_MODE mode)
     if (refProperty_ != nullptr && refProperty_->ignore_group_ai)
         stateManager_->SetAIMode(AI_MODE::INDIVIDUAL, nullptr);
     else
-        stateManager_->SetAIMode(mode, mode == AI_MODE::GROUP ? controller_ : nullptr);
+        stateManager_->SetAIMode(mode, mode == AI_MODE::GROUP ? controller() : nullptr);
 }
 
 void CAIWander::StartWander()
@@ -171,8 +185,8 @@ void CAIWander::StartWander()
         walker->SetEnabled(true);
     if (auto* agent = GetComponent<lumar::nav::NavMeshAgent>())
         agent->SetEnabled(true);
-    if (controller_ != nullptr)
-        controller_->AddChild(GetComponent<Lumaro_WalkChild>());
+    if (IController* current = controller())
+        current->AddChild(GetComponent<Lumaro_WalkChild>());
 }
 
 void CAIWander::Behave(ANIMAL_AI_STATE behaviour)
@@ -249,8 +263,8 @@ lumar::Routine CAIWander::ObeyRoutine()
 
 lumar::Routine CAIWander::GoDiving(CDivingPoint* point)
 {
-    if (controller_ != nullptr)
-        controller_->RemoveChild(GetComponent<Lumaro_WalkChild>());
+    if (IController* current = controller())
+        current->RemoveChild(GetComponent<Lumaro_WalkChild>());
     if (stateManager_ != nullptr)
         stateManager_->set_divingPoint(point);
     co_await WalkToDivingPoint(point);

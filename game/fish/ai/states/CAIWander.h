@@ -4,6 +4,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Routine.h"
+#include "engine/core/Weak.h"
 #include "game/fish/ai/FishAITypes.h"
 #include "game/frame/IState.h"
 #include "game/tables/FishEnums.h"
@@ -45,11 +46,14 @@ public:
     // mistyped arguments are logged and the message dropped.
     void on_message(const StateKey& message, const GameMessageArgs& args) override;
 
-    IController* controller() const { return controller_; }
+    // The walk controller the fish belongs to (kept across a dive); null once that controller's
+    // object has been destroyed.
+    IController* controller() const;
     const glm::vec3& initialPosition() const { return initialPosition_; }
     bool isArrivedOnDivingPoint() const { return isArrivedOnDivingPoint_; }
 
 private:
+    void SetController(IController* value);
     void LeaveController();
     // ignore_group_ai forces INDIVIDUAL without a master controller.
     void SetMode(AI_MODE mode);
@@ -71,6 +75,9 @@ private:
     const RefFish* refFish_ = nullptr;
     const RefFishAIProperty* refProperty_ = nullptr;
     IController* controller_ = nullptr;
+    // Set when the controller is a scene component, so a destroyed one is not used.
+    lumar::Weak<lumar::Component> controllerComponent_;
+    bool controllerIsComponent_ = false;
     CFish* fish_ = nullptr;
     Lumaro_WalkChild* walkChild_ = nullptr;
 };

@@ -380,6 +380,24 @@ TEST(CAIWander, AFishWithoutAControllerLooksForItsLandingControllerFirst)
     }
 }
 
+TEST(CAIWander, AFishWhoseKeptControllerWasDestroyedLooksForANewOne)
+{
+    WanderWorld world;
+    FakeController landing;
+    world.AddLandingController(landing);
+    Lumaro_WalkController& walk = MakeWalkController({5, 0, 5});
+    CFish& fish = world.MakeFish(kWalker, {5, 0, 5});
+    Join(fish, &walk, AI_MODE::GROUP);
+    fish.aiManager()->ChangeState(STATE::SCHOOLING);
+    lumar::GameObject::Destroy(&walk.gameObject());
+    world.driver().Step();
+
+    fish.aiManager()->ChangeState(STATE::WANDER);
+    fish.SendStateMessage(AIStateMessage::START_AI_STATE, MakeGameMessageArgs(false));
+    EXPECT_EQ(Wander(fish).controller(), &landing);
+    EXPECT_EQ(landing.children.size(), 1u);
+}
+
 TEST(CAIWander, MapExpandedMovesTheFishToTheControllerOfTheGrownMap)
 {
     WanderWorld world;
