@@ -11,6 +11,10 @@
 #include "game/fish/ai/standin/StandInStates.h"
 #include "game/fish/ai/states/CAIDiving.h"
 #include "game/fish/ai/states/CAIWander.h"
+#include "game/fish/ai/states/CAIBreaching.h"
+#include "game/fish/ai/states/CAIFlying.h"
+#include "game/fish/ai/states/CAIJumpOut.h"
+#include "game/fish/ai/states/CAISchooling.h"
 #include "game/frame/CStateManager.h"
 #include "game/tables/RefFish.h"
 
@@ -26,13 +30,13 @@ void CFishAIStateManager::Awake()
 
     stateManager_ = &gameObject().AddComponent<CStateManager>();
     stateManager_->initialize(STATE_OBJECT_TYPE::ATTACH_TO_SINGLE_OBJECT);
-    // Stand-ins until the behaviour states arrive; same keys, same order.
+    // The behaviour states in key order.
     stateManager_->add<CAIWander>(STATE::WANDER);
     stateManager_->add<CAIDiving>(STATE::DIVING);
-    stateManager_->add<standin::StandInSchooling>(STATE::SCHOOLING);
-    stateManager_->add<standin::StandInJumpOut>(STATE::JUMPOUT);
-    stateManager_->add<standin::StandInFlying>(STATE::FLYING);
-    stateManager_->add<standin::StandInBreaching>(STATE::BREACHING);
+    stateManager_->add<CAISchooling>(STATE::SCHOOLING);
+    stateManager_->add<CAIJumpOut>(STATE::JUMPOUT);
+    stateManager_->add<CAIFlying>(STATE::FLYING);
+    stateManager_->add<CAIBreaching>(STATE::BREACHING);
 
     animationPlayer_ = &gameObject().AddComponent<CFishAnimationPlayer>();
     animationPlayer_->Initialize();

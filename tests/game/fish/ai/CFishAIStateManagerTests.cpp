@@ -16,6 +16,10 @@
 #include "game/fish/ai/states/CAIDiving.h"
 #include "game/fish/ai/states/CAIWander.h"
 #include "game/frame/IState.h"
+#include "game/fish/ai/states/CAIBreaching.h"
+#include "game/fish/ai/states/CAIFlying.h"
+#include "game/fish/ai/states/CAIJumpOut.h"
+#include "game/fish/ai/states/CAISchooling.h"
 #include "game/frame/CStateManager.h"
 #include "game/tables/RefFish.h"
 #include "tests/game/fish/ai/FishAIFixture.h"
@@ -89,12 +93,9 @@ TEST(CFishAIStateManager, MakesSixDisabledStatesInKeyOrderAndItsPlayer)
         if (dynamic_cast<IState*>(c) != nullptr)
             states.push_back(c);
     ASSERT_EQ(states.size(), 6u);
-    const std::vector<const std::type_info*> order{&typeid(CAIWander),
-                                                   &typeid(CAIDiving),
-                                                   &typeid(standin::StandInSchooling),
-                                                   &typeid(standin::StandInJumpOut),
-                                                   &typeid(standin::StandInFlying),
-                                                   &typeid(standin::StandInBreaching)};
+    const std::vector<const std::type_info*> order{&typeid(CAIWander),    &typeid(CAIDiving),
+                                                   &typeid(CAISchooling), &typeid(CAIJumpOut),
+                                                   &typeid(CAIFlying),    &typeid(CAIBreaching)};
     for (std::size_t i = 0; i < states.size(); ++i)
     {
         EXPECT_EQ(typeid(*states[i]), *order[i]) << i;
@@ -140,6 +141,7 @@ TEST(CFishAIStateManager, OnlyTheCurrentStateIsEnabled)
 {
     FishWorld world;
     CFish* fish = world.Spawn(kSeaFish);
+    UseStandIns(*fish);
     fish->aiManager()->ChangeState(FISH_AI_STATE::JUMPOUT);
     fish->aiManager()->ChangeState(FISH_AI_STATE::FLYING);
     auto* jumpOut = fish->gameObject().GetComponent<standin::StandInJumpOut>();
@@ -156,6 +158,7 @@ TEST(CFishAIStateManager, ChangingToTheCurrentStateRunsExitAndEntryAndStopsItsRo
 {
     FishWorld world;
     CFish* fish = world.Spawn(kSeaFish);
+    UseStandIns(*fish);
     CFishAIStateManager* machine = fish->aiManager();
     machine->ChangeState(FISH_AI_STATE::SCHOOLING);
     auto* school = fish->gameObject().GetComponent<standin::StandInSchooling>();

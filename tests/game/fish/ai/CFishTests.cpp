@@ -14,6 +14,7 @@
 #include "game/fish/ai/standin/StandInStates.h"
 #include "game/fish/ai/states/CAIDiving.h"
 #include "game/fish/ai/states/CAIWander.h"
+#include "game/frame/IState.h"
 #include "game/tables/RefFish.h"
 #include "game/tables/RefFishAIProperty.h"
 #include "game/tables/TableRandom.h"
@@ -86,7 +87,7 @@ TEST(CFish, AReusedObjectKeepsOneFishAndOneMachineAndGetsAFreshScale)
     EXPECT_EQ(object->GetComponents<CFish>().size(), 1u);
     EXPECT_EQ(object->GetComponents<CFishAIStateManager>().size(), 1u);
     EXPECT_EQ(object->GetComponents<CFishAnimationPlayer>().size(), 1u);
-    EXPECT_EQ(object->GetComponents<standin::StandInState>().size(), 4u);
+    EXPECT_EQ(object->GetComponents<IState>().size(), 6u);
     EXPECT_EQ(object->GetComponents<CAIWander>().size(), 1u);
     EXPECT_EQ(object->GetComponents<CAIDiving>().size(), 1u);
     // Drawn anew on every spawn, not kept from the first.
@@ -194,6 +195,7 @@ TEST(CFish, StartAIControllerChoosesTheStateByInitialLocation)
         world.tank().transform().SetPosition(glm::vec3(100.0f, 50.0f, 100.0f));
         CFish* fish = world.Spawn(c.fish);
         ASSERT_NE(fish, nullptr);
+        UseStandIns(*fish);
         fish->StartAIController(c.random);
         EXPECT_EQ(fish->aiManager()->GetCurrentState(), c.state) << c.fish << " " << c.random;
         const glm::vec3 position = fish->transform().position();

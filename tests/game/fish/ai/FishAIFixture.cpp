@@ -13,8 +13,10 @@
 #include "engine/render/RenderTypes.h"
 #include "engine/resources/Resources.h"
 #include "game/fish/ai/CFish.h"
+#include "game/fish/ai/CFishAIStateManager.h"
 #include "game/fish/ai/CFishResourceManager.h"
 #include "game/fish/ai/standin/StandInStates.h"
+#include "game/frame/CStateManager.h"
 #include "game/tables/CTableManager.h"
 #include "game/tables/RefFish.h"
 
@@ -196,6 +198,15 @@ CFish* FishWorld::Spawn(int refFishIdx)
 {
     const RefFish* row = RefFish::Find(refFishIdx);
     return row != nullptr ? CFish::Create(pools(), *row, &tank().transform()) : nullptr;
+}
+
+void UseStandIns(CFish& fish)
+{
+    CStateManager& machine = *fish.aiManager()->stateManager();
+    machine.add<standin::StandInSchooling>(FISH_AI_STATE::SCHOOLING);
+    machine.add<standin::StandInJumpOut>(FISH_AI_STATE::JUMPOUT);
+    machine.add<standin::StandInFlying>(FISH_AI_STATE::FLYING);
+    machine.add<standin::StandInBreaching>(FISH_AI_STATE::BREACHING);
 }
 
 } // namespace ExpansionMap::FishAITest

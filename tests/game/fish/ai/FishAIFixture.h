@@ -76,4 +76,8 @@ private:
     lumar::GameObject* tank_ = nullptr;
 };
 
+// Registers the stand-in states for the sea and sky keys (schooling, jump-out, flying, breaching) in
+// place of the real ones, for tests of the machine and the fish object that run without a map.
+void UseStandIns(CFish& fish);
+
 } // namespace ExpansionMap::FishAITest

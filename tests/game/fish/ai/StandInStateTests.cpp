@@ -39,6 +39,7 @@ TEST(StandInStates, EntryPlaysTheBehavioursAnimationWithBlending)
     };
     FishWorld world;
     CFish* fish = world.Spawn(kSeaFish);
+    UseStandIns(*fish);
     CFishAnimationPlayer* player = fish->aiManager()->animationPlayer();
     for (const Case& c : cases)
     {
@@ -72,6 +73,7 @@ TEST(StandInStates, PlacementMessagesPutTheFishInItsLocationsRegion)
         FishWorld world;
         world.tank().transform().SetPosition(glm::vec3(-100.0f));
         CFish* fish = world.Spawn(kSeaFish);
+        UseStandIns(*fish);
         fish->aiManager()->ChangeState(c.state);
         fish->SendStateMessage(c.message, c.args);
         const glm::vec3 p = fish->transform().position();
@@ -93,10 +95,12 @@ TEST(StandInStates, TheHookedRegionWinsAndAMissingOneFallsBackToTheBuiltIn)
         return std::nullopt;
     };
     CFish* fish = world.Spawn(kSeaFish);
+    UseStandIns(*fish);
     fish->StartAIController(true);
     EXPECT_TRUE(Inside(fish->transform().position(), pond));
 
     CFish* bird = world.Spawn(kSkyFish);
+    UseStandIns(*bird);
     bird->StartAIController(true);
     EXPECT_TRUE(Inside(bird->transform().position(), standin::BuiltInRegion(FISH_LOCATION::SKY)));
 }
