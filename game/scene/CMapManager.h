@@ -21,7 +21,6 @@ class OptionValues;
 // Builds the current map's world on the game root's object and is the lookup point of what it made:
 // the map's scene resource (mapRoot), the fish behaviour anchors (aiController), the new-fish creation
 // area (creationArea), the custom shadow map under the map, and the quality and environment managers.
-// The AI controller is not built yet: it stays null (logged when loading).
 class CMapManager : public lumar::Component
 {
 public:
@@ -37,6 +36,7 @@ public:
     // Throws "Map table file is null." without a map row and "Cannot find the map file. paht : {0}"
     // when the resource does not load.
     void LoadMap();
+    // The map's AI controller under this object (null, logged, when its resource is missing).
     void LoadAIControllers();
     void LoadCreationArea();
     // The "CustomShadowMap" resource under mapRoot (a missing one is logged; the map plays without it).

@@ -20,6 +20,7 @@ namespace
 
 constexpr float kPi = 3.14159265358979f;
 constexpr float kWaterLevel = 0.0f;
+constexpr int kLayerNavMesh = 8;
 
 Json Vec3(glm::vec3 v)
 {
@@ -97,25 +98,27 @@ struct Layout
 
     glm::vec3 Ground(float x, float z) const { return {x, terrain.Height(x, z), z}; }
 
-    // Walkable ground between `inner` and `outer` fractions of the way to the beach, as rings of
-    // points on the terrain; a zero inner fraction closes the middle.
-    Json Ring(float inner, float outer) const
+    // Walkable ground of the island's wedge from angle `from` to `to`, out to `outer` of the way to
+    // the beach, as a fan of points on the terrain around the island's middle.
+    Json Wedge(float from, float to, float outer) const
     {
-        constexpr int kAround = 24, kRings = 3;
+        constexpr int kArc = 8, kRings = 4;
         Json vertices = Json::array(), indices = Json::array();
-        for (int r = 0; r <= kRings; ++r)
-        {
-            const float f = inner + (outer - inner) * static_cast<float>(r) / static_cast<float>(kRings);
-            for (int k = 0; k < kAround; ++k)
-                vertices.push_back(Vec3(Land(2.0f * kPi * static_cast<float>(k) / kAround, f)));
-        }
+        vertices.push_back(Vec3(Land(from, 0.0f)));
+        for (int r = 1; r <= kRings; ++r)
+            for (int k = 0; k <= kArc; ++k)
+                vertices.push_back(Vec3(Land(from + (to - from) * static_cast<float>(k) / kArc,
+                                             outer * static_cast<float>(r) / kRings)));
+        const auto at = [](int r, int k) { return r == 0 ? 0 : 1 + (r - 1) * (kArc + 1) + k; };
         for (int r = 0; r < kRings; ++r)
-            for (int k = 0; k < kAround; ++k)
+            for (int k = 0; k < kArc; ++k)
             {
-                const int a = r * kAround + k, b = r * kAround + (k + 1) % kAround;
-                const int c = a + kAround, d = b + kAround;
-                // Wound so the faces point up.
-                for (int i : {a, c, b, b, c, d})
+                const int a = at(r, k), b = at(r, k + 1), c = at(r + 1, k), d = at(r + 1, k + 1);
+                // Wound so the faces point up; the middle closes with one triangle per arc step.
+                if (r > 0)
+                    for (int i : {a, c, b})
+                        indices.push_back(i);
+                for (int i : {b, c, d})
                     indices.push_back(i);
             }
         return Json{{"vertices", vertices}, {"indices", indices}};
@@ -151,6 +154,28 @@ struct Layout
         return {x, std::max(kWaterLevel - depth, terrain.Height(x, z) + 1.0f), z};
     }
 
+    // Box colliders of 2 x 2 cells whose middles lie in the wedge from `from` to `to`, within `outer`
+    // of the way to the beach, each with its top at the ground's height there.
+    Json GroundBoxes(float from, float to, float outer) const
+    {
+        constexpr float kCell = 2.0f;
+        Json boxes = Json::array();
+        const float r = terrain.islandRadius;
+        for (float x = -r + 0.5f * kCell; x < r; x += kCell)
+            for (float z = -r + 0.5f * kCell; z < r; z += kCell)
+            {
+                const float angle = std::atan2(z, x);
+                const float turn = std::fmod(std::fmod(angle - from, 2.0f * kPi) + 2.0f * kPi, 2.0f * kPi);
+                const float f = std::sqrt(x * x + z * z) / std::max(Beach(angle), 0.001f);
+                if (turn >= to - from || f >= outer)
+                    continue;
+                const glm::vec3 top = Ground(terrain.islandCenter.x + x, terrain.islandCenter.z + z);
+                boxes.push_back(Component("BoxCollider", {{"center", Vec3(top - glm::vec3(0.0f, 0.5f, 0.0f))},
+                                                          {"size", Vec3(glm::vec3(kCell, 1.0f, kCell))}}));
+            }
+        return boxes;
+    }
+
     // Open water around the stone, at `radius` from it and `depth` below the surface.
     glm::vec3 Sea(float angle, float radius, float depth) const
     {
@@ -158,6 +183,22 @@ struct Layout
         return {x, std::max(kWaterLevel - depth, terrain.Height(x, z) + 1.5f), z};
     }
 };
+
+// Each expansion step opens a wedge of the island, from its middle to the beach; the start's wedge
+// faces the stone (the view), the later ones follow around.
+struct StepWedge
+{
+    float from, to;
+};
+
+StepWedge WedgeOf(int s, int steps, const Terrain& terrain)
+{
+    const float width = 2.0f * kPi / static_cast<float>(std::max(steps, 1));
+    const float first = std::atan2(-terrain.islandCenter.z, -terrain.islandCenter.x) - 0.5f * width;
+    return {first + width * static_cast<float>(s), first + width * static_cast<float>(s + 1)};
+}
+
+constexpr float kWalkableReach = 0.95f; // of the way to the beach
 
 } // namespace
 
@@ -220,46 +261,54 @@ int WriteAIController(const fs::path& root, const fs::path& tables, const Terrai
         Json& set = Child(walkRoot, Node(name));
         setNames.push_back(name);
         With(set, Component("CWalkControllerSet", {{"navMesh", Json::array({"NavMesh"})}}));
-        const float reach = 0.3f + 0.45f * static_cast<float>(s) / static_cast<float>(std::max(steps - 1, 1));
+        // This step's wedge of land; the land walkable so far runs from the start's wedge to its end.
+        const StepWedge wedge = WedgeOf(s, steps, terrain);
+        const float width = wedge.to - wedge.from;
+        const float walkedFrom = WedgeOf(0, steps, terrain).from;
         const float turn = 0.4f * static_cast<float>(s);
         for (int w = 0; w < 3; ++w)
         {
             std::snprintf(name, sizeof(name), "WalkController_%02d_%d", s, w);
-            With(Child(set, Node(name, at.Land(turn + 2.0f * kPi * static_cast<float>(w) / 3.0f, reach))),
-                 Component("Lumaro_WalkController"));
+            const float a = wedge.from + width * (static_cast<float>(w) + 0.5f) / 3.0f;
+            With(Child(set, Node(name, at.Land(a, 0.55f))), Component("Lumaro_WalkController"));
         }
         for (std::size_t k = 0; k < fixedWalk.size(); ++k)
-            With(Child(set, Node(fixedWalk[k], at.Land(turn + 1.0f + 0.9f * static_cast<float>(k), reach * 0.9f))),
+        {
+            const float a =
+                wedge.from + width * (static_cast<float>(k) + 0.5f) / static_cast<float>(fixedWalk.size());
+            With(Child(set, Node(fixedWalk[k], at.Land(a, 0.35f))),
                  Component("Lumaro_WalkController", {{"isFixedController", true}}));
-        // This step's new land: the ring from the last step's reach out to this one's.
-        const float previous =
-            s == 0 ? 0.0f
-                   : 0.3f + 0.45f * static_cast<float>(s - 1) / static_cast<float>(std::max(steps - 1, 1));
+        }
         With(Child(set, Node("NavMesh")),
-             Component("NavMeshPiece", at.Ring(s == 0 ? 0.0f : previous + 0.15f, std::min(reach + 0.15f, 0.95f))));
+             Component("NavMeshPiece", at.Wedge(wedge.from, wedge.to, kWalkableReach)));
+        // Diving points at the water's edge, spread over all the land walkable at this step.
         for (std::size_t d = 0; d < diving.size(); ++d)
         {
             Json& container = With(Child(set, Node(diving[d])), Component("CDivingPointContainer"));
             for (int p = 0; p < 4; ++p)
             {
-                const float a =
-                    turn + 0.3f * static_cast<float>(d) + 2.0f * kPi * static_cast<float>(p) / 4.0f;
+                const float a = walkedFrom + (wedge.to - walkedFrom) * (static_cast<float>(p) + 0.5f) / 4.0f +
+                                0.05f * static_cast<float>(d);
                 std::snprintf(name, sizeof(name), "DivingPoint_%d", p);
                 With(Child(container, Node(name, at.Land(a, 0.97f))), Component("CDivingPoint"));
             }
         }
-        // A jump-out school waits off the beach; its way out ends on land (the game puts it on the ground).
+        // A jump-out school waits off the beach; its way out ends on land walkable at this step (the
+        // game puts it on the ground).
         Json& jumpRoot = Child(set, Node("JumpoutControllers"));
         for (std::size_t j = 0; j < jumpouts.size(); ++j)
         {
-            const float a = turn + kPi * (0.5f + static_cast<float>(j));
-            Json& container = With(Child(jumpRoot, Node(jumpouts[j])), Component("CJumpoutControllerContainer"));
+            const float a =
+                wedge.from + width * static_cast<float>(j + 1) / static_cast<float>(jumpouts.size() + 1);
+            Json& container =
+                With(Child(jumpRoot, Node(jumpouts[j])), Component("CJumpoutControllerContainer"));
             const glm::vec3 at0 = at.Offshore(a, 5.0f, 2.0f);
-            Json& school = With(Child(container, Node(jumpouts[j] + "_school", at0)), Component("SchoolController"));
+            Json& school =
+                With(Child(container, Node(jumpouts[j] + "_school", at0)), Component("SchoolController"));
             // Two ways out: out of the water, over the beach, onto the land (in the school's own space).
             for (int w = 0; w < 2; ++w)
             {
-                const float b = a + (w == 0 ? -0.25f : 0.25f);
+                const float b = a + (w == 0 ? -0.15f : 0.15f);
                 std::snprintf(name, sizeof(name), "path_%02d", w + 1);
                 Json& path = With(Child(school, Node(name)), Component("CPathContainer"));
                 With(Child(path, Node("p0", at.Offshore(b, 3.0f, 0.8f) - at0)), Component("CPathElement"));
@@ -272,14 +321,30 @@ int WriteAIController(const fs::path& root, const fs::path& tables, const Terrai
         for (std::size_t b = 0; b < breachings.size(); ++b)
         {
             const float a = turn + kPi * (1.1f + 0.45f * static_cast<float>(b));
-            Json& container = With(Child(breachRoot, Node(breachings[b])), Component("CBreachingControllerContainer"));
-            With(Child(container,
-                       Node(breachings[b] + "_school", at.Sea(a, 20.0f + 3.0f * static_cast<float>(b), 2.5f))),
+            Json& container =
+                With(Child(breachRoot, Node(breachings[b])), Component("CBreachingControllerContainer"));
+            With(Child(container, Node(breachings[b] + "_school",
+                                       at.Sea(a, 20.0f + 3.0f * static_cast<float>(b), 2.5f))),
                  Component("SchoolController"));
         }
     }
 
-    With(walkRoot, Component("CWalkControllerContainer", {{"controllerArray", setNames}}));
+    // Each step's land as ground colliders, switched on with the step (childless, beside the sets).
+    Json meshNames = Json::array();
+    for (int s = 0; s < steps; ++s)
+    {
+        char name[32];
+        std::snprintf(name, sizeof(name), "CollisionMesh_%02d", s);
+        Json& mesh = Child(walkRoot, Node(name));
+        mesh["layer"] = kLayerNavMesh;
+        meshNames.push_back(name);
+        const StepWedge wedge = WedgeOf(s, steps, terrain);
+        for (const Json& box : at.GroundBoxes(wedge.from, wedge.to, kWalkableReach))
+            With(mesh, box);
+    }
+
+    With(walkRoot, Component("CWalkControllerContainer",
+                             {{"controllerArray", setNames}, {"collisionMesh", meshNames}}));
 
     // Flocks circle over the island and the shore.
     Json& flyRoot = With(Child(ai, Node("FlyControllers")), Component("CFlyControllerContainer"));

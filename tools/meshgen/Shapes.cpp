@@ -114,7 +114,9 @@ float Terrain::Height(float x, float z) const
     floor += 6.0f * Smooth((rim - 48.0f) / 20.0f);
     const float dx = x - islandCenter.x, dz = z - islandCenter.z;
     const float t = 1.0f - std::sqrt(dx * dx + dz * dz) / islandRadius;
-    const float island = -11.0f + 16.5f * Smooth(t) + 0.9f * Noise2(x * 0.2f, z * 0.2f, 13) * Smooth(t);
+    // A steep rise from the sea floor to the water line, then land that climbs gently enough to walk.
+    const float island = -11.0f + 11.8f * Smooth(t / 0.4f) + 3.2f * Smooth((t - 0.3f) / 0.7f) +
+                         0.9f * Noise2(x * 0.2f, z * 0.2f, 13) * Smooth(t);
     return std::max(floor, island);
 }
 

@@ -9,6 +9,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
+#include "engine/physics/Collider.h"
 #include "engine/resources/Prefab.h"
 #include "game/base/EnumNames.h"
 #include "game/fish/ai/CControllerContainers.h"
@@ -35,6 +36,7 @@ template <class T> T* ContainerOn(lumar::GameObject& root, const char* name)
 
 CAIController* CAIController::Create(MAP_CODE mapCode, lumar::Transform* parent)
 {
+    lumar::physics::RegisterPhysicsComponents();
     RegisterLumaroFlockComponents();
     RegisterSchoolBirdPathComponents();
     RegisterAIControllerComponents();
@@ -94,7 +96,8 @@ IController* CAIController::FindLandingController(const CFish& fish, int expansi
     case FISH_MOVEMENT_TYPE::Land_Surface:
         break;
     default:
-        throw std::invalid_argument(fmt::format("NotSupported movement type. {}", EnumName(refFish->movement_type)));
+        throw std::invalid_argument(
+            fmt::format("NotSupported movement type. {}", EnumName(refFish->movement_type)));
     }
     return walkController != nullptr ? walkController->FindLandingPlace(*refFish, expansionStep) : nullptr;
 }

@@ -11,6 +11,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/render/Layers.h"
 #include "engine/resources/ComponentRegistry.h"
+#include "game/fish/ai/CWalkControllerGroupManager.h"
 #include "game/fish/ai/IController.h"
 #include "game/fish/ai/flock/CPathContainer.h"
 #include "game/fish/ai/flock/Lumaro_WalkController.h"
@@ -24,8 +25,6 @@ namespace ExpansionMap
 
 namespace
 {
-WalkGroupRestartHook gGroupRestart = nullptr;
-
 template <class T> std::vector<T*> Below(const lumar::GameObject& object)
 {
     return object.GetComponentsInChildren<T>(true);
@@ -119,7 +118,8 @@ void CJumpoutControllerContainer::Initialize()
 SchoolController* CJumpoutControllerContainer::GetRandomController()
 {
     SchoolController* school = Utility::PickRandom(schoolControllers);
-    if (school != nullptr && std::find(positionFixed.begin(), positionFixed.end(), school) == positionFixed.end())
+    if (school != nullptr &&
+        std::find(positionFixed.begin(), positionFixed.end(), school) == positionFixed.end())
     {
         FixLandingPoints(*school);
         positionFixed.push_back(school);
@@ -282,11 +282,6 @@ IController* CWalkControllerSet::GetFixedWalkController(std::string_view name) c
 
 // ---- all steps ----
 
-void CWalkControllerContainer::SetGroupRestartHook(WalkGroupRestartHook hook)
-{
-    gGroupRestart = hook;
-}
-
 void CWalkControllerContainer::Initialize()
 {
     if (!controllerPaths.empty())
@@ -306,6 +301,9 @@ void CWalkControllerContainer::Initialize()
     }
     for (CWalkControllerSet* set : controllerArray)
         set->Initialize();
+    groupManager = gameObject().GetComponent<CWalkControllerGroupManager>();
+    if (groupManager == nullptr)
+        groupManager = &gameObject().AddComponent<CWalkControllerGroupManager>();
     navMeshBuilder = gameObject().GetComponentInChildren<lumar::nav::NavMeshBuilder>(true);
     if (navMeshBuilder == nullptr)
         navMeshBuilder = &gameObject().AddComponent<lumar::nav::NavMeshBuilder>();
@@ -341,8 +339,8 @@ void CWalkControllerContainer::RefreshExpansionStep(int step)
     const int meshes = static_cast<int>(collisionMesh.size());
     for (int i = 0; i <= std::min(step, meshes - 1); ++i)
         collisionMesh[static_cast<std::size_t>(i)]->SetActive(true);
-    if (CWalkControllerSet* set = SetOf(step); set != nullptr && gGroupRestart != nullptr)
-        gGroupRestart(gameObject(), set->walkControllers);
+    if (CWalkControllerSet* set = SetOf(step); set != nullptr && groupManager != nullptr)
+        groupManager->RestartManagement(set->walkControllers);
 }
 
 IController* CWalkControllerContainer::FindLandingPlace(const RefFish& refFish, int step) const
@@ -375,7 +373,8 @@ SchoolController* CWalkControllerContainer::GetJumpoutSchoolController(int step,
     return set != nullptr ? set->GetJumpoutControler(name) : nullptr;
 }
 
-SchoolController* CWalkControllerContainer::GetBreachingSchoolController(int step, std::string_view name) const
+SchoolController* CWalkControllerContainer::GetBreachingSchoolController(int step,
+                                                                         std::string_view name) const
 {
     CWalkControllerSet* set = SetOf(step);
     return set != nullptr ? set->GetBreachingControler(name) : nullptr;
@@ -412,8 +411,8 @@ IController* CWalkControllerFinder::FindExistsController(const std::vector<ICont
 
 int CWalkControllerFinder::FindFishCountInController(const std::vector<IController*>& list, int refFishIdx)
 {
-    return static_cast<int>(
-        std::count_if(list.begin(), list.end(), [&](IController* c) { return c->GetChildCount(refFishIdx) > 0; }));
+    return static_cast<int>(std::count_if(list.begin(), list.end(),
+                                          [&](IController* c) { return c->GetChildCount(refFishIdx) > 0; }));
 }
 
 IController* CWalkControllerFinder::FindLowDencityController(const std::vector<IController*>& controllers,
@@ -448,14 +447,16 @@ void RegisterAIControllerComponents()
     ComponentRegistry::Register<CDivingPoint>("CDivingPoint");
     ComponentRegistry::Register<CJumpoutControllerContainer>("CJumpoutControllerContainer");
     ComponentRegistry::Register<CBreachingControllerContainer>("CBreachingControllerContainer");
-    ComponentRegistry::Register<CWalkControllerSet>(
-        "CWalkControllerSet", [readPaths](CWalkControllerSet& c, const Json& j) { readPaths(j, "navMesh", c.navMeshPaths); });
-    ComponentRegistry::Register<CWalkControllerContainer>("CWalkControllerContainer",
-                                                          [readPaths](CWalkControllerContainer& c, const Json& j)
-                                                          {
-                                                              readPaths(j, "controllerArray", c.controllerPaths);
-                                                              readPaths(j, "collisionMesh", c.collisionMeshPaths);
-                                                          });
+    ComponentRegistry::Register<CWalkControllerSet>("CWalkControllerSet",
+                                                    [readPaths](CWalkControllerSet& c, const Json& j)
+                                                    { readPaths(j, "navMesh", c.navMeshPaths); });
+    ComponentRegistry::Register<CWalkControllerContainer>(
+        "CWalkControllerContainer",
+        [readPaths](CWalkControllerContainer& c, const Json& j)
+        {
+            readPaths(j, "controllerArray", c.controllerPaths);
+            readPaths(j, "collisionMesh", c.collisionMeshPaths);
+        });
     // Walkable ground: "vertices" as [x, y, z] triples in the object's space, "indices" three a triangle.
     ComponentRegistry::Register<lumar::nav::NavMeshPiece>(
         "NavMeshPiece",

@@ -22,6 +22,7 @@ class NavMeshBuilder;
 namespace ExpansionMap
 {
 
+class CWalkControllerGroupManager;
 class IController;
 class RefFish;
 class SchoolController;
@@ -111,9 +112,6 @@ public:
     std::vector<std::string> navMeshPaths;
 };
 
-// Restarts the walk-controller group tick with a step's free controllers; the group manager fills it.
-using WalkGroupRestartHook = void (*)(lumar::GameObject& owner, const std::vector<IController*>& controllers);
-
 class CWalkControllerContainer : public lumar::Component
 {
 public:
@@ -131,12 +129,11 @@ public:
 
     std::vector<CWalkControllerSet*> controllerArray;
     std::vector<lumar::GameObject*> collisionMesh;
+    CWalkControllerGroupManager* groupManager = nullptr;
     lumar::nav::NavMeshBuilder* navMeshBuilder = nullptr;
     // Authored: paths of the sets and collision meshes below the container's object, in step order.
     std::vector<std::string> controllerPaths;
     std::vector<std::string> collisionMeshPaths;
-
-    static void SetGroupRestartHook(WalkGroupRestartHook hook);
 };
 
 // Choosing a walk controller and the crowding queries of the group tick.
@@ -147,7 +144,8 @@ public:
                                          int step);
     static IController* FindExistsController(const std::vector<IController*>& list, const RefFish& refFish);
     static int FindFishCountInController(const std::vector<IController*>& list, int refFishIdx);
-    static IController* FindLowDencityController(const std::vector<IController*>& controllers, int refFishIdx);
+    static IController* FindLowDencityController(const std::vector<IController*>& controllers,
+                                                 int refFishIdx);
 };
 
 // Registers the AI controller's container and point components with the prefab loader

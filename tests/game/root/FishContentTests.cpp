@@ -227,9 +227,13 @@ TEST_F(FishContentTest, TheMainMapsPlacesLieWhereTheirFishLive)
     for (lumar::Transform* flock : Children(*flocks))
         EXPECT_GT(flock->position().y, 6.0f) << flock->gameObject().name();
 
-    // One set per expansion step; each holds a free walk controller, a diving-point container with
-    // points on the beach, and jump-out and breaching containers with a school each.
-    const std::vector<lumar::Transform*> sets = Children(*walk);
+    // One set per expansion step (beside them the childless collision meshes); each holds a free
+    // walk controller, a diving-point container with points on the beach, and jump-out and
+    // breaching containers with a school each.
+    std::vector<lumar::Transform*> sets;
+    for (lumar::Transform* child : Children(*walk))
+        if (child->childCount() > 0)
+            sets.push_back(child);
     EXPECT_EQ(sets.size(), 3u) << "the start and the stone's two evolutions";
     for (lumar::Transform* set : sets)
     {
@@ -241,7 +245,8 @@ TEST_F(FishContentTest, TheMainMapsPlacesLieWhereTheirFishLive)
         ASSERT_NE(breachings, nullptr);
         for (lumar::Transform* child : Children(*set))
         {
-            if (child == jumpouts || child == breachings)
+            // The walkable ground piece lies in world space.
+            if (child == jumpouts || child == breachings || child->gameObject().name() == "NavMesh")
                 continue;
             if (child->childCount() == 0)
             {

@@ -94,7 +94,10 @@ TEST_F(CMapManagerTest, AMapTableWithSeveralRowsBuildsTheFirstRowsMapUnderTheLoa
     EXPECT_EQ(root->transform().parent(), &map.transform());
     EXPECT_EQ(root->transform().localPosition(), glm::vec3(0.0f));
     EXPECT_TRUE(root->activeInHierarchy());
-    EXPECT_EQ(map.transform().childCount(), 1) << "only one map is built";
+    // Beside the map only its AI controller hangs under the loader.
+    EXPECT_EQ(map.transform().childCount(), 2) << "only one map is built";
+    ASSERT_NE(map.aiController(), nullptr);
+    EXPECT_EQ(map.aiController()->transform().parent(), &map.transform());
     ASSERT_NE(map.shadowMapRoot(), nullptr);
     EXPECT_EQ(map.shadowMapRoot()->transform().parent(), &root->transform());
     EXPECT_EQ(map.currentMapCode(), MAP_CODE::main);
