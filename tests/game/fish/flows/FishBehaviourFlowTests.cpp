@@ -175,6 +175,14 @@ struct Watched
     int windowRestingInController = 0; // samples resting (idle or sit) in a walk controller
 };
 
+// One kind of fault: how often it was seen, and the first sighting for each fish type.
+struct Faults
+{
+    int count = 0;
+    std::set<int> fishTypes;
+    std::vector<std::string> first;
+};
+
 class FishBehaviourFlowTests : public ::testing::Test
 {
 protected:
@@ -312,19 +320,17 @@ protected:
             thrown.push_back(what);
     }
 
-    void Fault(std::vector<std::string>& list, const Watched& w, const std::string& what)
+    void Fault(Faults& faults, const Watched& w, const std::string& what)
     {
-        if (list.size() >= kReported)
-        {
-            ++moreFaults;
+        ++faults.count;
+        if (!faults.fishTypes.insert(w.fish->refFish()->idx).second || faults.first.size() >= kReported)
             return;
-        }
         const glm::vec3 p = w.fish->transform().position();
         char text[256];
         std::snprintf(text, sizeof text, "t=%.1fs fish %d (%s, %s) at (%.2f, %.2f, %.2f): %s", now,
                       w.fish->refFish()->idx, MovementName(w.fish->refFish()->movement_type).c_str(),
                       StateName(w.fish->aiManager()->GetCurrentState()), p.x, p.y, p.z, what.c_str());
-        list.emplace_back(text);
+        faults.first.emplace_back(text);
     }
 
     void CheckPlaces(Watched& w)
@@ -344,7 +350,13 @@ protected:
         {
             const auto hit = lumar::nav::Navigation::SamplePosition(p, kNavTolerance);
             if (!hit)
-                Fault(offMesh, w, "no walkable ground within reach");
+            {
+                const auto farther = lumar::nav::Navigation::SamplePosition(p, 20.0f);
+                char what[96];
+                std::snprintf(what, sizeof what, "the walkable ground is %.2f away",
+                              farther ? farther->distance : 20.0f);
+                Fault(offMesh, w, what);
+            }
         }
 
         if (state != STATE::WANDER)
@@ -389,8 +401,8 @@ protected:
     float now = 0.0f;
     lumar::render::Bounds sea;
     std::vector<Watched> watched;
-    std::vector<std::string> thrown, outOfWater, offMesh, stuck;
-    int moreFaults = 0;
+    std::vector<std::string> thrown;
+    Faults outOfWater, offMesh, stuck;
 };
 
 std::string Lines(const std::vector<std::string>& list)
@@ -399,6 +411,12 @@ std::string Lines(const std::vector<std::string>& list)
     for (const std::string& line : list)
         text += "\n  " + line;
     return text;
+}
+
+std::string Lines(const Faults& faults)
+{
+    return " (" + std::to_string(faults.count) + " checks, " + std::to_string(faults.fishTypes.size()) +
+           " fish types; the first of each):" + Lines(faults.first);
 }
 
 TEST_F(FishBehaviourFlowTests, TwoHundredFishKeepToTheirPlacesAndReachEveryBehaviourOfTheirKind)
@@ -425,10 +443,9 @@ TEST_F(FishBehaviourFlowTests, TwoHundredFishKeepToTheirPlacesAndReachEveryBehav
     EXPECT_EQ(Player().userData().stone.evolutionLevel, 2) << "the land of every step is there";
 
     EXPECT_TRUE(thrown.empty()) << "calls into the fish behaviour threw:" << Lines(thrown);
-    EXPECT_TRUE(outOfWater.empty()) << "sea fish left the water:" << Lines(outOfWater);
-    EXPECT_TRUE(offMesh.empty()) << "land fish left the walkable ground:" << Lines(offMesh);
-    EXPECT_TRUE(stuck.empty()) << "wandering fish stood still:" << Lines(stuck);
-    EXPECT_EQ(moreFaults, 0) << "faults beyond those listed";
+    EXPECT_EQ(outOfWater.count, 0) << "sea fish left the water" << Lines(outOfWater);
+    EXPECT_EQ(offMesh.count, 0) << "land fish left the walkable ground" << Lines(offMesh);
+    EXPECT_EQ(stuck.count, 0) << "wandering fish stood still" << Lines(stuck);
 
     // Per movement type: the behaviours its fish can reach, and those they did.
     std::map<std::string, std::set<STATE>> reachable, entered;
