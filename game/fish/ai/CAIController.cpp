@@ -9,7 +9,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
-#include "engine/physics/Collider.h"
 #include "engine/resources/Prefab.h"
 #include "game/base/EnumNames.h"
 #include "game/fish/ai/CControllerContainers.h"
@@ -36,7 +35,6 @@ template <class T> T* ContainerOn(lumar::GameObject& root, const char* name)
 
 CAIController* CAIController::Create(MAP_CODE mapCode, lumar::Transform* parent)
 {
-    lumar::physics::RegisterPhysicsComponents();
     RegisterLumaroFlockComponents();
     RegisterSchoolBirdPathComponents();
     RegisterAIControllerComponents();

@@ -12,6 +12,7 @@
 #include "engine/core/Transform.h"
 #include "engine/nav/NavMesh.h"
 #include "engine/nav/Navigation.h"
+#include "engine/physics/Collider.h"
 #include "engine/resources/Resources.h"
 #include "game/fish/ai/CAIController.h"
 #include "game/fish/ai/CControllerContainers.h"
@@ -28,6 +29,7 @@ struct MainMap
     {
         spdlog::set_level(spdlog::level::warn);
         lumar::Resources::SetContentRoot(LUMAR_CONTENT_DIR);
+        lumar::physics::RegisterPhysicsComponents();
         tables.MakeCurrent();
         tables.LoadCommon();
         tables.Initialize(MAP_CODE::main);

@@ -8,6 +8,7 @@
 #include "engine/core/Transform.h"
 #include "engine/nav/NavMesh.h"
 #include "engine/nav/Navigation.h"
+#include "engine/physics/Collider.h"
 #include "engine/resources/Resources.h"
 #include "game/fish/ai/CFish.h"
 #include "game/fish/ai/flock/Lumaro_ControllerBase.h"
@@ -116,6 +117,7 @@ Json SchoolContainer(const std::string& type, const std::string& name, std::init
 AIWorld::AIWorld() : driver_(0.1f)
 {
     lumar::Resources::SetContentRoot(content_.path());
+    lumar::physics::RegisterPhysicsComponents();
     const std::map<std::string, std::string> files{
         {"Table/main/main_fish", kFishTable},
         {"Table/main/main_fish_ai_property", kPropertyTable},

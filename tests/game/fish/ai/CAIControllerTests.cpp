@@ -378,6 +378,7 @@ TEST(CAIControllerContent, TheMainMapHasAFullSetForEveryStepAndEveryNameTheFishT
 {
     lumar::TestDriver driver(0.1f);
     lumar::Resources::SetContentRoot(LUMAR_CONTENT_DIR);
+    lumar::physics::RegisterPhysicsComponents();
     CTableManager tables;
     tables.MakeCurrent();
     tables.LoadCommon();
