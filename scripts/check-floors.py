@@ -3,7 +3,7 @@
 
 Floors, lowest first; folders on one line share a floor, and each is above those before it.
 Tests and benchmarks under tests/<side>/<folder>/ and bench/<side>/<folder>/ sit on their
-folder's floor; tests/flows/ sits on root/. The game server (server/, tests/server/, bench/server/)
+folder's floor; tests/flows/ and the whole-flow folders tests/game/<folder>/flows/ sit on root/. The game server (server/, tests/server/, bench/server/)
 may include engine/ and game/net/protocol only, and game/net/protocol only game/base below it.
 The protocol's records sit just above game/base, so the player data can hold the server's account.
 Prints each offending file and line and exits 1.
@@ -68,6 +68,8 @@ def owner_of(rel):
         if parts[1] == "engine":
             return "engine"
         if parts[1] == "game":
+            if parts[0] == "tests" and "flows" in parts[3:-1]:
+                return "root"
             return folder_of("/".join(parts[2:]))
     return None
 
