@@ -541,15 +541,21 @@ void BalanceCalculator::JoinThreads()
 {
     if (checker.joinable())
         checker.join();
-    std::vector<std::thread> done;
+    // A pool's first worker may add workers until it has started them all.
+    while (true)
     {
-        std::lock_guard lock(threadsLock);
-        done.swap(workers);
-    }
-    for (std::thread& worker : done)
-    {
-        if (worker.joinable())
-            worker.join();
+        std::vector<std::thread> done;
+        {
+            std::lock_guard lock(threadsLock);
+            done.swap(workers);
+        }
+        if (done.empty())
+            break;
+        for (std::thread& worker : done)
+        {
+            if (worker.joinable())
+                worker.join();
+        }
     }
 }
 

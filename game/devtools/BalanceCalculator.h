@@ -202,8 +202,12 @@ private:
     // Starts the pool: `spawned` workers, and the calling thread when `withCaller` (it joins with
     // PoolWork); false while a coral run is going.
     bool StartPool(int spawned, bool withCaller);
-    // Starts `count` pooled workers; those that cannot start leave the pool.
+    // Starts `count` pooled workers, the first of which starts the others; those that cannot start
+    // leave the pool.
     void LaunchWorkers(int count);
+    void LaunchMore(int count);
+    // Under no lock: takes workers that could not start out of the pool's counts.
+    void LeavePool(int notStarted, const char* why);
     // A pool thread's work until none is left or the stop: corals first, then blocks of sheet text, then
     // fish costs. The calling thread passes its hook, called between pieces of work and while it waits;
     // the workers pass null.

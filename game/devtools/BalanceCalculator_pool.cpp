@@ -37,6 +37,27 @@ bool BalanceCalculator::StartPool(int spawned, bool withCaller)
 
 void BalanceCalculator::LaunchWorkers(int count)
 {
+    if (count <= 0)
+        return;
+    // The first worker starts the others, so the calling thread goes on to its own runs at once.
+    try
+    {
+        std::lock_guard lock(threadsLock);
+        workers.emplace_back(
+            [this, count]
+            {
+                LaunchMore(count - 1);
+                PoolWork(nullptr);
+            });
+    }
+    catch (const std::exception& e)
+    {
+        LeavePool(count, e.what());
+    }
+}
+
+void BalanceCalculator::LaunchMore(int count)
+{
     for (int started = 0; started < count; ++started)
     {
         try
@@ -46,14 +67,19 @@ void BalanceCalculator::LaunchWorkers(int count)
         }
         catch (const std::exception& e)
         {
-            lumar::Log::Error("Balance calculator: {} worker thread(s) could not start: {}", count - started, e.what());
-            std::lock_guard lock(poolLock);
-            poolThreads -= count - started;
-            poolHelpers -= count - started;
-            EndPoolRunIfDone();
+            LeavePool(count - started, e.what());
             return;
         }
     }
+}
+
+void BalanceCalculator::LeavePool(int notStarted, const char* why)
+{
+    lumar::Log::Error("Balance calculator: {} worker thread(s) could not start: {}", notStarted, why);
+    std::lock_guard lock(poolLock);
+    poolThreads -= notStarted;
+    poolHelpers -= notStarted;
+    EndPoolRunIfDone();
 }
 
 void BalanceCalculator::PoolWork(const FrameHook* hook)

@@ -2,8 +2,10 @@
 #include "game/tables/AllTableRows.h"
 
 #include <algorithm>
-#include <latch>
+#include <atomic>
 #include <exception>
+#include <functional>
+#include <latch>
 
 #include <spdlog/spdlog.h>
 
@@ -17,9 +19,12 @@
 namespace ExpansionMap
 {
 
-// A resource read (and parsed) ahead of its turn, on a worker; Wait() before reading the rest.
+// A resource read (and parsed) ahead of its turn, by a worker or, when none has taken it yet, by the
+// thread that needs it; Wait() before reading the rest.
 struct CTableManager::Prefetched
 {
+    std::function<void()> work;
+    std::atomic<bool> taken{false};
     std::latch ready{1};
     bool found = false;
     std::optional<std::string> loadError; // logged at each use, as the default loader does
@@ -30,8 +35,24 @@ struct CTableManager::Prefetched
     std::vector<RefBalanceCache> cacheRows;
     std::vector<std::string> cacheErrors;
 
-    const Prefetched& Wait() const
+    // Does the work unless another thread has taken it.
+    void Run()
     {
+        if (taken.exchange(true))
+            return;
+        work();
+        ready.count_down();
+    }
+    // Ends a piece nobody has taken without doing it; the piece is dropped.
+    void Cancel()
+    {
+        if (!taken.exchange(true))
+            ready.count_down();
+    }
+    // The result: made here when no worker has begun it, else waited for.
+    const Prefetched& Wait()
+    {
+        Run();
         ready.wait();
         return *this;
     }
@@ -189,13 +210,13 @@ TableLoadPool& CTableManager::LoadPool()
     return *loadPool;
 }
 
-CTableManager::Prefetched* CTableManager::StartPrefetch(const std::string& path)
+std::shared_ptr<CTableManager::Prefetched> CTableManager::StartPrefetch(const std::string& path)
 {
     auto& slot = prefetched[path];
     if (slot)
-        slot->Wait(); // a worker may still hold the one it replaces
-    slot = std::make_unique<Prefetched>();
-    return slot.get();
+        slot->Cancel(); // a worker that still holds the one it replaces keeps it alive
+    slot = std::make_shared<Prefetched>();
+    return slot;
 }
 
 void CTableManager::PrefetchTables(const std::vector<std::string>& paths)
@@ -208,27 +229,27 @@ void CTableManager::PrefetchTables(const std::vector<std::string>& paths)
     {
         if (prefetched.count(path))
             continue; // asked twice, or already on its way for this load
-        Prefetched* out = StartPrefetch(path);
-        pool.Post(
-            [path, out]
+        const std::shared_ptr<Prefetched> ahead = StartPrefetch(path);
+        Prefetched* out = ahead.get();
+        out->work = [path, out]
+        {
+            try
             {
-                try
+                std::optional<std::string> text = ReadResource(path, out->loadError);
+                out->found = text.has_value();
+                if (text)
                 {
-                    std::optional<std::string> text = ReadResource(path, out->loadError);
-                    out->found = text.has_value();
-                    if (text)
-                    {
-                        auto document = TableJson::Json::parse(*text);
-                        TableJson::RequireRowArray(document);
-                        out->document = std::move(document);
-                    }
+                    auto document = TableJson::Json::parse(*text);
+                    TableJson::RequireRowArray(document);
+                    out->document = std::move(document);
                 }
-                catch (const std::exception& e)
-                {
-                    out->parseError = e.what();
-                }
-                out->ready.count_down();
-            });
+            }
+            catch (const std::exception& e)
+            {
+                out->parseError = e.what();
+            }
+        };
+        pool.Post([ahead] { ahead->Run(); });
     }
 }
 
@@ -259,34 +280,34 @@ void CTableManager::PrefetchCaches(const std::vector<std::pair<std::string, std:
     {
         if (auto it = prefetched.find(path); it != prefetched.end())
             continue; // a coral idx met twice reads its cache once
-        Prefetched* out = StartPrefetch(path);
-        pool.Post(
-            [path = path, file = file, codeName, out]
+        const std::shared_ptr<Prefetched> ahead = StartPrefetch(path);
+        Prefetched* out = ahead.get();
+        out->work = [path = path, file = file, codeName, out]
+        {
+            try
             {
-                try
-                {
-                    std::optional<std::string> text = ReadResource(path, out->loadError);
-                    out->found = text.has_value();
-                    if (text)
-                        out->cacheRows = ParseCacheText(*text, codeName, file, out->cacheErrors);
-                }
-                catch (const std::exception&)
-                {
-                    // read again in its turn, where the failure surfaces as it would unread
-                    out->found = false;
-                    out->loadError.reset();
-                    out->cacheRows.clear();
-                    out->cacheErrors.clear();
-                    out->parseError = "unread";
-                }
-                out->ready.count_down();
-            });
+                std::optional<std::string> text = ReadResource(path, out->loadError);
+                out->found = text.has_value();
+                if (text)
+                    out->cacheRows = ParseCacheText(*text, codeName, file, out->cacheErrors);
+            }
+            catch (const std::exception&)
+            {
+                // read again in its turn, where the failure surfaces as it would unread
+                out->found = false;
+                out->loadError.reset();
+                out->cacheRows.clear();
+                out->cacheErrors.clear();
+                out->parseError = "unread";
+            }
+        };
+        pool.Post([ahead] { ahead->Run(); });
     }
 }
 
 void CTableManager::DropPrefetched(std::string_view prefix)
 {
-    auto doomed = std::make_shared<std::vector<std::unique_ptr<Prefetched>>>();
+    auto doomed = std::make_shared<std::vector<std::shared_ptr<Prefetched>>>();
     for (auto it = prefetched.begin(); it != prefetched.end();)
     {
         if (it->first.compare(0, prefix.size(), prefix) != 0)
@@ -294,7 +315,7 @@ void CTableManager::DropPrefetched(std::string_view prefix)
             ++it;
             continue;
         }
-        it->second->Wait();
+        it->second->Cancel();
         doomed->push_back(std::move(it->second));
         it = prefetched.erase(it);
     }

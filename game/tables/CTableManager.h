@@ -345,9 +345,10 @@ private:
                             const std::string& fileName);
     void ClearMapDerived();
     // With more than one load thread: reads and parses these resources on the load threads, kept
-    // until DropPrefetched; the Load functions then wait for and take the result of their path.
+    // until DropPrefetched; the Load functions then take the result of their path, reading it
+    // themselves when no worker has begun it.
     void PrefetchTables(const std::vector<std::string>& paths);
-    Prefetched* StartPrefetch(const std::string& path);
+    std::shared_ptr<Prefetched> StartPrefetch(const std::string& path);
     static std::vector<std::string> CommonPaths();
     void PrefetchCaches(const std::vector<std::pair<std::string, std::string>>& pathsAndFiles,
                         const std::string& codeName);
@@ -367,7 +368,7 @@ private:
     bool defaultLoader = true;
     int loadThreads = 1;
     int loadPoolAsked = 0;
-    std::map<std::string, std::unique_ptr<Prefetched>> prefetched;
+    std::map<std::string, std::shared_ptr<Prefetched>> prefetched; // shared with the workers' queued tasks
     std::unique_ptr<VitalityBalanceIndex> vitalityIndex;
     // last, so that it ends first, after the tasks it still holds
     std::unique_ptr<TableLoadPool> loadPool;

@@ -7,17 +7,55 @@ namespace ExpansionMap
 
 TableLoadPool::TableLoadPool(int workers)
 {
-    for (int i = 0; i < workers; ++i)
+    if (workers <= 0)
+        return;
+    // The first worker starts the others, so that the caller may post and read at once; the room is
+    // taken now, so the first thread never moves while they are added.
+    threads.reserve(static_cast<size_t>(workers));
+    std::lock_guard guard(lock); // the first worker adds the others only after it is in place
+    try
     {
+        threads.emplace_back(
+            [this, workers]
+            {
+                Launch(workers - 1);
+                Work();
+            });
+        started = true;
+    }
+    catch (const std::system_error&)
+    {
+        // no worker; Post runs each task on the calling thread
+    }
+}
+
+void TableLoadPool::Launch(int count)
+{
+    for (int i = 0; i < count; ++i)
+    {
+        {
+            std::lock_guard guard(lock);
+            if (stopping)
+                return;
+        }
+        std::thread worker;
         try
         {
-            threads.emplace_back([this] { Work(); });
+            worker = std::thread([this] { Work(); });
         }
         catch (const std::system_error&)
         {
-            break; // fewer workers; the calling thread takes what is left
+            return; // fewer workers; the others take what is left
         }
+        std::lock_guard guard(lock);
+        threads.push_back(std::move(worker)); // within the room taken: the first thread stays in place
     }
+}
+
+int TableLoadPool::Workers() const
+{
+    std::lock_guard guard(lock);
+    return static_cast<int>(threads.size());
 }
 
 TableLoadPool::~TableLoadPool()
@@ -27,8 +65,12 @@ TableLoadPool::~TableLoadPool()
         stopping = true;
     }
     wake.notify_all();
-    for (std::thread& thread : threads)
-        thread.join();
+    if (!started)
+        return;
+    // The first one ends after it has started the rest.
+    threads.front().join();
+    for (size_t i = 1; i < threads.size(); ++i)
+        threads[i].join();
 }
 
 void TableLoadPool::Work()
@@ -50,7 +92,7 @@ void TableLoadPool::Work()
 
 void TableLoadPool::Post(std::function<void()> task)
 {
-    if (threads.empty())
+    if (!started)
     {
         task(); // no worker could be started
         return;

@@ -612,6 +612,45 @@ TEST(BalanceCalculatorTest, AForceStopEndsAPooledCoralWhoseTextIsStillToMakeWith
     EXPECT_FALSE(std::filesystem::exists(calculator.StoneCachePath()));
 }
 
+TEST(BalanceCalculatorTest, AStopAsThePoolStartsJoinsEveryWorkerAndLeavesOnlyWholeFiles)
+{
+    std::map<int, std::string> whole;
+    {
+        lumar::testing::TempDir dir;
+        BalanceCalculator calculator(dir.path(), dir.path(), ContentWith(ThreeCorals()));
+        calculator.StartCoralsPooled(2);
+        calculator.WaitCorals(nullptr, 1ms);
+        for (const int idx : {901, 902, 903})
+            whole[idx] = ReadFile(calculator.CoralCachePath(idx));
+    }
+    // The first worker starts the others: the stop (or the end of the calculator) may come before, while
+    // or after it has.
+    for (const int workers : {1, 2, 7})
+    {
+        for (const bool stopFirst : {true, false})
+        {
+            lumar::testing::TempDir dir;
+            std::map<int, std::filesystem::path> caches;
+            {
+                BalanceCalculator calculator(dir.path(), dir.path(), ContentWith(ThreeCorals()));
+                for (const int idx : {901, 902, 903})
+                    caches[idx] = calculator.CoralCachePath(idx);
+                calculator.StartCoralsPooled(workers);
+                if (stopFirst)
+                {
+                    calculator.ForceStop();
+                    EXPECT_FALSE(calculator.IsCoralsRunning()) << workers;
+                }
+            }
+            for (const auto& [idx, path] : caches)
+            {
+                if (std::filesystem::exists(path))
+                    EXPECT_EQ(ReadFile(path), whole[idx]) << workers << " " << stopFirst << " " << idx;
+            }
+        }
+    }
+}
+
 TEST(BalanceCalculatorTest, PooledWorkersTakeEveryCoralOnceAndEndWithoutAFishCostRun)
 {
     for (const int workers : {1, 2, 5})

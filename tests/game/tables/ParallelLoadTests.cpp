@@ -1,5 +1,6 @@
 #include <unistd.h>
 
+#include <atomic>
 #include <filesystem>
 #include <fstream>
 #include <limits>
@@ -10,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/resources/Resources.h"
+#include "game/tables/TableLoadPool.h"
 #include "tests/game/tables/TableFixture.h"
 
 namespace ExpansionMap::TablesTest
@@ -176,6 +178,25 @@ TEST(ParallelTableLoadTest, BrokenFilesLogTheSameLinesInTheSameOrderOnAnyThreadC
     EXPECT_EQ(parallel.fingerprint, serial.fingerprint);
     EXPECT_EQ(mapAhead.log, serial.log);
     EXPECT_EQ(mapAhead.fingerprint, serial.fingerprint);
+}
+
+TEST(ParallelTableLoadTest, APoolRunsEveryTaskPostedWhileItsThreadsStart)
+{
+    // The first thread starts the others: tasks come in before, while and after they start, and a pool
+    // may end before they all have.
+    for (const int workers : {0, 1, 2, 7})
+    {
+        for (const int tasks : {0, 1, 100})
+        {
+            std::atomic<int> ran{0};
+            {
+                TableLoadPool pool(workers);
+                for (int i = 0; i < tasks; ++i)
+                    pool.Post([&ran] { ++ran; });
+            }
+            EXPECT_EQ(ran.load(), tasks) << workers << " workers";
+        }
+    }
 }
 
 TEST(ParallelTableLoadTest, ALoaderOfItsOwnIsAskedOnTheCallingThreadInLoadOrder)
