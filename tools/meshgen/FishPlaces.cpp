@@ -21,6 +21,7 @@ namespace
 constexpr float kPi = 3.14159265358979f;
 constexpr float kWaterLevel = 0.0f;
 constexpr int kLayerNavMesh = 8;
+constexpr int kLayerStone = 12;
 
 Json Vec3(glm::vec3 v)
 {
@@ -57,8 +58,8 @@ Json& With(Json& node, Json component)
 // A walk controller's roaming and waypoint boxes: small enough to stay on the step's walkable land.
 Json WalkArea(Json fields = Json::object())
 {
-    fields["moveArea"] = Json::array({4.0, 1.0, 4.0});
-    fields["waypointArea"] = Json::array({1.5, 0.5, 1.5});
+    fields["moveArea"] = Json::array({5.0, 0.5, 5.0});
+    fields["waypointArea"] = Json::array({2.0, 0.5, 2.0});
     return fields;
 }
 
@@ -184,6 +185,30 @@ struct Layout
         return boxes;
     }
 
+    // A school's swimming box around `centre`: `reach` across, as deep as the water allows there (its
+    // floor kept clear by a unit, its top under the surface), an aquarium's unhurried speeds, and
+    // steering off the ground and the stone.
+    Json SchoolFields(const glm::vec3& centre, float reach) const
+    {
+        float floor = -1e9f;
+        for (int i = -2; i <= 2; ++i)
+            for (int k = -2; k <= 2; ++k)
+                floor = std::max(floor, terrain.Height(centre.x + reach * 0.5f * static_cast<float>(i),
+                                                       centre.z + reach * 0.5f * static_cast<float>(k)));
+        const float areaY =
+            std::clamp(std::min(kWaterLevel - 0.8f - centre.y, centre.y - (floor + 1.0f)), 0.3f, 4.0f);
+        return Json{{"areaX", reach},
+                    {"areaY", areaY},
+                    {"areaZ", reach},
+                    {"waypointAreaX", std::min(2.0f, reach)},
+                    {"waypointAreaY", std::min(1.0f, areaY)},
+                    {"waypointAreaZ", std::min(2.0f, reach)},
+                    {"_minSpeed", 1.5},
+                    {"_maxSpeed", 3.0},
+                    {"_avoidance", true},
+                    {"_avoidanceMask", (1 << kLayerNavMesh) | (1 << kLayerStone)}};
+    }
+
     // Open water around the stone, at `radius` from it and `depth` below the surface.
     glm::vec3 Sea(float angle, float radius, float depth) const
     {
@@ -245,8 +270,9 @@ int WriteAIController(const fs::path& root, const fs::path& tables, const Terrai
         const float a = kPi * (0.75f + 1.5f * static_cast<float>(i) / static_cast<float>(schools.size()));
         const float depth =
             schools[i].find("Deep") != std::string::npos ? 7.0f : 3.0f + static_cast<float>(i % 3);
-        With(Child(schoolRoot, Node(schools[i], at.Sea(a, 14.0f + 4.0f * static_cast<float>(i % 2), depth))),
-             Component("SchoolController"));
+        const glm::vec3 centre = at.Sea(a, 14.0f + 4.0f * static_cast<float>(i % 2), depth);
+        With(Child(schoolRoot, Node(schools[i], centre)),
+             Component("SchoolController", at.SchoolFields(centre, 6.0f)));
     }
 
     // Walk sets: each step's land reaches further out from the island's middle.
@@ -331,9 +357,9 @@ int WriteAIController(const fs::path& root, const fs::path& tables, const Terrai
             const float a = turn + kPi * (1.1f + 0.45f * static_cast<float>(b));
             Json& container =
                 With(Child(breachRoot, Node(breachings[b])), Component("CBreachingControllerContainer"));
-            With(Child(container, Node(breachings[b] + "_school",
-                                       at.Sea(a, 20.0f + 3.0f * static_cast<float>(b), 2.5f))),
-                 Component("SchoolController"));
+            const glm::vec3 centre = at.Sea(a, 20.0f + 3.0f * static_cast<float>(b), 2.5f);
+            With(Child(container, Node(breachings[b] + "_school", centre)),
+                 Component("SchoolController", at.SchoolFields(centre, 6.0f)));
         }
     }
 

@@ -58,6 +58,7 @@ void CAIJumpOut::on_enter()
             ? controller->FindJumpoutController(CFish::ExpansionStep(), refFish_->jumpout_controller_name)
             : nullptr;
     jumpAnimationStarted_ = false;
+    landingPoint_.reset();
     if (stateManager_ == nullptr)
         return;
     StartCoroutine(Jump());
@@ -94,7 +95,9 @@ lumar::Routine CAIJumpOut::Jump()
     co_await MoveAlong(std::move(toWay), speed, true, false);
     std::vector<glm::vec3> alongWay{p0, p1, way->GetPath(count - 2)->position(),
                                     way->GetPath(count - 1)->position()};
+    landingPoint_ = alongWay.back();
     co_await MoveAlong(std::move(alongWay), speed, true, true);
+    landingPoint_.reset();
 }
 
 lumar::Routine CAIJumpOut::MoveAlong(std::vector<glm::vec3> points, float speed, bool isRotate,
@@ -152,6 +155,10 @@ lumar::Routine CAIJumpOut::WaitForJumpAnimation()
         const CFishAnimationPlayer* player = stateManager_->animationPlayer();
         if (jumpAnimationStarted_ && player != nullptr && player->IsFinished())
         {
+            // A slow fish whose curve is still running would be left in the water, off the walkable
+            // ground it wanders on: it lands on the way's end.
+            if (landingPoint_)
+                transform().SetPosition(*landingPoint_);
             stateManager_->ChangeState(CFishAIStateManager::STATE::WANDER);
             stateManager_->SendStateMessage(AIStateMessage::START_AI_STATE, MakeGameMessageArgs(false));
             co_return;

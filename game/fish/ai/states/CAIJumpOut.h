@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include <glm/vec3.hpp>
@@ -52,6 +53,7 @@ private:
     const RefFishAIProperty* refProperty_ = nullptr;
     CBezier* bezier_ = nullptr;
     bool jumpAnimationStarted_ = false;
+    std::optional<glm::vec3> landingPoint_; // the way's end while the second curve runs
     bool reportedNoWayOut_ = false;
 };
 

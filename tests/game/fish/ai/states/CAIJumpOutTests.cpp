@@ -140,6 +140,19 @@ TEST(CAIJumpOut, TheJumpEndsInWanderOnceTheJumpAnimationHasFinished)
     EXPECT_TRUE(jump.fish->aiManager()->animationPlayer()->IsFinished());
 }
 
+TEST(CAIJumpOut, AFishSlowerThanItsJumpAnimationLandsOnTheWaysEnd)
+{
+    const std::vector<glm::vec3> way{
+        {30.0f, -1.0f, 0.0f}, {32.0f, 0.5f, 0.0f}, {40.0f, 2.0f, 0.0f}, {46.0f, 2.0f, 0.0f}};
+    Jump jump(kIdleWalker, {26.0f, -3.0f, 0.0f}, 1.0f);
+    jump.world.SetWayOut(way);
+    const JumpLog log = jump.Run(way.front());
+    ASSERT_TRUE(log.animationStart && log.wander);
+    // The second curve needs 16 s at this speed; the animation is over long before that.
+    EXPECT_LT(*log.wander - *log.animationStart, 3.0f);
+    EXPECT_EQ(log.positionAtWander, way.back());
+}
+
 TEST(CAIJumpOut, AWayOutOfTwoPointsGivesTheSecondCurveP0P1P0P1)
 {
     const glm::vec3 p0{30.0f, -1.0f, 0.0f};
