@@ -1743,8 +1743,9 @@ int WriteFishContent(const fs::path& root, const fs::path& tables, std::size_t& 
 
     // The wrapper of every pooled model: the navigation agent the walk behaviour switches on.
     Json base = Node("AIBase_Penguin", glm::vec3(0));
-    // Every fish carries the navigation agent and the three movers, all off: its behaviour state switches
-    // on the one it moves with. The walk child comes first (a land fish's state stops the first mover).
+    // Every fish carries the navigation agent (off) and the three movers: its behaviour states switch
+    // each on or off as they move it. The walk child comes first (a land fish's state stops the first
+    // mover).
     base["components"] = Json::array({{{"type", "NavMeshAgent"},
                                        {"enabled", false},
                                        {"radius", 0.35},
@@ -1752,9 +1753,9 @@ int WriteFishContent(const fs::path& root, const fs::path& tables, std::size_t& 
                                        {"speed", 1.2},
                                        {"angularSpeed", 120.0},
                                        {"stoppingDistance", 0.1}},
-                                      {{"type", "Lumaro_WalkChild"}, {"enabled", false}},
-                                      {{"type", "Lumaro_FlyChild"}, {"enabled", false}},
-                                      {{"type", "SchoolChild"}, {"enabled", false}}});
+                                      {{"type", "Lumaro_WalkChild"}},
+                                      {{"type", "Lumaro_FlyChild"}},
+                                      {{"type", "SchoolChild"}}});
     if (!WriteJson(root / "AI" / "common" / "AIBase_Penguin.prefab.json", base))
         ++failures;
 

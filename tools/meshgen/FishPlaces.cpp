@@ -58,8 +58,8 @@ Json& With(Json& node, Json component)
 // A walk controller's roaming and waypoint boxes: small enough to stay on the step's walkable land.
 Json WalkArea(Json fields = Json::object())
 {
-    fields["moveArea"] = Json::array({5.0, 0.5, 5.0});
-    fields["waypointArea"] = Json::array({2.0, 0.5, 2.0});
+    fields["moveArea"] = Json::array({7.0, 0.5, 7.0});
+    fields["waypointArea"] = Json::array({2.5, 0.5, 2.5});
     return fields;
 }
 
@@ -252,7 +252,7 @@ int WriteAIController(const fs::path& root, const fs::path& tables, const Terrai
 
     Json ai = Node("AIController");
 
-    // Sea schools in a ring around the stone, away from the island (which lies towards +X +Z).
+    // Sea schools on an arc around the stone, away from the island (which lies towards +X +Z).
     std::vector<std::string> schools, flocks;
     for (const Json& c : controllers)
         (Flies(c.value("movement_type", "")) ? flocks : schools).push_back(c.value("controller_name", ""));
@@ -267,7 +267,9 @@ int WriteAIController(const fs::path& root, const fs::path& tables, const Terrai
     Json& schoolRoot = With(Child(ai, Node("SchoolControllers")), Component("CSchoolControllerContainer"));
     for (std::size_t i = 0; i < schools.size(); ++i)
     {
-        const float a = kPi * (0.75f + 1.5f * static_cast<float>(i) / static_cast<float>(schools.size()));
+        // From 160 to 340 degrees: the side of the stone away from the island, with room for a turn.
+        const float a = kPi * (0.89f + 1.0f * static_cast<float>(i) /
+                                           static_cast<float>(std::max<std::size_t>(schools.size() - 1, 1)));
         const float depth =
             schools[i].find("Deep") != std::string::npos ? 7.0f : 3.0f + static_cast<float>(i % 3);
         const glm::vec3 centre = at.Sea(a, 14.0f + 4.0f * static_cast<float>(i % 2), depth);

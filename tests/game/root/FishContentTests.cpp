@@ -22,6 +22,12 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderTypes.h"
 #include "engine/resources/Resources.h"
+#include "game/fish/ai/flock/IChild.h"
+#include "game/fish/ai/flock/Lumaro_FlockComponents.h"
+#include "game/fish/ai/flock/Lumaro_FlyChild.h"
+#include "game/fish/ai/flock/Lumaro_WalkChild.h"
+#include "game/fish/ai/flock/SchoolChild.h"
+#include "game/fish/ai/flock/SchoolControllerRegistry.h"
 #include "game/root/CGameManager.h"
 #include "game/tables/CTableManager.h"
 #include "game/tables/RefFish.h"
@@ -78,6 +84,8 @@ protected:
         lumar::anim::RegisterAnimationComponents();
         lumar::physics::RegisterPhysicsComponents();
         lumar::nav::RegisterNavComponents();
+        RegisterLumaroFlockComponents();
+        RegisterSchoolBirdPathComponents();
     }
     void TearDown() override
     {
@@ -183,7 +191,7 @@ TEST_F(FishContentTest, APlayedCycleMovesThePartsAndTheNextClipPutsThemBack)
     lumar::GameObject::Destroy(model);
 }
 
-TEST_F(FishContentTest, TheBaseObjectCarriesOnlyADisabledNavigationAgent)
+TEST_F(FishContentTest, TheBaseObjectCarriesADisabledNavigationAgentAndTheThreeMovers)
 {
     lumar::GameObject* base = lumar::Resources::Instantiate("AI/common/AIBase_Penguin");
     ASSERT_NE(base, nullptr);
@@ -196,7 +204,15 @@ TEST_F(FishContentTest, TheBaseObjectCarriesOnlyADisabledNavigationAgent)
     EXPECT_FLOAT_EQ(agent->speed(), 1.2f);
     EXPECT_FLOAT_EQ(agent->angularSpeed(), 120.0f);
     EXPECT_FLOAT_EQ(agent->stoppingDistance(), 0.1f);
-    EXPECT_EQ(base->transform().childCount(), 0);
+    // The behaviour states switch on the mover they move with; a land fish's state stops the first.
+    const auto movers = base->GetComponents<IChild>();
+    ASSERT_EQ(movers.size(), 2u);
+    EXPECT_NE(dynamic_cast<Lumaro_WalkChild*>(movers[0]), nullptr);
+    EXPECT_NE(dynamic_cast<Lumaro_FlyChild*>(movers[1]), nullptr);
+    ASSERT_NE(base->GetComponent<SchoolChild>(), nullptr);
+    // No model of its own: the only child is the school child's look-ahead scanner.
+    ASSERT_EQ(base->transform().childCount(), 1);
+    EXPECT_EQ(base->transform().GetChild(0)->gameObject().name(), "SchoolChildScanner");
     lumar::GameObject::Destroy(base);
 }
 

@@ -1,6 +1,7 @@
 #include "game/fish/ai/flock/Lumaro_WalkChild.h"
 
 #include <cmath>
+#include <optional>
 
 #include <glm/geometric.hpp>
 
@@ -342,8 +343,14 @@ void Lumaro_WalkChild::Rest(ANIMAL_AI_STATE aiState)
 
 void Lumaro_WalkChild::MoveToRandomPosition()
 {
-    if (Lumaro_ControllerBase* owner = spawner_.get())
-        transform().SetPosition(owner->GetRandomAreaPosion());
+    Lumaro_ControllerBase* owner = spawner_.get();
+    if (owner == nullptr)
+        return;
+    // The roaming box does not follow the ground: the fish stands on the walkable point nearest to
+    // the drawn one (the drawn point itself where no walkable ground is near).
+    const glm::vec3 drawn = owner->GetRandomAreaPosion();
+    const std::optional<lumar::nav::NavMeshHit> ground = lumar::nav::Navigation::SamplePosition(drawn, 5.0f);
+    transform().SetPosition(ground ? ground->position : drawn);
 }
 
 void Lumaro_WalkChild::RefreshSpeed()

@@ -1,3 +1,4 @@
+#include "tests/game/fish/ai/FixtureTables.h"
 #include "tests/game/fish/ai/AIControllerFixture.h"
 
 #include <fstream>
@@ -122,16 +123,7 @@ AIWorld::AIWorld() : driver_(0.1f)
         {"Table/main/main_fish", kFishTable},
         {"Table/main/main_fish_ai_property", kPropertyTable},
     };
-    tables_ = std::make_unique<CTableManager>();
-    tables_->SetTextLoader(
-        [files](const std::string& path) -> std::optional<std::string>
-        {
-            const auto it = files.find(path);
-            return it != files.end() ? it->second : std::string("[]");
-        });
-    tables_->MakeCurrent();
-    tables_->LoadCommon();
-    tables_->Initialize(MAP_CODE::main);
+    tables_ = LoadFixtureTables(files);
     CFish::Hooks() = {};
     TableRandom::Seed(20261231u);
     Lumaro_ControllerBase::aiDebugMsg.clear();

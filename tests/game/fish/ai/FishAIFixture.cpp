@@ -1,3 +1,4 @@
+#include "tests/game/fish/ai/FixtureTables.h"
 #include "tests/game/fish/ai/FishAIFixture.h"
 
 #include <mutex>
@@ -110,7 +111,10 @@ struct TableLogCapture::Sink : spdlog::sinks::base_sink<std::mutex>
     std::vector<std::string> lines;
 
 protected:
-    void sink_it_(const spdlog::details::log_msg& msg) override { lines.emplace_back(msg.payload.data(), msg.payload.size()); }
+    void sink_it_(const spdlog::details::log_msg& msg) override
+    {
+        lines.emplace_back(msg.payload.data(), msg.payload.size());
+    }
     void flush_() override {}
 };
 
@@ -150,16 +154,7 @@ FishWorld::FishWorld()
         {"Table/main/main_fish_animation", kAnimationTable},
         {"Table/main/main_fish_ai_property", kPropertyTable},
     };
-    tables_ = std::make_unique<CTableManager>();
-    tables_->SetTextLoader(
-        [files](const std::string& path) -> std::optional<std::string>
-        {
-            const auto it = files.find(path);
-            return it != files.end() ? it->second : std::string("[]");
-        });
-    tables_->MakeCurrent();
-    tables_->LoadCommon();
-    tables_->Initialize(MAP_CODE::main);
+    tables_ = LoadFixtureTables(files);
 
     CFish::Hooks() = {};
 }

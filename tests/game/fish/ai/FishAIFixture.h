@@ -17,7 +17,7 @@ namespace ExpansionMap
 class CTableManager;
 class CFish;
 class CFishResourceManager;
-}
+} // namespace ExpansionMap
 
 namespace ExpansionMap::FishAITest
 {

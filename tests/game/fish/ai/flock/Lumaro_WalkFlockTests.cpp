@@ -362,5 +362,27 @@ TEST(Lumaro_WalkChild, MoveToRandomPositionPlacesTheFishAroundItsController)
     }
 }
 
+TEST(Lumaro_WalkChild, MoveToRandomPositionStandsTheFishOnTheWalkableGround)
+{
+    FlockWorld world;
+    world.BuildGround();
+    auto& walk = world.MakeController<Lumaro_WalkController>("Walk", {5, 0, 0},
+                                                             [](Lumaro_WalkController& w)
+                                                             {
+                                                                 w.isChangeRandomWaypoint = false;
+                                                                 w.moveArea = {3, 2, 3};
+                                                                 w.waypointArea = {1, 0, 1};
+                                                             });
+    auto* child = world.MakeFish(kWalker, {0, 0, 0}, kBareWalker).GetComponent<Lumaro_WalkChild>();
+    walk.AddChild(child);
+    for (int i = 0; i < 20; ++i)
+    {
+        child->MoveToRandomPosition();
+        const glm::vec3 p = child->transform().position();
+        EXPECT_NEAR(p.y, 0.0f, 0.15f) << "drawn up to 2 units above or below the ground (the mesh lies within a cell)";
+        EXPECT_LE(std::abs(p.x - 5.0f), 2.0f + 1e-3f);
+    }
+}
+
 } // namespace
 } // namespace ExpansionMap

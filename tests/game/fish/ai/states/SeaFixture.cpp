@@ -1,3 +1,4 @@
+#include "tests/game/fish/ai/FixtureTables.h"
 #include "tests/game/fish/ai/states/SeaFixture.h"
 
 #include <map>
@@ -140,16 +141,7 @@ SeaWorld::SeaWorld(float frameDelta, const glm::vec3& breachCentre) : driver_(fr
         {"Table/main/main_fish_ai_property", kPropertyTable},
         {"Table/main/main_fish_animation", kAnimationTable},
     };
-    tables_ = std::make_unique<CTableManager>();
-    tables_->SetTextLoader(
-        [files](const std::string& path) -> std::optional<std::string>
-        {
-            const auto it = files.find(path);
-            return it != files.end() ? it->second : std::string("[]");
-        });
-    tables_->MakeCurrent();
-    tables_->LoadCommon();
-    tables_->Initialize(MAP_CODE::main);
+    tables_ = LoadFixtureTables(files);
     TableRandom::Seed(20261231u);
 
     user_ = &lumar::GameObject::Create("User")->AddComponent<CUser>();

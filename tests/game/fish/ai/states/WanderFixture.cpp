@@ -1,3 +1,4 @@
+#include "tests/game/fish/ai/FixtureTables.h"
 #include "tests/game/fish/ai/states/WanderFixture.h"
 
 #include <algorithm>
@@ -115,16 +116,7 @@ WanderWorld::WanderWorld(float frameDelta) : driver_(frameDelta)
         {"Table/main/main_fish_ai_property", kPropertyTable},
         {"Table/main/main_fish_animation", kAnimationTable},
     };
-    tables_ = std::make_unique<CTableManager>();
-    tables_->SetTextLoader(
-        [files](const std::string& path) -> std::optional<std::string>
-        {
-            const auto it = files.find(path);
-            return it != files.end() ? it->second : std::string("[]");
-        });
-    tables_->MakeCurrent();
-    tables_->LoadCommon();
-    tables_->Initialize(MAP_CODE::main);
+    tables_ = LoadFixtureTables(files);
     TableRandom::Seed(20261231u);
     CGlobalFishProperty::Instance() = CGlobalFishProperty{};
 
