@@ -645,7 +645,9 @@ TEST(BalanceCalculatorTest, AStopAsThePoolStartsJoinsEveryWorkerAndLeavesOnlyWho
             for (const auto& [idx, path] : caches)
             {
                 if (std::filesystem::exists(path))
+                {
                     EXPECT_EQ(ReadFile(path), whole[idx]) << workers << " " << stopFirst << " " << idx;
+                }
             }
         }
     }
