@@ -2,7 +2,6 @@
 
 #include <glm/gtc/quaternion.hpp>
 
-#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
@@ -13,6 +12,7 @@
 #include "game/fish/ai/CFishAnimationPlayer.h"
 #include "game/fish/ai/flock/SchoolChild.h"
 #include "game/fish/ai/flock/SchoolController.h"
+#include "game/fish/ai/states/SurfaceClamp.h"
 #include "game/frame/GAME_MESSAGE.h"
 #include "game/tables/RefFish.h"
 #include "game/tables/RefFishAIProperty.h"
@@ -43,30 +43,12 @@ void CAIBreaching::Awake()
 
 void CAIBreaching::OnEnable()
 {
-    if (lumar::Engine* engine = lumar::Engine::TryInstance())
-    {
-        depthHookEngine_ = engine->id();
-        depthHook_ = engine->AddFrameHook(lumar::FramePhase::PostLateUpdate, [this] { ClampDepth(); });
-    }
+    surfaceClamp_.Start(transform());
 }
 
 void CAIBreaching::OnDisable()
 {
-    lumar::Engine* engine = lumar::Engine::TryInstance();
-    if (depthHook_ != 0 && engine != nullptr && engine->id() == depthHookEngine_)
-        engine->RemoveFrameHook(depthHook_);
-    depthHook_ = 0;
-}
-
-void CAIBreaching::ClampDepth()
-{
-    lumar::Transform& self = transform();
-    glm::vec3 position = self.position();
-    if (position.y > 0.0f)
-    {
-        position.y = 0.0f;
-        self.SetPosition(position);
-    }
+    surfaceClamp_.Stop();
 }
 
 void CAIBreaching::on_enter()

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "engine/core/Component.h"
+#include "game/fish/ai/states/SurfaceClamp.h"
 #include "engine/core/Routine.h"
 #include "game/frame/IState.h"
 
@@ -45,7 +46,6 @@ public:
 
 private:
     void LeaveSchool();
-    void ClampDepth();
     lumar::Routine Breach();
     // Back to schooling when the map has no breaching school.
     lumar::Routine GiveUp();
@@ -56,8 +56,7 @@ private:
     const RefFishAIProperty* refProperty_ = nullptr;
     CFish* fish_ = nullptr;
     SchoolChild* schoolChild_ = nullptr;
-    int depthHook_ = 0;
-    std::uint64_t depthHookEngine_ = 0;
+    SurfaceClamp surfaceClamp_;
     bool reportedNoSchool_ = false;
 };
 

@@ -3,7 +3,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/nav/NavMeshAgent.h"
-#include "engine/render/MeshRenderer.h"
 #include "game/fish/ai/CAIController.h"
 #include "game/fish/ai/CFish.h"
 #include "game/fish/ai/CFishAIStateManager.h"
@@ -11,7 +10,7 @@
 #include "game/fish/ai/flock/Lumaro_FlyChild.h"
 #include "game/fish/ai/flock/Lumaro_WalkChild.h"
 #include "game/fish/ai/flock/SchoolChild.h"
-#include "game/frame/LayerUtil.h"
+#include "game/frame/Utility.h"
 #include "game/tables/RefFish.h"
 #include "game/tables/RefFishAIProperty.h"
 
@@ -19,19 +18,6 @@ namespace ExpansionMap
 {
 namespace
 {
-// Every active mesh renderer of the object and below goes on the custom shadow-caster layer.
-void SetFishShadow(lumar::GameObject& obj)
-{
-    const int layer = LayerUtil::layerCustomShadowCaster();
-    if (layer < 0)
-        return;
-    for (lumar::render::MeshRenderer* renderer : obj.GetComponentsInChildren<lumar::render::MeshRenderer>())
-    {
-        if (renderer->enabled())
-            renderer->gameObject().SetLayer(layer);
-    }
-}
-
 template <class T> void Enable(T* component, bool value)
 {
     if (component != nullptr)
@@ -52,7 +38,7 @@ void CAIFlying::on_enter()
     refFish_ = fish_ != nullptr ? fish_->refFish() : nullptr;
     refProperty_ = refFish_ != nullptr ? RefFishAIProperty::Find(refFish_->idx) : nullptr;
 
-    SetFishShadow(gameObject());
+    Utility::SetFishShadow(gameObject());
     flyChild_ = GetComponent<Lumaro_FlyChild>();
     Enable(GetComponent<SchoolChild>(), false);
     Enable(GetComponent<Lumaro_WalkChild>(), false);

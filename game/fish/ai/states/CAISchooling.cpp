@@ -1,6 +1,5 @@
 #include "game/fish/ai/states/CAISchooling.h"
 
-#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
@@ -9,6 +8,7 @@
 #include "game/fish/ai/CFishAIStateManager.h"
 #include "game/fish/ai/flock/SchoolChild.h"
 #include "game/fish/ai/flock/SchoolController.h"
+#include "game/fish/ai/states/SurfaceClamp.h"
 #include "game/tables/RefFish.h"
 #include "game/tables/RefFishAIProperty.h"
 #include "game/tables/TableRandom.h"
@@ -33,30 +33,12 @@ void CAISchooling::Awake()
 
 void CAISchooling::OnEnable()
 {
-    if (lumar::Engine* engine = lumar::Engine::TryInstance())
-    {
-        depthHookEngine_ = engine->id();
-        depthHook_ = engine->AddFrameHook(lumar::FramePhase::PostLateUpdate, [this] { ClampDepth(); });
-    }
+    surfaceClamp_.Start(transform());
 }
 
 void CAISchooling::OnDisable()
 {
-    lumar::Engine* engine = lumar::Engine::TryInstance();
-    if (depthHook_ != 0 && engine != nullptr && engine->id() == depthHookEngine_)
-        engine->RemoveFrameHook(depthHook_);
-    depthHook_ = 0;
-}
-
-void CAISchooling::ClampDepth()
-{
-    lumar::Transform& self = transform();
-    glm::vec3 position = self.position();
-    if (position.y > 0.0f)
-    {
-        position.y = 0.0f;
-        self.SetPosition(position);
-    }
+    surfaceClamp_.Stop();
 }
 
 void CAISchooling::on_enter()

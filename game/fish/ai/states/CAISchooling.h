@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "engine/core/Component.h"
+#include "game/fish/ai/states/SurfaceClamp.h"
 #include "engine/core/Routine.h"
 #include "game/frame/IState.h"
 
@@ -40,7 +41,6 @@ public:
 
 private:
     void LeaveSchool();
-    void ClampDepth();
     lumar::Routine SwimAnimation();
     lumar::Routine Individual();
     lumar::Routine Obey();
@@ -52,8 +52,7 @@ private:
     const RefFishAIProperty* refProperty_ = nullptr;
     CFish* fish_ = nullptr;
     SchoolChild* schoolChild_ = nullptr;
-    int depthHook_ = 0;
-    std::uint64_t depthHookEngine_ = 0;
+    SurfaceClamp surfaceClamp_;
     bool reportedNoSchool_ = false;
     bool reportedMissingParts_ = false;
 };
