@@ -1,18 +1,12 @@
 #include "game/devtools/BalanceCalculator.h"
 
-#include <fcntl.h>
-
 #include <algorithm>
 #include <charconv>
 #include <cstdint>
-#include <cstdio>
-#include <cstring>
 #include <exception>
-#include <fstream>
 #include <memory>
 #include <optional>
 #include <span>
-#include <string_view>
 #include <system_error>
 
 #include "engine/compat/NetNumber.h"
@@ -20,6 +14,7 @@
 #include "game/base/EnumNames.h"
 #include "game/devtools/BalanceCalculator_local.h"
 #include "game/devtools/BalanceSheet.h"
+#include "game/devtools/ChangedFile.h"
 #include "game/economy/CCoralBalanceManager.h"
 #include "game/economy/CStoneBalanceManager.h"
 #include "game/economy/Coral.h"
@@ -142,164 +137,6 @@ std::filesystem::path BalanceCalculator::FishCostPath() const
 {
     return DATAPATH / "qx_balance_fish_cost_comma.csv";
 }
-
-namespace
-{
-// A file written beside its target and put in its place when complete, so a reader never sees half a
-// file; dropped unless committed.
-class PartFile
-{
-public:
-    explicit PartFile(std::filesystem::path target) : path(std::move(target))
-    {
-        std::error_code ec;
-        std::filesystem::create_directories(path.parent_path(), ec);
-        temporary = path;
-        temporary += ".part";
-        out.open(temporary, std::ios::binary | std::ios::trunc);
-    }
-    ~PartFile()
-    {
-        if (!committed)
-        {
-            out.close();
-            std::error_code ec;
-            std::filesystem::remove(temporary, ec);
-        }
-    }
-    PartFile(const PartFile&) = delete;
-    PartFile& operator=(const PartFile&) = delete;
-
-    void Append(std::string_view text) { out.write(text.data(), static_cast<std::streamsize>(text.size())); }
-
-    // Closes the file and puts it in place; false (logged) when a write or the rename failed.
-    bool Commit()
-    {
-        out.close();
-        if (!out)
-        {
-            lumar::Log::Error("Balance calculator could not write {}", path.string());
-            return false;
-        }
-        std::error_code ec;
-        // An old file is swapped out and removed: renaming over it would make the file system write the
-        // new data out at once, which costs milliseconds per megabyte and stalls the other threads' writes.
-        const auto old = std::filesystem::symlink_status(path, ec);
-        if (std::filesystem::is_regular_file(old) &&
-            ::renameat2(AT_FDCWD, temporary.c_str(), AT_FDCWD, path.c_str(), RENAME_EXCHANGE) == 0)
-        {
-            std::filesystem::remove(temporary, ec);
-            committed = true;
-            return true;
-        }
-        std::filesystem::rename(temporary, path, ec);
-        if (ec)
-        {
-            lumar::Log::Error("Balance calculator could not write {}: {}", path.string(), ec.message());
-            return false;
-        }
-        committed = true;
-        return true;
-    }
-
-private:
-    std::filesystem::path path;
-    std::filesystem::path temporary;
-    std::ofstream out;
-    bool committed = false;
-};
-
-// A file written piece by piece that replaces the one at its path only when its text differs: while the
-// pieces match the old file nothing is written, and at the first difference the part file starts with the
-// old file's matching beginning. Dropped unless committed.
-class ChangedFile
-{
-public:
-    explicit ChangedFile(std::filesystem::path target) : path(std::move(target))
-    {
-        std::error_code ec;
-        if (std::filesystem::is_regular_file(std::filesystem::symlink_status(path, ec)))
-            old.open(path, std::ios::binary);
-        matching = old.is_open();
-        if (!matching)
-            part.emplace(path);
-    }
-
-    void Append(const std::string& text)
-    {
-        if (matching && OldContinuesWith(text))
-        {
-            matched += text.size();
-            return;
-        }
-        Diverge();
-        part->Append(text);
-    }
-
-    // False (logged) when the file could not be written.
-    bool Commit()
-    {
-        if (matching && old.peek() == std::ifstream::traits_type::eof())
-            return true;
-        Diverge();
-        if (!copied)
-        {
-            lumar::Log::Error("Balance calculator could not read {} again", path.string());
-            return false;
-        }
-        return part->Commit();
-    }
-
-private:
-    bool OldContinuesWith(const std::string& text)
-    {
-        for (size_t at = 0; at < text.size();)
-        {
-            const size_t n = std::min(kChunk, text.size() - at);
-            if (!old.read(Buffer(), static_cast<std::streamsize>(n)) || std::memcmp(Buffer(), text.data() + at, n) != 0)
-                return false;
-            at += n;
-        }
-        return true;
-    }
-
-    // Starts the part file with the matched beginning of the old file.
-    void Diverge()
-    {
-        if (!matching)
-            return;
-        matching = false;
-        part.emplace(path);
-        old.clear();
-        old.seekg(0);
-        for (std::uintmax_t left = matched; left > 0 && copied;)
-        {
-            const auto n = static_cast<size_t>(std::min<std::uintmax_t>(kChunk, left));
-            copied = static_cast<bool>(old.read(Buffer(), static_cast<std::streamsize>(n)));
-            if (copied)
-                part->Append(std::string_view(Buffer(), n));
-            left -= n;
-        }
-        old.close();
-    }
-
-    char* Buffer()
-    {
-        if (!buffer)
-            buffer = std::make_unique_for_overwrite<char[]>(kChunk);
-        return buffer.get();
-    }
-
-    static constexpr size_t kChunk = 64 * 1024;
-    std::filesystem::path path;
-    std::ifstream old;
-    bool matching = false;
-    bool copied = true;
-    std::uintmax_t matched = 0;
-    std::unique_ptr<char[]> buffer;
-    std::optional<PartFile> part;
-};
-} // namespace
 
 bool BalanceCalculator::WriteText(const std::filesystem::path& path, const std::string& text)
 {
@@ -491,7 +328,8 @@ void BalanceCalculator::RunCoralSteps(OpenSheet& open)
             open.sheet.Record(i, level, coral.growth->vitality, coral.growth->upgradeCost,
                               level + 1 == before.nextBonusLevel, step->bonus);
             recorded = i + 1;
-            reached.store(coral.level);
+            // A count for views: a fence at every step would cost the chain.
+            reached.store(coral.level, std::memory_order_relaxed);
             if (recorded % BalanceSheet::kBlockSteps == 0)
                 HandOver(open, recorded, false, false);
         }
@@ -625,7 +463,7 @@ bool BalanceCalculator::CalculateStone(int maxSteps, const FrameHook& hook)
             open.sheet.Record(i, level, stone.growth.vitality, stone.growth.upgradeCost,
                               level + 1 == before.nextBonusLevel, step->bonus);
             recorded = i + 1;
-            stoneStepsDone.store(recorded);
+            stoneStepsDone.store(recorded, std::memory_order_relaxed);
             if (recorded % BalanceSheet::kBlockSteps == 0)
                 HandOver(open, recorded, false, false);
             if (i % 100 == 0 && hook)

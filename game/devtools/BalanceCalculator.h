@@ -208,8 +208,8 @@ private:
     void LaunchMore(int count);
     // Under no lock: takes workers that could not start out of the pool's counts.
     void LeavePool(int notStarted, const char* why);
-    // A pool thread's work until none is left or the stop: corals first, then blocks of sheet text, then
-    // fish costs. The calling thread passes its hook, called between pieces of work and while it waits;
+    // A pool thread's work until none is left for it or the stop: corals first, then blocks of sheet
+    // text, then fish costs. The calling thread passes its hook, called between pieces of work and while it waits;
     // the workers pass null.
     void PoolWork(const FrameHook* hook);
     void RunPooledCoral(int tableIndex);
@@ -227,10 +227,21 @@ private:
     };
     // Under poolLock: takes a block of text to make.
     bool TakeBlock(Piece& piece);
+    // Under poolLock: whether an open sheet's steps still go on (so blocks may still come).
+    bool BlocksMayCome() const;
     void MakeBlock(const Piece& piece);
     // Under poolLock: whether the pooled sheet may end now (then it is marked ended and closed).
     bool TakeEnd(OpenSheet& open);
-    // Writes a pooled coral's files unless stopped or failed, and ends its run.
+    // Under poolLock: whether the caller is to put the pooled sheet's next blocks into its files (then it
+    // is the sheet's writer until WriteMadeBlocks returns).
+    bool TakeWrite(OpenSheet& open);
+    // The writer's loop: puts the made blocks that follow the written ones into the files, and ends the
+    // sheet when nothing else is left.
+    void WriteMadeBlocks(OpenSheet& open);
+    // Puts blocks first..last - 1 into the sheet's files, opening them first.
+    void AppendBlocks(OpenSheet& open, int first, int last);
+    // Writes the rest of a pooled coral's files and puts them in place unless stopped or failed (else
+    // drops them), and ends its run.
     void EndPooledCoral(OpenSheet& open);
     // Lets the pool's workers make a calling-thread routine's blocks; false when no worker runs.
     bool ShareWithPool(OpenSheet& open);

@@ -4,9 +4,12 @@
 
 #include <algorithm>
 #include <chrono>
+#include <memory>
+#include <vector>
 
 #include "game/devtools/BalanceCalculator.h"
 #include "game/devtools/BalanceSheet.h"
+#include "game/devtools/ChangedFile.h"
 #include "game/economy/GameFormula.h"
 
 namespace ExpansionMap
@@ -19,7 +22,10 @@ struct BalanceCalculator::OpenSheet
 {
     static constexpr int kStone = -1;
 
-    OpenSheet(int idxOf, int steps) : idx(idxOf), sheet(steps) {}
+    OpenSheet(int idxOf, int steps)
+        : idx(idxOf), sheet(steps), made(static_cast<size_t>(BalanceSheet::BlocksOf(sheet.Capacity())))
+    {
+    }
 
     int idx;                      // coral idx, or kStone
     BalanceSheet sheet;
@@ -32,6 +38,12 @@ struct BalanceCalculator::OpenSheet
     bool chainDone = false;       // the last step is handed over
     bool dropped = false;         // stopped or failed: no more text is made and no file written
     bool ended = false;
+    // A pooled coral's sheets go into their files block by block, in order, as the text is made.
+    std::vector<char> made;       // per block: its text is made
+    int written = 0;              // blocks in the files
+    bool writing = false;         // a thread is putting blocks into the files
+    std::unique_ptr<ChangedFile> tabFile;   // the writer's alone
+    std::unique_ptr<ChangedFile> commaFile;
 
     // Blocks that may be made now.
     int Ready() const { return chainDone ? BalanceSheet::BlocksOf(recorded) : BalanceSheet::WholeBlocksOf(recorded); }

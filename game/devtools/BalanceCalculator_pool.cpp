@@ -1,6 +1,7 @@
 // The calculator's pool: corals, blocks of sheet text and fish costs taken by whichever thread is free.
 #include <algorithm>
 #include <exception>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -110,8 +111,9 @@ void BalanceCalculator::PoolWork(const FrameHook* hook)
             lock.unlock();
             blocks->ComputeNext();
         }
-        else if (openSheets.empty())
+        else if (!BlocksMayCome())
         {
+            // What is left is being done by others; leaving now lets this thread's end overlap it.
             break;
         }
         else
@@ -139,6 +141,12 @@ void BalanceCalculator::PoolWork(const FrameHook* hook)
     lock.unlock();
     if (stopped)
         EndStoppedSheets();
+}
+
+bool BalanceCalculator::BlocksMayCome() const
+{
+    return std::any_of(openSheets.begin(), openSheets.end(),
+                       [](const OpenSheet* open) { return !open->chainDone; });
 }
 
 void BalanceCalculator::RunPooledCoral(int tableIndex)
@@ -246,17 +254,72 @@ void BalanceCalculator::MakeBlock(const Piece& piece)
         }
     }
     bool end = false;
+    bool write = false;
     bool ownerWaits = false;
     {
         std::lock_guard lock(poolLock);
         --open.busy;
         if (failed)
             open.dropped = true;
-        end = TakeEnd(open);
+        else
+            open.made[static_cast<size_t>(piece.block)] = 1;
+        write = TakeWrite(open);
+        end = !write && TakeEnd(open);
         ownerWaits = open.ownerEnds && open.busy == 0;
     }
     if (ownerWaits)
         ownSheetChanged.notify_all();
+    if (write)
+    {
+        WriteMadeBlocks(open);
+    }
+    else if (end)
+    {
+        poolChanged.notify_all();
+        EndPooledCoral(open);
+    }
+}
+
+bool BalanceCalculator::TakeWrite(OpenSheet& open)
+{
+    if (open.ownerEnds || open.writing || open.dropped || threadForceStop.load() ||
+        open.written >= static_cast<int>(open.made.size()) || !open.made[static_cast<size_t>(open.written)])
+        return false;
+    open.writing = true;
+    return true;
+}
+
+void BalanceCalculator::WriteMadeBlocks(OpenSheet& open)
+{
+    std::unique_lock lock(poolLock);
+    while (!open.dropped && !threadForceStop.load())
+    {
+        const int first = open.written;
+        int last = first;
+        while (last < static_cast<int>(open.made.size()) && open.made[static_cast<size_t>(last)])
+            ++last;
+        if (last == first)
+            break;
+        lock.unlock();
+        bool failed = false;
+        try
+        {
+            AppendBlocks(open, first, last);
+        }
+        catch (const std::exception& e)
+        {
+            lumar::Log::Error("Balance calculator: the files of coral {} failed: {}", open.idx, e.what());
+            ++failureCount;
+            failed = true;
+        }
+        lock.lock();
+        open.written = last;
+        if (failed)
+            open.dropped = true;
+    }
+    open.writing = false;
+    const bool end = TakeEnd(open);
+    lock.unlock();
     if (end)
     {
         poolChanged.notify_all();
@@ -264,11 +327,26 @@ void BalanceCalculator::MakeBlock(const Piece& piece)
     }
 }
 
+void BalanceCalculator::AppendBlocks(OpenSheet& open, int first, int last)
+{
+    if (!open.tabFile)
+        open.tabFile = std::make_unique<ChangedFile>(CoralTabPath(open.idx));
+    if (!open.commaFile)
+        open.commaFile = std::make_unique<ChangedFile>(CoralCommaPath(open.idx));
+    for (int block = first; block < last; ++block)
+    {
+        open.tabFile->Append(open.sheet.TabBlocks()[static_cast<size_t>(block)]);
+        open.commaFile->Append(open.sheet.CommaBlocks()[static_cast<size_t>(block)]);
+        open.sheet.ReleaseText(block);
+    }
+}
+
 bool BalanceCalculator::TakeEnd(OpenSheet& open)
 {
     if (threadForceStop.load() || open.dropped)
         open.claimed = std::max(open.claimed, open.Ready());
-    if (open.ended || open.ownerEnds || !open.chainDone || open.busy > 0 || open.claimed < open.Ready())
+    if (open.ended || open.ownerEnds || open.writing || !open.chainDone || open.busy > 0 ||
+        open.claimed < open.Ready())
         return false;
     open.ended = true;
     std::erase(openSheets, &open);
@@ -280,10 +358,25 @@ void BalanceCalculator::EndPooledCoral(OpenSheet& open)
     const int idx = open.idx;
     if (!threadForceStop.load() && !open.dropped)
     {
-        WriteBlocks(CoralTabPath(idx), open.sheet.TabBlocks());
-        WriteBlocks(CoralCommaPath(idx), open.sheet.CommaBlocks());
+        bool appended = true;
+        try
+        {
+            AppendBlocks(open, open.written, BalanceSheet::BlocksOf(open.recorded));
+        }
+        catch (const std::exception& e)
+        {
+            lumar::Log::Error("Balance calculator: the files of coral {} failed: {}", idx, e.what());
+            appended = false;
+        }
+        if (!appended || !open.tabFile->Commit())
+            ++failureCount;
+        if (!appended || !open.commaFile->Commit())
+            ++failureCount;
         WriteText(CoralCachePath(idx), open.sheet.cache);
     }
+    // Files not put in place are dropped with their part files.
+    open.tabFile.reset();
+    open.commaFile.reset();
     open.sheet.Release();
     EndCoralRun(idx, open.started);
     std::lock_guard lock(poolLock);

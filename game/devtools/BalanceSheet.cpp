@@ -144,6 +144,12 @@ std::string BalanceSheet::CommaLine(int i) const
     return line;
 }
 
+void BalanceSheet::ReleaseText(int block)
+{
+    std::string().swap(tab[static_cast<size_t>(block)]);
+    std::string().swap(comma[static_cast<size_t>(block)]);
+}
+
 void BalanceSheet::Release()
 {
     std::vector<std::unique_ptr<Step[]>>().swap(steps);

@@ -51,6 +51,8 @@ public:
     // The sheets, block by block (blocks not made are empty).
     const std::vector<std::string>& TabBlocks() const { return tab; }
     const std::vector<std::string>& CommaBlocks() const { return comma; }
+    // Lets go of block b's text (once it is in its files).
+    void ReleaseText(int block);
     // Lets go of the steps and the text.
     void Release();
 

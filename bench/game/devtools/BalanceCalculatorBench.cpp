@@ -3,7 +3,7 @@
 // WholeRun: every output as lumar-balance writes it (RunAll on N threads in all: the calling thread runs
 // the stone, the initial corals and the fish costs and then joins the N - 1 pooled workers on the corals).
 // WholeRunOneVsEight times the same run on 1 and on 8 threads in turn, so that both see the same machine
-// load, and reports the min and median of each and the ratio of the medians (speedup_median) and of the
+// load, and reports the min, median and max of each and the ratio of the medians (speedup_median) and of the
 // mins (speedup_min). Each run finds the files of the run before, which hold its text and are left as they
 // are.
 // WholeToolOneVsEight: the same pairs with the table load inside the timing (the tables read and parsed
@@ -89,6 +89,11 @@ double Min(const std::vector<double>& samples)
     return samples.empty() ? 0 : *std::min_element(samples.begin(), samples.end());
 }
 
+double Max(const std::vector<double>& samples)
+{
+    return samples.empty() ? 0 : *std::max_element(samples.begin(), samples.end());
+}
+
 void WholeRun(benchmark::State& state)
 {
     const int workers = static_cast<int>(state.range(0));
@@ -120,8 +125,10 @@ void WholeRunOneVsEight(benchmark::State& state)
     }
     state.counters["ms_1_min"] = Min(one);
     state.counters["ms_1_median"] = Median(one);
+    state.counters["ms_1_max"] = Max(one);
     state.counters["ms_8_min"] = Min(eight);
     state.counters["ms_8_median"] = Median(eight);
+    state.counters["ms_8_max"] = Max(eight);
     state.counters["speedup_median"] = Median(eight) > 0 ? Median(one) / Median(eight) : 0;
     state.counters["speedup_min"] = Min(eight) > 0 ? Min(one) / Min(eight) : 0;
     std::filesystem::remove_all(folder);
@@ -222,8 +229,10 @@ void CachesOneThreadVsEight(benchmark::State& state)
     state.counters["alone_ms_median"] = Median(alone);
     state.counters["ms_1_min"] = Min(one);
     state.counters["ms_1_median"] = Median(one);
+    state.counters["ms_1_max"] = Max(one);
     state.counters["ms_8_min"] = Min(eight);
     state.counters["ms_8_median"] = Median(eight);
+    state.counters["ms_8_max"] = Max(eight);
     state.counters["speedup_median"] = Median(eight) > 0 ? Median(one) / Median(eight) : 0;
     state.counters["speedup_min"] = Min(eight) > 0 ? Min(one) / Min(eight) : 0;
     state.counters["speedup_alone_median"] = Median(eight) > 0 ? Median(alone) / Median(eight) : 0;

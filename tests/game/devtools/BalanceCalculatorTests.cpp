@@ -612,6 +612,39 @@ TEST(BalanceCalculatorTest, AForceStopEndsAPooledCoralWhoseTextIsStillToMakeWith
     EXPECT_FALSE(std::filesystem::exists(calculator.StoneCachePath()));
 }
 
+TEST(BalanceCalculatorTest, AStopWhileAPooledCoralsSheetsAreHalfWrittenLeavesNeitherThemNorTheirPartFiles)
+{
+    lumar::testing::TempDir dir;
+    BalanceCalculator calculator(dir.path(), dir.path(), ContentWith(ThreeCorals()));
+    std::filesystem::path part = calculator.CoralTabPath(902);
+    part += ".part";
+    bool stopped = false;
+    const auto deadline = std::chrono::steady_clock::now() + 60s;
+    // Two workers level 902 and 903 (about a million levels each) while the calling thread makes their
+    // text and puts it into their files as it goes: the stop comes once 902's sheet is partly written.
+    const bool ok = calculator.RunCaches(3, [&]
+    {
+        if (stopped || (!std::filesystem::exists(part) && std::chrono::steady_clock::now() < deadline))
+            return;
+        stopped = true;
+        calculator.ForceStop();
+    });
+
+    EXPECT_FALSE(ok);
+    EXPECT_TRUE(stopped);
+    EXPECT_FALSE(calculator.IsCoralsRunning());
+    for (const int idx : {902, 903})
+    {
+        EXPECT_FALSE(std::filesystem::exists(calculator.CoralTabPath(idx))) << idx;
+        EXPECT_FALSE(std::filesystem::exists(calculator.CoralCommaPath(idx))) << idx;
+        EXPECT_FALSE(std::filesystem::exists(calculator.CoralCachePath(idx))) << idx;
+    }
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(dir.path()))
+        EXPECT_NE(entry.path().extension(), ".part") << entry.path();
+    // 901 (levels 1 to 19) ended before: its files are whole.
+    EXPECT_EQ(ReadLines(calculator.CoralTabPath(901)).size(), 18u);
+}
+
 TEST(BalanceCalculatorTest, AStopAsThePoolStartsJoinsEveryWorkerAndLeavesOnlyWholeFiles)
 {
     std::map<int, std::string> whole;
