@@ -63,14 +63,25 @@ Transform::Transform(const Transform& other)
 void Transform::MarkChanged()
 {
     ++changeCount_;
-    hasChanged = true;
+    hasChanged_ = true;
     worldDirty_ = true;
+    seen_ = false;
     for (Transform* child : children_)
-        child->MarkChanged();
+    {
+        if (child->seen_)
+            child->MarkChanged();
+    }
+}
+
+void Transform::ObserveChain() const
+{
+    for (const Transform* t = this; t != nullptr && !t->seen_; t = t->parent_)
+        t->seen_ = true;
 }
 
 void Transform::UpdateWorld() const
 {
+    Observe();
     if (!worldDirty_)
         return;
     glm::mat4 local = glm::translate(glm::mat4(1.0f), localPosition_) * glm::mat4_cast(localRotation_) *
