@@ -65,6 +65,8 @@ CollisionWorld::CollisionWorld() : impl(std::make_unique<Impl>())
     impl->broadphase.m_deferedcollide = true;
     // Trigger passes query around the listening bodies; the pair cache would only gather the
     // overlaps of bodies nobody listens to.
+    // A moving body's leaf reaches ahead by half its size, so it is not re-placed every frame.
+    impl->broadphase.setVelocityPrediction(0.5f);
     static NoPairs noPairs;
     impl->broadphase.getOverlappingPairCache()->setOverlapFilterCallback(&noPairs);
 }
