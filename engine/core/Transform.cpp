@@ -63,18 +63,34 @@ Transform::Transform(const Transform& other)
 void Transform::MarkChanged()
 {
     ++changeCount_;
-    hasChanged = true;
+    hasChanged_ = true;
     worldDirty_ = true;
+    seen_ = false;
     for (Transform* child : children_)
-        child->MarkChanged();
+    {
+        if (child->seen_)
+            child->MarkChanged();
+    }
+}
+
+void Transform::ObserveChain() const
+{
+    for (const Transform* t = this; t != nullptr && !t->seen_; t = t->parent_)
+        t->seen_ = true;
 }
 
 void Transform::UpdateWorld() const
 {
+    Observe();
     if (!worldDirty_)
         return;
-    glm::mat4 local = glm::translate(glm::mat4(1.0f), localPosition_) * glm::mat4_cast(localRotation_) *
-                      glm::scale(glm::mat4(1.0f), localScale_);
+    // Translate * rotate * scale, written out: the rotation's columns scaled, the position last.
+    const glm::mat3 r = glm::mat3_cast(localRotation_);
+    glm::mat4 local(1.0f);
+    local[0] = glm::vec4(r[0] * localScale_.x, 0.0f);
+    local[1] = glm::vec4(r[1] * localScale_.y, 0.0f);
+    local[2] = glm::vec4(r[2] * localScale_.z, 0.0f);
+    local[3] = glm::vec4(localPosition_, 1.0f);
     if (parent_)
     {
         world_ = parent_->localToWorldMatrix() * local;

@@ -89,9 +89,22 @@ public:
 
     // Bumps whenever this transform's world matrix may have changed (own or ancestor change,
     // re-parenting). Followers (colliders, renderers) compare it with the value they last saw.
-    std::uint64_t changeCount() const { return changeCount_; }
+    std::uint64_t changeCount() const
+    {
+        Observe();
+        return changeCount_;
+    }
     // Set on every change; clear it yourself once you have followed the change.
-    bool hasChanged = true;
+    bool hasChanged() const
+    {
+        Observe();
+        return hasChanged_;
+    }
+    void ClearChanged()
+    {
+        Observe();
+        hasChanged_ = false;
+    }
 
 private:
     friend class GameObject;
@@ -99,8 +112,17 @@ private:
     Transform() = default;
     Transform(const Transform& other);
 
+    // A change reaches only the part of the subtree that was looked at (its change count, world
+    // values or changed flag read) since its own last change: a part nobody looked at since is
+    // still marked changed, and so is everything below it.
     void MarkChanged();
     void UpdateWorld() const;
+    void Observe() const
+    {
+        if (!seen_)
+            ObserveChain();
+    }
+    void ObserveChain() const;
 
     glm::vec3 localPosition_{0.0f};
     glm::quat localRotation_{1.0f, 0.0f, 0.0f, 0.0f};
@@ -111,5 +133,8 @@ private:
     mutable glm::mat4 world_{1.0f};
     mutable glm::quat worldRotation_{1.0f, 0.0f, 0.0f, 0.0f};
     mutable bool worldDirty_ = true;
+    bool hasChanged_ = true;
+    // Looked at since the last change; when set, so is every ancestor's.
+    mutable bool seen_ = false;
 };
 } // namespace lumar

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/CollisionWorld.h"
 #include "engine/physics/Physics.h"
@@ -38,6 +39,19 @@ Collider::~Collider()
     }
 }
 
+namespace
+{
+bool HasTriggerListener(const GameObject& object)
+{
+    for (const auto& c : object.components())
+    {
+        if (dynamic_cast<const TriggerListener*>(c.get()) != nullptr)
+            return true;
+    }
+    return false;
+}
+} // namespace
+
 void Collider::OnEnable()
 {
     if (body_ != kNoBody)
@@ -47,10 +61,13 @@ void Collider::OnEnable()
     d.pose = PoseOf(transform());
     d.layer = gameObject().layer();
     d.isTrigger = isTrigger_;
+    d.listens = HasTriggerListener(gameObject());
     d.userData = this;
     body_ = Physics::World().Add(d);
     syncedChange_ = transform().changeCount();
     syncedLayer_ = d.layer;
+    syncedComponents_ = gameObject().components().size();
+    syncedLastComponent_ = gameObject().components().back().get();
     Physics::Register(*this);
 }
 
@@ -83,6 +100,14 @@ void Collider::SyncPose()
     {
         syncedLayer_ = layer;
         Physics::World().SetLayer(body_, layer);
+    }
+    // A listener added to (or taken off) the object since: its overlaps start (or stop) mattering.
+    const auto& components = gameObject().components();
+    if (components.size() != syncedComponents_ || components.back().get() != syncedLastComponent_)
+    {
+        syncedComponents_ = components.size();
+        syncedLastComponent_ = components.back().get();
+        Physics::World().SetListens(body_, HasTriggerListener(gameObject()));
     }
 }
 
@@ -168,6 +193,44 @@ ShapeDesc MeshCollider::Shape() const
     return ShapeDesc::Mesh(mesh_);
 }
 
+namespace
+{
+// Triangles written in the prefab ("vertices": [[x, y, z], ...], "indices": [i, ...]); none when the
+// fields are absent, and none (logged) when they do not make whole triangles of listed vertices.
+std::shared_ptr<const MeshData> InlineMesh(const resources::ComponentRegistry::Json& j, const std::string& owner)
+{
+    const auto vertices = j.find("vertices");
+    const auto indices = j.find("indices");
+    if (vertices == j.end() && indices == j.end())
+        return nullptr;
+    auto refuse = [&owner](const char* why)
+    {
+        Log::Warning("MeshCollider on {}: {}; it has no triangles", owner, why);
+        return nullptr;
+    };
+    if (vertices == j.end() || indices == j.end() || !vertices->is_array() || !indices->is_array())
+        return refuse("vertices and indices must both be lists");
+    auto mesh = std::make_shared<MeshData>();
+    mesh->vertices.reserve(vertices->size());
+    for (const auto& v : *vertices)
+    {
+        if (!v.is_array() || v.size() != 3 || !v[0].is_number() || !v[1].is_number() || !v[2].is_number())
+            return refuse("a vertex is not three numbers");
+        mesh->vertices.emplace_back(v[0].get<float>(), v[1].get<float>(), v[2].get<float>());
+    }
+    if (indices->size() % 3 != 0)
+        return refuse("the indices do not make whole triangles");
+    mesh->indices.reserve(indices->size());
+    for (const auto& i : *indices)
+    {
+        if (!i.is_number_unsigned() || i.get<std::uint64_t>() >= mesh->vertices.size())
+            return refuse("an index is not one of the vertices");
+        mesh->indices.push_back(static_cast<std::uint32_t>(i.get<std::uint64_t>()));
+    }
+    return mesh;
+}
+} // namespace
+
 void RegisterPhysicsComponents()
 {
     using resources::ComponentRegistry;
@@ -204,7 +267,12 @@ void RegisterPhysicsComponents()
                                                      c.SetDirection(j.value("direction", c.direction()));
                                                  });
     ComponentRegistry::Register<MeshCollider>("MeshCollider",
-                                              [=](MeshCollider& c, const Json& j) { common(c, j); });
+                                              [=](MeshCollider& c, const Json& j)
+                                              {
+                                                  common(c, j);
+                                                  if (auto mesh = InlineMesh(j, c.gameObject().name()))
+                                                      c.SetSharedMesh(std::move(mesh));
+                                              });
 }
 
 } // namespace lumar::physics

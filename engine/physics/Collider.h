@@ -60,6 +60,10 @@ private:
     BodyId body_ = kNoBody;
     std::uint64_t syncedChange_ = 0;
     int syncedLayer_ = -1;
+    // The object's components when they were last looked over for trigger listeners: their
+    // count and the last one.
+    std::size_t syncedComponents_ = 0;
+    const Component* syncedLastComponent_ = nullptr;
 };
 
 class BoxCollider final : public Collider
@@ -124,7 +128,7 @@ private:
 
 // Registers the collider components with the prefab component registry ("BoxCollider",
 // "SphereCollider", "CapsuleCollider", "MeshCollider"; fields isTrigger, center, size, radius,
-// height, direction).
+// height, direction; a mesh collider may list its triangles as vertices and indices).
 void RegisterPhysicsComponents();
 
 } // namespace lumar::physics

@@ -47,11 +47,28 @@ ShapeDesc ShapeDesc::Mesh(std::shared_ptr<const MeshData> mesh)
     return s;
 }
 
+namespace
+{
+struct NoPairs : btOverlapFilterCallback
+{
+    bool needBroadphaseCollision(btBroadphaseProxy* /*a*/, btBroadphaseProxy* /*b*/) const override
+    {
+        return false;
+    }
+};
+} // namespace
+
 CollisionWorld::CollisionWorld() : impl(std::make_unique<Impl>())
 {
     impl->world.setForceUpdateAllAabbs(false);
     // Many bodies move every frame: find their new pairs once per trigger pass, not per move.
     impl->broadphase.m_deferedcollide = true;
+    // Trigger passes query around the listening bodies; the pair cache would only gather the
+    // overlaps of bodies nobody listens to.
+    // A moving body's leaf reaches ahead by half its size, so it is not re-placed every frame.
+    impl->broadphase.setVelocityPrediction(0.5f);
+    static NoPairs noPairs;
+    impl->broadphase.getOverlappingPairCache()->setOverlapFilterCallback(&noPairs);
 }
 
 CollisionWorld::~CollisionWorld()
@@ -100,8 +117,9 @@ std::shared_ptr<MeshEntry> CollisionWorld::Impl::MeshFor(const std::shared_ptr<c
 
 void CollisionWorld::Impl::BuildShape(Body& body)
 {
-    TouchLayers();
     const ShapeDesc& s = body.desc.shape;
+    if (s.type == ShapeType::Mesh)
+        TouchLayers(); // a scaled mesh loses its grid
     const glm::vec3 scale = glm::abs(body.desc.pose.scale);
     body.shape.reset();
     body.mesh.reset();
@@ -257,19 +275,26 @@ void CollisionWorld::SetPose(BodyId id, const Pose& pose)
     body->desc.pose = pose;
     if (rescale)
     {
-        const bool wasIn = body->inWorld;
-        if (wasIn)
-        {
-            impl->world.removeCollisionObject(body->object.get());
-            body->inWorld = false;
-        }
+        // The new shape goes in place: the body keeps its proxy and its pairs, and only its
+        // bounds are renewed (a pulsing or growing body is rescaled every frame).
+        const bool hadShape = Shape(*body) != nullptr;
+        // Bullet may still point at the old shape until the body is out of the world.
+        const std::unique_ptr<btCollisionShape> oldShape = std::move(body->shape);
+        const std::shared_ptr<MeshEntry> oldMesh = body->mesh;
         impl->BuildShape(*body);
-        impl->ApplyPose(*body);
-        if (wasIn || body->enabled)
+        if (hadShape != (Shape(*body) != nullptr))
         {
+            // A shape that comes or goes: re-added (or left out) keeping its overlaps, which the
+            // next trigger pass ends if they are gone.
+            if (body->inWorld)
+            {
+                impl->world.removeCollisionObject(body->object.get());
+                body->inWorld = false;
+            }
+            impl->ApplyPose(*body);
             impl->Link(*body);
+            return;
         }
-        return;
     }
     impl->ApplyPose(*body);
 }
@@ -316,6 +341,17 @@ void CollisionWorld::SetTrigger(BodyId id, bool isTrigger)
     impl->Unlink(*body);
     body->desc.isTrigger = isTrigger;
     impl->Link(*body);
+}
+
+void CollisionWorld::SetListens(BodyId id, bool listens)
+{
+    Body* body = impl->Find(id);
+    if (!body || body->desc.listens == listens)
+    {
+        return;
+    }
+    body->desc.listens = listens;
+    impl->listenersDirty = true;
 }
 
 void CollisionWorld::SetEnabled(BodyId id, bool enabled)

@@ -16,6 +16,9 @@ struct BodyDesc
     Pose pose;
     int layer = 0;            // 0..31
     bool isTrigger = false;   // triggers report overlaps instead of blocking
+    // Whether anything hears of this body's trigger overlaps. An overlap of two bodies that both
+    // hear nothing is not tracked at all (no pair, no events).
+    bool listens = true;
     void* userData = nullptr; // handed back in hits and trigger events
 };
 
@@ -54,6 +57,9 @@ public:
     void SetShape(BodyId id, const ShapeDesc& shape);
     void SetLayer(BodyId id, int layer);
     void SetTrigger(BodyId id, bool isTrigger);
+    // Overlaps that start to matter are reported as entered at the next trigger pass; those that
+    // stop mattering end with exit events.
+    void SetListens(BodyId id, bool listens);
     // A disabled body is skipped by queries and trigger tracking (its overlaps end silently).
     void SetEnabled(BodyId id, bool enabled);
     void SetUserData(BodyId id, void* userData);

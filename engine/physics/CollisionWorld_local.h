@@ -81,14 +81,23 @@ struct CollisionWorld::Impl
     BodyId nextId = 1;
     std::unordered_map<BodyId, std::unique_ptr<Body>> bodies;
     std::map<const MeshData*, std::weak_ptr<MeshEntry>> meshes;
-    std::set<std::pair<BodyId, BodyId>> triggerPairs; // (trigger, other)
+    // Touching pairs of the last trigger pass, sorted: (trigger, other), or (lower, higher) id for
+    // two triggers.
+    std::vector<std::pair<BodyId, BodyId>> triggerPairs;
+    // The bodies in the world that listen, in id order; rebuilt on the first pass after a change.
+    bool listenersDirty = true;
+    std::vector<Body*> listeners;
 
     // Which layers hold bodies other than gridded meshes, so that a vertical ray on the other
     // layers can skip Bullet. Rebuilt on the first query after bodies change.
     mutable bool layersDirty = true;
     mutable LayerMask otherLayers = 0;
     mutable std::vector<const Body*> gridBodies; // in the world, in id order
-    void TouchLayers() { layersDirty = true; }
+    void TouchLayers()
+    {
+        layersDirty = true;
+        listenersDirty = true;
+    }
     void RefreshLayers() const;
 
     Body* Find(BodyId id) const;

@@ -1,6 +1,8 @@
 #include <algorithm>
 #include <cmath>
 #include <unordered_map>
+#include <utility>
+#include <vector>
 
 #include "engine/physics/CollisionWorld.h"
 #include "engine/physics/CollisionWorld_local.h"
@@ -402,46 +404,71 @@ std::vector<BodyId> CollisionWorld::OverlapSphere(glm::vec3 center, float radius
 
 void CollisionWorld::UpdateTriggers(const std::function<void(const TriggerEvent&)>& onEvent)
 {
-    impl->broadphase.calculateOverlappingPairs(&impl->dispatcher);
-    std::set<std::pair<BodyId, BodyId>> now;
-    btBroadphasePairArray& pairs = impl->broadphase.getOverlappingPairCache()->getOverlappingPairArray();
-    for (int i = 0; i < pairs.size(); ++i)
+    if (impl->listenersDirty)
     {
-        auto* a = static_cast<btCollisionObject*>(pairs[i].m_pProxy0->m_clientObject);
-        auto* b = static_cast<btCollisionObject*>(pairs[i].m_pProxy1->m_clientObject);
-        const Body* ba = BodyOf(a);
-        const Body* bb = BodyOf(b);
-        if (!ba || !bb || (!ba->desc.isTrigger && !bb->desc.isTrigger))
+        impl->listenersDirty = false;
+        impl->listeners.clear();
+        for (const auto& [id, body] : impl->bodies)
         {
-            continue;
+            if (body->inWorld && body->desc.listens)
+                impl->listeners.push_back(body.get());
         }
-        if (!Touch(impl->world, *ba, *bb))
-        {
-            continue;
-        }
-        if (ba->desc.isTrigger && bb->desc.isTrigger)
-            now.emplace(std::min(ba->id, bb->id), std::max(ba->id, bb->id));
-        else if (ba->desc.isTrigger)
-            now.emplace(ba->id, bb->id);
-        else
-            now.emplace(bb->id, ba->id);
+        std::sort(impl->listeners.begin(), impl->listeners.end(),
+                  [](const Body* a, const Body* b) { return a->id < b->id; });
     }
-    const auto previous = std::move(impl->triggerPairs);
-    impl->triggerPairs = now;
+    // Pairs are a trigger and a body of another kind or a second trigger; meshes never pair with
+    // triggers (they would overlap every one). Only pairs with a listening side are looked for.
+    auto pairs = [](const Body& a, const Body& b)
+    {
+        const bool meshA = a.desc.shape.type == ShapeType::Mesh && !a.desc.isTrigger;
+        const bool meshB = b.desc.shape.type == ShapeType::Mesh && !b.desc.isTrigger;
+        return (a.desc.isTrigger || b.desc.isTrigger) && !meshA && !meshB;
+    };
+    std::vector<std::pair<BodyId, BodyId>> now;
+    thread_local std::vector<const Body*> candidates;
+    for (const Body* listener : impl->listeners)
+    {
+        candidates.clear();
+        AabbCandidates cb;
+        cb.out = &candidates;
+        const btBroadphaseProxy* proxy = listener->object->getBroadphaseHandle();
+        impl->broadphase.aabbTest(proxy->m_aabbMin, proxy->m_aabbMax, cb);
+        for (const Body* other : candidates)
+        {
+            if (other == nullptr || other == listener || !other->inWorld || !pairs(*listener, *other))
+                continue;
+            // A pair of two listeners is found from both sides: from the lower id only.
+            if (other->desc.listens && other->id < listener->id)
+                continue;
+            if (!Touch(impl->world, *listener, *other))
+                continue;
+            const Body& trigger = listener->desc.isTrigger ? *listener : *other;
+            const Body& rest = &trigger == listener ? *other : *listener;
+            if (rest.desc.isTrigger)
+                now.emplace_back(std::min(trigger.id, rest.id), std::max(trigger.id, rest.id));
+            else
+                now.emplace_back(trigger.id, rest.id);
+        }
+    }
+    std::sort(now.begin(), now.end());
+    now.erase(std::unique(now.begin(), now.end()), now.end());
+    const auto previous = std::exchange(impl->triggerPairs, now);
     if (!onEvent)
     {
         return;
     }
+    auto has = [](const std::vector<std::pair<BodyId, BodyId>>& set, const std::pair<BodyId, BodyId>& p)
+    { return std::binary_search(set.begin(), set.end(), p); };
     for (const auto& p : previous)
     {
-        if (!now.contains(p))
+        if (!has(now, p))
         {
             onEvent(TriggerEvent{TriggerPhase::Exit, p.first, p.second});
         }
     }
     for (const auto& p : now)
     {
-        if (!previous.contains(p))
+        if (!has(previous, p))
         {
             onEvent(TriggerEvent{TriggerPhase::Enter, p.first, p.second});
         }

@@ -163,13 +163,14 @@ struct Layout
         return {x, std::max(kWaterLevel - depth, terrain.Height(x, z) + 1.0f), z};
     }
 
-    // Box colliders of 2 x 2 cells whose middles lie in the wedge from `from` to `to`, within `outer`
-    // of the way to the beach, each with its top at the ground's height there.
-    Json GroundBoxes(float from, float to, float outer) const
+    // The ground of the 2 x 2 cells whose middles lie in the wedge from `from` to `to`, within `outer`
+    // of the way to the beach, as a mesh collider (two triangles a cell, facing up).
+    Json GroundSurface(float from, float to, float outer) const
     {
         constexpr float kCell = 2.0f;
-        Json boxes = Json::array();
+        Json vertices = Json::array(), indices = Json::array();
         const float r = terrain.islandRadius;
+        int count = 0;
         for (float x = -r + 0.5f * kCell; x < r; x += kCell)
             for (float z = -r + 0.5f * kCell; z < r; z += kCell)
             {
@@ -178,11 +179,14 @@ struct Layout
                 const float f = std::sqrt(x * x + z * z) / std::max(Beach(angle), 0.001f);
                 if (turn >= to - from || f >= outer)
                     continue;
-                const glm::vec3 top = Ground(terrain.islandCenter.x + x, terrain.islandCenter.z + z);
-                boxes.push_back(Component("BoxCollider", {{"center", Vec3(top - glm::vec3(0.0f, 0.5f, 0.0f))},
-                                                          {"size", Vec3(glm::vec3(kCell, 1.0f, kCell))}}));
+                const float cx = terrain.islandCenter.x + x, cz = terrain.islandCenter.z + z, h = 0.5f * kCell;
+                for (const auto& [dx, dz] : {std::pair{-h, -h}, std::pair{-h, h}, std::pair{h, h}, std::pair{h, -h}})
+                    vertices.push_back(Vec3(Ground(cx + dx, cz + dz)));
+                for (int i : {0, 1, 2, 0, 2, 3})
+                    indices.push_back(count + i);
+                count += 4;
             }
-        return boxes;
+        return Component("MeshCollider", {{"vertices", vertices}, {"indices", indices}});
     }
 
     // A school's swimming box around `centre`: `reach` across, as deep as the water allows there (its
@@ -375,8 +379,7 @@ int WriteAIController(const fs::path& root, const fs::path& tables, const Terrai
         mesh["layer"] = kLayerNavMesh;
         meshNames.push_back(name);
         const StepWedge wedge = WedgeOf(s, steps, terrain);
-        for (const Json& box : at.GroundBoxes(wedge.from, wedge.to, kWalkableReach))
-            With(mesh, box);
+        With(mesh, at.GroundSurface(wedge.from, wedge.to, kWalkableReach));
     }
 
     With(walkRoot, Component("CWalkControllerContainer",

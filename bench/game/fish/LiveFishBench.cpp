@@ -1,8 +1,9 @@
 // One frame of N live fish, headless on one core: each fish's behaviour machine, animation player and
-// animator stepping over a generated model of six animated parts. Per frame every fish asks whether its
-// animation has finished (as the jump-out state does) and one fish in sixty changes state, which
-// cross-fades to a new animation. Targets: under 1 ms a frame at 1000 fish; cost(1000) / cost(100) at
-// most 11.
+// animator stepping over a generated model of six animated parts. The behaviours are bench states that
+// only play their animation on entry (what the behaviours themselves cost is the mixed fish benchmark's
+// part). Per frame every fish asks whether its animation has finished (as the jump-out state does) and
+// one fish in sixty changes state, which cross-fades to a new animation. Targets: under 1 ms a frame at
+// 1000 fish; cost(1000) / cost(100) at most 11.
 #include <map>
 #include <memory>
 #include <optional>
@@ -20,6 +21,8 @@
 #include "game/fish/ai/CFish.h"
 #include "game/fish/ai/CFishAIStateManager.h"
 #include "game/fish/ai/CFishAnimationPlayer.h"
+#include "game/frame/CStateManager.h"
+#include "game/frame/IState.h"
 #include "game/tables/CTableManager.h"
 #include "game/tables/TableRandom.h"
 
@@ -43,6 +46,34 @@ const char* kAnimationTable = R"([
   {"family_type": "None", "ai_state": "JUMPOUT", "chance": 1, "size": "SMALL", "animation_name": "jumpout"},
   {"family_type": "None", "ai_state": "BREACHING", "chance": 1, "size": "SMALL", "animation_name": "jumpout"}
 ])";
+
+// A behaviour that plays its animation on entry and does nothing else.
+template <ANIMAL_AI_STATE Animation> class AnimationOnlyState final : public lumar::Component, public IState
+{
+public:
+    void Awake() override { manager_ = GetComponentInParent<CFishAIStateManager>(true); }
+    void on_enter() override
+    {
+        if (manager_ != nullptr)
+            manager_->PlayAnimation(Animation, true, 0.5f);
+    }
+    void on_exit() override {}
+    void on_message(const StateKey& /*message*/, const GameMessageArgs& /*args*/) override {}
+
+private:
+    CFishAIStateManager* manager_ = nullptr;
+};
+
+void UseAnimationOnlyStates(CFish& fish)
+{
+    CStateManager& machine = *fish.aiManager()->stateManager();
+    machine.add<AnimationOnlyState<ANIMAL_AI_STATE::MOVE>>(FISH_AI_STATE::WANDER);
+    machine.add<AnimationOnlyState<ANIMAL_AI_STATE::DIVING>>(FISH_AI_STATE::DIVING);
+    machine.add<AnimationOnlyState<ANIMAL_AI_STATE::SWIM>>(FISH_AI_STATE::SCHOOLING);
+    machine.add<AnimationOnlyState<ANIMAL_AI_STATE::JUMPOUT>>(FISH_AI_STATE::JUMPOUT);
+    machine.add<AnimationOnlyState<ANIMAL_AI_STATE::MOVE>>(FISH_AI_STATE::FLYING);
+    machine.add<AnimationOnlyState<ANIMAL_AI_STATE::BREACHING>>(FISH_AI_STATE::BREACHING);
+}
 
 const char* kParts[] = {"Body", "Body/Head", "Body/Tail", "Body/FinL", "Body/FinR", "Body/Pelvis"};
 
@@ -135,6 +166,7 @@ struct Aquarium
             CFish& one = model->AddComponent<CFish>();
             one.Initialize(Fish(1 + i % 3));
             one.AddAIManager();
+            UseAnimationOnlyStates(one);
             one.StartAIController(true);
             fish.push_back(&one);
         }

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <random>
+#include <string>
+#include <vector>
+
 #include <glm/gtc/epsilon.hpp>
 
 #include "engine/core/GameObject.h"
@@ -136,9 +140,101 @@ TEST(Transform, ChangeCounterFollowsOwnAndAncestorChanges)
     EXPECT_GT(child->transform().changeCount(), childBefore);
     EXPECT_EQ(other->transform().changeCount(), otherBefore);
     EXPECT_TRUE(Near(child->transform().position(), {0, 5, 0})) << "cached world matrix is refreshed";
-    child->transform().hasChanged = false;
+    child->transform().ClearChanged();
     parent->transform().Rotate({0, 1, 0}, 90.0f);
-    EXPECT_TRUE(child->transform().hasChanged);
+    EXPECT_TRUE(child->transform().hasChanged());
+}
+
+// Changes stop at the parts of a subtree nobody looked at since their last change. Against a plain
+// model of the hierarchy, over random moves, re-parentings and looks at random nodes: every look at
+// a node whose own or any ancestor's pose changed since that node was last looked at sees a new
+// change count and its changed flag set, and world positions are always those of the chain.
+TEST(Transform, ChangesReachEveryNodeLookedAtWhateverWasLookedAtBetween)
+{
+    TestDriver driver;
+    constexpr int kNodes = 12;
+    std::mt19937 random(7);
+    auto pick = [&random](int n) { return static_cast<int>(random() % static_cast<unsigned>(n)); };
+    std::vector<GameObject*> nodes;
+    std::vector<int> parentOf(kNodes, -1);
+    std::vector<glm::vec3> local(kNodes, glm::vec3(0.0f));
+    for (int i = 0; i < kNodes; ++i)
+    {
+        parentOf[i] = i == 0 ? -1 : pick(i); // a tree: parents come first
+        nodes.push_back(GameObject::Create("n" + std::to_string(i),
+                                           parentOf[i] < 0 ? nullptr : &nodes[parentOf[i]]->transform()));
+    }
+    // The model: a step counter, the step of each node's own last change, the step each node was
+    // last looked at, and what the look saw.
+    long step = 0;
+    std::vector<long> changedAt(kNodes, 0), lookedAt(kNodes, -1);
+    std::vector<std::uint64_t> countSeen(kNodes, 0);
+    auto changedSinceLook = [&](int i)
+    {
+        for (int a = i; a >= 0; a = parentOf[a])
+            if (changedAt[a] > lookedAt[i])
+                return true;
+        return false;
+    };
+    auto isBelow = [&](int node, int ancestor)
+    {
+        for (int a = node; a >= 0; a = parentOf[a])
+            if (a == ancestor)
+                return true;
+        return false;
+    };
+    auto worldOf = [&](int i)
+    {
+        glm::vec3 p(0.0f);
+        for (int a = i; a >= 0; a = parentOf[a])
+            p += local[a];
+        return p;
+    };
+    for (int round = 0; round < 4000; ++round)
+    {
+        ++step;
+        const int i = pick(kNodes);
+        Transform& t = nodes[i]->transform();
+        switch (pick(5))
+        {
+        case 0: // move
+            local[i] = glm::vec3(static_cast<float>(pick(9)), static_cast<float>(pick(9)), 0.0f);
+            t.SetLocalPosition(local[i]);
+            changedAt[i] = step;
+            break;
+        case 1: // re-parent, keeping the local values
+        {
+            const int to = pick(kNodes + 1) - 1;
+            if ((to >= 0 && isBelow(to, i)) || to == parentOf[i])
+                break; // refused, or no change
+            ASSERT_TRUE(t.SetParent(to < 0 ? nullptr : &nodes[to]->transform(), false));
+            parentOf[i] = to;
+            changedAt[i] = step;
+            break;
+        }
+        case 2: // look at the change count
+        {
+            const std::uint64_t count = t.changeCount();
+            if (lookedAt[i] >= 0 && changedSinceLook(i))
+                ASSERT_NE(count, countSeen[i]) << "round " << round << ", node " << i;
+            if (lookedAt[i] >= 0 && !changedSinceLook(i))
+                ASSERT_EQ(count, countSeen[i]) << "round " << round << ", node " << i;
+            countSeen[i] = count;
+            lookedAt[i] = step;
+            break;
+        }
+        case 3: // look at the world position
+            ASSERT_TRUE(Near(t.position(), worldOf(i))) << "round " << round << ", node " << i;
+            break;
+        case 4: // follow the changed flag
+            if (lookedAt[i] >= 0 && changedSinceLook(i))
+                ASSERT_TRUE(t.hasChanged()) << "round " << round << ", node " << i;
+            t.ClearChanged();
+            countSeen[i] = t.changeCount();
+            lookedAt[i] = step;
+            break;
+        }
+    }
 }
 
 TEST(Transform, SetLocalPoseKeepsNullValuesAndMarksTheSubtreeOnce)

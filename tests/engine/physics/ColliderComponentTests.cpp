@@ -12,6 +12,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/resources/Resources.h"
+#include "tests/support/LogCapture.h"
 
 namespace lumar::physics
 {
@@ -102,6 +103,30 @@ TEST(ColliderComponents, TriggerEventsReachListenersOnBothObjectsInOrder)
                                              "Bird exit:Spot"}));
 }
 
+// Overlaps of objects with no trigger listener are not followed; a listener added to an object
+// that already overlaps hears of the overlap at the next frame, and one taken off hears nothing.
+TEST(ColliderComponents, AListenerAddedWhileOverlappingHearsTheOverlapNextFrame)
+{
+    TestDriver driver;
+    std::vector<std::string> log;
+    GameObject* spot = GameObject::Create("Spot");
+    auto& area = spot->AddComponent<SphereCollider>();
+    area.SetRadius(2.0f);
+    area.SetTrigger(true);
+    GameObject* bird = GameObject::Create("Bird");
+    bird->AddComponent<SphereCollider>().SetRadius(0.5f);
+    bird->transform().SetPosition({1, 0, 0});
+    driver.Step(2);
+    spot->AddComponent<Recorder>().log = &log;
+    driver.Step();
+    EXPECT_EQ(log, (std::vector<std::string>{"Spot enter:Bird"}));
+    GameObject::Destroy(spot->GetComponent<Recorder>());
+    driver.Step();
+    bird->transform().SetPosition({10, 0, 0});
+    driver.Step();
+    EXPECT_EQ(log.size(), 1u);
+}
+
 TEST(ColliderComponents, ACloneGetsItsOwnCollider)
 {
     TestDriver driver;
@@ -133,7 +158,10 @@ TEST(ColliderComponents, PrefabFieldsBuildTheColliders)
         {"name": "collider", "tag": "FishBubble", "layer": 5, "transform": {"position": [0, 0, 4]},
          "components": [{"type": "SphereCollider", "radius": 1.5, "isTrigger": true, "center": [0, 1, 0]}]},
         {"name": "base", "components": [{"type": "BoxCollider", "size": [4, 1, 4]},
-                                        {"type": "CapsuleCollider", "radius": 0.25, "height": 3, "direction": 2}]}]})";
+                                        {"type": "CapsuleCollider", "radius": 0.25, "height": 3, "direction": 2}]},
+        {"name": "land", "layer": 6, "transform": {"position": [20, 0, 0]},
+         "components": [{"type": "MeshCollider", "vertices": [[-1, 2, -1], [-1, 2, 1], [1, 2, 1], [1, 2, -1]],
+                         "indices": [0, 1, 2, 0, 2, 3]}]}]})";
     Resources::SetContentRoot(root);
     RegisterPhysicsComponents();
     TestDriver driver;
@@ -152,6 +180,50 @@ TEST(ColliderComponents, PrefabFieldsBuildTheColliders)
     ASSERT_TRUE(hit);
     EXPECT_TRUE(hit->gameObject().CompareTag("FishBubble"));
     EXPECT_NEAR(hit->distance, 12.5f, 1e-3f);
+    auto ground = Physics::Raycast(Ray{{20.5f, 10, 0.5f}, {0, -1, 0}}, kInfinity, 1u << 6);
+    ASSERT_TRUE(ground) << "a mesh collider's own triangles";
+    EXPECT_NEAR(ground->distance, 8.0f, 1e-3f);
+    Resources::SetContentRoot({});
+    std::filesystem::remove_all(root);
+}
+
+// Triangles listed in a prefab that do not make whole triangles of the listed vertices give the
+// collider no triangles, with a warning.
+TEST(ColliderComponents, AMeshColliderRefusesListedTrianglesThatDoNotFit)
+{
+    struct Case
+    {
+        const char* name;
+        const char* fields;
+    };
+    const Case cases[] = {
+        {"index past the vertices", R"("vertices": [[0, 0, 0], [1, 0, 0], [0, 0, 1]], "indices": [0, 1, 3])"},
+        {"negative index", R"("vertices": [[0, 0, 0], [1, 0, 0], [0, 0, 1]], "indices": [0, 1, -1])"},
+        {"part of a triangle", R"("vertices": [[0, 0, 0], [1, 0, 0], [0, 0, 1]], "indices": [0, 1])"},
+        {"vertex of two numbers", R"("vertices": [[0, 0], [1, 0, 0], [0, 0, 1]], "indices": [0, 1, 2])"},
+        {"vertex of text", R"("vertices": [["0", 0, 0], [1, 0, 0], [0, 0, 1]], "indices": [0, 1, 2])"},
+        {"indices without vertices", R"("indices": [0, 1, 2])"},
+        {"vertices not a list", R"("vertices": 3, "indices": [0, 1, 2])"},
+    };
+    const auto root =
+        std::filesystem::temp_directory_path() / ("lumar_physics_mesh_" + std::to_string(::getpid()));
+    std::filesystem::create_directories(root / "Prefabs");
+    Resources::SetContentRoot(root);
+    RegisterPhysicsComponents();
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        std::ofstream(root / "Prefabs/land.prefab.json", std::ios::trunc)
+            << R"({"name": "Land", "components": [{"type": "MeshCollider", )" << c.fields << "}]}";
+        lumar::testing::LogCapture logs;
+        TestDriver driver;
+        GameObject* land = Resources::Instantiate("Prefabs/land");
+        ASSERT_NE(land, nullptr);
+        ASSERT_NE(land->GetComponent<MeshCollider>(), nullptr);
+        EXPECT_EQ(land->GetComponent<MeshCollider>()->sharedMesh(), nullptr);
+        EXPECT_EQ(logs.Count(LogLevel::Warning, "MeshCollider on Land"), 1);
+        EXPECT_FALSE(Physics::Raycast(Ray{{0.2f, 5, 0.2f}, {0, -1, 0}}));
+    }
     Resources::SetContentRoot({});
     std::filesystem::remove_all(root);
 }

@@ -4,7 +4,9 @@
 
 #include <glm/gtc/quaternion.hpp>
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace lumar::physics
 {
@@ -358,6 +360,90 @@ TEST(CollisionWorld, TriggerEventsComeOncePerChangeExitsBeforeEnters)
     world.Remove(fish);
     step();
     EXPECT_TRUE(events.empty());
+}
+
+// Overlaps are tracked only where a side listens: two silent bodies overlap without a word until
+// one of them listens, and stop mattering (with an exit) when it no longer does.
+TEST(CollisionWorld, OnlyOverlapsWithAListeningSideAreReported)
+{
+    CollisionWorld world;
+    auto silent = [](BodyDesc d)
+    {
+        d.listens = false;
+        return d;
+    };
+    const BodyId a = world.Add(silent(At(ShapeDesc::Sphere(1.0f), {0, 0, 0}, 0, true)));
+    const BodyId b = world.Add(silent(At(ShapeDesc::Sphere(1.0f), {0.5f, 0, 0}, 0, true)));
+    const BodyId rock = world.Add(silent(At(ShapeDesc::Box({1, 1, 1}), {10, 0, 0})));
+    const BodyId spot = world.Add(At(ShapeDesc::Sphere(1.0f), {10.5f, 0, 0}, 0, true));
+    std::vector<TriggerEvent> events;
+    auto step = [&]
+    {
+        events.clear();
+        world.UpdateTriggers([&](const TriggerEvent& e) { events.push_back(e); });
+    };
+    step();
+    ASSERT_EQ(events.size(), 1u) << "the silent triggers say nothing; the listening spot hears the rock";
+    EXPECT_EQ(events[0].trigger, spot);
+    EXPECT_EQ(events[0].other, rock);
+
+    world.SetListens(b, true);
+    step();
+    ASSERT_EQ(events.size(), 1u);
+    EXPECT_EQ(events[0].phase, TriggerPhase::Enter);
+    EXPECT_EQ(events[0].trigger, std::min(a, b)) << "two triggers come as (lower, higher)";
+    EXPECT_EQ(events[0].other, std::max(a, b));
+    world.SetListens(a, true); // both listen: still one pair
+    step();
+    EXPECT_TRUE(events.empty());
+
+    world.SetListens(a, false);
+    world.SetListens(b, false);
+    step();
+    ASSERT_EQ(events.size(), 1u);
+    EXPECT_EQ(events[0].phase, TriggerPhase::Exit);
+}
+
+// A body whose scale changes every frame (a pulsing jelly) is reshaped in place: what it holds
+// stays held, what it grows over is entered, what it shrinks away from is left.
+TEST(CollisionWorld, ARescaledBodyKeepsItsOverlapsAndFollowsItsNewSize)
+{
+    CollisionWorld world;
+    const BodyId spot = world.Add(At(ShapeDesc::Sphere(1.0f), {0, 0, 0}, 0, true));
+    const BodyId near = world.Add(At(ShapeDesc::Sphere(0.25f), {1.0f, 0, 0}));
+    const BodyId far = world.Add(At(ShapeDesc::Sphere(0.25f), {2.5f, 0, 0}));
+    std::vector<TriggerEvent> events;
+    auto step = [&]
+    {
+        events.clear();
+        world.UpdateTriggers([&](const TriggerEvent& e) { events.push_back(e); });
+    };
+    auto scale = [&](float s)
+    {
+        Pose pose;
+        pose.scale = glm::vec3(s);
+        world.SetPose(spot, pose);
+    };
+    step();
+    ASSERT_EQ(events.size(), 1u);
+    EXPECT_EQ(events[0].other, near);
+    for (float s : {1.05f, 1.1f, 1.02f})
+    {
+        scale(s);
+        step();
+        EXPECT_TRUE(events.empty()) << "at scale " << s;
+    }
+    scale(2.5f);
+    step();
+    ASSERT_EQ(events.size(), 1u);
+    EXPECT_EQ(events[0].phase, TriggerPhase::Enter);
+    EXPECT_EQ(events[0].other, far);
+    auto hit = world.Raycast(Ray{{0, 10, 0}, {0, -1, 0}});
+    ASSERT_TRUE(hit);
+    EXPECT_NEAR(hit->distance, 7.5f, 1e-3f) << "rays meet the new size";
+    scale(0.5f);
+    step();
+    EXPECT_EQ(events.size(), 2u) << "both left behind";
 }
 
 } // namespace
