@@ -29,6 +29,10 @@ namespace ExpansionMap
 namespace
 {
 constexpr float kMaxWalkSeconds = 30.0f;
+// A walk that has not come kProgressStep closer to its target for kStallSeconds ends where it stands:
+// another fish stands on the target (agents keep apart), or others block the way.
+constexpr float kProgressStep = 0.2f;
+constexpr float kStallSeconds = 3.0f;
 constexpr float kWaitSeconds = 2.0f;
 constexpr float kRunDistance = 5.0f;
 constexpr float kSampleDistance = 5.0f;
@@ -153,10 +157,19 @@ lumar::Routine Lumaro_WalkChild::Move(glm::vec3 target)
     }
     co_await lumar::NextFrame{};
     const float start = lumar::Time::time();
+    float closest = _agent != nullptr ? _agent->remainingDistance() : 0.0f;
+    float closerAt = start;
     while (true)
     {
-        const bool arrived = _agent == nullptr || _agent->remainingDistance() <= stopDistance;
-        if (arrived || lumar::Time::time() - start > kMaxWalkSeconds)
+        const float now = lumar::Time::time();
+        const float remaining = _agent != nullptr ? _agent->remainingDistance() : 0.0f;
+        if (remaining <= closest - kProgressStep)
+        {
+            closest = remaining;
+            closerAt = now;
+        }
+        const bool arrived = remaining <= stopDistance;
+        if (arrived || now - closerAt > kStallSeconds || now - start > kMaxWalkSeconds)
             break;
         co_await lumar::NextFrame{};
     }

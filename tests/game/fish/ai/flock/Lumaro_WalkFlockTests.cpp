@@ -188,6 +188,34 @@ TEST(Lumaro_WalkChild, AFishThatCannotTurnStillSetsOff)
     EXPECT_EQ(child->transform().position(), glm::vec3(0.0f));
 }
 
+TEST(Lumaro_WalkChild, AWalkToATargetAnotherFishStandsOnEndsBesideIt)
+{
+    // The agents keep apart: a fish standing on the target would hold the walker off it for the
+    // whole walk time.
+    struct Case
+    {
+        bool taken;
+        float nearest, farthest; // the walker's distance from the target once it has stopped
+    };
+    for (const Case c : {Case{false, 0.0f, 0.3f}, Case{true, 0.3f, 2.0f}})
+    {
+        FlockWorld world;
+        world.BuildGround();
+        const glm::vec3 target{0, 0, 6};
+        auto& walk = Box(world, target, {0, 0, 0});
+        if (c.taken)
+            world.MakeFish(kOther, target, FishParts{.agent = true});
+        auto* child = world.MakeFish(kWalker, {0, 0, 0}, kAgentWalker).GetComponent<Lumaro_WalkChild>();
+        walk.AddChild(child);
+        ASSERT_TRUE(world.driver().RunUntil([&] { return !child->agent()->isStopped(); }, 20));
+        EXPECT_TRUE(world.driver().RunUntil([&] { return child->agent()->isStopped(); }, 80))
+            << (c.taken ? "taken" : "free") << ": still walking after 8 s";
+        const float left = glm::distance(child->transform().position(), target);
+        EXPECT_GE(left, c.nearest) << (c.taken ? "taken" : "free");
+        EXPECT_LE(left, c.farthest) << (c.taken ? "taken" : "free");
+    }
+}
+
 TEST(Lumaro_WalkChild, RestAndWakeupSetTheWaitingState)
 {
     using S = Lumaro_WalkChild::STATE;
