@@ -41,6 +41,19 @@ constexpr float kGroundSkin = 0.25f;
 constexpr float kTiltRate = 3.0f;
 constexpr float kRotateDoneDot = 0.95f;
 constexpr lumar::nav::AreaMask kWalkableMask = 1;
+
+// Marks a wait for as long as the routine frame holding it lives (a stopped routine ends it too).
+class WaitingMark
+{
+public:
+    explicit WaitingMark(bool& flag) : flag_(flag) { flag_ = true; }
+    ~WaitingMark() { flag_ = false; }
+    WaitingMark(const WaitingMark&) = delete;
+    WaitingMark& operator=(const WaitingMark&) = delete;
+
+private:
+    bool& flag_;
+};
 } // namespace
 
 Lumaro_WalkChild::Lumaro_WalkChild(const Lumaro_WalkChild& other)
@@ -133,9 +146,14 @@ lumar::Routine Lumaro_WalkChild::MoveAnywhere()
         co_return;
     const glm::vec3 target = owner->CalcRandomPointWithWayPoint();
     if (Lumaro_FlockMath::SqrDistance(transform().position(), target) > 1.0f)
+    {
         co_await Move(target);
+    }
     else
+    {
+        const WaitingMark mark(waiting_);
         co_await lumar::WaitForSeconds{kWaitSeconds};
+    }
 }
 
 lumar::Routine Lumaro_WalkChild::Move(glm::vec3 target)
@@ -228,6 +246,7 @@ lumar::Routine Lumaro_WalkChild::RunWaitingState()
 {
     while (currentState != STATE::MOVABLE)
     {
+        const WaitingMark mark(waiting_);
         int hash = 0;
         if (CFishAnimationPlayer* player = AnimationPlayer())
         {

@@ -166,6 +166,8 @@ TEST(Lumaro_WalkChild, ATargetWithinOneUnitMeansWaitingTwoSeconds)
         walk.AddChild(child);
         world.driver().AdvanceTime(1.5f);
         EXPECT_EQ(child->isFirstBehaviour(), !c.walks) << c.boxCenter.z;
+        if (!c.walks)
+            EXPECT_TRUE(child->isWaiting()) << "beside a target too near to walk to";
         if (c.walks)
             EXPECT_GT(glm::dot(child->transform().forward(), glm::vec3(0, 0, 1)), 0.8f);
         else
@@ -272,9 +274,24 @@ TEST(Lumaro_WalkChild, AFishRestingWithoutAnAnimationStillWakesUp)
     const glm::vec3 resting = child->wayPoint();
     world.driver().AdvanceTime(6.0f);
     EXPECT_EQ(child->wayPoint(), resting);
+    EXPECT_TRUE(child->isWaiting());
     child->Wakeup();
     world.driver().AdvanceTime(2.5f);
     EXPECT_NE(child->wayPoint(), resting);
+    EXPECT_FALSE(child->isWaiting());
+}
+
+TEST(Lumaro_WalkChild, StoppingAWaitingChildEndsItsWait)
+{
+    FlockWorld world;
+    auto& walk = Box(world, {0, 0, 8}, {3, 0, 3});
+    auto* child = world.MakeFish(kWalker, {0, 0, 0}, FishParts{.walkChild = true, .machine = true})
+                      .GetComponent<Lumaro_WalkChild>();
+    walk.AddChild(child);
+    world.driver().AdvanceTime(1.0f);
+    ASSERT_TRUE(child->isWaiting());
+    child->Stop();
+    EXPECT_FALSE(child->isWaiting());
 }
 
 TEST(Lumaro_WalkChild, SettingTheCurrentWaypointChangesNothing)
