@@ -29,6 +29,10 @@ namespace ExpansionMap
 namespace
 {
 constexpr float kMaxWalkSeconds = 30.0f;
+// A walk that has not come kProgressStep closer to its target for kStallSeconds ends where it stands:
+// another fish stands on the target (agents keep apart), or others block the way.
+constexpr float kProgressStep = 0.2f;
+constexpr float kStallSeconds = 3.0f;
 constexpr float kWaitSeconds = 2.0f;
 constexpr float kRunDistance = 5.0f;
 constexpr float kSampleDistance = 5.0f;
@@ -37,6 +41,19 @@ constexpr float kGroundSkin = 0.25f;
 constexpr float kTiltRate = 3.0f;
 constexpr float kRotateDoneDot = 0.95f;
 constexpr lumar::nav::AreaMask kWalkableMask = 1;
+
+// Marks a wait for as long as the routine frame holding it lives (a stopped routine ends it too).
+class WaitingMark
+{
+public:
+    explicit WaitingMark(bool& flag) : flag_(flag) { flag_ = true; }
+    ~WaitingMark() { flag_ = false; }
+    WaitingMark(const WaitingMark&) = delete;
+    WaitingMark& operator=(const WaitingMark&) = delete;
+
+private:
+    bool& flag_;
+};
 } // namespace
 
 Lumaro_WalkChild::Lumaro_WalkChild(const Lumaro_WalkChild& other)
@@ -129,9 +146,14 @@ lumar::Routine Lumaro_WalkChild::MoveAnywhere()
         co_return;
     const glm::vec3 target = owner->CalcRandomPointWithWayPoint();
     if (Lumaro_FlockMath::SqrDistance(transform().position(), target) > 1.0f)
+    {
         co_await Move(target);
+    }
     else
+    {
+        const WaitingMark mark(waiting_);
         co_await lumar::WaitForSeconds{kWaitSeconds};
+    }
 }
 
 lumar::Routine Lumaro_WalkChild::Move(glm::vec3 target)
@@ -153,10 +175,19 @@ lumar::Routine Lumaro_WalkChild::Move(glm::vec3 target)
     }
     co_await lumar::NextFrame{};
     const float start = lumar::Time::time();
+    float closest = _agent != nullptr ? _agent->remainingDistance() : 0.0f;
+    float closerAt = start;
     while (true)
     {
-        const bool arrived = _agent == nullptr || _agent->remainingDistance() <= stopDistance;
-        if (arrived || lumar::Time::time() - start > kMaxWalkSeconds)
+        const float now = lumar::Time::time();
+        const float remaining = _agent != nullptr ? _agent->remainingDistance() : 0.0f;
+        if (remaining <= closest - kProgressStep)
+        {
+            closest = remaining;
+            closerAt = now;
+        }
+        const bool arrived = remaining <= stopDistance;
+        if (arrived || now - closerAt > kStallSeconds || now - start > kMaxWalkSeconds)
             break;
         co_await lumar::NextFrame{};
     }
@@ -215,6 +246,7 @@ lumar::Routine Lumaro_WalkChild::RunWaitingState()
 {
     while (currentState != STATE::MOVABLE)
     {
+        const WaitingMark mark(waiting_);
         int hash = 0;
         if (CFishAnimationPlayer* player = AnimationPlayer())
         {

@@ -76,6 +76,9 @@ public:
     lumar::nav::NavMeshAgent* agent() const { return _agent; }
     float walkSpeed() const { return walkSpeed_; }
     bool isFirstBehaviour() const { return isFirstBehaviour_; }
+    // The child stands by design: it plays its idle or sit wait, or waits beside a target too near to
+    // walk to. A wake-up ends a wait only once its animation cycle and pause are over.
+    bool isWaiting() const { return waiting_; }
 
     float _damping = 120.0f;   // the agent's angular speed, degrees per second
     float stopDistance = 0.2f; // remaining path length at which a walk has arrived
@@ -101,6 +104,7 @@ private:
     lumar::nav::NavMeshAgent* _agent = nullptr;
     float walkSpeed_ = 0.0f;
     bool isFirstBehaviour_ = true;
+    bool waiting_ = false;
 };
 
 } // namespace ExpansionMap

@@ -32,7 +32,10 @@ namespace
 {
 constexpr float kFirstDecisionDelay = 3.0f;
 constexpr float kBlending = 0.5f;
+// The turn toward a diving point ends when the facing is as near its heading as a rotation dot of 0.9
+// allows (about 52 degrees). Only the heading counts: the foot fix keeps a fish on a slope tilted.
 constexpr float kTurnDoneDot = 0.9f;
+constexpr float kTurnDoneCos = 2.0f * kTurnDoneDot * kTurnDoneDot - 1.0f;
 constexpr float kDivingPointSnap = 5.0f;
 constexpr float kArrivedDistance = 0.5f;
 constexpr lumar::nav::AreaMask kWalkableMask = 1u << lumar::nav::kAreaWalkable;
@@ -286,13 +289,16 @@ lumar::Routine CAIWander::WalkToDivingPoint(CDivingPoint* point)
     flat.y = 0.0f;
     if (glm::length(flat) > 1e-5f)
     {
-        const glm::quat goal = Lumaro_FlockMath::LookRotation(glm::normalize(flat));
+        const glm::vec3 heading = glm::normalize(flat);
+        const glm::quat goal = Lumaro_FlockMath::LookRotation(heading);
         while (true)
         {
             const glm::quat now =
                 Lumaro_FlockMath::Slerp(transform().rotation(), goal, lumar::Time::deltaTime());
             transform().SetRotation(now);
-            if (std::abs(glm::dot(now, goal)) >= kTurnDoneDot)
+            glm::vec3 facing = transform().forward();
+            facing.y = 0.0f;
+            if (glm::length(facing) > 1e-5f && glm::dot(glm::normalize(facing), heading) >= kTurnDoneCos)
                 break;
             co_await lumar::NextFrame{};
         }

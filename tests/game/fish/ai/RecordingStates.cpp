@@ -1,5 +1,6 @@
 #include "tests/game/fish/ai/RecordingStates.h"
 
+#include "engine/core/GameObject.h"
 #include "game/fish/ai/CFishAIStateManager.h"
 
 namespace ExpansionMap::FishAITest

@@ -172,7 +172,7 @@ struct Watched
     glm::vec3 windowFrom{0.0f};
     float windowMoved = 0.0f; // farthest from windowFrom so far
     int windowSamples = 0;
-    int windowRestingInController = 0; // samples resting (idle or sit) in a walk controller
+    int windowRestingInController = 0; // samples resting (idle, sit or a wait) in a walk controller
 };
 
 // One kind of fault: how often it was seen, and the first sighting for each fish type.
@@ -373,8 +373,9 @@ protected:
         }
         w.windowMoved = std::max(w.windowMoved, Horizontal(p, w.windowFrom));
         ++w.windowSamples;
+        // A wake-up lets the idle or sit wait under way finish: the child still stands by design.
         if (walk != nullptr && walk->spawner() != nullptr &&
-            walk->currentState != Lumaro_WalkChild::STATE::MOVABLE)
+            (walk->currentState != Lumaro_WalkChild::STATE::MOVABLE || walk->isWaiting()))
             ++w.windowRestingInController;
         if (now - w.windowStart < kStuckWindow)
             return;

@@ -166,6 +166,8 @@ TEST(Lumaro_WalkChild, ATargetWithinOneUnitMeansWaitingTwoSeconds)
         walk.AddChild(child);
         world.driver().AdvanceTime(1.5f);
         EXPECT_EQ(child->isFirstBehaviour(), !c.walks) << c.boxCenter.z;
+        if (!c.walks)
+            EXPECT_TRUE(child->isWaiting()) << "beside a target too near to walk to";
         if (c.walks)
             EXPECT_GT(glm::dot(child->transform().forward(), glm::vec3(0, 0, 1)), 0.8f);
         else
@@ -186,6 +188,34 @@ TEST(Lumaro_WalkChild, AFishThatCannotTurnStillSetsOff)
     world.driver().Step(3);
     EXPECT_FALSE(child->isFirstBehaviour());
     EXPECT_EQ(child->transform().position(), glm::vec3(0.0f));
+}
+
+TEST(Lumaro_WalkChild, AWalkToATargetAnotherFishStandsOnEndsBesideIt)
+{
+    // The agents keep apart: a fish standing on the target would hold the walker off it for the
+    // whole walk time.
+    struct Case
+    {
+        bool taken;
+        float nearest, farthest; // the walker's distance from the target once it has stopped
+    };
+    for (const Case c : {Case{false, 0.0f, 0.3f}, Case{true, 0.3f, 2.0f}})
+    {
+        FlockWorld world;
+        world.BuildGround();
+        const glm::vec3 target{0, 0, 6};
+        auto& walk = Box(world, target, {0, 0, 0});
+        if (c.taken)
+            world.MakeFish(kOther, target, FishParts{.agent = true});
+        auto* child = world.MakeFish(kWalker, {0, 0, 0}, kAgentWalker).GetComponent<Lumaro_WalkChild>();
+        walk.AddChild(child);
+        ASSERT_TRUE(world.driver().RunUntil([&] { return !child->agent()->isStopped(); }, 20));
+        EXPECT_TRUE(world.driver().RunUntil([&] { return child->agent()->isStopped(); }, 80))
+            << (c.taken ? "taken" : "free") << ": still walking after 8 s";
+        const float left = glm::distance(child->transform().position(), target);
+        EXPECT_GE(left, c.nearest) << (c.taken ? "taken" : "free");
+        EXPECT_LE(left, c.farthest) << (c.taken ? "taken" : "free");
+    }
 }
 
 TEST(Lumaro_WalkChild, RestAndWakeupSetTheWaitingState)
@@ -244,9 +274,24 @@ TEST(Lumaro_WalkChild, AFishRestingWithoutAnAnimationStillWakesUp)
     const glm::vec3 resting = child->wayPoint();
     world.driver().AdvanceTime(6.0f);
     EXPECT_EQ(child->wayPoint(), resting);
+    EXPECT_TRUE(child->isWaiting());
     child->Wakeup();
     world.driver().AdvanceTime(2.5f);
     EXPECT_NE(child->wayPoint(), resting);
+    EXPECT_FALSE(child->isWaiting());
+}
+
+TEST(Lumaro_WalkChild, StoppingAWaitingChildEndsItsWait)
+{
+    FlockWorld world;
+    auto& walk = Box(world, {0, 0, 8}, {3, 0, 3});
+    auto* child = world.MakeFish(kWalker, {0, 0, 0}, FishParts{.walkChild = true, .machine = true})
+                      .GetComponent<Lumaro_WalkChild>();
+    walk.AddChild(child);
+    world.driver().AdvanceTime(1.0f);
+    ASSERT_TRUE(child->isWaiting());
+    child->Stop();
+    EXPECT_FALSE(child->isWaiting());
 }
 
 TEST(Lumaro_WalkChild, SettingTheCurrentWaypointChangesNothing)

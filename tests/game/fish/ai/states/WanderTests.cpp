@@ -15,6 +15,7 @@
 #include "engine/core/Transform.h"
 #include "engine/nav/NavMeshAgent.h"
 #include "engine/nav/Navigation.h"
+#include "engine/physics/Collider.h"
 #include "engine/render/Layers.h"
 #include "engine/render/MeshRenderer.h"
 #include "game/fish/ai/CControllerContainers.h"
@@ -221,6 +222,30 @@ TEST(CAIWander, TheTurnBeforeTheWalkEndsAtADotOfPointNine)
     EXPECT_EQ(Agent(fish).speed(), 2.0f);
     EXPECT_FLOAT_EQ(fish.aiManager()->animationPlayer()->animator()->speed(), 2.0f * 1.2f);
     EXPECT_EQ(fish.aiManager()->animationPlayer()->prevState(), ANIMAL_AI_STATE::MOVE);
+}
+
+TEST(CAIWander, TheTurnBeforeTheWalkEndsOnASteepSlopeToo)
+{
+    // The foot fix tilts the fish toward the ground under it while it turns: only its heading is judged.
+    for (const float slope : {0.0f, 80.0f})
+    {
+        WanderWorld world;
+        // A slab whose top passes a little above the flat ground under the fish.
+        lumar::GameObject* ground = lumar::GameObject::Create("Slope");
+        ground->SetLayer(lumar::render::Layers::NameToLayer("NavMesh"));
+        ground->transform().SetEulerAngles({0, 0, slope});
+        ground->transform().SetPosition(glm::vec3(0, 0.1f, 0) - 0.1f * ground->transform().up());
+        ground->AddComponent<lumar::physics::BoxCollider>().SetSize({4.0f, 0.2f, 4.0f});
+        FakeController controller;
+        CDivingPoint& point = world.AddDivingPoint({-10, 0, 0});
+        controller.board = Board(ANIMAL_AI_STATE::SWIM, &point);
+        CFish& fish = world.MakeFish(kWalker, {0, 0, 0});
+        Join(fish, &controller, AI_MODE::GROUP);
+        Agent(fish).SetIsStopped(true);
+        ASSERT_TRUE(world.driver().RunUntil([&] { return controller.removed > 0; }, 100)) << slope;
+        EXPECT_TRUE(world.driver().RunUntil([&] { return !Agent(fish).isStopped(); }, 100))
+            << "a slope of " << slope << " degrees: the fish is still turning after 10 s";
+    }
 }
 
 TEST(CAIWander, TheWalkSpeedAndTheAnimationSpeedAreSeparateDraws)
