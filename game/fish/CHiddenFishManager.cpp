@@ -1,5 +1,6 @@
 #include "game/fish/CHiddenFishManager.h"
 
+#include "engine/core/Log.h"
 #include "engine/core/Weak.h"
 #include "game/fish/CFishView.h"
 #include "game/fish/CHiddenFishSelector.h"
@@ -34,7 +35,15 @@ void CHiddenFishManager::RegisterHandlers()
 
 void CHiddenFishManager::OnPostCreateUser()
 {
-    if (user->userData().hiddenFish.refFishIdx <= 0)
+    HiddenFishTarget& saved = user->userData().hiddenFish;
+    if (saved.refFishIdx > 0 && !RefFish::Exists(saved.refFishIdx))
+    {
+        // The saved cool time stays: only the target is drawn again.
+        lumar::Log::Warning("[CHiddenFishManager] saved hidden-fish target {} has no fish row; drawn again",
+                            saved.refFishIdx);
+        saved.ChangeHiddenFish(0);
+    }
+    if (saved.refFishIdx <= 0)
         SelectNewTarget();
 }
 

@@ -43,7 +43,8 @@ public:
     void Initialize(CUser& owner);
     void RegisterHandlers();
 
-    // A first target when there is none; no cool time.
+    // A first target when there is none; no cool time. A saved target without a fish row is dropped
+    // (logged) and drawn again, its cool time kept.
     void OnPostCreateUser();
     // Ping, then (cool time over) a rewarded video, then (watched) ChangeTarget.
     void OnChangeHiddenFishTarget();

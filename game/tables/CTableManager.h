@@ -344,6 +344,11 @@ private:
     std::vector<T> LoadRows(const std::string& path, const std::string& codeName,
                             const std::string& fileName);
     void ClearMapDerived();
+    // Refuses the fish rows' values outside their range, one warning each: a negative draw weight
+    // (hidden_chance, the state_* weights, an animation's chance) becomes 0, an ingame_scale not above 0
+    // becomes 1, an unlock amount below 1 becomes 1, a bubble's negative total_count becomes 0 and a
+    // bubble row whose interval is not above 0 is dropped.
+    void RefuseBadFishValues();
     // With more than one load thread: reads and parses these resources on the load threads, kept
     // until DropPrefetched; the Load functions then take the result of their path, reading it
     // themselves when no worker has begun it.

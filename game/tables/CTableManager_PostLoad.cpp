@@ -1,8 +1,12 @@
 #include <algorithm>
 #include <memory>
+#include <string>
+#include <string_view>
 
+#include <fmt/format.h>
 #include <spdlog/spdlog.h>
 
+#include "engine/core/Log.h"
 #include "game/tables/AllTableRows.h"
 
 namespace ExpansionMap
@@ -21,7 +25,81 @@ void AddFirst(Map& map, const Key& key, Value value, const char* table)
     if (!map.emplace(key, value).second)
         spdlog::error("Duplicate key {} in table {}: the first row is kept", EnumName(key), table);
 }
+
+// One line per refused value: the table, the row's key, the column with its value and what is used instead.
+template <class V>
+void Refused(std::string_view table, std::string_view row, std::string_view column, V value,
+             std::string_view bound, std::string_view refusal)
+{
+    lumar::Log::Warning("table {} row {}: {} {} {}; {}", table, row, column, value, bound, refusal);
+}
+
+// A draw weight below 0 becomes 0: that choice is left out of its draw.
+template <class V>
+void WeightFloor(V& weight, std::string_view table, std::string_view row, std::string_view column)
+{
+    if (weight >= V{0})
+        return;
+    Refused(table, row, column, weight, "below 0", "0 used, left out of the draw");
+    weight = V{0};
+}
 } // namespace
+
+void CTableManager::RefuseBadFishValues()
+{
+    for (RefFish& fish : fishes)
+    {
+        const std::string row = std::to_string(fish.idx);
+        WeightFloor(fish.hidden_chance, "fish", row, "hidden_chance");
+        if (!(fish.ingame_scale > 0.0f))
+        {
+            Refused("fish", row, "ingame_scale", fish.ingame_scale, "not above 0", "1 used");
+            fish.ingame_scale = 1.0f;
+        }
+    }
+    for (RefFishAIProperty& profile : fishAIProperties)
+    {
+        const std::string row = std::to_string(profile.idx);
+        WeightFloor(profile.state_idle, "fish_ai_property", row, "state_idle");
+        WeightFloor(profile.state_walk, "fish_ai_property", row, "state_walk");
+        WeightFloor(profile.state_sit, "fish_ai_property", row, "state_sit");
+        WeightFloor(profile.state_swim, "fish_ai_property", row, "state_swim");
+        WeightFloor(profile.state_breaching, "fish_ai_property", row, "state_breaching");
+    }
+    for (RefFishAnimation& animation : fishAnimations)
+    {
+        if (animation.chance < 0)
+            WeightFloor(animation.chance, "fish_animation",
+                        fmt::format("{} {} {} {}", EnumName(animation.family_type), EnumName(animation.size),
+                                    EnumName(animation.ai_state), animation.animation_name),
+                        "chance");
+    }
+    for (RefFishUnlockCondition& condition : fishUnlockList)
+    {
+        if (condition.amount >= 1)
+            continue;
+        Refused("fish_unlock_condition",
+                fmt::format("of fish {} {}", condition.unlock_fish_id, EnumName(condition.condition_type)),
+                "amount", condition.amount, "below 1", "1 used");
+        condition.amount = 1;
+    }
+    for (RefBubble& bubble : bubbles)
+    {
+        if (bubble.total_count >= 0)
+            continue;
+        Refused("bubble", std::to_string(bubble.idx), "total_count", bubble.total_count, "below 0", "0 used");
+        bubble.total_count = 0;
+    }
+    RemoveRows(bubbles,
+               [](const RefBubble& bubble)
+               {
+                   if (bubble.interval > 0.0f)
+                       return false;
+                   Refused("bubble", std::to_string(bubble.idx), "interval", bubble.interval, "not above 0",
+                           "row skipped");
+                   return true;
+               });
+}
 
 void CTableManager::RemoveGhostData()
 {
@@ -88,6 +166,8 @@ void CTableManager::PostLoad()
     // 1
     RemoveGhostData();
     RemoveNotServiceData();
+    // before the running sums of the draws below
+    RefuseBadFishValues();
     // 2
     GenerateFishtypeDictionary();
     // 3

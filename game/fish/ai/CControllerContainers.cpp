@@ -16,15 +16,23 @@
 #include "game/fish/ai/flock/CPathContainer.h"
 #include "game/fish/ai/flock/Lumaro_WalkController.h"
 #include "game/fish/ai/flock/SchoolController.h"
-#include "game/frame/Utility.h"
 #include "game/tables/RefFish.h"
 #include "game/tables/RefFishAIProperty.h"
+#include "game/tables/TableRandom.h"
 
 namespace ExpansionMap
 {
 
 namespace
 {
+// A uniformly drawn element (from the table random source); nullptr when the list is empty.
+template <class T> T* PickOne(const std::vector<T*>& list)
+{
+    if (list.empty())
+        return nullptr;
+    return list[static_cast<std::size_t>(TableRandom::Index(static_cast<int>(list.size())))];
+}
+
 template <class T> std::vector<T*> Below(const lumar::GameObject& object)
 {
     return object.GetComponentsInChildren<T>(true);
@@ -87,7 +95,7 @@ void CDivingPointContainer::Initialize()
 
 CDivingPoint* CDivingPointContainer::GetRandomPoint() const
 {
-    return Utility::PickRandom(divingPointsArr);
+    return PickOne(divingPointsArr);
 }
 
 CDivingPoint* CDivingPointContainer::GetNearestDivingPoint(const glm::vec3& pos) const
@@ -117,7 +125,7 @@ void CJumpoutControllerContainer::Initialize()
 
 SchoolController* CJumpoutControllerContainer::GetRandomController()
 {
-    SchoolController* school = Utility::PickRandom(schoolControllers);
+    SchoolController* school = PickOne(schoolControllers);
     if (school != nullptr &&
         std::find(positionFixed.begin(), positionFixed.end(), school) == positionFixed.end())
     {
@@ -152,7 +160,7 @@ void CBreachingControllerContainer::Initialize()
 
 SchoolController* CBreachingControllerContainer::GetRandomController() const
 {
-    return Utility::PickRandom(schoolControllers);
+    return PickOne(schoolControllers);
 }
 
 // ---- school and fly containers ----
@@ -228,7 +236,7 @@ void CWalkControllerSet::EnableNavMesh(bool enable)
 
 CDivingPoint* CWalkControllerSet::GetRandomDivingPoint() const
 {
-    CDivingPointContainer* container = Utility::PickRandom(divingPointContainers);
+    CDivingPointContainer* container = PickOne(divingPointContainers);
     return container != nullptr ? container->GetRandomPoint() : nullptr;
 }
 
@@ -255,7 +263,7 @@ SchoolController* CWalkControllerSet::GetJumpoutControler(std::string_view name)
 
 SchoolController* CWalkControllerSet::GetRandomJumpOutPoint() const
 {
-    CJumpoutControllerContainer* container = Utility::PickRandom(jumpoutControllerContainer);
+    CJumpoutControllerContainer* container = PickOne(jumpoutControllerContainer);
     return container != nullptr ? container->GetRandomController() : nullptr;
 }
 
@@ -268,7 +276,7 @@ SchoolController* CWalkControllerSet::GetBreachingControler(std::string_view nam
 
 SchoolController* CWalkControllerSet::GetRandomBreachingPoint() const
 {
-    CBreachingControllerContainer* container = Utility::PickRandom(breachingControllerContainer);
+    CBreachingControllerContainer* container = PickOne(breachingControllerContainer);
     return container != nullptr ? container->GetRandomController() : nullptr;
 }
 
@@ -397,7 +405,7 @@ IController* CWalkControllerFinder::FindLandingPlace(const std::vector<CWalkCont
             return existing;
     const std::vector<IController*> candidates =
         Lumaro_WalkController::FilterByFamilyType(set.walkControllers, refFish.family_type);
-    return Utility::PickRandom(candidates);
+    return PickOne(candidates);
 }
 
 IController* CWalkControllerFinder::FindExistsController(const std::vector<IController*>& list,

@@ -5,6 +5,7 @@
 #include <functional>
 #include <map>
 #include <set>
+#include <string>
 #include <vector>
 
 #include "engine/compat/DateTime.h"
@@ -13,6 +14,7 @@
 #include "game/tables/RefFish.h"
 #include "game/tables/TableRandom.h"
 #include "tests/game/fish/FishFixture.h"
+#include "tests/support/LogCapture.h"
 
 namespace ExpansionMap
 {
@@ -119,6 +121,9 @@ TEST_F(CHiddenFishManagerTests, DrawsReachEveryWeightedFishAndNeverOneOfWeightZe
         {{{1037, {true, 0.0004f}}, {1038, {true, 0.25f}}}, {1038}},
         {{{1037, {true, 0.25f}}, {1038, {true, 0.0f}}, {1039, {true, 0.25f}}}, {1037, 1039}},
         {{{1037, {true, 0.0009f}}, {1038, {true, 0.0004f}}}, {0}},
+        // a negative chance weighs nothing instead of taking from the fish after it
+        {{{1037, {true, -0.25f}}, {1038, {true, 0.25f}}}, {1038}},
+        {{{1037, {true, 0.25f}}, {1038, {true, -0.5f}}, {1039, {true, 0.25f}}}, {1037, 1039}},
     };
     for (const Case& c : cases)
     {
@@ -194,6 +199,39 @@ TEST_F(CHiddenFishManagerTests, ANewPlayerGetsAFirstTargetWithoutCoolTimeOrNotic
 
     user->HandleMessage(GAME_MESSAGE::POST_CREATE_USER);
     EXPECT_EQ(Target().refFishIdx, first) << "a target is kept";
+}
+
+TEST_F(CHiddenFishManagerTests, ASavedTargetWithoutAFishRowIsDrawnAgainWithItsCoolTimeKept)
+{
+    struct Case
+    {
+        int saved;
+        bool kept;
+        bool logged;
+    };
+    for (const Case c : {Case{9999, false, true}, Case{1038, true, false}, Case{-4, false, false}})
+    {
+        SCOPED_TRACE(c.saved);
+        Target().ChangeHiddenFish(c.saved);
+        Target().nextTime = PackedNowPlus(500);
+        lumar::testing::LogCapture log;
+        Manager();
+        user->HandleMessage(GAME_MESSAGE::POST_CREATE_USER);
+        if (c.kept)
+        {
+            EXPECT_EQ(Target().refFishIdx, c.saved);
+        }
+        else
+        {
+            EXPECT_NE(std::find(std::begin(kLineup), std::end(kLineup), Target().refFishIdx),
+                      std::end(kLineup));
+        }
+        EXPECT_EQ(Target().nextTime, PackedNowPlus(500));
+        EXPECT_EQ(log.Count(lumar::LogLevel::Warning,
+                            "saved hidden-fish target " + std::to_string(c.saved) + " has no fish row"),
+                  c.logged ? 1 : 0);
+        EXPECT_EQ(viewTold, 0);
+    }
 }
 
 TEST_F(CHiddenFishManagerTests, AShuffleNeedsThePingAnswerTheCoolTimeOverAndTheVideoWatched)

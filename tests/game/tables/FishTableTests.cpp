@@ -1,4 +1,5 @@
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <set>
 
@@ -6,6 +7,7 @@
 
 #include "game/tables/TableRandom.h"
 #include "tests/game/tables/TableFixture.h"
+#include "tests/support/LogCapture.h"
 
 namespace ExpansionMap::TablesTest
 {
@@ -212,6 +214,100 @@ TEST(AuthoredFishAnimationTest, PenguinIdleDrawsHalfFlapAThirdAndAFifthAtEverySi
             count = count * 100 / top;
         EXPECT_EQ(drawn, (std::map<std::string, int>{{"idle_01", 50}, {"idle_flap", 30}, {"idle_02", 20}}))
             << EnumName(size);
+    }
+}
+
+TEST(FishTableRefusalTest, OutOfRangeFishValuesAreRefusedAtLoadWithOneWarningEach)
+{
+    const std::string m = "Table/main/main_";
+    const std::string profile11 = R"("idx": 11, "state_idle": 10, "state_sit": 5, "transfer_rate_min": 20)";
+    struct Case
+    {
+        const char* what;
+        std::string file;
+        std::string rows;            // the file's new text
+        const char* line;            // the warning, empty for none
+        std::function<void()> holds; // what the loaded rows hold instead
+    };
+    const Case cases[] = {
+        {"boundary values are sound", m + "fish_ai_property",
+         R"([{"idx": 11, "state_idle": 0, "state_walk": 0, "state_sit": 0, "state_swim": 0, "state_breaching": 0}])",
+         "", [] { EXPECT_EQ(RefFishAIProperty::Find(11)->chance_sum, 0); }},
+        {"negative hidden chance", m + "fish", R"([{"idx": 13, "hidden_chance": -0.5, "ingame_scale": 1.0}])",
+         "table fish row 13: hidden_chance -0.5 below 0; 0 used, left out of the draw",
+         [] { EXPECT_FLOAT_EQ(RefFish::Find(13)->hidden_chance, 0.0f); }},
+        {"scale missing", m + "fish", R"([{"idx": 11}])",
+         "table fish row 11: ingame_scale 0 not above 0; 1 used",
+         [] { EXPECT_FLOAT_EQ(RefFish::Find(11)->GetRandomIngameScale(), 1.0f); }},
+        {"negative scale", m + "fish", R"([{"idx": 11, "ingame_scale": -2.0}])",
+         "table fish row 11: ingame_scale -2 not above 0; 1 used",
+         [] { EXPECT_FLOAT_EQ(RefFish::Find(11)->GetIngameScale(), 1.0f); }},
+        {"negative walk weight", m + "fish_ai_property", "[{" + profile11 + R"(, "state_walk": -5}])",
+         "table fish_ai_property row 11: state_walk -5 below 0; 0 used, left out of the draw",
+         []
+         {
+             const RefFishAIProperty* p = RefFishAIProperty::Find(11);
+             EXPECT_EQ(p->chance_sum, 15);
+             EXPECT_EQ(p->GetStateForDraw(10), ANIMAL_AI_STATE::IDLE);
+             EXPECT_EQ(p->GetStateForDraw(11), ANIMAL_AI_STATE::SIT);
+         }},
+        {"negative last weight", m + "fish_ai_property", "[{" + profile11 + R"(, "state_breaching": -20}])",
+         "table fish_ai_property row 11: state_breaching -20 below 0; 0 used, left out of the draw",
+         [] { EXPECT_EQ(RefFishAIProperty::Find(11)->chance_sum, 15); }},
+        {"negative animation chance", m + "fish_animation",
+         R"([{"family_type": 5, "ai_state": 1, "chance": 10, "size": 0, "animation_name": "a"},
+             {"family_type": 5, "ai_state": 1, "chance": -4, "size": 0, "animation_name": "b"},
+             {"family_type": 5, "ai_state": 1, "chance": 6, "size": 0, "animation_name": "c"}])",
+         "table fish_animation row Accipitridae SMALL MOVE b: chance -4 below 0; 0 used, left out of the "
+         "draw",
+         []
+         {
+             const auto rows = RefFishAnimation::FindAnmationNames(
+                 static_cast<FISH_FAMILY_TYPE>(5), FISH_SIZE_TYPE::SMALL, ANIMAL_AI_STATE::MOVE);
+             ASSERT_EQ(rows.size(), 3u);
+             EXPECT_EQ(rows[2]->chance, 16);
+             EXPECT_EQ(RefFishAnimation::PickForDraw(rows, 10)->animation_name, "a");
+             EXPECT_EQ(RefFishAnimation::PickForDraw(rows, 11)->animation_name, "c");
+         }},
+        {"unlock amount 0", m + "fish_unlock_condition",
+         R"([{"service": 1, "unlock_fish_id": 13, "condition_type": "CORAL_LEVEL", "coral_id": 1, "amount": 0}])",
+         "table fish_unlock_condition row of fish 13 CORAL_LEVEL: amount 0 below 1; 1 used",
+         [] { EXPECT_EQ(RefFishUnlockCondition::FindAll(13).at(0)->amount, 1); }},
+        {"negative unlock amount", m + "fish_unlock_condition",
+         R"([{"service": 1, "unlock_fish_id": 14, "condition_type": "SKILL_USE", "skill_id": 1, "amount": -3}])",
+         "table fish_unlock_condition row of fish 14 SKILL_USE: amount -3 below 1; 1 used",
+         [] { EXPECT_EQ(RefFishUnlockCondition::FindAll(14).at(0)->amount, 1); }},
+        {"default bubble without interval", m + "bubble",
+         R"([{"idx": 1, "is_default": 0, "interval": 5.0}, {"idx": 2, "is_default": 1, "total_count": 3}])",
+         "table bubble row 2: interval 0 not above 0; row skipped",
+         []
+         {
+             EXPECT_EQ(RefBubble::FindDefualt(), nullptr);
+             EXPECT_EQ(CTableManager::Tables().bubbles.size(), 1u);
+         }},
+        {"negative interval", m + "bubble",
+         R"([{"idx": 1, "interval": -1.0}, {"idx": 2, "is_default": 1, "total_count": 3, "interval": 8.0}])",
+         "table bubble row 1: interval -1 not above 0; row skipped",
+         [] { EXPECT_EQ(CTableManager::Tables().bubbles.size(), 1u); }},
+        {"negative bubble count", m + "bubble",
+         R"([{"idx": 2, "is_default": 1, "total_count": -3, "interval": 8.0}])",
+         "table bubble row 2: total_count -3 below 0; 0 used",
+         [] { EXPECT_EQ(RefBubble::FindDefualt()->total_count, 0); }},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        Files files = BaseFixture();
+        files[c.file] = c.rows;
+        lumar::testing::LogCapture log;
+        auto tm = Load(files);
+        const int expected = *c.line != '\0' ? 1 : 0;
+        EXPECT_EQ(log.Count(lumar::LogLevel::Warning), expected) << "one warning per refused value";
+        if (expected != 0)
+        {
+            EXPECT_EQ(log.Count(lumar::LogLevel::Warning, c.line), 1);
+        }
+        c.holds();
     }
 }
 

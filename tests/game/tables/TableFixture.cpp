@@ -158,11 +158,13 @@ Files BaseFixture()
     f[m + "coral_dye"] = R"([{"idx": 1, "is_default": 0}, {"idx": 2, "is_default": 1}])";
     f[m + "fish"] = R"([
         {"idx": 0, "list_order": 1},
-        {"idx": 11, "list_order": 30, "family_type": 5, "size": "SMALL", "visible_management": true, "creation_place": "Sea"},
-        {"idx": 12, "list_order": 10, "family_type": "Seal", "size": "MEDIUM", "purchase_type": "IAP", "creation_place": 5},
+        {"idx": 11, "list_order": 30, "family_type": 5, "size": "SMALL", "visible_management": true, "creation_place": "Sea",
+         "ingame_scale": 1.0},
+        {"idx": 12, "list_order": 10, "family_type": "Seal", "size": "MEDIUM", "purchase_type": "IAP", "creation_place": 5,
+         "ingame_scale": 1.0},
         {"idx": 0, "list_order": 2},
         {"idx": 13, "list_order": 20, "is_hidden": true, "family_type": "Seal", "size": "SMALL", "creation_place": "Fly",
-         "visible_management": true},
+         "visible_management": true, "ingame_scale": 1.0},
         {"idx": 14, "list_order": 20, "family_type": "Penguin", "movement_type": "Land_Fly", "creation_place": "Land",
          "ingame_scale": 2.0, "ingame_scale_min": 0.8, "ingame_scale_max": 1.2},
         {"idx": 15, "list_order": 5, "family_type": "Prawn", "movement_type": "Land_Surface", "ingame_scale": 3.0,
@@ -237,7 +239,8 @@ Files BaseFixture()
     ])";
     f[m + "booster_level"] =
         R"([{"booster_idx": 1, "level": 3}, {"booster_idx": 1, "level": 7}, {"booster_idx": 1, "level": 2}])";
-    f[m + "bubble"] = R"([{"idx": 1, "is_default": 0}, {"idx": 2, "is_default": 1, "total_count": 3}])";
+    f[m + "bubble"] = R"([{"idx": 1, "is_default": 0, "interval": 5.0},
+        {"idx": 2, "is_default": 1, "total_count": 3, "interval": 8.0}])";
     f[m + "ad_free"] =
         R"([{"idx": 1, "reward_type": "VITALITY", "reward_value": 30}, {"idx": 2, "reward_type": "PEARL", "reward_value": 5, "_secret": "ad"}])";
     f[m + "camera_filter"] = R"([])";
