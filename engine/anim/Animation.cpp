@@ -73,8 +73,9 @@ bool Animation::LoadClip(std::string_view path, std::string name)
 
 void Animation::Sample()
 {
-    playback_.SamplePose(pose_);
-    detail::ApplyPose(transform(), pose_, bones_);
+    std::vector<PoseValue>& pose = detail::PoseScratch();
+    playback_.SamplePose(pose);
+    detail::ApplyPose(transform(), pose, bones_);
 }
 
 void Animation::Step(float dt)

@@ -55,7 +55,6 @@ public:
 private:
     Transform* Find(const std::string& path);
     LegacyPlayback playback_;
-    std::vector<PoseValue> pose_;
     BoneCache bones_;
 };
 

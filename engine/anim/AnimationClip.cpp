@@ -28,17 +28,45 @@ CurveProperty PropertyFromName(const std::string& name)
 
 } // namespace
 
+namespace
+{
+// The turn by `radians` about one axis, as the scalar and the axis factor of its quaternion.
+struct HalfTurn
+{
+    float cos;
+    float sin;
+};
+HalfTurn Half(float radians)
+{
+    const float h = radians * 0.5f;
+    return {std::cos(h), std::sin(h)};
+}
+} // namespace
+
 glm::quat EulerDegreesToQuat(const glm::vec3& degrees)
 {
     // Applied z, then x, then y (roll, pitch, yaw), the usual order for a game's Euler angles.
     const glm::vec3 r = glm::radians(degrees);
-    glm::quat q = glm::angleAxis(r.y, glm::vec3(0, 1, 0));
+    const HalfTurn y = Half(r.y);
+    glm::quat q(y.cos, 0.0f, y.sin, 0.0f);
     // Most curves turn about one axis: a zero angle is the identity and costs nothing.
     if (r.x != 0.0f)
-        q = q * glm::angleAxis(r.x, glm::vec3(1, 0, 0));
+    {
+        const HalfTurn x = Half(r.x);
+        q = q * glm::quat(x.cos, x.sin, 0.0f, 0.0f);
+    }
     if (r.z != 0.0f)
-        q = q * glm::angleAxis(r.z, glm::vec3(0, 0, 1));
+    {
+        const HalfTurn z = Half(r.z);
+        q = q * glm::quat(z.cos, 0.0f, 0.0f, z.sin);
+    }
     return q;
+}
+
+glm::quat BlendRotations(const glm::quat& from, const glm::quat& to, float weight)
+{
+    const glm::quat target = glm::dot(from, to) < 0.0f ? -to : to;
+    return glm::normalize(from * (1.0f - weight) + target * weight);
 }
 
 glm::vec3 TransformCurve::Evaluate(float time) const

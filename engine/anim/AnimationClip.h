@@ -72,4 +72,8 @@ struct CurveSample
 
 glm::quat EulerDegreesToQuat(const glm::vec3& degrees);
 
+// The rotation `weight` of the way from `from` to `to`, the short way round: a normalised lerp,
+// which for the small steps between blended poses is as good as a slerp at a fraction of its cost.
+glm::quat BlendRotations(const glm::quat& from, const glm::quat& to, float weight);
+
 } // namespace lumar::anim

@@ -14,6 +14,11 @@ void StepAnimator(Component* c, float dt)
 {
     static_cast<Animator*>(c)->Step(dt);
 }
+
+void PrefetchAnimator(const Component* c)
+{
+    static_cast<const Animator*>(c)->Prefetch();
+}
 } // namespace
 
 Animator::Animator(const Animator& other)
@@ -25,7 +30,7 @@ Animator::Animator(const Animator& other)
 
 void Animator::OnEnable()
 {
-    detail::Track(this, StepAnimator);
+    detail::Track(this, StepAnimator, PrefetchAnimator);
 }
 
 void Animator::OnDisable()
@@ -78,6 +83,7 @@ glm::vec3 Animator::deltaPosition() const
 
 void Animator::Step(float dt)
 {
+    detail::PrefetchBones(bones_);
     playback_.Update(dt);
     if (applyRootMotion)
         transform().SetPosition(transform().position() + deltaPosition());
@@ -86,10 +92,17 @@ void Animator::Step(float dt)
         proceduralMotion(*this, dt * playback_.speed());
 }
 
+void Animator::Prefetch() const
+{
+    playback_.Prefetch();
+    detail::PrefetchEntries(bones_);
+}
+
 void Animator::ApplyPose()
 {
-    playback_.SamplePose(pose_);
-    detail::ApplyPose(transform(), pose_, bones_);
+    std::vector<PoseValue>& pose = detail::PoseScratch();
+    playback_.SamplePose(pose);
+    detail::ApplyPose(transform(), pose, bones_);
 }
 
 } // namespace lumar::anim

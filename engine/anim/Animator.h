@@ -88,6 +88,8 @@ public:
 
     // Advances by dt and applies the pose (run by the frame hook; tests may call it).
     void Step(float dt);
+    // Asks the memory for what the next Step reads first.
+    void Prefetch() const;
     AnimatorPlayback& playback() { return playback_; }
 
 private:
@@ -95,7 +97,6 @@ private:
     Transform* Find(const std::string& path);
 
     AnimatorPlayback playback_;
-    std::vector<PoseValue> pose_;
     BoneCache bones_;
 };
 

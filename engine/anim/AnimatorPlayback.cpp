@@ -377,7 +377,8 @@ void AnimatorPlayback::SamplePose(std::vector<PoseValue>& out) const
         for (const TransformCurve& c : clip.curves)
         {
             const glm::vec3 v = c.Evaluate(t);
-            auto matches = [&c](const PoseValue& p) { return p.property == c.property && *p.path == c.path; };
+            auto matches = [&c](const PoseValue& p)
+            { return p.property == c.property && (p.path == &c.path || *p.path == c.path); };
             auto it = out.end();
             if (!first)
             {
@@ -401,7 +402,7 @@ void AnimatorPlayback::SamplePose(std::vector<PoseValue>& out) const
             if (!blendOnto)
                 *it = value;
             else if (c.property == CurveProperty::Rotation)
-                it->rotation = glm::slerp(it->rotation, value.rotation, weight);
+                it->rotation = BlendRotations(it->rotation, value.rotation, weight);
             else
                 it->vector = glm::mix(it->vector, value.vector, weight);
         }

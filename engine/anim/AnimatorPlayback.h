@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <limits>
 #include <string>
 #include <string_view>
@@ -44,30 +45,28 @@ struct PoseValue
 
 // The transforms a pose was written to, by curve path. Poses list the same curves in the same order
 // frame after frame, so a lookup first tries the entry after the last one found, by the path's address.
+// The bones are checked for life only after some object was freed.
 struct BoneCache
 {
     struct Entry
     {
         const std::string* path = nullptr;
-        Weak<Transform> bone;
-    };
-    // The values of one pose gathered per bone, so each bone is written (and its subtree marked) once.
-    struct Pending
-    {
-        Transform* bone = nullptr;
-        const glm::vec3* position = nullptr;
-        const glm::quat* rotation = nullptr;
-        const glm::vec3* scale = nullptr;
+        Transform* live = nullptr; // bones[i], as of the last check
     };
     std::vector<Entry> entries;
-    std::vector<Pending> pending;
+    std::vector<Weak<Transform>> bones; // one per entry
     std::size_t hint = 0;
+    std::size_t poseStart = 0;        // where the last pose's first bone was found
+    std::size_t poseBones = 0;        // how many entries the last pose went through from there
+    std::uint64_t checkedAtFreed = 0; // Object::freedCount() when the live pointers were checked
 
     void clear()
     {
         entries.clear();
-        pending.clear();
+        bones.clear();
         hint = 0;
+        poseStart = 0;
+        poseBones = 0;
     }
 };
 
@@ -115,6 +114,12 @@ public:
     bool IsInTransition(int layer) const;
     bool HasState(int layer, int stateHash) const;
     int layerCount() const { return static_cast<int>(layers_.size()); }
+    // Asks the memory for the layers' state, ahead of an Update.
+    void Prefetch() const
+    {
+        if (!layers_.empty())
+            __builtin_prefetch(layers_.data());
+    }
     int GetLayerIndex(std::string_view layerName) const;
 
     // Parameters; unknown names are logged and ignored (false on read).

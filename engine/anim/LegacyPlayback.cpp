@@ -179,9 +179,11 @@ void LegacyPlayback::SamplePose(std::vector<PoseValue>& out) const
         for (const TransformCurve& c : clip.curves)
         {
             const glm::vec3 v = c.Evaluate(t);
-            auto it = std::find_if(out.begin(), out.end(),
-                                   [&c](const PoseValue& p)
-                                   { return *p.path == c.path && p.property == c.property; });
+            auto it =
+                std::find_if(out.begin(), out.end(),
+                             [&c](const PoseValue& p) {
+                                 return p.property == c.property && (p.path == &c.path || *p.path == c.path);
+                             });
             const glm::quat q = EulerDegreesToQuat(v);
             if (it == out.end())
             {
@@ -197,7 +199,7 @@ void LegacyPlayback::SamplePose(std::vector<PoseValue>& out) const
             float& total = totals[static_cast<std::size_t>(it - out.begin())];
             const float share = weight / (total + weight);
             it->vector = glm::mix(it->vector, v, share);
-            it->rotation = glm::slerp(it->rotation, q, share);
+            it->rotation = BlendRotations(it->rotation, q, share);
             total += weight;
         }
     };

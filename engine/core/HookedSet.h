@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <unordered_map>
 #include <vector>
@@ -52,6 +53,7 @@ public:
         }
         values_.pop_back();
         keys_.pop_back();
+        ++removals_;
         if (values_.empty())
         {
             if (Engine* engine = binding_.Current())
@@ -63,6 +65,8 @@ public:
 
     bool Contains(Key key) const { return index_.contains(key); }
     const std::vector<Value>& values() const { return values_; }
+    // How many removals there have been; while it stays the same, every item seen before is still in.
+    std::uint64_t removals() const { return removals_; }
 
 private:
     FramePhase phase_;
@@ -73,6 +77,7 @@ private:
     std::unordered_map<Key, std::size_t> index_;
     EngineBinding binding_;
     int hook_ = 0;
+    std::uint64_t removals_ = 0;
 };
 
 } // namespace lumar

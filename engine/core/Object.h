@@ -17,6 +17,10 @@ public:
     // Unique for the life of the process; never reused.
     std::uint64_t instanceId() const { return instanceId_; }
 
+    // How many objects have been freed in this process so far. While it stays the same, a pointer
+    // checked earlier still points to a live object.
+    static std::uint64_t freedCount();
+
 protected:
     Object();
     // A copy is a new object: new id, new life token.

@@ -65,6 +65,9 @@ void Transform::MarkChanged()
     ++changeCount_;
     hasChanged_ = true;
     worldDirty_ = true;
+    // A part looked at has its parent looked at too: below a part nobody looked at, none was.
+    if (!seen_)
+        return;
     seen_ = false;
     for (Transform* child : children_)
     {

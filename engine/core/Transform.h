@@ -124,17 +124,18 @@ private:
     }
     void ObserveChain() const;
 
+    // What a change writes, side by side.
     glm::vec3 localPosition_{0.0f};
     glm::quat localRotation_{1.0f, 0.0f, 0.0f, 0.0f};
     glm::vec3 localScale_{1.0f};
-    Transform* parent_ = nullptr;
-    std::vector<Transform*> children_;
     std::uint64_t changeCount_ = 1;
-    mutable glm::mat4 world_{1.0f};
-    mutable glm::quat worldRotation_{1.0f, 0.0f, 0.0f, 0.0f};
     mutable bool worldDirty_ = true;
     bool hasChanged_ = true;
     // Looked at since the last change; when set, so is every ancestor's.
     mutable bool seen_ = false;
+    Transform* parent_ = nullptr;
+    std::vector<Transform*> children_;
+    mutable glm::mat4 world_{1.0f};
+    mutable glm::quat worldRotation_{1.0f, 0.0f, 0.0f, 0.0f};
 };
 } // namespace lumar

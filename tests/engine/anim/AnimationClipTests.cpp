@@ -1,5 +1,7 @@
 #include "engine/anim/AnimationClip.h"
 
+#include <cmath>
+
 #include <gtest/gtest.h>
 
 #include "engine/anim/AnimatorPlayback.h"
@@ -102,4 +104,37 @@ TEST(AnimationClip, AFadeMatchesCurvesByPathAndPropertyWhateverTheirOrder)
 }
 
 } // namespace
+// A blend of two rotations turns the given share of the angle between them, the short way round
+// whichever sign the stored quaternions have, and stays a unit rotation.
+TEST(AnimationClip, BlendedRotationsTurnTheirShareTheShortWayRound)
+{
+    struct Case
+    {
+        const char* name;
+        float fromDegrees;
+        float toDegrees;
+        bool negateTarget;
+        float weight;
+        float expectDegrees;
+    };
+    const Case cases[] = {
+        {"start", 0.0f, 90.0f, false, 0.0f, 0.0f},
+        {"end", 0.0f, 90.0f, false, 1.0f, 90.0f},
+        {"half", 0.0f, 90.0f, false, 0.5f, 45.0f},
+        {"half, target stored with the other sign", 0.0f, 90.0f, true, 0.5f, 45.0f},
+        {"across the turn-around", 170.0f, -170.0f, false, 0.5f, 180.0f},
+    };
+    for (const Case& c : cases)
+    {
+        const glm::quat from = EulerDegreesToQuat(glm::vec3(0.0f, c.fromDegrees, 0.0f));
+        glm::quat to = EulerDegreesToQuat(glm::vec3(0.0f, c.toDegrees, 0.0f));
+        if (c.negateTarget)
+            to = -to;
+        const glm::quat blended = BlendRotations(from, to, c.weight);
+        const glm::quat expected = EulerDegreesToQuat(glm::vec3(0.0f, c.expectDegrees, 0.0f));
+        EXPECT_NEAR(glm::length(blended), 1.0f, 1e-5f) << c.name;
+        EXPECT_NEAR(std::abs(glm::dot(blended, expected)), 1.0f, 1e-5f) << c.name;
+    }
+}
+
 } // namespace lumar::anim
