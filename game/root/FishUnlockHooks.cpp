@@ -4,13 +4,16 @@
 #include <string_view>
 #include <utility>
 
+#include "game/fish/CFishCreationView.h"
 #include "game/fish/CFishUnlockConditionSlot.h"
 #include "game/fish/CFishUnlockManager.h"
 #include "game/fish/CHiddenFishManager.h"
 #include "game/net/CApiSender.h"
+#include "game/progression/CStoneManager.h"
 #include "game/progression/UnlockActionSender.h"
 #include "game/root/CGameManager.h"
 #include "game/root/standin/SceneServices.h"
+#include "game/scene/CCameraManager.h"
 #include "game/ui/CAtlasManager.h"
 #include "game/ui/hud/CMainNextFishNotiSlot.h"
 
@@ -31,6 +34,13 @@ void FillFishUnlockHooks()
     CFishUnlockManagerHooks& unlock = CFishUnlockManager::Hooks();
     unlock.showNextFishNotice = &CMainNextFishNotiSlot::Show;
     unlock.fishView = &TheFishView;
+    // Unlock announcements wait while a fish is created, the camera flies to a target or the stone evolves.
+    CFishCreationView::Hooks().disableFishPopup = &CFishUnlockManager::DisableFishPopup;
+    CFishCreationView::Hooks().enableFishPopup = &CFishUnlockManager::EnableFishPopup;
+    CCameraManager::Hooks().disableFishPopup = &CFishUnlockManager::DisableFishPopup;
+    CCameraManager::Hooks().enableFishPopup = &CFishUnlockManager::EnableFishPopup;
+    CStoneManager::Hooks().disableFishPopup = &CFishUnlockManager::DisableFishPopup;
+    CStoneManager::Hooks().enableFishPopup = &CFishUnlockManager::EnableFishPopup;
 
     CHiddenFishManagerHooks& hidden = CHiddenFishManager::Hooks();
     hidden.fishView = &TheFishView;

@@ -1,0 +1,45 @@
+// The game root lets the creation scene, the camera's flights and the stone's evolution hold back
+// unlock announcements.
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "game/fish/CFishCreationView.h"
+#include "game/fish/CFishUnlockManager.h"
+#include "game/progression/CStoneManager.h"
+#include "game/root/FishUnlockHooks.h"
+#include "game/scene/CCameraManager.h"
+
+namespace ExpansionMap
+{
+namespace
+{
+
+TEST(FishUnlockHooks, EverySceneThatHoldsAnnouncementsBackHoldsAndReleasesThem)
+{
+    FillFishUnlockHooks();
+    struct Case
+    {
+        const char* name;
+        std::function<void()> disable;
+        std::function<void()> enable;
+    };
+    const Case cases[] = {
+        {"creation scene", CFishCreationView::Hooks().disableFishPopup,
+         CFishCreationView::Hooks().enableFishPopup},
+        {"camera flight", CCameraManager::Hooks().disableFishPopup, CCameraManager::Hooks().enableFishPopup},
+        {"stone evolution", CStoneManager::Hooks().disableFishPopup, CStoneManager::Hooks().enableFishPopup},
+    };
+    for (const Case& c : cases)
+    {
+        ASSERT_TRUE(c.disable && c.enable) << c.name;
+        CFishUnlockManager::EnableFishPopup();
+        c.disable();
+        EXPECT_FALSE(CFishUnlockManager::IsAllowFishPopup()) << c.name;
+        c.enable();
+        EXPECT_TRUE(CFishUnlockManager::IsAllowFishPopup()) << c.name;
+    }
+}
+
+} // namespace
+} // namespace ExpansionMap
