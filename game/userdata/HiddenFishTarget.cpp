@@ -2,6 +2,7 @@
 
 #include "engine/compat/DateTime.h"
 #include "engine/compat/TimeSpan.h"
+#include "engine/core/Log.h"
 #include "game/frame/SaveJson.h"
 #include "game/userdata/ServerTime.h"
 
@@ -45,6 +46,18 @@ void HiddenFishTarget::FromJson(const nlohmann::ordered_json& json, HiddenFishTa
 {
     SaveJson::Read(json, "refFishIdx", out.refFishIdx);
     SaveJson::Read(json, "nextTime", out.nextTime);
+    if (out.refFishIdx < 0)
+    {
+        lumar::Log::Warning("saved hidden-fish target {} is not a fish index; a new one is drawn",
+                            out.refFishIdx);
+        out.refFishIdx = 0;
+    }
+    if (!lumar::compat::DateTime::FromBinary(out.nextTime))
+    {
+        lumar::Log::Warning("saved hidden-fish next time {} is not a date; the target may change at once",
+                            out.nextTime);
+        out.nextTime = 0;
+    }
 }
 
 } // namespace ExpansionMap

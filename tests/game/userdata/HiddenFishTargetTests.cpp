@@ -5,8 +5,10 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/compat/DateTime.h"
+#include "game/frame/SaveJson.h"
 #include "game/userdata/HiddenFishTarget.h"
 #include "tests/game/userdata/UserDataFixture.h"
+#include "tests/support/LogCapture.h"
 
 namespace ExpansionMap::UserDataTest
 {
@@ -23,7 +25,8 @@ protected:
 
 TEST_F(HiddenFishTargetTests, AddTimeSetsTheMomentFromNowWhateverItWasBefore)
 {
-    for (const int64_t before : {int64_t{0}, Utc(2030, 1, 1, 0, 0, 0).ToBinary(), Utc(2020, 1, 1, 0, 0, 0).ToBinary()})
+    for (const int64_t before :
+         {int64_t{0}, Utc(2030, 1, 1, 0, 0, 0).ToBinary(), Utc(2020, 1, 1, 0, 0, 0).ToBinary()})
     {
         target.nextTime = before;
         target.AddTime(64'800);
@@ -103,6 +106,39 @@ TEST_F(HiddenFishTargetTests, TheSavedFormKeepsTargetAndPackedTime)
     EXPECT_EQ(read.refFishIdx, 1040);
     EXPECT_EQ(read.nextTime, target.nextTime);
     EXPECT_EQ(read.GetRemainTime(), 86'400.0);
+}
+
+// A saved target that is no fish index, or a next time that is no date, is read as none, with a warning;
+// good values load untouched and silently.
+TEST_F(HiddenFishTargetTests, ASavedTargetOrTimeOutOfRangeIsReadAsNoneWithAWarning)
+{
+    struct Case
+    {
+        const char* name;
+        int refFishIdx;
+        int64_t nextTime;
+        int expectIdx;
+        int64_t expectTime;
+        bool warns;
+    };
+    const int64_t goodTime = DateTime::FromParts(2026, 12, 31, 12, 0, 0, DateTimeKind::Utc)->ToBinary();
+    const Case cases[] = {
+        {"good", 1040, goodTime, 1040, goodTime, false},
+        {"no target yet", 0, goodTime, 0, goodTime, false},
+        {"negative target", -3, goodTime, 0, goodTime, true},
+        {"time past the last date", 1040, int64_t{0x3FFF'FFFF'FFFF'FFFF}, 1040, 0, true},
+    };
+    for (const Case& c : cases)
+    {
+        nlohmann::ordered_json saved = {{"refFishIdx", c.refFishIdx},
+                                        {"nextTime", SaveJson::Int64Json(c.nextTime)}};
+        lumar::testing::LogCapture log;
+        HiddenFishTarget read;
+        HiddenFishTarget::FromJson(saved, read);
+        EXPECT_EQ(read.refFishIdx, c.expectIdx) << c.name;
+        EXPECT_EQ(read.nextTime, c.expectTime) << c.name;
+        EXPECT_EQ(!log.entries().empty(), c.warns) << c.name;
+    }
 }
 
 } // namespace
