@@ -1,6 +1,8 @@
 #include "game/economy/LevelStepMath.h"
 
+#include <bit>
 #include <deque>
+#include <mutex>
 #include <stdexcept>
 #include <utility>
 
@@ -11,27 +13,32 @@
 namespace ExpansionMap::LevelStepMath
 {
 
-BigInteger PowerTable::Pow(int power)
+PowerTable::PowerTable(const BigInteger& base)
+{
+    squares[0] = base;
+    for (std::size_t k = 1; k < squares.size(); ++k)
+        squares[k] = squares[k - 1] * squares[k - 1];
+    kept.reserve(kKeptPowers);
+    kept.emplace_back(1);
+    for (unsigned p = 1; p < static_cast<unsigned>(kKeptPowers); ++p)
+    {
+        // The highest bit's squaring comes last, after the product of the bits below it.
+        const int top = std::bit_width(p) - 1;
+        kept.push_back(kept[p - (1u << top)] * squares[static_cast<std::size_t>(top)]);
+    }
+}
+
+BigInteger PowerTable::Pow(int power) const
 {
     if (power < 0)
         throw std::out_of_range("power: Currently negative exponents are not supported");
-    // The same products in the same order as BigInteger::Pow.
-    BigInteger result(1);
-    std::size_t k = 0;
-    while (power != 0)
+    // The same products in the same order as BigInteger::Pow: the low bits' product, then the squarings
+    // of the higher bits that are set.
+    BigInteger result = kept[static_cast<std::size_t>(power & (kKeptPowers - 1))];
+    for (std::size_t k = kKeptBits; (power >> k) != 0; ++k)
     {
-        if ((power & 1) != 0)
+        if (((power >> k) & 1) != 0)
             result = result * squares[k];
-        power >>= 1;
-        if (power != 0)
-        {
-            ++k;
-            if (k == count)
-            {
-                squares[k] = squares[k - 1] * squares[k - 1];
-                ++count;
-            }
-        }
     }
     return result;
 }
@@ -68,16 +75,31 @@ const RefVitalityBalance* BalanceRowCursor::At(int level)
     return row;
 }
 
-PowerTable& PowersOf(int base)
+const PowerTable& PowersOf(int base)
 {
-    // A deque keeps the tables in place while new bases are added.
-    thread_local std::deque<std::pair<int, PowerTable>> tables;
-    for (auto& [kept, table] : tables)
+    // Each thread finds the tables it has used without the lock.
+    thread_local std::vector<std::pair<int, const PowerTable*>> used;
+    for (const auto& [kept, table] : used)
     {
         if (kept == base)
-            return table;
+            return *table;
     }
-    return tables.emplace_back(base, PowerTable(BigInteger(base))).second;
+    // A deque keeps the tables in place while new bases are added.
+    static std::mutex lock;
+    static std::deque<std::pair<int, PowerTable>> tables;
+    const PowerTable* table = nullptr;
+    {
+        std::lock_guard guard(lock);
+        for (const auto& [kept, made] : tables)
+        {
+            if (kept == base)
+                table = &made;
+        }
+        if (table == nullptr)
+            table = &tables.emplace_back(base, PowerTable(BigInteger(base))).second;
+    }
+    used.emplace_back(base, table);
+    return *table;
 }
 
 BigInteger UpgradeCost(float costRate, const BigInteger& startCost, const BigInteger& prevCost, int level)

@@ -3,6 +3,7 @@
 #include <array>
 #include <climits>
 #include <cstddef>
+#include <vector>
 
 #include "game/base/BigInteger.h"
 #include "game/tables/BalanceTableUtil.h"
@@ -18,17 +19,23 @@ class RefVitalityBalance;
 namespace LevelStepMath
 {
 
-// base^power by binary exponentiation with the squarings kept: every power is bit for bit
-// BigInteger::Pow(base, power), but after the first the squarings are not computed again.
+// base^power by binary exponentiation from kept products: every power is bit for bit
+// BigInteger::Pow(base, power). The exponentiation multiplies by the squarings base^(2^k) from the lowest
+// bit up, so its product over the low bits of a power is the power of those bits alone; the table keeps
+// the squarings and the powers below kKeptPowers, and a higher power multiplies a kept one by the
+// squarings of its higher bits. Made whole at construction and read-only after, so threads share it.
 class PowerTable
 {
 public:
-    explicit PowerTable(const BigInteger& base) { squares[0] = base; }
-    BigInteger Pow(int power);
+    static constexpr int kKeptBits = 12;
+    static constexpr int kKeptPowers = 1 << kKeptBits;
+
+    explicit PowerTable(const BigInteger& base);
+    BigInteger Pow(int power) const;
 
 private:
-    std::array<BigInteger, 32> squares{}; // base^(2^k), known for k below count (a power is below 2^31)
-    std::size_t count = 1;
+    std::array<BigInteger, 31> squares{}; // base^(2^k) (a power is below 2^31)
+    std::vector<BigInteger> kept;         // base^p for p below kKeptPowers
 };
 
 // The balance row of non-decreasing levels of one object type and tier: the row of a level changes only
@@ -49,9 +56,9 @@ private:
     bool scanned = false; // whether `until` is the next row level or only from + 1
 };
 
-// The power table of an integer base, kept per thread for the life of the thread (a table depends on
-// its base only).
-PowerTable& PowersOf(int base);
+// The power table of an integer base, made at its first use and kept for the life of the process (a
+// table depends on its base only); any thread.
+const PowerTable& PowersOf(int base);
 
 // GameFormula::CalculateUpgradeCost bit for bit, with the powers from the thread's kept tables:
 // prevCost + ceil(startCost x rate^level / 10000^level), the rate held to four decimals.

@@ -20,13 +20,16 @@
 // calling thread alone without a pool (the stone, then each coral).
 // CachesOneThreadVsEight times RunCaches (the stone and the corals on N threads in all, the same code on
 // any N) on 1 and on 8 threads in turn into an emptied folder (every file new), and the calling thread
-// alone beside them (alone_ms_median, speedup_alone_median: alone against RunCaches on 8).
+// alone beside them (alone_ms_median, speedup_alone_median: alone against RunCaches on 8), and the CPU
+// time of all the process's threads over each run (cpu_ms_1_median, cpu_ms_8_median: how far the threads
+// slow each other down).
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <string>
+#include <time.h>
 #include <unistd.h>
 #include <vector>
 
@@ -195,14 +198,25 @@ double TimeCachesOneThread(const std::filesystem::path& folder)
     return std::chrono::duration<double, std::milli>(Clock::now() - started).count();
 }
 
-// Milliseconds of RunCaches on `threads` threads in all.
-double TimeRunCaches(const std::filesystem::path& folder, int threads)
+double ProcessCpuMs()
+{
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
+}
+
+// Milliseconds of RunCaches on `threads` threads in all; cpuMs gets the process's CPU time over the run.
+double TimeRunCaches(const std::filesystem::path& folder, int threads, double* cpuMs = nullptr)
 {
     std::filesystem::remove_all(folder);
     BalanceCalculator calculator(folder, folder);
+    const double cpuStarted = ProcessCpuMs();
     const auto started = Clock::now();
     calculator.RunCaches(threads, nullptr);
-    return std::chrono::duration<double, std::milli>(Clock::now() - started).count();
+    const double ms = std::chrono::duration<double, std::milli>(Clock::now() - started).count();
+    if (cpuMs)
+        *cpuMs = ProcessCpuMs() - cpuStarted;
+    return ms;
 }
 
 void AllCachesOneThread(benchmark::State& state)
@@ -219,11 +233,16 @@ void CachesOneThreadVsEight(benchmark::State& state)
     std::vector<double> alone;
     std::vector<double> one;
     std::vector<double> eight;
+    std::vector<double> cpuOne;
+    std::vector<double> cpuEight;
     for (auto _ : state)
     {
+        double cpu = 0;
         alone.push_back(TimeCachesOneThread(folder));
-        one.push_back(TimeRunCaches(folder, 1));
-        eight.push_back(TimeRunCaches(folder, 8));
+        one.push_back(TimeRunCaches(folder, 1, &cpu));
+        cpuOne.push_back(cpu);
+        eight.push_back(TimeRunCaches(folder, 8, &cpu));
+        cpuEight.push_back(cpu);
         state.SetIterationTime((alone.back() + one.back() + eight.back()) / 1000.0);
     }
     state.counters["alone_ms_median"] = Median(alone);
@@ -236,6 +255,8 @@ void CachesOneThreadVsEight(benchmark::State& state)
     state.counters["speedup_median"] = Median(eight) > 0 ? Median(one) / Median(eight) : 0;
     state.counters["speedup_min"] = Min(eight) > 0 ? Min(one) / Min(eight) : 0;
     state.counters["speedup_alone_median"] = Median(eight) > 0 ? Median(alone) / Median(eight) : 0;
+    state.counters["cpu_ms_1_median"] = Median(cpuOne);
+    state.counters["cpu_ms_8_median"] = Median(cpuEight);
     std::filesystem::remove_all(folder);
 }
 

@@ -134,8 +134,8 @@ TEST(LevelStepMathTests, KeptSquaringsGiveBigIntegerPowBitForBit)
 {
     for (int base : {10000, 10700, 10500, 12345})
     {
-        LevelStepMath::PowerTable table{BigInteger(base)};
-        for (int power : {0, 1, 2, 3, 10, 1000, 1001, 65535, 65536, 100000, 131071, 199999})
+        const LevelStepMath::PowerTable table{BigInteger(base)};
+        for (int power : {0, 1, 2, 3, 10, 1000, 1001, 3000, 4095, 4096, 4097, 65535, 65536, 100000, 131071, 199999})
             EXPECT_EQ(table.Pow(power), BigInteger::Pow(BigInteger(base), power)) << base << "^" << power;
     }
 }
