@@ -79,10 +79,19 @@ CollisionWorld::~CollisionWorld()
     }
 }
 
+namespace
+{
+auto Slot(const std::vector<std::pair<BodyId, Body*>>& byId, BodyId id)
+{
+    return std::lower_bound(byId.begin(), byId.end(), id,
+                            [](const std::pair<BodyId, Body*>& e, BodyId key) { return e.first < key; });
+}
+} // namespace
+
 Body* CollisionWorld::Impl::Find(BodyId id) const
 {
-    auto it = bodies.find(id);
-    return it == bodies.end() ? nullptr : it->second.get();
+    const auto it = Slot(byId, id);
+    return it != byId.end() && it->first == id ? it->second : nullptr;
 }
 
 std::shared_ptr<MeshEntry> CollisionWorld::Impl::MeshFor(const std::shared_ptr<const MeshData>& data)
@@ -280,6 +289,7 @@ BodyId CollisionWorld::Add(const BodyDesc& desc)
     impl->ApplyPose(*body);
     impl->Link(*body);
     const BodyId id = body->id;
+    impl->byId.emplace_back(id, body.get()); // ids only grow: stays sorted
     impl->bodies.emplace(id, std::move(body));
     return id;
 }
@@ -293,6 +303,7 @@ void CollisionWorld::Remove(BodyId id)
     }
     impl->Unlink(*it->second);
     impl->TouchLayers(); // the layer lists may still point at it
+    impl->byId.erase(Slot(impl->byId, id));
     impl->bodies.erase(it);
 }
 

@@ -81,6 +81,9 @@ struct CollisionWorld::Impl
 
     BodyId nextId = 1;
     std::unordered_map<BodyId, std::unique_ptr<Body>> bodies;
+    // (id, body) in id order: a lookup in a dense array instead of the map's scattered nodes (the
+    // pose of every moving body is set each frame).
+    std::vector<std::pair<BodyId, Body*>> byId;
     std::map<const MeshData*, std::weak_ptr<MeshEntry>> meshes;
     // Touching pairs of the last trigger pass, sorted: (trigger, other), or (lower, higher) id for
     // two triggers.

@@ -157,6 +157,28 @@ TEST_F(IslandCrowd, WalkersSteerRoundStandingAgentsAndStandingOnesSteerOnceTheyW
     }
 }
 
+// Agents put down on top of each other are pushed apart to touching, whether they stand or walk.
+TEST_F(IslandCrowd, OverlappingAgentsArePushedApartStandingOrWalking)
+{
+    for (const bool walking : {false, true})
+    {
+        NavCrowd local{mesh, 4};
+        AgentParams p;
+        p.radius = 0.4f;
+        const AgentId a = local.Add({0, 0, 0}, p);
+        const AgentId b = local.Add({0.2f, 0, 0.1f}, p);
+        if (walking)
+        {
+            ASSERT_TRUE(local.SetDestination(a, {0, 0, 8}));
+            ASSERT_TRUE(local.SetDestination(b, {0.2f, 0, 8}));
+        }
+        for (int i = 0; i < 10; ++i)
+            local.Update(0.05f);
+        const float apart = glm::distance(local.GetState(a).position, local.GetState(b).position);
+        EXPECT_GT(apart, 0.7f) << walking; // two radii of 0.4
+    }
+}
+
 TEST_F(IslandCrowd, DestinationInTheSeaGivesAPartialPathToTheShore)
 {
     const AgentId id = crowd.Add({0, 0, 0});
