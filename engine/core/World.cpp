@@ -706,13 +706,22 @@ void World::Forget(Component& c)
     for (auto& s : startQueue)
         if (s == &c)
             s = nullptr;
+    // Finished routines and cancelled invokes never read their owner again; only the entries
+    // still counted need a look (a full pass per component made freeing a world quadratic).
     if (c.routineCount_ > 0)
+    {
         StopRoutinesOf(c);
-    for (auto& e : routines)
-        if (e->owner == &c)
-            e->owner = nullptr;
-    CancelInvokesOf(c);
-    std::erase_if(invokes, [&](const auto& inv) { return inv->owner == &c; });
+        // A routine that is running (it freed its own owner) finishes once it suspends.
+        if (c.routineCount_ > 0)
+            for (auto& e : routines)
+                if (e->owner == &c)
+                    e->owner = nullptr;
+    }
+    if (c.invokeCount_ > 0)
+    {
+        CancelInvokesOf(c);
+        std::erase_if(invokes, [&](const auto& inv) { return inv->owner == &c; });
+    }
     std::erase(componentDestroyQueue, &c);
 }
 

@@ -233,22 +233,35 @@ void NavCrowd::Place(Agent& agent)
     {
         agent.state.position = V(nearest);
         agent.state.isOnNavMesh = true;
+        SyncSteering(agent);
     }
 }
 
 void NavCrowd::SetFinalApproach(Agent& agent, bool on)
 {
-    if (agent.finalApproach == on || agent.index < 0 || !agent.params.avoidance)
-    {
-        agent.finalApproach = on && agent.params.avoidance;
+    agent.finalApproach = on && agent.params.avoidance;
+    SyncSteering(agent);
+}
+
+void NavCrowd::SyncSteering(Agent& agent)
+{
+    if (!crowd_ || agent.index < 0)
         return;
-    }
-    agent.finalApproach = on;
-    dtCrowdAgentParams p = crowd_->getAgent(agent.index)->params;
-    if (on)
-        p.updateFlags &= static_cast<unsigned char>(~(DT_CROWD_OBSTACLE_AVOIDANCE | DT_CROWD_SEPARATION));
-    else
-        p.updateFlags |= DT_CROWD_OBSTACLE_AVOIDANCE | DT_CROWD_SEPARATION;
+    // Only an agent on its way looks ahead for others (the costly part of a dense crowd); a
+    // standing one is still avoided by them and kept apart. The last stretch goes without both,
+    // so the agent settles on its goal.
+    const bool steers = agent.params.avoidance && !agent.finalApproach;
+    const bool onItsWay = agent.wantsPath && !agent.arrived && !agent.state.isStopped;
+    unsigned char flags = DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OPTIMIZE_TOPO;
+    if (steers)
+        flags |= DT_CROWD_SEPARATION;
+    if (steers && onItsWay)
+        flags |= DT_CROWD_OBSTACLE_AVOIDANCE;
+    const dtCrowdAgent* ag = crowd_->getAgent(agent.index);
+    if (ag->params.updateFlags == flags)
+        return;
+    dtCrowdAgentParams p = ag->params;
+    p.updateFlags = flags;
     crowd_->updateAgentParameters(agent.index, &p);
 }
 
@@ -265,6 +278,7 @@ void NavCrowd::Plan(Agent& agent)
         agent.state.remainingDistance = 0.0f;
         if (agent.index >= 0)
             crowd_->resetMoveTarget(agent.index);
+        SyncSteering(agent);
         return;
     }
     agent.state.destination = path.corners.back();
@@ -279,11 +293,13 @@ void NavCrowd::Plan(Agent& agent)
         agent.wantsPath = false;
         agent.state.hasPath = false;
         agent.state.pathStatus = NavMeshPathStatus::PathInvalid;
+        SyncSteering(agent);
         return;
     }
     agent.wantsPath = true;
     agent.state.hasPath = true;
     agent.state.remainingDistance = agent.plannedLength;
+    SyncSteering(agent);
     if (agent.state.isStopped)
     {
         const float zero[3] = {0, 0, 0};
@@ -367,11 +383,8 @@ void NavCrowd::SetParams(AgentId id, const AgentParams& params)
     }
     const dtCrowdAgentParams p = ToDetour(params, crowd_->getAgent(a.index)->params.queryFilterType);
     crowd_->updateAgentParameters(a.index, &p);
-    if (a.finalApproach)
-    {
-        a.finalApproach = false;
-        SetFinalApproach(a, true);
-    }
+    a.finalApproach = a.finalApproach && params.avoidance;
+    SyncSteering(a);
 }
 
 const AgentParams* NavCrowd::GetParams(AgentId id) const
@@ -414,6 +427,7 @@ void NavCrowd::ResetPath(AgentId id)
     {
         crowd_->resetMoveTarget(a.index);
     }
+    SyncSteering(a);
 }
 
 void NavCrowd::SetStopped(AgentId id, bool stopped)
@@ -438,6 +452,7 @@ void NavCrowd::SetStopped(AgentId id, bool stopped)
     {
         Plan(a);
     }
+    SyncSteering(a);
 }
 
 bool NavCrowd::Warp(AgentId id, const glm::vec3& position)

@@ -86,6 +86,7 @@ private:
     void Place(Agent& agent);
     void Plan(Agent& agent);
     void SetFinalApproach(Agent& agent, bool on);
+    void SyncSteering(Agent& agent);
     void Refresh(Agent& agent);
     void CheckMesh();
     void Retile();

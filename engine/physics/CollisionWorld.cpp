@@ -79,10 +79,19 @@ CollisionWorld::~CollisionWorld()
     }
 }
 
+namespace
+{
+auto Slot(const std::vector<std::pair<BodyId, Body*>>& byId, BodyId id)
+{
+    return std::lower_bound(byId.begin(), byId.end(), id,
+                            [](const std::pair<BodyId, Body*>& e, BodyId key) { return e.first < key; });
+}
+} // namespace
+
 Body* CollisionWorld::Impl::Find(BodyId id) const
 {
-    auto it = bodies.find(id);
-    return it == bodies.end() ? nullptr : it->second.get();
+    const auto it = Slot(byId, id);
+    return it != byId.end() && it->first == id ? it->second : nullptr;
 }
 
 std::shared_ptr<MeshEntry> CollisionWorld::Impl::MeshFor(const std::shared_ptr<const MeshData>& data)
@@ -214,16 +223,52 @@ void CollisionWorld::Impl::RefreshLayers() const
     layersDirty = false;
     otherLayers = 0;
     gridBodies.clear();
+    for (auto& list : layerBodies)
+        list.clear();
+    fewMask = 0;
+    fewBodies.clear();
     for (const auto& [id, body] : bodies)
     {
         if (!body->inWorld)
             continue;
+        layerBodies[static_cast<std::size_t>(body->desc.layer)].push_back(body.get());
         if (GridOf(*body))
             gridBodies.push_back(body.get());
         else
             otherLayers |= 1u << body->desc.layer;
     }
-    std::sort(gridBodies.begin(), gridBodies.end(), [](const Body* a, const Body* b) { return a->id < b->id; });
+    const auto byId = [](const Body* a, const Body* b) { return a->id < b->id; };
+    std::sort(gridBodies.begin(), gridBodies.end(), byId);
+    for (auto& list : layerBodies)
+        std::sort(list.begin(), list.end(), byId);
+}
+
+const std::vector<const Body*>* CollisionWorld::Impl::FewBodiesIn(LayerMask mask) const
+{
+    // Past this many a broadphase walk costs less than testing each body's bounds.
+    constexpr std::size_t kFew = 32;
+    RefreshLayers();
+    if (mask == fewMask && fewMask != 0)
+        return &fewBodies;
+    std::size_t count = 0;
+    for (int layer = 0; layer < 32; ++layer)
+    {
+        if (mask & (1u << layer))
+            count += layerBodies[static_cast<std::size_t>(layer)].size();
+    }
+    if (count > kFew)
+        return nullptr;
+    fewBodies.clear();
+    for (int layer = 0; layer < 32; ++layer)
+    {
+        if (mask & (1u << layer))
+        {
+            const auto& list = layerBodies[static_cast<std::size_t>(layer)];
+            fewBodies.insert(fewBodies.end(), list.begin(), list.end());
+        }
+    }
+    fewMask = mask;
+    return &fewBodies;
 }
 
 void CollisionWorld::Impl::ForgetPairs(BodyId id)
@@ -244,6 +289,7 @@ BodyId CollisionWorld::Add(const BodyDesc& desc)
     impl->ApplyPose(*body);
     impl->Link(*body);
     const BodyId id = body->id;
+    impl->byId.emplace_back(id, body.get()); // ids only grow: stays sorted
     impl->bodies.emplace(id, std::move(body));
     return id;
 }
@@ -256,6 +302,8 @@ void CollisionWorld::Remove(BodyId id)
         return;
     }
     impl->Unlink(*it->second);
+    impl->TouchLayers(); // the layer lists may still point at it
+    impl->byId.erase(Slot(impl->byId, id));
     impl->bodies.erase(it);
 }
 
@@ -290,6 +338,7 @@ void CollisionWorld::SetPose(BodyId id, const Pose& pose)
             {
                 impl->world.removeCollisionObject(body->object.get());
                 body->inWorld = false;
+                impl->TouchLayers();
             }
             impl->ApplyPose(*body);
             impl->Link(*body);
@@ -311,6 +360,7 @@ void CollisionWorld::SetShape(BodyId id, const ShapeDesc& shape)
     {
         impl->world.removeCollisionObject(body->object.get());
         body->inWorld = false;
+        impl->TouchLayers();
     }
     body->desc.shape = shape;
     impl->BuildShape(*body);

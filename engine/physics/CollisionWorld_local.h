@@ -2,6 +2,7 @@
 
 // Private to engine/physics: the Bullet objects behind CollisionWorld.
 
+#include <array>
 #include <map>
 #include <optional>
 #include <memory>
@@ -80,6 +81,9 @@ struct CollisionWorld::Impl
 
     BodyId nextId = 1;
     std::unordered_map<BodyId, std::unique_ptr<Body>> bodies;
+    // (id, body) in id order: a lookup in a dense array instead of the map's scattered nodes (the
+    // pose of every moving body is set each frame).
+    std::vector<std::pair<BodyId, Body*>> byId;
     std::map<const MeshData*, std::weak_ptr<MeshEntry>> meshes;
     // Touching pairs of the last trigger pass, sorted: (trigger, other), or (lower, higher) id for
     // two triggers.
@@ -93,6 +97,13 @@ struct CollisionWorld::Impl
     mutable bool layersDirty = true;
     mutable LayerMask otherLayers = 0;
     mutable std::vector<const Body*> gridBodies; // in the world, in id order
+    // The bodies in the world of each layer, in id order, so that a query on sparse layers can
+    // test them directly instead of walking the whole broadphase.
+    mutable std::array<std::vector<const Body*>, 32> layerBodies;
+    // The bodies of the layers in mask when they are few (null when the broadphase is better).
+    const std::vector<const Body*>* FewBodiesIn(LayerMask mask) const;
+    mutable std::vector<const Body*> fewBodies;
+    mutable LayerMask fewMask = 0;
     void TouchLayers()
     {
         layersDirty = true;

@@ -245,16 +245,39 @@ struct SweepCandidates : btBroadphaseRayCallback
     }
 };
 
-// Bodies the sphere touches, each once (the broadphase reports every proxy once).
+// Whether the body's bounds meet the box from lo to hi.
+bool BoundsMeet(const Body& body, const btVector3& lo, const btVector3& hi)
+{
+    const btBroadphaseProxy* proxy = body.object->getBroadphaseHandle();
+    return proxy != nullptr && TestAabbAgainstAabb2(proxy->m_aabbMin, proxy->m_aabbMax, lo, hi);
+}
+
+// The bodies of few whose bounds meet the box, as the broadphase would list them.
+void FewCandidates(const std::vector<const Body*>& few, const btVector3& lo, const btVector3& hi,
+                   std::vector<const Body*>& out)
+{
+    for (const Body* b : few)
+    {
+        if (b->inWorld && BoundsMeet(*b, lo, hi))
+            out.push_back(b);
+    }
+}
+
+// Bodies the sphere touches, each once (the broadphase reports every proxy once). few, when
+// given, holds every body the mask accepts.
 std::vector<const Body*> Overlapping(btDbvtBroadphase& broadphase, glm::vec3 center, float radius,
-                                     LayerMask mask, QueryTriggers triggers)
+                                     LayerMask mask, QueryTriggers triggers,
+                                     const std::vector<const Body*>* few = nullptr)
 {
     thread_local std::vector<const Body*> candidates;
     candidates.clear();
     AabbCandidates cb;
     cb.out = &candidates;
     const glm::vec3 r(std::max(radius, 0.0f));
-    broadphase.aabbTest(ToBt(center - r), ToBt(center + r), cb);
+    if (few != nullptr)
+        FewCandidates(*few, ToBt(center - r), ToBt(center + r), candidates);
+    else
+        broadphase.aabbTest(ToBt(center - r), ToBt(center + r), cb);
     std::vector<const Body*> found;
     for (const Body* b : candidates)
     {
@@ -266,13 +289,26 @@ std::vector<const Body*> Overlapping(btDbvtBroadphase& broadphase, glm::vec3 cen
 }
 
 std::vector<BodyHit> Sweep(btDbvtBroadphase& broadphase, const Segment& seg, float radius, LayerMask mask,
-                           QueryTriggers triggers, const std::vector<const Body*>& skip, bool firstOnly)
+                           QueryTriggers triggers, const std::vector<const Body*>& skip, bool firstOnly,
+                           const std::vector<const Body*>* few = nullptr)
 {
     thread_local std::vector<const Body*> candidates;
     candidates.clear();
-    SweepCandidates cb(seg, &candidates);
     const btVector3 r(radius, radius, radius);
-    broadphase.rayTest(seg.from, seg.to, cb, -r, r);
+    if (few != nullptr)
+    {
+        // Every body whose bounds meet the box around the swept path (a superset of those the
+        // broadphase ray reports; the exact sweep below decides).
+        btVector3 lo = seg.from, hi = seg.from;
+        lo.setMin(seg.to);
+        hi.setMax(seg.to);
+        FewCandidates(*few, lo - r, hi + r, candidates);
+    }
+    else
+    {
+        SweepCandidates cb(seg, &candidates);
+        broadphase.rayTest(seg.from, seg.to, cb, -r, r);
+    }
     std::vector<BodyHit> hits;
     float best = seg.length;
     for (const Body* b : candidates)
@@ -350,8 +386,9 @@ std::optional<BodyHit> CollisionWorld::SphereCast(const Ray& ray, float radius, 
         return std::nullopt;
     }
     radius = std::max(radius, 0.0f);
-    const auto skip = Overlapping(impl->broadphase, seg.origin, radius, mask, triggers);
-    auto hits = Sweep(impl->broadphase, seg, radius, mask, triggers, skip, true);
+    const std::vector<const Body*>* few = impl->FewBodiesIn(mask);
+    const auto skip = Overlapping(impl->broadphase, seg.origin, radius, mask, triggers, few);
+    auto hits = Sweep(impl->broadphase, seg, radius, mask, triggers, skip, true, few);
     if (hits.empty())
     {
         return std::nullopt;
@@ -368,7 +405,8 @@ std::vector<BodyHit> CollisionWorld::SphereCastAll(const Ray& ray, float radius,
         return {};
     }
     radius = std::max(radius, 0.0f);
-    const auto overlapped = Overlapping(impl->broadphase, seg.origin, radius, mask, triggers);
+    const std::vector<const Body*>* few = impl->FewBodiesIn(mask);
+    const auto overlapped = Overlapping(impl->broadphase, seg.origin, radius, mask, triggers, few);
     std::unordered_map<const Body*, BodyHit> hits;
     for (const Body* body : overlapped)
     {
@@ -382,7 +420,7 @@ std::vector<BodyHit> CollisionWorld::SphereCastAll(const Ray& ray, float radius,
     }
     if (seg.length > 1e-6f)
     {
-        for (const BodyHit& h : Sweep(impl->broadphase, seg, radius, mask, triggers, overlapped, false))
+        for (const BodyHit& h : Sweep(impl->broadphase, seg, radius, mask, triggers, overlapped, false, few))
         {
             hits.emplace(impl->Find(h.body), h);
         }
@@ -394,7 +432,8 @@ std::vector<BodyId> CollisionWorld::OverlapSphere(glm::vec3 center, float radius
                                                   QueryTriggers triggers) const
 {
     std::vector<BodyId> out;
-    for (const Body* body : Overlapping(impl->broadphase, center, radius, mask, triggers))
+    for (const Body* body :
+         Overlapping(impl->broadphase, center, radius, mask, triggers, impl->FewBodiesIn(mask)))
     {
         out.push_back(body->id);
     }

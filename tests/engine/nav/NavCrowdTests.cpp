@@ -1,5 +1,8 @@
 #include "engine/nav/NavCrowd.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include <gtest/gtest.h>
 
 #include "engine/nav/NavMesh.h"
@@ -87,6 +90,93 @@ TEST_F(IslandCrowd, StoppingDistanceAndIsStoppedHoldTheAgentBack)
     crowd.SetStopped(other, false);
     RunUntilStill(other);
     EXPECT_LT(glm::distance(crowd.GetState(other).position, glm::vec3(8, 0, 5)), 0.15f);
+}
+
+// A walker heads straight at an agent that stands (stopped, without a path, or arrived): it steers
+// round it before they touch and reaches its goal; once the standing one walks again it steers too.
+TEST_F(IslandCrowd, WalkersSteerRoundStandingAgentsAndStandingOnesSteerOnceTheyWalk)
+{
+    enum class Standing
+    {
+        Stopped,
+        NoPath,
+        Arrived
+    };
+    for (const Standing how : {Standing::Stopped, Standing::NoPath, Standing::Arrived})
+    {
+        NavCrowd local{mesh, 4};
+        const AgentId stander = local.Add({2, 0, -3});
+        if (how == Standing::Arrived)
+        {
+            ASSERT_TRUE(local.SetDestination(stander, {0, 0, 0}));
+        }
+        else
+        {
+            ASSERT_TRUE(local.Warp(stander, {0, 0, 0}));
+            if (how == Standing::Stopped)
+            {
+                ASSERT_TRUE(local.SetDestination(stander, {0, 0, 6}));
+                local.SetStopped(stander, true);
+            }
+        }
+        for (int i = 0; i < 200; ++i)
+            local.Update(0.05f);
+        ASSERT_LT(glm::length(local.GetState(stander).velocity), 0.01f);
+        const glm::vec3 stand = local.GetState(stander).position;
+        ASSERT_LT(glm::distance(stand, glm::vec3(0, 0, 0)), 0.2f);
+
+        const AgentId walker = local.Add({-6, 0, 0});
+        ASSERT_TRUE(local.SetDestination(walker, {6, 0, 0}));
+        float sideways = 0.0f; // off the straight line while still clear of the stander
+        for (int i = 0; i < 300; ++i)
+        {
+            local.Update(0.05f);
+            const glm::vec3 at = local.GetState(walker).position;
+            if (at.x < stand.x - 1.0f)
+                sideways = std::max(sideways, std::abs(at.z - stand.z));
+        }
+        EXPECT_GT(sideways, 0.1f) << static_cast<int>(how);
+        EXPECT_LT(glm::distance(local.GetState(walker).position, glm::vec3(6, 0, 0)), 0.2f)
+            << static_cast<int>(how);
+
+        // Now the stander walks back along the walker's way while another comes the other way.
+        const AgentId oncoming = local.Add({-6, 0, 0.05f});
+        ASSERT_TRUE(local.SetDestination(oncoming, {5, 0, 0.05f}));
+        local.SetStopped(stander, false);
+        ASSERT_TRUE(local.SetDestination(stander, {-6, 0, 0}));
+        float closest = 100.0f;
+        for (int i = 0; i < 300; ++i)
+        {
+            local.Update(0.05f);
+            closest = std::min(closest, glm::distance(local.GetState(stander).position,
+                                                      local.GetState(oncoming).position));
+        }
+        EXPECT_GT(closest, 0.8f) << static_cast<int>(how); // two radii of 0.5, and room to spare
+        EXPECT_LT(glm::distance(local.GetState(stander).position, glm::vec3(-6, 0, 0)), 0.3f)
+            << static_cast<int>(how);
+    }
+}
+
+// Agents put down on top of each other are pushed apart to touching, whether they stand or walk.
+TEST_F(IslandCrowd, OverlappingAgentsArePushedApartStandingOrWalking)
+{
+    for (const bool walking : {false, true})
+    {
+        NavCrowd local{mesh, 4};
+        AgentParams p;
+        p.radius = 0.4f;
+        const AgentId a = local.Add({0, 0, 0}, p);
+        const AgentId b = local.Add({0.2f, 0, 0.1f}, p);
+        if (walking)
+        {
+            ASSERT_TRUE(local.SetDestination(a, {0, 0, 8}));
+            ASSERT_TRUE(local.SetDestination(b, {0.2f, 0, 8}));
+        }
+        for (int i = 0; i < 10; ++i)
+            local.Update(0.05f);
+        const float apart = glm::distance(local.GetState(a).position, local.GetState(b).position);
+        EXPECT_GT(apart, 0.7f) << walking; // two radii of 0.4
+    }
 }
 
 TEST_F(IslandCrowd, DestinationInTheSeaGivesAPartialPathToTheShore)

@@ -211,6 +211,81 @@ TEST(CollisionWorld, LayerMaskAndTriggerRuleChooseWhatIsHit)
     EXPECT_EQ(world.Raycast(forward)->body, far);
 }
 
+// Queries on a layer of few bodies beside a crowded one follow every change of those bodies.
+TEST(CollisionWorld, SphereQueriesOnASparseLayerFollowItsBodiesBesideACrowdedOne)
+{
+    constexpr int kCrowd = 1, kSparse = 5, kOther = 6;
+    struct Case
+    {
+        const char* change;
+        void (*apply)(CollisionWorld&, BodyId);
+        int hitLayer; // the layer whose mask still finds the box; -1: none
+    } cases[] = {
+        {"none", [](CollisionWorld&, BodyId) {}, kSparse},
+        {"moved aside",
+         [](CollisionWorld& w, BodyId b)
+         {
+             Pose p;
+             p.position = {0, 20, 6};
+             w.SetPose(b, p);
+         },
+         -1},
+        {"other layer", [](CollisionWorld& w, BodyId b) { w.SetLayer(b, kOther); }, kOther},
+        {"disabled", [](CollisionWorld& w, BodyId b) { w.SetEnabled(b, false); }, -1},
+        {"removed", [](CollisionWorld& w, BodyId b) { w.Remove(b); }, -1},
+        {"mesh without data", [](CollisionWorld& w, BodyId b) { w.SetShape(b, ShapeDesc::Mesh(nullptr)); },
+         -1},
+    };
+    for (const Case& c : cases)
+    {
+        CollisionWorld world;
+        // A crowded layer off to the side (many more bodies than the sparse layer's), and one
+        // of its bodies on the way.
+        for (int i = 0; i < 60; ++i)
+            world.Add(At(ShapeDesc::Sphere(0.2f), {20.0f + static_cast<float>(i % 8), 0, static_cast<float>(i / 8)},
+                         kCrowd));
+        const BodyId crowdAhead = world.Add(At(ShapeDesc::Sphere(0.5f), {0, 0, 9}, kCrowd));
+        const BodyId box = world.Add(At(ShapeDesc::Box({2, 2, 2}), {0, 0, 6}, kSparse));
+        const BodyId around = world.Add(At(ShapeDesc::Sphere(1.0f), {0, 0, 0}, kSparse));
+        const Ray forward{{0, 0, 0}, {0, 0, 1}};
+        // Queries before the change fill whatever the world keeps between them.
+        ASSERT_TRUE(world.SphereCast(forward, 0.25f, 20.0f, 1u << kSparse));
+        c.apply(world, box);
+
+        for (const int layer : {kSparse, kOther})
+        {
+            const LayerMask mask = 1u << layer;
+            const bool hits = layer == c.hitLayer;
+            const auto first = world.SphereCast(forward, 0.25f, 20.0f, mask);
+            ASSERT_EQ(first.has_value(), hits) << c.change << " layer " << layer;
+            const auto all = world.SphereCastAll(forward, 0.25f, 20.0f, mask);
+            std::vector<BodyId> allIds;
+            for (const BodyHit& h : all)
+                allIds.push_back(h.body);
+            std::vector<BodyId> expectedAll;
+            if (layer == kSparse)
+                expectedAll.push_back(around); // overlapped at the start
+            if (hits)
+            {
+                EXPECT_EQ(first->body, box) << c.change;
+                EXPECT_NEAR(first->distance, 4.75f, 0.02f) << c.change;
+                expectedAll.push_back(box);
+            }
+            EXPECT_EQ(allIds, expectedAll) << c.change << " layer " << layer;
+            std::vector<BodyId> expectedOverlap;
+            if (hits)
+                expectedOverlap.push_back(box);
+            EXPECT_EQ(world.OverlapSphere({0, 0, 4.8f}, 0.3f, mask), expectedOverlap) << c.change;
+        }
+        // The crowded layer is searched as a whole and finds its own.
+        const auto crowd = world.SphereCast(forward, 0.25f, 20.0f, 1u << kCrowd);
+        ASSERT_TRUE(crowd) << c.change;
+        EXPECT_EQ(crowd->body, crowdAhead);
+        EXPECT_NEAR(crowd->distance, 8.25f, 0.02f);
+        EXPECT_EQ(world.OverlapSphere({22, 0, 0}, 0.1f, 1u << kCrowd).size(), 1u);
+    }
+}
+
 TEST(CollisionWorld, RaycastAllReportsEveryBodyOnceInDistanceOrder)
 {
     CollisionWorld world;

@@ -79,13 +79,17 @@ lumar::Transform& Lumaro_WalkChild::GetTransform()
 
 const RefFish* Lumaro_WalkChild::GetRefFish() const
 {
-    const CFish* fish = GetComponent<CFish>();
+    if (!fish_)
+        fish_ = GetComponent<CFish>();
+    const CFish* fish = fish_.get();
     return fish != nullptr ? fish->refFish() : nullptr;
 }
 
 CFishAnimationPlayer* Lumaro_WalkChild::AnimationPlayer() const
 {
-    return GetComponent<CFishAnimationPlayer>();
+    if (!player_)
+        player_ = GetComponent<CFishAnimationPlayer>();
+    return player_.get();
 }
 
 bool Lumaro_WalkChild::IsPenguin() const

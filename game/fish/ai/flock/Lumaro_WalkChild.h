@@ -18,6 +18,7 @@ class NavMeshAgent;
 namespace ExpansionMap
 {
 
+class CFish;
 class CFishAnimationPlayer;
 class Lumaro_ControllerBase;
 
@@ -105,6 +106,9 @@ private:
     float walkSpeed_ = 0.0f;
     bool isFirstBehaviour_ = true;
     bool waiting_ = false;
+    // Looked up once found (every frame otherwise): the fish and its animation player.
+    mutable lumar::Weak<const CFish> fish_;
+    mutable lumar::Weak<CFishAnimationPlayer> player_;
 };
 
 } // namespace ExpansionMap
