@@ -25,14 +25,6 @@ namespace ExpansionMap
 
 namespace
 {
-// A uniformly drawn element (from the table random source); nullptr when the list is empty.
-template <class T> T* PickOne(const std::vector<T*>& list)
-{
-    if (list.empty())
-        return nullptr;
-    return list[static_cast<std::size_t>(TableRandom::Index(static_cast<int>(list.size())))];
-}
-
 template <class T> std::vector<T*> Below(const lumar::GameObject& object)
 {
     return object.GetComponentsInChildren<T>(true);
@@ -95,7 +87,7 @@ void CDivingPointContainer::Initialize()
 
 CDivingPoint* CDivingPointContainer::GetRandomPoint() const
 {
-    return PickOne(divingPointsArr);
+    return TableRandom::Pick(divingPointsArr);
 }
 
 CDivingPoint* CDivingPointContainer::GetNearestDivingPoint(const glm::vec3& pos) const
@@ -125,7 +117,7 @@ void CJumpoutControllerContainer::Initialize()
 
 SchoolController* CJumpoutControllerContainer::GetRandomController()
 {
-    SchoolController* school = PickOne(schoolControllers);
+    SchoolController* school = TableRandom::Pick(schoolControllers);
     if (school != nullptr &&
         std::find(positionFixed.begin(), positionFixed.end(), school) == positionFixed.end())
     {
@@ -160,7 +152,7 @@ void CBreachingControllerContainer::Initialize()
 
 SchoolController* CBreachingControllerContainer::GetRandomController() const
 {
-    return PickOne(schoolControllers);
+    return TableRandom::Pick(schoolControllers);
 }
 
 // ---- school and fly containers ----
@@ -236,7 +228,7 @@ void CWalkControllerSet::EnableNavMesh(bool enable)
 
 CDivingPoint* CWalkControllerSet::GetRandomDivingPoint() const
 {
-    CDivingPointContainer* container = PickOne(divingPointContainers);
+    CDivingPointContainer* container = TableRandom::Pick(divingPointContainers);
     return container != nullptr ? container->GetRandomPoint() : nullptr;
 }
 
@@ -263,7 +255,7 @@ SchoolController* CWalkControllerSet::GetJumpoutControler(std::string_view name)
 
 SchoolController* CWalkControllerSet::GetRandomJumpOutPoint() const
 {
-    CJumpoutControllerContainer* container = PickOne(jumpoutControllerContainer);
+    CJumpoutControllerContainer* container = TableRandom::Pick(jumpoutControllerContainer);
     return container != nullptr ? container->GetRandomController() : nullptr;
 }
 
@@ -276,7 +268,7 @@ SchoolController* CWalkControllerSet::GetBreachingControler(std::string_view nam
 
 SchoolController* CWalkControllerSet::GetRandomBreachingPoint() const
 {
-    CBreachingControllerContainer* container = PickOne(breachingControllerContainer);
+    CBreachingControllerContainer* container = TableRandom::Pick(breachingControllerContainer);
     return container != nullptr ? container->GetRandomController() : nullptr;
 }
 
@@ -405,7 +397,7 @@ IController* CWalkControllerFinder::FindLandingPlace(const std::vector<CWalkCont
             return existing;
     const std::vector<IController*> candidates =
         Lumaro_WalkController::FilterByFamilyType(set.walkControllers, refFish.family_type);
-    return PickOne(candidates);
+    return TableRandom::Pick(candidates);
 }
 
 IController* CWalkControllerFinder::FindExistsController(const std::vector<IController*>& list,

@@ -70,9 +70,7 @@ lumar::Routine CAIJumpOut::Jump()
     std::vector<CPathContainer*> ways;
     if (schoolController_ != nullptr)
         ways = schoolController_->gameObject().GetComponentsInChildren<CPathContainer>();
-    CPathContainer* way =
-        ways.empty() ? nullptr
-                     : ways[static_cast<std::size_t>(TableRandom::Index(static_cast<int>(ways.size())))];
+    CPathContainer* way = TableRandom::Pick(ways);
     const auto* schoolChild = GetComponent<SchoolChild>();
     if (way == nullptr || way->GetPathCount() < 2 || schoolChild == nullptr)
     {
