@@ -63,10 +63,10 @@ CollisionWorld::CollisionWorld() : impl(std::make_unique<Impl>())
     impl->world.setForceUpdateAllAabbs(false);
     // Many bodies move every frame: find their new pairs once per trigger pass, not per move.
     impl->broadphase.m_deferedcollide = true;
-    // Trigger passes query around the listening bodies; the pair cache would only gather the
-    // overlaps of bodies nobody listens to.
     // A moving body's leaf reaches ahead by half its size, so it is not re-placed every frame.
     impl->broadphase.setVelocityPrediction(0.5f);
+    // Trigger passes query around the listening bodies; the pair cache would only gather the
+    // overlaps of bodies nobody listens to.
     static NoPairs noPairs;
     impl->broadphase.getOverlappingPairCache()->setOverlapFilterCallback(&noPairs);
 }
@@ -227,20 +227,17 @@ void CollisionWorld::Impl::RefreshLayers() const
         list.clear();
     fewMask = 0;
     fewBodies.clear();
-    for (const auto& [id, body] : bodies)
+    // In id order, so the lists are too.
+    for (const auto& [id, body] : byId)
     {
         if (!body->inWorld)
             continue;
-        layerBodies[static_cast<std::size_t>(body->desc.layer)].push_back(body.get());
+        layerBodies[static_cast<std::size_t>(body->desc.layer)].push_back(body);
         if (GridOf(*body))
-            gridBodies.push_back(body.get());
+            gridBodies.push_back(body);
         else
             otherLayers |= 1u << body->desc.layer;
     }
-    const auto byId = [](const Body* a, const Body* b) { return a->id < b->id; };
-    std::sort(gridBodies.begin(), gridBodies.end(), byId);
-    for (auto& list : layerBodies)
-        std::sort(list.begin(), list.end(), byId);
 }
 
 const std::vector<const Body*>* CollisionWorld::Impl::FewBodiesIn(LayerMask mask) const

@@ -447,13 +447,11 @@ void CollisionWorld::UpdateTriggers(const std::function<void(const TriggerEvent&
     {
         impl->listenersDirty = false;
         impl->listeners.clear();
-        for (const auto& [id, body] : impl->bodies)
+        for (const auto& [id, body] : impl->byId)
         {
             if (body->inWorld && body->desc.listens)
-                impl->listeners.push_back(body.get());
+                impl->listeners.push_back(body);
         }
-        std::sort(impl->listeners.begin(), impl->listeners.end(),
-                  [](const Body* a, const Body* b) { return a->id < b->id; });
     }
     // Pairs are a trigger and a body of another kind or a second trigger; meshes never pair with
     // triggers (they would overlap every one). Only pairs with a listening side are looked for.
