@@ -23,6 +23,9 @@ void FreeCrowd(dtCrowd* c)
     dtFreeCrowd(c);
 }
 
+// What every agent does on its path; steering around others comes on top (NavCrowd::SyncSteering).
+constexpr unsigned char kPathFlags = DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OPTIMIZE_TOPO;
+
 dtCrowdAgentParams ToDetour(const AgentParams& a, unsigned char filter)
 {
     dtCrowdAgentParams p{};
@@ -32,7 +35,7 @@ dtCrowdAgentParams ToDetour(const AgentParams& a, unsigned char filter)
     p.maxSpeed = std::max(a.speed, 0.0f);
     p.collisionQueryRange = p.radius * 4.0f;
     p.pathOptimizationRange = p.radius * 30.0f;
-    p.updateFlags = DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OPTIMIZE_TOPO;
+    p.updateFlags = kPathFlags;
     if (a.avoidance)
     {
         p.updateFlags |= DT_CROWD_OBSTACLE_AVOIDANCE | DT_CROWD_SEPARATION;
@@ -252,7 +255,7 @@ void NavCrowd::SyncSteering(Agent& agent)
     // so the agent settles on its goal.
     const bool steers = agent.params.avoidance && !agent.finalApproach;
     const bool onItsWay = agent.wantsPath && !agent.arrived && !agent.state.isStopped;
-    unsigned char flags = DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OPTIMIZE_TOPO;
+    unsigned char flags = kPathFlags;
     if (steers)
         flags |= DT_CROWD_SEPARATION;
     if (steers && onItsWay)
