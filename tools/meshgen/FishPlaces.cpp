@@ -191,7 +191,8 @@ struct Layout
 
     // A school's swimming box around `centre`: `reach` across, as deep as the water allows there (its
     // floor kept clear by a unit, its top under the surface), an aquarium's unhurried speeds, and
-    // steering off the ground and the stone.
+    // steering off the ground and the stone. Every move of the school's waypoint and every arrival
+    // gives the fish a new target in the box, so a fish turned away by an obstacle comes back to it.
     Json SchoolFields(const glm::vec3& centre, float reach) const
     {
         float floor = -1e9f;
@@ -210,7 +211,9 @@ struct Layout
                     {"_minSpeed", 1.5},
                     {"_maxSpeed", 3.0},
                     {"_avoidance", true},
-                    {"_avoidanceMask", (1 << kLayerNavMesh) | (1 << kLayerStone)}};
+                    {"_avoidanceMask", (1 << kLayerNavMesh) | (1 << kLayerStone)},
+                    {"_forceChildWaypoints", true},
+                    {"waypointCloseDistance", 1.0}};
     }
 
     // Open water around the stone, at `radius` from it and `depth` below the surface.

@@ -27,6 +27,7 @@
 #include "game/fish/ai/flock/Lumaro_FlyChild.h"
 #include "game/fish/ai/flock/Lumaro_WalkChild.h"
 #include "game/fish/ai/flock/SchoolChild.h"
+#include "game/fish/ai/flock/SchoolController.h"
 #include "game/fish/ai/flock/SchoolControllerRegistry.h"
 #include "game/root/CGameManager.h"
 #include "game/tables/CTableManager.h"
@@ -301,6 +302,58 @@ TEST_F(FishContentTest, TheMainMapsPlacesLieWhereTheirFishLive)
             ASSERT_GT(container->childCount(), 0) << container->gameObject().name();
             EXPECT_LT(container->GetChild(0)->position().y, 0.0f);
         }
+    }
+    lumar::GameObject::Destroy(ai);
+}
+
+// A whale keeps its target when it moves from its school to a breaching school; the breaching school
+// must give it one of its own, or the whale circles the old target and never leaps.
+TEST_F(FishContentTest, AFishMovedFromItsSchoolToABreachingSchoolReachesTheLeapingPlace)
+{
+    lumar::GameObject* ai = lumar::Resources::Instantiate("AI/main/navmesh/AIController");
+    ASSERT_NE(ai, nullptr);
+    lumar::Transform* schools = ai->transform().Find("SchoolControllers");
+    ASSERT_NE(schools, nullptr);
+    ASSERT_GT(schools->childCount(), 0);
+    SchoolController* home = schools->GetChild(0)->gameObject().GetComponent<SchoolController>();
+    ASSERT_NE(home, nullptr);
+
+    std::vector<SchoolController*> breachings;
+    for (lumar::Transform* set : Children(*ai->transform().Find("WalkControllers")))
+        if (lumar::Transform* root = set->Find("BreachingControllers"))
+            for (lumar::Transform* container : Children(*root))
+                if (container->childCount() > 0)
+                    if (auto* school = container->GetChild(0)->gameObject().GetComponent<SchoolController>())
+                        breachings.push_back(school);
+    ASSERT_FALSE(breachings.empty());
+
+    constexpr float kFrame = 1.0f / 30.0f;
+    for (SchoolController* breaching : breachings)
+    {
+        SCOPED_TRACE(breaching->gameObject().transform().parent()->parent()->parent()->gameObject().name() +
+                     "/" + breaching->gameObject().name());
+        breaching->gameObject().transform().parent()->gameObject().SetActive(true);
+        lumar::GameObject* whale = lumar::GameObject::Create("Whale");
+        whale->transform().SetPosition(home->transform().position());
+        whale->AddComponent<lumar::physics::SphereCollider>().SetRadius(0.5f);
+        auto& child = whale->AddComponent<SchoolChild>();
+        child.SetEnabled(false);
+        home->AddFish(*whale, 1.0f);
+        driver.Step(30, kFrame); // swims in its own school with a target there
+
+        home->RemoveFish(child);
+        breaching->AddFish(*whale, 1.0f);
+        bool reached = false;
+        for (int frame = 0; frame < 90 * 30 && !reached; ++frame)
+        {
+            driver.Step(1, kFrame);
+            const glm::vec3 p = whale->transform().position();
+            reached = breaching->IsContainsXZ(p) && p.y >= -5.0f;
+        }
+        EXPECT_TRUE(reached) << "still at " << whale->transform().position().x << ", "
+                             << whale->transform().position().y << ", " << whale->transform().position().z;
+        breaching->RemoveFish(child);
+        lumar::GameObject::Destroy(whale);
     }
     lumar::GameObject::Destroy(ai);
 }
