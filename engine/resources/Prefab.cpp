@@ -65,8 +65,12 @@ std::string Check(const Json& node, const std::string& where)
         if (!list.is_array())
             return where + ": \"components\" is not an array";
         for (std::size_t i = 0; i < list.size(); ++i)
+        {
             if (!list[i].is_object() || !list[i].contains("type") || !list[i]["type"].is_string())
                 return where + "/components[" + std::to_string(i) + "]: needs a \"type\" string";
+            if (list[i].contains("enabled") && !list[i]["enabled"].is_boolean())
+                return where + "/components[" + std::to_string(i) + "]: \"enabled\" is not true or false";
+        }
     }
     if (node.contains("children"))
     {
@@ -111,7 +115,9 @@ void BuildTree(const Json& node, GameObject& object, const std::string& source)
             }
             try
             {
-                (*factory)(object, entry);
+                Component* component = (*factory)(object, entry);
+                if (component != nullptr && entry.contains("enabled"))
+                    component->SetEnabled(entry["enabled"].get<bool>());
             }
             catch (const std::exception& e)
             {

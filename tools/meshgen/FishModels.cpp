@@ -1745,7 +1745,7 @@ int WriteFishContent(const fs::path& root, const fs::path& tables, std::size_t& 
     Json base = Node("AIBase_Penguin", glm::vec3(0));
     // Every fish carries the navigation agent (off) and the three movers: its behaviour states switch
     // each on or off as they move it. The walk child comes first (a land fish's state stops the first
-    // mover).
+    // mover) and starts off: its foot fix would stand a swimming fish on the sea floor below it.
     base["components"] = Json::array({{{"type", "NavMeshAgent"},
                                        {"enabled", false},
                                        {"radius", 0.35},
@@ -1753,7 +1753,7 @@ int WriteFishContent(const fs::path& root, const fs::path& tables, std::size_t& 
                                        {"speed", 1.2},
                                        {"angularSpeed", 120.0},
                                        {"stoppingDistance", 0.1}},
-                                      {{"type", "Lumaro_WalkChild"}},
+                                      {{"type", "Lumaro_WalkChild"}, {"enabled", false}},
                                       {{"type", "Lumaro_FlyChild"}},
                                       {{"type", "SchoolChild"}}});
     if (!WriteJson(root / "AI" / "common" / "AIBase_Penguin.prefab.json", base))

@@ -150,7 +150,8 @@ TEST_F(ContentFixture, PrefabInstantiatesCloneWithFieldsTransformAndChildren)
     content.Write("Prefabs/stone.prefab.json", R"({
         "name": "Stone", "tag": "SanhoStone", "layer": 8,
         "transform": {"position": [1, 2, 3], "rotation": [0, 90, 0], "scale": [2, 2, 2]},
-        "components": [{"type": "Spinner", "speed": 4.5, "target": "Head/Eyes"}, {"type": "Unknown"}],
+        "components": [{"type": "Spinner", "speed": 4.5, "target": "Head/Eyes"}, {"type": "Unknown"},
+                       {"type": "Spinner", "enabled": false}],
         "children": [
             {"name": "Head", "children": [{"name": "Eyes", "active": false}]},
             {"name": "Tail"}
@@ -169,6 +170,10 @@ TEST_F(ContentFixture, PrefabInstantiatesCloneWithFieldsTransformAndChildren)
     auto* spinner = stone->GetComponent<Spinner>();
     ASSERT_NE(spinner, nullptr);
     EXPECT_FLOAT_EQ(spinner->speed, 4.5f);
+    EXPECT_TRUE(spinner->enabled());
+    const auto spinners = stone->GetComponents<Spinner>();
+    ASSERT_EQ(spinners.size(), 2u);
+    EXPECT_FALSE(spinners[1]->enabled()) << "a component may arrive switched off";
     EXPECT_EQ(spinner->childCountAtAwake, 2) << "Awake runs after the whole tree is built";
     ASSERT_NE(spinner->target, nullptr);
     EXPECT_EQ(spinner->target->name(), "Eyes");
@@ -194,6 +199,7 @@ TEST(Prefab, MalformedTreesAreRejectedWithTheNodePath)
         {R"({"layer": 40})", "\"layer\""},
         {R"({"transform": {"position": [1, 2]}})", "position"},
         {R"({"components": [{"speed": 1}]})", "components[0]"},
+        {R"({"components": [{"type": "A"}, {"type": "B", "enabled": 0}]})", "components[1]"},
         {R"({"name": "R", "children": [{"name": "A", "children": [{"active": "yes"}]}]})",
          "prefab/A/children[0]"},
         {R"([1, 2])", "not an object"},

@@ -209,6 +209,9 @@ TEST_F(FishContentTest, TheBaseObjectCarriesADisabledNavigationAgentAndTheThreeM
     const auto movers = base->GetComponents<IChild>();
     ASSERT_EQ(movers.size(), 2u);
     EXPECT_NE(dynamic_cast<Lumaro_WalkChild*>(movers[0]), nullptr);
+    // Only the wander state switches the walk child on: its foot fix would hold a sea fish on the
+    // sea floor.
+    EXPECT_FALSE(base->GetComponent<Lumaro_WalkChild>()->enabled());
     EXPECT_NE(dynamic_cast<Lumaro_FlyChild*>(movers[1]), nullptr);
     ASSERT_NE(base->GetComponent<SchoolChild>(), nullptr);
     // No model of its own: the only child is the school child's look-ahead scanner.
