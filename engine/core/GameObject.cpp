@@ -12,6 +12,7 @@ GameObject::GameObject(std::string name) : name_(std::move(name))
 {
     auto t = std::unique_ptr<Transform>(new Transform());
     t->gameObject_ = this;
+    t->transform_ = t.get();
     transform_ = t.get();
     components_.push_back(std::move(t));
     cloners_.push_back(nullptr);
@@ -256,6 +257,7 @@ Component& GameObject::AttachComponent(std::unique_ptr<Component> component, std
 {
     Component& c = *component;
     c.gameObject_ = this;
+    c.transform_ = transform_;
     c.frameFlags_ = frameFlags;
     components_.push_back(std::move(component));
     cloners_.push_back(cloner);
