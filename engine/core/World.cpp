@@ -686,6 +686,7 @@ void World::TearDown(GameObject& object)
     Transform& t = *object.transform_;
     if (t.parent_)
     {
+        t.LeaveParentCount();
         auto& siblings = t.parent_->children_;
         siblings.erase(std::remove(siblings.begin(), siblings.end(), &t), siblings.end());
         t.parent_->MarkChanged();
