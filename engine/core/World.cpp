@@ -811,6 +811,7 @@ void World::ProcessDestroys()
                     Forget(*c);
                     owner.cloners_.erase(owner.cloners_.begin() + static_cast<std::ptrdiff_t>(i));
                     list.erase(list.begin() + static_cast<std::ptrdiff_t>(i));
+                    GameObject::NoteEdit();
                     break;
                 }
             }
