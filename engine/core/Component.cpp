@@ -11,11 +11,6 @@ Component::Component(const Component& other) : Object(other), enabled_(other.ena
 
 Component::~Component() = default;
 
-Transform& Component::transform() const
-{
-    return gameObject_->transform();
-}
-
 const std::string& Component::name() const
 {
     return gameObject_->name();

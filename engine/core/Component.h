@@ -50,7 +50,7 @@ public:
     virtual void OnApplicationQuit() {}
 
     GameObject& gameObject() const { return *gameObject_; }
-    Transform& transform() const;
+    Transform& transform() const { return *transform_; }
     // The game object's name (shortcut).
     const std::string& name() const;
 
@@ -95,6 +95,7 @@ private:
     friend class detail::World;
 
     GameObject* gameObject_ = nullptr;
+    Transform* transform_ = nullptr; // the game object's, kept here to save a hop
     bool enabled_ = true;
     bool awoken_ = false;
     bool enabledCalled_ = false; // OnEnable delivered and OnDisable not yet

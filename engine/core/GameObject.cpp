@@ -8,10 +8,26 @@
 
 namespace lumar
 {
+namespace
+{
+std::uint64_t edits = 0;
+} // namespace
+
+std::uint64_t GameObject::editCount()
+{
+    return edits;
+}
+
+void GameObject::NoteEdit()
+{
+    ++edits;
+}
+
 GameObject::GameObject(std::string name) : name_(std::move(name))
 {
     auto t = std::unique_ptr<Transform>(new Transform());
     t->gameObject_ = this;
+    t->transform_ = t.get();
     transform_ = t.get();
     components_.push_back(std::move(t));
     cloners_.push_back(nullptr);
@@ -225,7 +241,10 @@ std::vector<GameObject*> GameObject::FindGameObjectsWithTag(std::string_view tag
 
 void GameObject::SetLayer(int value)
 {
-    layer_ = std::clamp(value, 0, 31);
+    const int layer = std::clamp(value, 0, 31);
+    if (layer != layer_)
+        NoteEdit();
+    layer_ = layer;
 }
 
 bool GameObject::activeInHierarchy() const
@@ -256,9 +275,11 @@ Component& GameObject::AttachComponent(std::unique_ptr<Component> component, std
 {
     Component& c = *component;
     c.gameObject_ = this;
+    c.transform_ = transform_;
     c.frameFlags_ = frameFlags;
     components_.push_back(std::move(component));
     cloners_.push_back(cloner);
+    NoteEdit();
     if (destroyed_)
         c.destroyed_ = true;
     else if (activeInHierarchy())

@@ -84,6 +84,9 @@ public:
     bool CompareTag(std::string_view value) const { return tag_ == value; }
     int layer() const { return layer_; }
     void SetLayer(int value); // 0..31, others are clamped
+    // Bumps whenever some object's layer or component list changes, so that followers of those
+    // (colliders) need to look at their objects only when it has moved since they last did.
+    static std::uint64_t editCount();
 
     // Activates or deactivates the object; Awake/OnEnable/OnDisable follow for it and its children.
     void SetActive(bool value);
@@ -117,6 +120,7 @@ private:
     friend class Transform;
     GameObject(std::string name);
 
+    static void NoteEdit();
     Component& AttachComponent(std::unique_ptr<Component> component, std::uint8_t frameFlags,
                                detail::ComponentCloner cloner);
     // Visits this object and its descendants depth first; stops when visit returns true.

@@ -68,9 +68,12 @@ void Transform::MarkChanged()
     // A part looked at has its parent looked at too: below a part nobody looked at, none was.
     if (!seen_)
         return;
+    LeaveParentCount();
     seen_ = false;
     for (Transform* child : children_)
     {
+        if (seenChildren_ == 0)
+            break;
         if (child->seen_)
             child->MarkChanged();
     }
@@ -79,7 +82,22 @@ void Transform::MarkChanged()
 void Transform::ObserveChain() const
 {
     for (const Transform* t = this; t != nullptr && !t->seen_; t = t->parent_)
+    {
         t->seen_ = true;
+        t->JoinParentCount();
+    }
+}
+
+void Transform::LeaveParentCount() const
+{
+    if (seen_ && parent_)
+        --parent_->seenChildren_;
+}
+
+void Transform::JoinParentCount() const
+{
+    if (seen_ && parent_)
+        ++parent_->seenChildren_;
 }
 
 void Transform::UpdateWorld() const
@@ -294,6 +312,7 @@ bool Transform::SetParent(Transform* newParent, bool worldPositionStays)
     const glm::vec3 worldScale = lossyScale();
 
     auto& world = detail::World::Get();
+    LeaveParentCount();
     if (parent_)
     {
         auto& siblings = parent_->children_;
@@ -304,6 +323,7 @@ bool Transform::SetParent(Transform* newParent, bool worldPositionStays)
         detail::World::RemoveRoot(*self.scene_, *this);
     }
     parent_ = newParent;
+    JoinParentCount();
     Scene* scene = newParent ? newParent->gameObject().scene_ : self.scene_;
     if (!scene)
         scene = world.CreationScene();

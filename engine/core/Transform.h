@@ -123,6 +123,9 @@ private:
             ObserveChain();
     }
     void ObserveChain() const;
+    // Takes this transform off its parent (or puts it on), as far as the parent's seen count goes.
+    void LeaveParentCount() const;
+    void JoinParentCount() const;
 
     // What a change writes, side by side.
     glm::vec3 localPosition_{0.0f};
@@ -133,6 +136,8 @@ private:
     bool hasChanged_ = true;
     // Looked at since the last change; when set, so is every ancestor's.
     mutable bool seen_ = false;
+    // How many children are seen: a change stops looking through the children once it has met them all.
+    mutable int seenChildren_ = 0;
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;
     mutable glm::mat4 world_{1.0f};

@@ -421,6 +421,7 @@ RoutineHandle World::StartRoutine(Component& owner, Routine routine)
     entry->owner = &owner;
     entry->top = routine.Release();
     entry->top.promise().owner = &owner;
+    entry->leaf = entry->top;
     RoutineEntry& ref = *entry;
     routineById[ref.id] = &ref;
     routines.push_back(std::move(entry));
@@ -432,14 +433,22 @@ RoutineHandle World::StartRoutine(Component& owner, Routine routine)
 
 void World::Resume(RoutineEntry& entry)
 {
-    Routine::Handle leaf = Leaf(entry.top);
+    Routine::Handle leaf = entry.leaf;
     leaf.promise().waitKind = WaitKind::None;
     leaf.promise().predicate = nullptr;
     entry.running = true;
     leaf.resume();
     entry.running = false;
     if (entry.stopped || entry.top.done() || entry.top.promise().failed)
+    {
         FinishRoutine(entry);
+        return;
+    }
+    entry.leaf = Leaf(entry.top);
+    const Routine::promise_type& wait = entry.leaf.promise();
+    entry.waitKind = wait.waitKind;
+    entry.waitFrame = wait.waitFrame;
+    entry.waitTarget = wait.waitTarget;
 }
 
 void World::FinishRoutine(RoutineEntry& entry)
@@ -494,23 +503,29 @@ void World::CancelInvokesOf(Component& owner)
     }
 }
 
-bool World::WaitSatisfied(Routine::promise_type& p)
+bool World::WaitSatisfied(const RoutineEntry& e)
 {
-    if (frameCount <= p.waitFrame)
+    if (frameCount <= e.waitFrame)
         return false;
-    switch (p.waitKind)
+    switch (e.waitKind)
     {
     case WaitKind::None:
     case WaitKind::NextFrame:
         return true;
     case WaitKind::GameTime:
-        return time >= p.waitTarget;
+        return time >= e.waitTarget;
     case WaitKind::RealTime:
-        return Realtime() >= p.waitTarget;
+        return Realtime() >= e.waitTarget;
     case WaitKind::Until:
-        return p.predicate && p.predicate();
+    {
+        const std::function<bool()>& predicate = e.leaf.promise().predicate;
+        return predicate && predicate();
+    }
     case WaitKind::While:
-        return !p.predicate || !p.predicate();
+    {
+        const std::function<bool()>& predicate = e.leaf.promise().predicate;
+        return !predicate || !predicate();
+    }
     case WaitKind::EndOfFrame:
     case WaitKind::Child:
         return false;
@@ -524,19 +539,22 @@ void World::RunRoutines(bool endOfFrame)
     for (std::size_t i = 0; i < count; ++i)
     {
         RoutineEntry& e = *routines[i];
-        if (e.dead || e.stopped || (e.owner && e.owner->destroyed_))
+        if (e.dead || e.stopped)
             continue;
-        Routine::promise_type& p = Leaf(e.top).promise();
+        // The owner is looked at only for a routine that may go on: a predicate runs, or the wait is over.
+        const auto ownerDestroyed = [&e] { return e.owner && e.owner->destroyed_; };
         bool ready = false;
         if (endOfFrame)
         {
-            ready = p.waitKind == WaitKind::EndOfFrame && frameCount >= static_cast<int>(p.waitTarget);
+            ready = e.waitKind == WaitKind::EndOfFrame && frameCount >= static_cast<int>(e.waitTarget);
         }
-        else if (p.waitKind != WaitKind::EndOfFrame)
+        else if (e.waitKind != WaitKind::EndOfFrame)
         {
+            if ((e.waitKind == WaitKind::Until || e.waitKind == WaitKind::While) && ownerDestroyed())
+                continue;
             try
             {
-                ready = WaitSatisfied(p);
+                ready = WaitSatisfied(e);
             }
             catch (...)
             {
@@ -546,7 +564,7 @@ void World::RunRoutines(bool endOfFrame)
                 continue;
             }
         }
-        if (ready)
+        if (ready && !ownerDestroyed())
             Resume(e);
     }
 }
@@ -668,6 +686,7 @@ void World::TearDown(GameObject& object)
     Transform& t = *object.transform_;
     if (t.parent_)
     {
+        t.LeaveParentCount();
         auto& siblings = t.parent_->children_;
         siblings.erase(std::remove(siblings.begin(), siblings.end(), &t), siblings.end());
         t.parent_->MarkChanged();
@@ -792,6 +811,7 @@ void World::ProcessDestroys()
                     Forget(*c);
                     owner.cloners_.erase(owner.cloners_.begin() + static_cast<std::ptrdiff_t>(i));
                     list.erase(list.begin() + static_cast<std::ptrdiff_t>(i));
+                    GameObject::NoteEdit();
                     break;
                 }
             }

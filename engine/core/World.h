@@ -31,6 +31,12 @@ struct RoutineEntry
     std::uint64_t id = 0;
     Component* owner = nullptr;
     Routine::Handle top;
+    // The innermost frame and its wait, noted after every resume (the frames change only then):
+    // the per-frame pass decides from them without walking the frames.
+    Routine::Handle leaf;
+    WaitKind waitKind = WaitKind::None;
+    int waitFrame = 0;
+    double waitTarget = 0.0;
     bool running = false;
     bool stopped = false;
     bool dead = false;
@@ -150,7 +156,7 @@ public:
     void RunInvokes();
     void CompactRoutines();
     static Routine::Handle Leaf(Routine::Handle top);
-    bool WaitSatisfied(Routine::promise_type& p);
+    bool WaitSatisfied(const RoutineEntry& entry);
 
     // ---- destruction
     std::vector<Weak<GameObject>> destroyQueue; // every object marked destroyed, in order

@@ -85,7 +85,7 @@ void Collider::OnDestroy()
     OnDisable();
 }
 
-void Collider::SyncPose()
+void Collider::SyncPose(bool objectsEdited)
 {
     if (body_ == kNoBody)
         return;
@@ -95,6 +95,8 @@ void Collider::SyncPose()
         syncedChange_ = change;
         Physics::World().SetPose(body_, PoseOf(transform()));
     }
+    if (!objectsEdited)
+        return;
     const int layer = gameObject().layer();
     if (layer != syncedLayer_)
     {

@@ -45,8 +45,9 @@ public:
     // The shape in local space, before the transform's scale.
     virtual ShapeDesc Shape() const = 0;
 
-    // Internal to Physics: pushes the transform and layer when they changed.
-    void SyncPose();
+    // Internal to Physics: pushes the transform and layer when they changed. The layer and the
+    // listeners are looked at only when `objectsEdited` (see GameObject::editCount).
+    void SyncPose(bool objectsEdited);
 
 protected:
     Collider() = default;

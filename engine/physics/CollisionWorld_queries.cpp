@@ -115,6 +115,22 @@ bool GridOnly(const std::vector<const Body*>& bodies, ClosestRay& cb)
     return true;
 }
 
+// Whether the vertical segment passes through the body's world bounds. The slack, a thousandth of
+// their size, covers the grid test's tolerance on triangle edges (a ten-thousandth of a triangle).
+bool VerticalMeetsBounds(const btCollisionObject& object, const Segment& seg)
+{
+    const btBroadphaseProxy* proxy = object.getBroadphaseHandle();
+    if (proxy == nullptr)
+        return true;
+    const btVector3& lo = proxy->m_aabbMin;
+    const btVector3& hi = proxy->m_aabbMax;
+    const btScalar slack = 1e-3f * (hi - lo).length();
+    const btScalar x = seg.from.x(), z = seg.from.z();
+    const btScalar bottom = std::min(seg.from.y(), seg.to.y()), top = std::max(seg.from.y(), seg.to.y());
+    return x >= lo.x() - slack && x <= hi.x() + slack && z >= lo.z() - slack && z <= hi.z() + slack &&
+           top >= lo.y() - slack && bottom <= hi.y() + slack;
+}
+
 // The nearest grid hit of the bodies set aside, when nearer than Bullet's.
 std::optional<BodyHit> NearestGridHit(const ClosestRay& cb, const Segment& seg)
 {
@@ -123,6 +139,8 @@ std::optional<BodyHit> NearestGridHit(const ClosestRay& cb, const Segment& seg)
     for (int i = 0; i < cb.gridCount; ++i)
     {
         const Body* body = cb.gridBodies[i];
+        if (!VerticalMeetsBounds(*body->object, seg))
+            continue;
         const btTransform& world = body->object->getWorldTransform();
         const btVector3 origin = world.invXform(seg.from);
         const float dirY = (world.getBasis().transpose() * ToBt(seg.direction)).y() > 0.0f ? 1.0f : -1.0f;

@@ -25,6 +25,7 @@ struct Registry
     int preHook = 0;
     int postHook = 0;
     std::vector<TriggerEvent> events;
+    std::uint64_t syncedEdits = 0; // GameObject::editCount at the last sync
 };
 
 Registry& R()
@@ -147,8 +148,12 @@ void Physics::Unregister(Collider& collider)
 
 void Physics::SyncTransforms()
 {
-    for (Collider* c : R().colliders)
-        c->SyncPose();
+    Registry& r = R();
+    const std::uint64_t edits = GameObject::editCount();
+    const bool edited = edits != r.syncedEdits;
+    r.syncedEdits = edits;
+    for (Collider* c : r.colliders)
+        c->SyncPose(edited);
 }
 
 void Physics::Simulate()

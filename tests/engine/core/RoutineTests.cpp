@@ -3,6 +3,7 @@
 #include <functional>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/GameObject.h"
@@ -168,6 +169,52 @@ TEST(Routine, NestedRoutineRunsToCompletionBeforeTheOuterGoesOn)
     driver.Step();
     EXPECT_EQ(j.back(), "outer end");
     EXPECT_FALSE(h.isRunning());
+}
+
+// Each level waits its own way: the wait that holds the routine is always the innermost one.
+TEST(Routine, NestedTimedWaitsHoldTheRoutineInTurn)
+{
+    std::vector<std::pair<std::string, int>> marks;
+    TestDriver driver(0.1f);
+    auto& host = GameObject::Create("Host")->AddComponent<Host>();
+    driver.Step();
+    auto inner = [](decltype(marks)* m) -> Routine
+    {
+        co_await WaitForSeconds{0.25f};
+        m->emplace_back("inner", Time::frameCount());
+        co_await NextFrame{};
+        m->emplace_back("inner again", Time::frameCount());
+    };
+    auto outer = [inner](decltype(marks)* m) -> Routine
+    {
+        co_await inner(m);
+        co_await WaitForSeconds{0.5f};
+        m->emplace_back("outer", Time::frameCount());
+    };
+    host.StartCoroutine(outer(&marks));
+    driver.Step(15);
+    EXPECT_EQ(marks, (decltype(marks){{"inner", 4}, {"inner again", 5}, {"outer", 10}}));
+}
+
+// Once its owner is destroyed a routine's wait predicate is not asked again.
+TEST(Routine, ADestroyedOwnersPredicateIsNotAskedAgain)
+{
+    int asked = 0;
+    bool resumed = false;
+    TestDriver driver;
+    auto& host = GameObject::Create("Host")->AddComponent<Host>();
+    auto body = [](int* count, bool* done) -> Routine
+    {
+        co_await WaitUntil{[count] { return ++*count > 100; }};
+        *done = true;
+    };
+    host.StartCoroutine(body(&asked, &resumed));
+    driver.Step(2);
+    EXPECT_EQ(asked, 2);
+    GameObject::Destroy(&host.gameObject());
+    driver.Step(3);
+    EXPECT_EQ(asked, 2);
+    EXPECT_FALSE(resumed);
 }
 
 struct StopCase

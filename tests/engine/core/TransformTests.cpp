@@ -237,6 +237,47 @@ TEST(Transform, ChangesReachEveryNodeLookedAtWhateverWasLookedAtBetween)
     }
 }
 
+// Children looked at, then taken away by destruction or re-parenting: a later change of the parent
+// still reaches every child looked at that stays, wherever it stands among its siblings.
+TEST(Transform, ChangesReachLookedAtChildrenAfterSiblingsLeave)
+{
+    struct Case
+    {
+        const char* name;
+        bool destroy; // otherwise re-parented to the root
+    };
+    for (const Case& c : {Case{"destroyed", true}, Case{"re-parented", false}})
+    {
+        SCOPED_TRACE(c.name);
+        TestDriver driver;
+        GameObject* parent = GameObject::Create("P");
+        std::vector<GameObject*> children;
+        for (int i = 0; i < 4; ++i)
+            children.push_back(GameObject::Create("C" + std::to_string(i), &parent->transform()));
+        for (GameObject* child : children)
+            child->transform().ClearChanged();
+        if (c.destroy)
+        {
+            GameObject::Destroy(children[0]);
+            GameObject::Destroy(children[2]);
+            driver.Step();
+        }
+        else
+        {
+            children[0]->transform().SetParent(nullptr, false);
+            children[2]->transform().SetParent(nullptr, false);
+        }
+        for (int i : {1, 3})
+            children[i]->transform().ClearChanged();
+        parent->transform().SetLocalPosition({0, 5, 0});
+        for (int i : {1, 3})
+        {
+            EXPECT_TRUE(children[i]->transform().hasChanged()) << "child " << i;
+            EXPECT_TRUE(Near(children[i]->transform().position(), {0, 5, 0})) << "child " << i;
+        }
+    }
+}
+
 TEST(Transform, SetLocalPoseKeepsNullValuesAndMarksTheSubtreeOnce)
 {
     TestDriver driver;

@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <random>
+#include <vector>
 
 #include "engine/physics/CollisionWorld.h"
 
@@ -109,6 +110,51 @@ TEST(GroundRay, RaysThroughTheHoleAndPastTheEdgeMiss)
     EXPECT_FALSE(world.Raycast(Ray{{20.5f, 10.0f, 0.0f}, {0, -1, 0}}));
     EXPECT_FALSE(world.Raycast(Ray{{0.0f, 10.0f, -21.0f}, {0, -1, 0}}));
     EXPECT_TRUE(world.Raycast(Ray{{-8.5f, 10.0f, -9.5f}, {0, -1, 0}})); // the cell beside it
+}
+
+// A hair inside the ground's border and its corners, with rays that end just above the ground or
+// just below it: the same answer as the exact test, wherever the ground is placed.
+TEST(GroundRay, RaysJustInsideTheBorderAndEndingAtTheGroundAgreeWithTheExactTest)
+{
+    const Placement placements[] = {
+        {"at rest", glm::vec3(0.0f), glm::quat(1, 0, 0, 0)},
+        {"moved and turned about y", {3.0f, -2.0f, 7.5f}, glm::angleAxis(0.7f, glm::vec3(0, 1, 0))},
+    };
+    for (const Placement& p : placements)
+    {
+        CollisionWorld world;
+        world.Add(BodyDesc{ShapeDesc::Mesh(Hills()), {p.position, p.rotation}, 8});
+        int hits = 0;
+        constexpr float kInside = 19.999f;
+        std::vector<glm::vec3> spots; // in the ground's own space
+        for (float edge : {-kInside, kInside})
+        {
+            for (float along : {-kInside, -7.3f, 0.0f, 12.1f, kInside})
+            {
+                spots.emplace_back(edge, 0.0f, along);
+                spots.emplace_back(along, 0.0f, edge);
+            }
+        }
+        for (const glm::vec3& local : spots)
+        {
+            const glm::vec3 at = p.position + p.rotation * local;
+            const float ground = 1.5f * std::sin(local.x * 0.3f) * std::cos(local.z * 0.25f) +
+                                 (local.x > 5.0f ? 3.0f : 0.0f) + p.position.y;
+            for (float length : {10.0f - ground - 0.05f, 10.0f - ground + 0.05f, 30.0f})
+            {
+                const Ray ray{{at.x, 10.0f, at.z}, {0.0f, -1.0f, 0.0f}};
+                const auto fast = world.Raycast(ray, length, 1u << 8);
+                const auto exact = Exact(world, ray, length, 1u << 8);
+                ASSERT_EQ(fast.has_value(), exact.has_value())
+                    << p.name << " at (" << local.x << ", " << local.z << ") length " << length;
+                if (!fast)
+                    continue;
+                ++hits;
+                EXPECT_NEAR(fast->distance, exact->distance, 1e-3f) << p.name;
+            }
+        }
+        EXPECT_EQ(hits, static_cast<int>(2 * spots.size())) << p.name; // all but the rays that stop short
+    }
 }
 
 TEST(GroundRay, OtherBodiesOnTheRayStillCountAndFollowTheirChanges)
