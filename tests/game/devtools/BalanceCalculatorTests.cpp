@@ -655,10 +655,13 @@ TEST(BalanceCalculatorTest, AStopWhileAPooledCoralsSheetsAreHalfWrittenLeavesNei
     bool stopped = false;
     const auto deadline = std::chrono::steady_clock::now() + 60s;
     // Two workers level 902 and 903 (about a million levels each) while the calling thread makes their
-    // text and puts it into their files as it goes: the stop comes once 902's sheet is partly written.
+    // text and puts it into their files as it goes: the stop comes once 902's sheet is partly written and
+    // 901 has ended (on a loaded machine the thread making 901's one block may lag behind 902's text).
     const bool ok = calculator.RunCaches(3, [&]
     {
-        if (stopped || (!std::filesystem::exists(part) && std::chrono::steady_clock::now() < deadline))
+        const bool ready = std::filesystem::exists(part) &&
+                           calculator.CoralState(901) == BalanceCalculator::PROGRESS_STATE::FINISHED;
+        if (stopped || (!ready && std::chrono::steady_clock::now() < deadline))
             return;
         stopped = true;
         calculator.ForceStop();
