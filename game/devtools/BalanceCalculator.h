@@ -22,6 +22,7 @@
 namespace ExpansionMap
 {
 
+class PoolCores;
 class RefCoral;
 
 // The offline balance calculator: plays the main map's economy forward level by level with the game's own
@@ -202,10 +203,10 @@ private:
     // Starts the pool: `spawned` workers, and the calling thread when `withCaller` (it joins with
     // PoolWork); false while a coral run is going.
     bool StartPool(int spawned, bool withCaller);
-    // Starts `count` pooled workers, the first of which starts the others; those that cannot start
-    // leave the pool.
-    void LaunchWorkers(int count);
-    void LaunchMore(int count);
+    // Starts `count` pooled workers, the first of which starts the others, each on a core of its own
+    // among `cores` to begin with; those that cannot start leave the pool.
+    void LaunchWorkers(int count, const PoolCores& cores);
+    void LaunchMore(int count, const PoolCores& cores);
     // Under no lock: takes workers that could not start out of the pool's counts.
     void LeavePool(int notStarted, const char* why);
     // A pool thread's work until none is left for it or the stop: corals first, then blocks of sheet

@@ -8,6 +8,7 @@
 #include "engine/core/Log.h"
 #include "game/devtools/BalanceCalculator.h"
 #include "game/devtools/BalanceCalculator_local.h"
+#include "game/devtools/PoolCores.h"
 
 namespace ExpansionMap
 {
@@ -32,11 +33,11 @@ bool BalanceCalculator::StartPool(int spawned, bool withCaller)
         poolRunEnded = false;
         checkerRunning.store(true);
     }
-    LaunchWorkers(spawned);
+    LaunchWorkers(spawned, PoolCores::OfCallingThread());
     return true;
 }
 
-void BalanceCalculator::LaunchWorkers(int count)
+void BalanceCalculator::LaunchWorkers(int count, const PoolCores& cores)
 {
     if (count <= 0)
         return;
@@ -44,12 +45,13 @@ void BalanceCalculator::LaunchWorkers(int count)
     try
     {
         std::lock_guard lock(threadsLock);
-        workers.emplace_back(
-            [this, count]
-            {
-                LaunchMore(count - 1);
-                PoolWork(nullptr);
-            });
+        workers.reserve(workers.size() + 1); // a started thread is never dropped unjoined
+        workers.push_back(cores.Start(0,
+                                      [this, count, cores]
+                                      {
+                                          LaunchMore(count - 1, cores);
+                                          PoolWork(nullptr);
+                                      }));
     }
     catch (const std::exception& e)
     {
@@ -57,14 +59,15 @@ void BalanceCalculator::LaunchWorkers(int count)
     }
 }
 
-void BalanceCalculator::LaunchMore(int count)
+void BalanceCalculator::LaunchMore(int count, const PoolCores& cores)
 {
     for (int started = 0; started < count; ++started)
     {
         try
         {
             std::lock_guard lock(threadsLock);
-            workers.emplace_back([this] { PoolWork(nullptr); });
+            workers.reserve(workers.size() + 1);
+            workers.push_back(cores.Start(1 + started, [this] { PoolWork(nullptr); }));
         }
         catch (const std::exception& e)
         {

@@ -1,3 +1,6 @@
+#include <sched.h>
+
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <map>
@@ -271,6 +274,26 @@ std::map<std::string, std::string> FilesUnder(const std::filesystem::path& folde
     return files;
 }
 
+// Binds the calling thread to the core it runs on while it lives.
+class BoundToOneCore
+{
+public:
+    BoundToOneCore()
+    {
+        sched_getaffinity(0, sizeof before, &before);
+        cpu_set_t one;
+        CPU_ZERO(&one);
+        CPU_SET(std::max(sched_getcpu(), 0), &one);
+        sched_setaffinity(0, sizeof one, &one);
+    }
+    ~BoundToOneCore() { sched_setaffinity(0, sizeof before, &before); }
+    BoundToOneCore(const BoundToOneCore&) = delete;
+    BoundToOneCore& operator=(const BoundToOneCore&) = delete;
+
+private:
+    cpu_set_t before{};
+};
+
 TEST(BalanceCalculatorTest, TheWholeRunWritesTheSameFilesAsTheSeparateRuns)
 {
     lumar::testing::TempDir separate;
@@ -325,11 +348,21 @@ TEST(BalanceCalculatorTest, PooledRunsWriteTheStoneAndCoralFilesOfTheSeparateRun
     const auto expected = FilesUnder(separate.path());
 
     // RunCaches on that many threads in all, or (0) the stone on the calling thread beside four pooled
-    // workers, which make blocks of the stone's text too.
-    for (const int threads : {1, 2, 8, 0})
+    // workers, which make blocks of the stone's text too; once with the process bound to a single core,
+    // where the pool has no other core to start its threads on.
+    struct Case
+    {
+        int threads;
+        bool oneCore;
+    };
+    const Case cases[] = {{1, false}, {2, false}, {8, false}, {0, false}, {8, true}};
+    for (const auto [threads, oneCore] : cases)
     {
         lumar::testing::TempDir dir;
         BalanceCalculator calculator(dir.path(), dir.path(), ContentWith({}));
+        std::optional<BoundToOneCore> bound;
+        if (oneCore)
+            bound.emplace();
         if (threads > 0)
         {
             EXPECT_TRUE(calculator.RunCaches(threads, nullptr)) << threads;
@@ -340,6 +373,7 @@ TEST(BalanceCalculatorTest, PooledRunsWriteTheStoneAndCoralFilesOfTheSeparateRun
             EXPECT_TRUE(calculator.CalculateStone(nullptr));
             calculator.WaitCorals(nullptr, 1ms);
         }
+        bound.reset();
         EXPECT_FALSE(calculator.IsCoralsRunning()) << threads;
         EXPECT_EQ(calculator.CoralFinishedCount(), calculator.CoralCount()) << threads;
         EXPECT_EQ(calculator.FailureCount(), 0) << threads;
@@ -621,10 +655,13 @@ TEST(BalanceCalculatorTest, AStopWhileAPooledCoralsSheetsAreHalfWrittenLeavesNei
     bool stopped = false;
     const auto deadline = std::chrono::steady_clock::now() + 60s;
     // Two workers level 902 and 903 (about a million levels each) while the calling thread makes their
-    // text and puts it into their files as it goes: the stop comes once 902's sheet is partly written.
+    // text and puts it into their files as it goes: the stop comes once 902's sheet is partly written and
+    // 901 has ended (on a loaded machine the thread making 901's one block may lag behind 902's text).
     const bool ok = calculator.RunCaches(3, [&]
     {
-        if (stopped || (!std::filesystem::exists(part) && std::chrono::steady_clock::now() < deadline))
+        const bool ready = std::filesystem::exists(part) &&
+                           calculator.CoralState(901) == BalanceCalculator::PROGRESS_STATE::FINISHED;
+        if (stopped || (!ready && std::chrono::steady_clock::now() < deadline))
             return;
         stopped = true;
         calculator.ForceStop();
