@@ -152,7 +152,10 @@ struct Aquarium
             [files](const std::string& path) -> std::optional<std::string>
             {
                 const auto it = files.find(path);
-                return it != files.end() ? it->second : std::string("[]");
+                if (it != files.end())
+                    return it->second;
+                // Level caches are line texts, not lists: none here.
+                return path.find("_level_cache") != std::string::npos ? std::string() : std::string("[]");
             });
         tables->MakeCurrent();
         tables->LoadCommon();
@@ -173,7 +176,8 @@ struct Aquarium
         driver.Step(2);
     }
 
-    void Frame()
+    // Out of line, so that a profiler can tell the frame from the set-up.
+    [[gnu::noinline]] void Frame()
     {
         static constexpr FISH_AI_STATE kStates[] = {FISH_AI_STATE::WANDER, FISH_AI_STATE::DIVING,
                                                     FISH_AI_STATE::SCHOOLING, FISH_AI_STATE::JUMPOUT,
