@@ -25,7 +25,6 @@ void RegisterNavComponents()
             a.updatePosition = j.value("updatePosition", a.updatePosition);
             a.updateRotation = j.value("updateRotation", a.updateRotation);
             a.updateUpAxis = j.value("updateUpAxis", a.updateUpAxis);
-            a.SetEnabled(j.value("enabled", a.enabled()));
         });
 }
 

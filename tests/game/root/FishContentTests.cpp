@@ -6,6 +6,7 @@
 #include <functional>
 #include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <glm/geometric.hpp>
@@ -321,20 +322,20 @@ TEST_F(FishContentTest, AFishMovedFromItsSchoolToABreachingSchoolReachesTheLeapi
     SchoolController* home = schools->GetChild(0)->gameObject().GetComponent<SchoolController>();
     ASSERT_NE(home, nullptr);
 
-    std::vector<SchoolController*> breachings;
+    // Each step's breaching schools, by the step's set name.
+    std::vector<std::pair<std::string, SchoolController*>> breachings;
     for (lumar::Transform* set : Children(*ai->transform().Find("WalkControllers")))
         if (lumar::Transform* root = set->Find("BreachingControllers"))
             for (lumar::Transform* container : Children(*root))
                 if (container->childCount() > 0)
                     if (auto* school = container->GetChild(0)->gameObject().GetComponent<SchoolController>())
-                        breachings.push_back(school);
+                        breachings.emplace_back(set->gameObject().name(), school);
     ASSERT_FALSE(breachings.empty());
 
     constexpr float kFrame = 1.0f / 30.0f;
-    for (SchoolController* breaching : breachings)
+    for (const auto& [setName, breaching] : breachings)
     {
-        SCOPED_TRACE(breaching->gameObject().transform().parent()->parent()->parent()->gameObject().name() +
-                     "/" + breaching->gameObject().name());
+        SCOPED_TRACE(setName + "/" + breaching->gameObject().name());
         breaching->gameObject().transform().parent()->gameObject().SetActive(true);
         lumar::GameObject* whale = lumar::GameObject::Create("Whale");
         whale->transform().SetPosition(home->transform().position());
