@@ -32,6 +32,17 @@ function(lumar_apply_common target)
   endif()
 endfunction()
 
+# lumar_program_allocator(<target>): the program allocates through jemalloc, set up by
+# app/ProgramAllocator.cpp. Sanitizer and fuzz builds keep the allocator they bring.
+function(lumar_program_allocator target)
+  if(LUMAR_SANITIZE OR LUMAR_FUZZ)
+    return()
+  endif()
+  find_library(LUMAR_JEMALLOC_LIB jemalloc REQUIRED)
+  target_sources(${target} PRIVATE ${PROJECT_SOURCE_DIR}/app/ProgramAllocator.cpp)
+  target_link_libraries(${target} PRIVATE ${LUMAR_JEMALLOC_LIB})
+endfunction()
+
 # lumar_module(NAME <target> SIDE engine|game|server SOURCES ... [DEPS ...])
 function(lumar_module)
   cmake_parse_arguments(M "" "NAME;SIDE" "SOURCES;DEPS" ${ARGN})
@@ -80,6 +91,7 @@ function(lumar_bench)
   add_executable(${B_NAME} ${B_SOURCES})
   lumar_apply_common(${B_NAME})
   target_link_libraries(${B_NAME} PRIVATE ${B_DEPS} benchmark::benchmark benchmark::benchmark_main)
+  lumar_program_allocator(${B_NAME})
 endfunction()
 
 add_library(lumar_engine INTERFACE)

@@ -9,7 +9,7 @@ packages=(
   nlohmann-json3-dev libspdlog-dev libfmt-dev libsqlite3-dev postgresql libpq-dev
   liblzf-dev libssl-dev libcurl4-openssl-dev libcpp-httplib-dev
   libsdl2-dev libsdl2-mixer-dev libepoxy-dev libglm-dev libpng-dev libfreetype-dev
-  libbullet-dev librecast-dev libimgui-dev libnotify-dev
+  libbullet-dev librecast-dev libimgui-dev libnotify-dev libjemalloc-dev
   fonts-noto-core fonts-noto-cjk
   xvfb xauth libgl1-mesa-dri mesa-utils sox
   clang libclang-rt-14-dev
