@@ -653,33 +653,50 @@ TEST(BalanceCalculatorTest, AStopWhileAPooledCoralsSheetsAreHalfWrittenLeavesNei
     std::filesystem::path part = calculator.CoralTabPath(902);
     part += ".part";
     bool stopped = false;
+    bool halfWritten = false;
+    std::map<int, bool> endedBefore;
     const auto deadline = std::chrono::steady_clock::now() + 60s;
-    // Two workers level 902 and 903 (about a million levels each) while the calling thread makes their
-    // text and puts it into their files as it goes: the stop comes once 902's sheet is partly written and
-    // 901 has ended (on a loaded machine the thread making 901's one block may lag behind 902's text).
+    // Two workers level 902 and 903 (about a million levels each) while 902's text goes into its files as
+    // it is made: the stop comes once 902's sheet is partly written. Which of the others ended by then
+    // depends on the machine (on a loaded one the thread making 901's one block may lag behind both).
     const bool ok = calculator.RunCaches(3, [&]
     {
-        const bool ready = std::filesystem::exists(part) &&
-                           calculator.CoralState(901) == BalanceCalculator::PROGRESS_STATE::FINISHED;
-        if (stopped || (!ready && std::chrono::steady_clock::now() < deadline))
+        if (stopped)
             return;
+        halfWritten = std::filesystem::exists(part) && calculator.CoralLevelReached(902) < 1000000;
+        if (!halfWritten && std::chrono::steady_clock::now() < deadline)
+            return;
+        for (const int idx : {901, 903})
+            endedBefore[idx] = calculator.CoralState(idx) == BalanceCalculator::PROGRESS_STATE::FINISHED;
         stopped = true;
         calculator.ForceStop();
     });
 
     EXPECT_FALSE(ok);
     EXPECT_TRUE(stopped);
+    EXPECT_TRUE(halfWritten);
     EXPECT_FALSE(calculator.IsCoralsRunning());
-    for (const int idx : {902, 903})
-    {
-        EXPECT_FALSE(std::filesystem::exists(calculator.CoralTabPath(idx))) << idx;
-        EXPECT_FALSE(std::filesystem::exists(calculator.CoralCommaPath(idx))) << idx;
-        EXPECT_FALSE(std::filesystem::exists(calculator.CoralCachePath(idx))) << idx;
-    }
+    EXPECT_FALSE(std::filesystem::exists(calculator.CoralTabPath(902)));
+    EXPECT_FALSE(std::filesystem::exists(calculator.CoralCommaPath(902)));
+    EXPECT_FALSE(std::filesystem::exists(calculator.CoralCachePath(902)));
     for (const auto& entry : std::filesystem::recursive_directory_iterator(dir.path()))
         EXPECT_NE(entry.path().extension(), ".part") << entry.path();
-    // 901 (levels 1 to 19) ended before: its files are whole.
-    EXPECT_EQ(ReadLines(calculator.CoralTabPath(901)).size(), 18u);
+    // A coral that ended before the stop keeps its files whole; one that had not has none (a coral
+    // ending in the moment between the look and the stop may have either, never a part).
+    for (const int idx : {901, 903})
+    {
+        const bool tab = std::filesystem::exists(calculator.CoralTabPath(idx));
+        EXPECT_EQ(std::filesystem::exists(calculator.CoralCommaPath(idx)), tab) << idx;
+        EXPECT_EQ(std::filesystem::exists(calculator.CoralCachePath(idx)), tab) << idx;
+        if (endedBefore[idx])
+        {
+            EXPECT_TRUE(tab) << idx;
+        }
+    }
+    if (std::filesystem::exists(calculator.CoralTabPath(901)))
+    {
+        EXPECT_EQ(ReadLines(calculator.CoralTabPath(901)).size(), 18u); // levels 1 to 19
+    }
 }
 
 TEST(BalanceCalculatorTest, AStopAsThePoolStartsJoinsEveryWorkerAndLeavesOnlyWholeFiles)
