@@ -32,14 +32,21 @@ function(lumar_apply_common target)
   endif()
 endfunction()
 
-# lumar_program_allocator(<target>): the program allocates through jemalloc, set up by
-# app/ProgramAllocator.cpp. Sanitizer and fuzz builds keep the allocator they bring.
+# lumar_program_allocator(<target> [SMALL_PAGES]): the program allocates through jemalloc, set up by
+# app/ProgramAllocator.cpp (transparent huge pages), or with SMALL_PAGES by
+# app/ProgramAllocatorSmallPages.cpp (none: for short runs). Sanitizer and fuzz builds keep the
+# allocator they bring.
 function(lumar_program_allocator target)
+  cmake_parse_arguments(A "SMALL_PAGES" "" "" ${ARGN})
   if(LUMAR_SANITIZE OR LUMAR_FUZZ)
     return()
   endif()
   find_library(LUMAR_JEMALLOC_LIB jemalloc REQUIRED)
-  target_sources(${target} PRIVATE ${PROJECT_SOURCE_DIR}/app/ProgramAllocator.cpp)
+  if(A_SMALL_PAGES)
+    target_sources(${target} PRIVATE ${PROJECT_SOURCE_DIR}/app/ProgramAllocatorSmallPages.cpp)
+  else()
+    target_sources(${target} PRIVATE ${PROJECT_SOURCE_DIR}/app/ProgramAllocator.cpp)
+  endif()
   target_link_libraries(${target} PRIVATE ${LUMAR_JEMALLOC_LIB})
 endfunction()
 
@@ -85,13 +92,18 @@ function(lumar_test)
     ${props})
 endfunction()
 
-# lumar_bench(NAME <target> SOURCES ... DEPS ...)
+# lumar_bench(NAME <target> SOURCES ... DEPS ... [SMALL_PAGES]): SMALL_PAGES gives it the allocator
+# set-up of the short runs it measures (see lumar_program_allocator).
 function(lumar_bench)
-  cmake_parse_arguments(B "" "NAME" "SOURCES;DEPS" ${ARGN})
+  cmake_parse_arguments(B "SMALL_PAGES" "NAME" "SOURCES;DEPS" ${ARGN})
   add_executable(${B_NAME} ${B_SOURCES})
   lumar_apply_common(${B_NAME})
   target_link_libraries(${B_NAME} PRIVATE ${B_DEPS} benchmark::benchmark benchmark::benchmark_main)
-  lumar_program_allocator(${B_NAME})
+  if(B_SMALL_PAGES)
+    lumar_program_allocator(${B_NAME} SMALL_PAGES)
+  else()
+    lumar_program_allocator(${B_NAME})
+  endif()
 endfunction()
 
 add_library(lumar_engine INTERFACE)
