@@ -74,7 +74,9 @@ BalanceCalculator::BalanceCalculator(std::filesystem::path dataPath, std::filesy
     if (loader)
         tableManager->SetTextLoader(std::move(loader));
     tableManager->SetLoadThreads(loadThreads);
-    tableManager->PrefetchMapTables(mapCode); // read while the common tables load
+    // The load threads take the files in this order, which is the order they are built in.
+    tableManager->PrefetchCommonTables();
+    tableManager->PrefetchMapTables(mapCode);
     tableManager->MakeCurrent();
     tableManager->LoadCommon();
     tableManager->Initialize(mapCode);

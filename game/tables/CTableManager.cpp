@@ -261,6 +261,11 @@ std::vector<std::string> CTableManager::CommonPaths()
     return paths;
 }
 
+void CTableManager::PrefetchCommonTables()
+{
+    PrefetchTables(CommonPaths());
+}
+
 void CTableManager::PrefetchMapTables(MAP_CODE mapCode)
 {
     std::vector<std::string> paths;

@@ -128,6 +128,9 @@ public:
     // SetTextLoader is always called on the calling thread. The rows, the log lines and their
     // order are the same for any count.
     void SetLoadThreads(int threads);
+    // With more than one load thread: starts reading and parsing the common tables on the load
+    // threads now, for the LoadCommon that follows.
+    void PrefetchCommonTables();
     // With more than one load thread: starts reading and parsing the map's tables on the load
     // threads now, for the LoadAll of that map that follows (a LoadCommon may come between).
     void PrefetchMapTables(MAP_CODE mapCode);
