@@ -55,11 +55,12 @@ Json& With(Json& node, Json component)
     return node;
 }
 
-// A walk controller's roaming and waypoint boxes: small enough to stay on the step's walkable land.
+// A walk controller's roaming and waypoint boxes: small enough to stay on the step's walkable land; the
+// waypoint box is about twice the length of the largest walkers, whose targets then lie apart.
 Json WalkArea(Json fields = Json::object())
 {
     fields["moveArea"] = Json::array({7.0, 0.5, 7.0});
-    fields["waypointArea"] = Json::array({2.5, 0.5, 2.5});
+    fields["waypointArea"] = Json::array({4.5, 0.5, 4.5});
     return fields;
 }
 
@@ -309,10 +310,13 @@ int WriteAIController(const fs::path& root, const fs::path& tables, const Terrai
         const float width = wedge.to - wedge.from;
         const float walkedFrom = WedgeOf(0, steps, terrain).from;
         const float turn = 0.4f * static_cast<float>(s);
-        for (int w = 0; w < 3; ++w)
+        // Three controllers on each wedge walkable at this step, so the walkers spread over all of it.
+        const int walkControllers = 3 * (s + 1);
+        for (int w = 0; w < walkControllers; ++w)
         {
             std::snprintf(name, sizeof(name), "WalkController_%02d_%d", s, w);
-            const float a = wedge.from + width * (static_cast<float>(w) + 0.5f) / 3.0f;
+            const float a = walkedFrom + (wedge.to - walkedFrom) * (static_cast<float>(w) + 0.5f) /
+                                             static_cast<float>(walkControllers);
             With(Child(set, Node(name, at.Land(a, 0.55f))), Component("Lumaro_WalkController", WalkArea()));
         }
         for (std::size_t k = 0; k < fixedWalk.size(); ++k)
