@@ -13,11 +13,11 @@ namespace
 {
 
 constexpr int kMaxCellsPerSide = 1024;
-constexpr std::size_t kMaxEntriesPerTriangle = 16; // beyond this on average the grid is not built
+constexpr std::size_t kMaxEntriesPerTriangle = 32; // beyond this on average the grid is not built
 
 } // namespace
 
-MeshGrid::MeshGrid(const MeshData& mesh) : mesh_(mesh)
+MeshGrid::MeshGrid(const MeshData& mesh)
 {
     const std::size_t count = mesh.indices.size() / 3;
     if (count == 0 || mesh.vertices.empty())
@@ -36,8 +36,9 @@ MeshGrid::MeshGrid(const MeshData& mesh) : mesh_(mesh)
     if (!std::isfinite(lo.x) || !std::isfinite(lo.z) || !std::isfinite(hi.x) || !std::isfinite(hi.z))
         return;
     const float width = std::max(hi.x - lo.x, 1e-3f), depth = std::max(hi.z - lo.z, 1e-3f);
-    // About one triangle's footprint per cell.
-    const float cell = std::max(std::sqrt(width * depth / static_cast<float>(count)),
+    // About a quarter of a triangle's footprint per cell: a ray then tests fewer of the long thin
+    // triangles that a fan of ground is made of.
+    const float cell = std::max(0.5f * std::sqrt(width * depth / static_cast<float>(count)),
                                 std::max(width, depth) / static_cast<float>(kMaxCellsPerSide));
     minX_ = lo.x;
     minZ_ = lo.z;
@@ -80,6 +81,15 @@ MeshGrid::MeshGrid(const MeshData& mesh) : mesh_(mesh)
     for (std::size_t t = 0; t < count; ++t)
         forCells(t, [&](std::size_t cellIndex)
                  { triangles_[fill[cellIndex]++] = static_cast<std::uint32_t>(t); });
+    corners_.resize(count);
+    for (std::size_t t = 0; t < count; ++t)
+    {
+        Triangle& tri = corners_[t];
+        tri.a = mesh.vertices[mesh.indices[t * 3]];
+        tri.b = mesh.vertices[mesh.indices[t * 3 + 1]];
+        tri.c = mesh.vertices[mesh.indices[t * 3 + 2]];
+        tri.n = glm::cross(tri.b - tri.a, tri.c - tri.a);
+    }
 }
 
 int MeshGrid::CellX(float x) const
@@ -106,11 +116,11 @@ std::optional<MeshGrid::Hit> MeshGrid::CastVertical(const glm::vec3& origin, flo
     float bestT = length;
     for (std::uint32_t k = cellStart_[cellIndex]; k < cellStart_[cellIndex + 1]; ++k)
     {
-        const std::uint32_t t = triangles_[k];
-        const glm::vec3& a = mesh_.vertices[mesh_.indices[t * 3]];
-        const glm::vec3& b = mesh_.vertices[mesh_.indices[t * 3 + 1]];
-        const glm::vec3& c = mesh_.vertices[mesh_.indices[t * 3 + 2]];
-        const glm::vec3 n = glm::cross(b - a, c - a);
+        const Triangle& tri = corners_[triangles_[k]];
+        const glm::vec3& a = tri.a;
+        const glm::vec3& b = tri.b;
+        const glm::vec3& c = tri.c;
+        const glm::vec3& n = tri.n;
         if (n.y == 0.0f)
             continue; // edge-on
         // Where the vertical line meets the triangle's plane, then whether that point lies

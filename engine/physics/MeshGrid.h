@@ -37,12 +37,18 @@ private:
     int CellX(float x) const;
     int CellZ(float z) const;
 
-    const MeshData& mesh_;
+    // A triangle's corners and its unnormalised normal, cross(b - a, c - a).
+    struct Triangle
+    {
+        glm::vec3 a, b, c, n;
+    };
+
     float minX_ = 0.0f, minZ_ = 0.0f;
     float inverseCell_ = 1.0f;
     int columns_ = 0, rows_ = 0;
     std::vector<std::uint32_t> cellStart_; // columns_ * rows_ + 1 offsets into triangles_
     std::vector<std::uint32_t> triangles_; // triangle numbers, cell by cell
+    std::vector<Triangle> corners_;        // by triangle number
 };
 
 } // namespace lumar::physics
