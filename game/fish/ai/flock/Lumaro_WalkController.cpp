@@ -20,6 +20,7 @@ void Lumaro_WalkController::Awake()
 {
     Initialize();
     interval_ = DrawWaypointInterval();
+    boxPlaced_ = currentWaypointPosition != glm::vec3(0.0f);
 }
 
 void Lumaro_WalkController::OnEnable()
@@ -35,6 +36,7 @@ lumar::Routine Lumaro_WalkController::WaypointLoop()
         if (GetRoamerList().empty() || !isChangeRandomWaypoint)
             continue;
         currentWaypointPosition = GetRandomAreaPosion();
+        boxPlaced_ = true;
         if (_forceChildWaypoints)
             ForceChildWaypoints();
     }
@@ -46,6 +48,11 @@ void Lumaro_WalkController::AddChild(IChild* obj)
         return;
     if (auto* walker = obj->GetGameObject().GetComponent<Lumaro_WalkChild>())
         Lumaro_ControllerBase::AddChild(walker);
+}
+
+glm::vec3 Lumaro_WalkController::GetWayPointCenterPosition() const
+{
+    return currentMoveAreaPosition + (boxPlaced_ ? currentWaypointPosition : transform().position());
 }
 
 glm::vec3 Lumaro_WalkController::CalcRandomPointWithWayPoint()

@@ -30,10 +30,9 @@ public:
     }
 
     glm::vec3 GetWayPointArea() const override { return waypointArea; }
-    glm::vec3 GetWayPointCenterPosition() const override
-    {
-        return currentMoveAreaPosition + currentWaypointPosition;
-    }
+    // Until the loop first moves the box (or the scene places it), the box is around the controller's
+    // own position, not around the world's origin.
+    glm::vec3 GetWayPointCenterPosition() const override;
     glm::vec3 GetMoveArea() const override { return moveArea; }
     glm::vec3 GetMoveCenterPosition() const override { return currentMoveAreaPosition; }
     // A random point of the waypoint box, put on the nearest walkable mesh point within 5 units
@@ -59,6 +58,7 @@ private:
     lumar::Routine WaypointLoop();
 
     float interval_ = 1.0f;
+    bool boxPlaced_ = false; // currentWaypointPosition holds the box's place
 };
 
 } // namespace ExpansionMap

@@ -401,7 +401,7 @@ TEST(Lumaro_FlockComponents, PrefabsCarryTheSceneValuesAndReferences)
     ASSERT_NE(left, nullptr);
     ASSERT_NE(right, nullptr);
     EXPECT_EQ(left->moveArea, glm::vec3(8, 1, 4));
-    EXPECT_EQ(left->GetWayPointCenterPosition(), glm::vec3(0, 0.5f, 0));
+    EXPECT_EQ(left->GetWayPointCenterPosition(), glm::vec3(5, 0.5f, 0)); // its box has not moved yet
     EXPECT_EQ(left->waypointInterval(), 6.0f);
     EXPECT_FALSE(left->isChangeRandomWaypoint);
     EXPECT_TRUE(left->_forceChildWaypoints);

@@ -93,7 +93,7 @@ TEST(Lumaro_WalkController, TheWaypointIntervalIsDrawnInItsRangeAndAtLeastOneSec
     }
 }
 
-TEST(Lumaro_WalkController, TheBoxMovesAroundTheControllerOnlyOnceAChildHasJoined)
+TEST(Lumaro_WalkController, TheBoxStartsAroundTheControllerAndMovesOnlyOnceAChildHasJoined)
 {
     FlockWorld world;
     auto& walk = world.MakeController<Lumaro_WalkController>("Walk", {50, 0, 0},
@@ -106,7 +106,13 @@ TEST(Lumaro_WalkController, TheBoxMovesAroundTheControllerOnlyOnceAChildHasJoine
                                                                  w.waypointArea = {1, 0, 1};
                                                              });
     world.driver().AdvanceTime(4.5f);
-    EXPECT_EQ(walk.GetWayPointCenterPosition(), glm::vec3(0, 1, 0));
+    // Not yet moved: around the controller (a first walker's targets are its land, not the origin's).
+    EXPECT_EQ(walk.GetWayPointCenterPosition(), glm::vec3(50, 1, 0));
+    for (int i = 0; i < 20; ++i)
+    {
+        const glm::vec3 target = walk.CalcRandomPointWithWayPoint();
+        EXPECT_LE(std::abs(target.x - 50.0f), 6.0f) << i;
+    }
 
     walk.AddChild(world.MakeFish(kWalker, {50, 0, 0}, kBareWalker).GetComponent<Lumaro_WalkChild>());
     world.driver().AdvanceTime(2.0f);
