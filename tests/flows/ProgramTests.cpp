@@ -307,6 +307,20 @@ TEST_F(ProgramFixture, AHeadlessRunThatMeetsAGatewayPopupNamesItAndExitsOne)
     }
 }
 
+TEST_F(ProgramFixture, AWindowedRunKeepsItsGatewayPopupForThePlayer)
+{
+    if (std::getenv("DISPLAY") == nullptr)
+        GTEST_SKIP() << "needs a display (xvfb-run)";
+    {
+        lumar::prefs::SqlitePrefsBackend prefs(data.path() / "prefs.sqlite");
+        ASSERT_TRUE(prefs.Write("terms_agreement", std::string(R"({"list_agreed":[0,1,4,5]})")));
+    }
+    const Outcome o = RunLumar(With({"--frames", "600", "--set", "server.url=http://127.0.0.1:9/"}));
+    EXPECT_EQ(o.exitCode, 0) << o.err;
+    EXPECT_TRUE(Has(o.err, "version check failed")) << o.err;
+    EXPECT_FALSE(Has(o.err, "unattended run")) << o.err;
+}
+
 TEST_F(ProgramFixture, AWindowedDebugRunUnderXvfbReachesTheTitleAndExitsZero)
 {
     if (std::getenv("DISPLAY") == nullptr)
