@@ -34,9 +34,13 @@
 #include "engine/render/DisplaySession.h"
 #include "engine/render/PngFile.h"
 #include "engine/render/Renderer.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/UiComponents.h"
 #include "engine/ui/UiSystem.h"
+#include "game/base/EnumNames.h"
 #include "game/root/GameScenes.h"
+#include "game/screens/CPopupServer.h"
+#include "game/ui/CPopupDialog.h"
 #include "game/ui/CUIManager.h"
 
 namespace
@@ -47,7 +51,8 @@ constexpr int kUsageError = 2;
 void PrintUsage(std::FILE* out)
 {
     std::fputs("Usage: lumar [options]\n"
-               "  --headless         run without a window (no rendering, no sound)\n"
+               "  --headless         run without a window (no rendering, no sound); a popup\n"
+               "                     that needs a player ends the run with status 1\n"
                "  --frames N         stop after N frames\n"
                "  --exit-at-title    exit with status 0 once the title screen is reached\n"
                "                     (status 1 when the run ends before that)\n"
@@ -71,7 +76,8 @@ void PrintHelp()
                 "  game server data   %s/server.sqlite (the embedded server's)\n"
                 "  settings           %s (yours, over the content folder's settings.json)\n"
                 "  content folder     %s\n",
-                data.c_str(), data.c_str(), user.empty() ? "(none: HOME is not set)" : user.c_str(), content.c_str());
+                data.c_str(), data.c_str(), user.empty() ? "(none: HOME is not set)" : user.c_str(),
+                content.c_str());
     std::puts("\nEnvironment:\n"
               "  LUMAR_DATA_DIR     folder of the saved game (default $XDG_DATA_HOME/lumar,\n"
               "                     else ~/.local/share/lumar)\n"
@@ -166,6 +172,49 @@ bool TitleReached()
     return CUIManager::Exists() && CUIManager::Instance().IsShowing(UI_STATE::TITLE_UI);
 }
 
+const char* ServerPopupName(ExpansionMap::CPopupServer::POPUP popup)
+{
+    using P = ExpansionMap::CPopupServer::POPUP;
+    switch (popup)
+    {
+    case P::NONE:
+        return "NONE";
+    case P::CONNECTION_LOST:
+        return "CONNECTION_LOST";
+    case P::MAINTENANCE:
+        return "MAINTENANCE";
+    case P::UPDATE:
+        return "UPDATE";
+    case P::CHANGE_ACCOUNT:
+        return "CHANGE_ACCOUNT";
+    }
+    return "?";
+}
+
+// The shown popup that only a player can answer (the server popup, the common dialog), named with
+// its kind or title; empty when none is shown.
+std::string PopupNeedingAPlayer()
+{
+    using namespace ExpansionMap;
+    if (!CUIManager::Exists())
+        return {};
+    CUIManager& ui = CUIManager::Instance();
+    if (ui.IsShowing(UI_STATE::POPUP_SERVER))
+    {
+        const CPopupServer* popup = ui.get_component<CPopupServer>();
+        return std::string(EnumName(UI_STATE::POPUP_SERVER)) + " (" +
+               ServerPopupName(popup != nullptr ? popup->currentPopup : CPopupServer::POPUP::NONE) + ")";
+    }
+    if (ui.IsShowing(UI_STATE::POPUP_DIALOG_COMMON))
+    {
+        const CPopupDialog* dialog = CPopupDialog::get_instance();
+        const std::string title =
+            dialog != nullptr && dialog->txtTitle != nullptr ? dialog->txtTitle->text : "";
+        return std::string(EnumName(UI_STATE::POPUP_DIALOG_COMMON)) + " (\"" + title + "\")";
+    }
+    return {};
+}
+
 // Component types of the engine's modules that prefabs and scene files name.
 void RegisterEngineComponents()
 {
@@ -244,7 +293,7 @@ int main(int argc, char** argv)
     std::unique_ptr<lumar::server::GameServer> gameServer = lumar::app::StartEmbeddedServer();
 
     lumar::Engine engine;
-    lumar::platform::QuitSignals::AttachToEngine(engine); // before SDL starts
+    lumar::platform::QuitSignals::AttachToEngine(engine);   // before SDL starts
     std::unique_ptr<lumar::render::DisplaySession> display; // closed before the engine goes
     if (options.headless)
         display = lumar::render::DisplaySession::OpenHeadless(engine);
@@ -273,15 +322,31 @@ int main(int argc, char** argv)
     ExpansionMap::TestIntro::unattended = options.headless;
 
     bool reachedTitle = false;
-    engine.AddFrameHook(lumar::FramePhase::EndFrame, [&engine, &reachedTitle, &arguments] {
-        if (!reachedTitle && TitleReached())
+    bool stoppedAtPopup = false;
+    const bool unattended = options.headless;
+    engine.AddFrameHook(
+        lumar::FramePhase::EndFrame,
+        [&engine, &reachedTitle, &stoppedAtPopup, &arguments, unattended]
         {
-            reachedTitle = true;
-            lumar::Log::Milestone("title screen reached");
-            if (arguments.exitAtTitle)
-                engine.Quit(0);
-        }
-    });
+            if (!reachedTitle && TitleReached())
+            {
+                reachedTitle = true;
+                lumar::Log::Milestone("title screen reached");
+                if (arguments.exitAtTitle)
+                    engine.Quit(0);
+            }
+            // Nobody answers a popup in an unattended run: it would wait forever.
+            if (unattended && !stoppedAtPopup)
+            {
+                if (const std::string popup = PopupNeedingAPlayer(); !popup.empty())
+                {
+                    stoppedAtPopup = true;
+                    lumar::Log::Error(
+                        "unattended run: the popup {} waits for a player; quitting with status 1", popup);
+                    engine.Quit(1);
+                }
+            }
+        });
 
     options.startScene = ExpansionMap::kBootSceneIndex;
     const int status = engine.Run(options);

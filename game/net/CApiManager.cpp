@@ -211,16 +211,17 @@ void CApiManager::Initialize()
     if (!url.empty() && url.back() != '/')
         url += '/';
     if (std::string problem = AddressProblem(currentServerType, url); !problem.empty())
-        lumar::Log::Error("CApiManager: server {} cannot be used: {} (setting server.url)", TypeName(currentServerType),
-                          problem);
+        lumar::Log::Error("CApiManager: server {} cannot be used: {} (setting server.url)",
+                          TypeName(currentServerType), problem);
     else
         serverAddr[currentServerType] = url;
 
     APIKEY = lumar::Settings::GetString("server.api_key");
     if (!IsApiKey(APIKEY))
     {
-        lumar::Log::Error("CApiManager: setting server.api_key is not {} letters and digits; requests go without it",
-                          kApiKeyLength);
+        lumar::Log::Error(
+            "CApiManager: setting server.api_key is not {} letters and digits; requests go without it",
+            kApiKeyLength);
         APIKEY.clear();
     }
 }
@@ -337,20 +338,22 @@ std::unique_ptr<CurlTransfer> CApiManager::MakeRequest(const CApiRequest& reques
         const std::string base = ServerAddress();
         if (base.empty())
         {
-            lumar::Log::Error("CApiManager: no usable address for server {}; {} not sent", TypeName(currentServerType),
-                              request.uri);
+            lumar::Log::Error("CApiManager: no usable address for server {}; {} not sent",
+                              TypeName(currentServerType), request.uri);
             return nullptr;
         }
         options.url = base + request.uri;
         lumar::Log::Info("----> {}, {}", options.url, ApiLogText(request.postData));
     }
-    options.headers = {"Content-Type: application/json", HeaderLine("apikey", APIKEY), HeaderLine("qx_token", token)};
+    options.headers = {"Content-Type: application/json", HeaderLine("apikey", APIKEY),
+                       HeaderLine("qx_token", token)};
     if (!request.request_id.empty())
     {
         if (!IsRequestId(request.request_id))
         {
-            lumar::Log::Error("CApiManager: {} has a request id that is not letters, digits, '-' or '_'; not sent",
-                              request.uri);
+            lumar::Log::Error(
+                "CApiManager: {} has a request id that is not letters, digits, '-' or '_'; not sent",
+                request.uri);
             return nullptr;
         }
         options.headers.push_back(HeaderLine("qx_request_id", request.request_id));
@@ -361,7 +364,8 @@ std::unique_ptr<CurlTransfer> CApiManager::MakeRequest(const CApiRequest& reques
     {
         if (pubkey.empty())
         {
-            lumar::Log::Error("CApiManager: no pinned key for the development server; {} not sent", request.uri);
+            lumar::Log::Error("CApiManager: no pinned key for the development server; {} not sent",
+                              request.uri);
             return nullptr;
         }
         options.pinnedPublicKey = pubkey;
@@ -483,8 +487,7 @@ void CApiManager::on_connection_error(const std::string& text, const CApiRequest
             break;
         }
     }
-    if (result.errorCode != Protocol::ErrorCode::TokenExpired)
-        CallErrorCallbacks(result, request);
+    CallErrorCallbacks(result, request);
 }
 
 void CApiManager::on_logic_error(const Result& result, const CApiRequest& request)

@@ -81,6 +81,9 @@ public:
     // Sent as header "qx_request_id" when not empty: the server carries out a call once per id, so a
     // resend of the same request (a copy of it) is not carried out twice. Letters, digits, '-', '_'.
     std::string request_id;
+    // Set on the copy sent again after a new sign-in that followed an expired token: a copy is
+    // never sent again a second time for the same reason.
+    bool resent_after_sign_in = false;
 };
 
 } // namespace ExpansionMap

@@ -189,9 +189,9 @@ void CApiSender::VerifyIAP(const VerifyIAPReq& req, Callback<VerifyIAPAck> callb
     Send<VerifyIAPReq, VerifyIAPAck>(uri_verify_iap, req, std::move(callback), Owner::USER);
 }
 
-void CApiSender::SavePlaydata(const SavePlayDataReq& req, Callback<SavePlayDataAck> callback)
+void CApiSender::SavePlaydata(const SavePlayDataReq& req, Callback<SavePlayDataAck> callback, Owner owner)
 {
-    Send<SavePlayDataReq, SavePlayDataAck>(uri_save_playdata, req, std::move(callback), Owner::USER);
+    Send<SavePlayDataReq, SavePlayDataAck>(uri_save_playdata, req, std::move(callback), owner);
 }
 
 void CApiSender::LoadPlaydata(Callback<LoadPlayDataAck> callback)

@@ -74,9 +74,9 @@ public:
                               Callback<Protocol::GetRewardMailAck> callback);
     // USER.
     static void VerifyIAP(const Protocol::VerifyIAPReq& req, Callback<Protocol::VerifyIAPAck> callback);
-    // USER.
+    // USER unless told otherwise.
     static void SavePlaydata(const Protocol::SavePlayDataReq& req,
-                             Callback<Protocol::SavePlayDataAck> callback);
+                             Callback<Protocol::SavePlayDataAck> callback, Owner owner = Owner::USER);
     // USER.
     static void LoadPlaydata(Callback<Protocol::LoadPlayDataAck> callback);
     static void VersionCheck(Owner requestOwner, Callback<Protocol::VersionCheckAck> callback);

@@ -8,7 +8,7 @@
 namespace ExpansionMap
 {
 
-void ServerPlaydataUtil::SendSaveDataReq(std::function<void()> callback)
+void ServerPlaydataUtil::SendSaveDataReq(std::function<void()> callback, CApiRequest::REQUEST_OWNER owner)
 {
     if (CUser* user = CUser::Current())
         user->Save(true);
@@ -24,12 +24,14 @@ void ServerPlaydataUtil::SendSaveDataReq(std::function<void()> callback)
         row.timestamp = 0;
         req.playdataList.push_back(std::move(row));
     }
-    CApiSender::SavePlaydata(req,
-                             [callback = std::move(callback)](const Protocol::SavePlayDataAck&)
-                             {
-                                 if (callback)
-                                     callback();
-                             });
+    CApiSender::SavePlaydata(
+        req,
+        [callback = std::move(callback)](const Protocol::SavePlayDataAck&)
+        {
+            if (callback)
+                callback();
+        },
+        owner);
 }
 
 } // namespace ExpansionMap

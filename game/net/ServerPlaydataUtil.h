@@ -2,6 +2,8 @@
 
 #include <functional>
 
+#include "game/net/CApiRequest.h"
+
 namespace ExpansionMap
 {
 
@@ -13,8 +15,9 @@ public:
 
     // Saves the player object at once, then sends every map's compressed saved data (timestamp 0) with
     // CApiSender::SavePlaydata; `callback`, when given, runs on the acknowledgement. Failures reach
-    // the client's error callbacks only.
-    static void SendSaveDataReq(std::function<void()> callback = {});
+    // the client's error callbacks only. A SYSTEM upload shows no network wait.
+    static void SendSaveDataReq(std::function<void()> callback = {},
+                                CApiRequest::REQUEST_OWNER owner = CApiRequest::REQUEST_OWNER::USER);
 };
 
 } // namespace ExpansionMap

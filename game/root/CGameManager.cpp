@@ -29,6 +29,7 @@
 #include "game/services/CSocialManager.h"
 #include "game/services/GameServerUtil.h"
 #include "game/services/GlobalExceptionHandler.h"
+#include "game/services/SessionRenewal.h"
 #include "game/net/UserContainer.h"
 #include "game/net/protocol/ErrorCode.h"
 #include "game/economy/GameFormula.h"
@@ -201,6 +202,7 @@ void CGameManager::SetRuntimeOption()
 void CGameManager::LoadingFinished()
 {
     CApiManager& api = CApiManager::Instance();
+    SessionRenewal::Reset();
     api.clear_error_callback();
     api.add_error_callback([this](const Protocol::Result& result, const CApiRequest& request)
                            { OnApiError(result, request); });
@@ -256,16 +258,19 @@ void CGameManager::FillIncomeEffect(PlayerObject& user)
 void CGameManager::OnApiError(const Protocol::Result& result, const CApiRequest& request)
 {
     CPopupNetworkLoading::Hide();
+    // An expired login token: signed in again and sent again.
+    if (SessionRenewal::OnApiError(result, request))
+        return;
     const Protocol::ErrorCode code = result.errorCode;
     if (code == Protocol::ErrorCode::NetworkError || code == Protocol::ErrorCode::SystemError ||
-        code == Protocol::ErrorCode::KeepOfflinePlay)
+        code == Protocol::ErrorCode::KeepOfflinePlay || code == Protocol::ErrorCode::TokenExpired)
     {
         SendGameMessage(GAME_MESSAGE::CLEAR_WAITING_INAPP_LIST);
         if (request.request_owner == CApiRequest::REQUEST_OWNER::USER)
         {
             CPopupServer::Show(CPopupServer::POPUP::CONNECTION_LOST, true,
-                                        [this](CPopupServer::POPUP popup, bool isOK)
-                                        { OnRetryButtonClicked(popup, isOK); });
+                               [this](CPopupServer::POPUP popup, bool isOK)
+                               { OnRetryButtonClicked(popup, isOK); });
         }
         return;
     }
@@ -286,36 +291,36 @@ void CGameManager::OnRetryButtonClicked(CPopupServer::POPUP popup, bool isOK)
     }
     CApiManager::Instance().EnableConnectionChecking();
     lumar::Weak<CGameManager> self(this);
-    GameServerUtil::LoginToGameServer(
-        CApiRequest::REQUEST_OWNER::USER,
-        [self](const Protocol::LoginAck& ack)
-        {
-            CGameManager* root = self.get();
-            if (root == nullptr)
-            {
-                return;
-            }
-            if (PlayerObject* user = root->owner())
-            {
-                user->UpdateAccount(ack.user);
-            }
-            CPopupDialog::Show_CONFIRM(false, "cloud_dialog_title_and_load", "cloud_load_success_desc",
-                                       [self](DIALOG_CALLBACK)
-                                       {
-                                           CGameManager* again = self.get();
-                                           if (again == nullptr)
-                                           {
-                                               return;
-                                           }
-                                           // The restart rebuilds the player from the store:
-                                           // write what is not saved yet.
-                                           if (PlayerObject* user = again->owner())
-                                           {
-                                               user->Save(true);
-                                           }
-                                           again->RestartGame();
-                                       });
-        });
+    GameServerUtil::LoginToGameServer(CApiRequest::REQUEST_OWNER::USER,
+                                      [self](const Protocol::LoginAck& ack)
+                                      {
+                                          CGameManager* root = self.get();
+                                          if (root == nullptr)
+                                          {
+                                              return;
+                                          }
+                                          if (PlayerObject* user = root->owner())
+                                          {
+                                              user->UpdateAccount(ack.user);
+                                          }
+                                          CPopupDialog::Show_CONFIRM(
+                                              false, "cloud_dialog_title_and_load", "cloud_load_success_desc",
+                                              [self](DIALOG_CALLBACK)
+                                              {
+                                                  CGameManager* again = self.get();
+                                                  if (again == nullptr)
+                                                  {
+                                                      return;
+                                                  }
+                                                  // The restart rebuilds the player from the store:
+                                                  // write what is not saved yet.
+                                                  if (PlayerObject* user = again->owner())
+                                                  {
+                                                      user->Save(true);
+                                                  }
+                                                  again->RestartGame();
+                                              });
+                                      });
 }
 
 void CGameManager::ValidateResources()

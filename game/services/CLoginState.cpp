@@ -3,8 +3,8 @@
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 #include "engine/core/Weak.h"
-#include "engine/prefs/PlayerPrefs.h"
 #include "game/net/CApiSender.h"
+#include "game/net/ServerPlaydataUtil.h"
 #include "game/net/UserContainer.h"
 #include "game/net/protocol/ErrorCode.h"
 #include "game/services/CGatewayPage.h"
@@ -12,6 +12,7 @@
 #include "game/services/GatewayDialogs.h"
 #include "game/ui/CUIManager.h"
 #include "game/userdata/CUserDataQueryManager.h"
+#include "game/userdata/GlobalDataContainer.h"
 #include "game/userdata/ServerTime.h"
 
 namespace ExpansionMap
@@ -45,6 +46,7 @@ void CLoginState::Awake()
 void CLoginState::on_enter()
 {
     gameplayLoading = false;
+    signingInAfresh = false;
     CApiManager& api = CApiManager::Instance();
     api.clear_error_callback();
     lumar::Weak<CLoginState> self(this);
@@ -93,10 +95,25 @@ void CLoginState::OnGameServerLoginResult(const Protocol::LoginAck& ack)
             lumar::Log::Error("gateway: the server's play data is not stored, the local save stays: {}",
                               imported.error);
     }
+    if (signingInAfresh)
+        UploadLocalSave(ack.user);
     ReportLogin(&ack.user);
     LoadGameplay();
     lumar::Log::Debug("now {}", ServerTime::CurrentTime().ToSortableText());
     lumar::Log::Debug("local {}", ServerTime::CurrentTime().ToLocalTime().ToSortableText());
+}
+
+void CLoginState::UploadLocalSave(const Protocol::Account& user)
+{
+    lumar::Log::Info("gateway: uploading the local save to the new account {}", user.idx);
+    const int account = user.idx;
+    ServerPlaydataUtil::SendSaveDataReq(
+        [account]
+        {
+            GlobalDataContainer::hasServerPlayData = true;
+            lumar::Log::Info("gateway: the local save is stored for account {}", account);
+        },
+        CApiRequest::REQUEST_OWNER::SYSTEM);
 }
 
 void CLoginState::OnGameServerLoginResultOffline(const Protocol::LoginAck& ack)
@@ -137,23 +154,33 @@ void CLoginState::OnApiError(const CApiManager::Result& result, const CApiReques
         return;
     case ErrorCode::NetworkError:
     case ErrorCode::SystemError:
+    case ErrorCode::TokenExpired:
     {
-        lumar::Weak<CLoginState> self(this);
-        CPopupServer::ShowWithBlackBG(CPopupServer::POPUP::CONNECTION_LOST, false,
-                                      [self](CPopupServer::POPUP popup, bool isOK)
-                                      {
-                                          if (CLoginState* state = self.get())
-                                              state->OnNetworkPopupErrorCallback(popup, isOK);
-                                      });
+        // A device that keeps an account plays on it offline, as the version check's path does.
+        if (request.uri == CApiSender::uri_login && CApiSender::ExistDBAccountOnDevice())
+        {
+            OnOfflinePlay(result, request);
+            return;
+        }
+        ShowConnectionLost();
         return;
     }
     case ErrorCode::NotExistsAccount:
-        // The server does not know the kept account: forget everything this device kept, so the
-        // next start logs in afresh.
-        if (!lumar::prefs::PlayerPrefs::DeleteAll())
-            lumar::Log::Error("gateway: cannot empty the preferences store {}: {}",
-                              lumar::prefs::PlayerPrefs::Location(), lumar::prefs::PlayerPrefs::LastError());
-        CPopupServer::ShowWithBlackBG(CPopupServer::POPUP::CONNECTION_LOST, false, nullptr);
+        if (signingInAfresh)
+        {
+            lumar::Log::Error("gateway: the server knows no account even for a new sign-in");
+            ShowConnectionLost();
+            return;
+        }
+        // The server does not know the kept account (its database was replaced, or this is another
+        // server): forget only the kept ids and sign in as a new account; the save stays and is
+        // uploaded to that account.
+        lumar::Log::Warning("gateway: the server does not know account {}; signing in as a new account "
+                            "with the local save",
+                            CApiSender::GetLocalSavedUserIdx());
+        CApiSender::DeleteUserIdx();
+        signingInAfresh = true;
+        Login();
         return;
     case ErrorCode::KeepOfflinePlay:
         OnOfflinePlay(result, request);
@@ -162,6 +189,17 @@ void CLoginState::OnApiError(const CApiManager::Result& result, const CApiReques
         GatewayDialogs::ShowErrorAndQuit("common_error_title", "common_error_text");
         return;
     }
+}
+
+void CLoginState::ShowConnectionLost()
+{
+    lumar::Weak<CLoginState> self(this);
+    CPopupServer::ShowWithBlackBG(CPopupServer::POPUP::CONNECTION_LOST, false,
+                                  [self](CPopupServer::POPUP popup, bool isOK)
+                                  {
+                                      if (CLoginState* state = self.get())
+                                          state->OnNetworkPopupErrorCallback(popup, isOK);
+                                  });
 }
 
 void CLoginState::OnNetworkPopupErrorCallback(CPopupServer::POPUP popup, bool)

@@ -13,8 +13,10 @@ class CGatewayPage;
 
 // The gateway's login. A login takes the server clock, the account and the server's play data (when
 // it sent any) and loads the gameplay scene; a client kept offline plays on the local save with the
-// account ids kept on this device. Lost connection offers a new login; the other errors end in a
-// dialog that quits, except 9015, which forgets everything this device kept.
+// account ids kept on this device. A lost or unreadable login plays offline on the kept account, and
+// without one offers a new login. 9015 (the server does not know the kept account) forgets only the
+// kept ids, signs in as a new account and uploads the local save to it. The other errors end in a
+// dialog that quits.
 class CLoginState : public lumar::Component, public IState
 {
 public:
@@ -39,11 +41,15 @@ public:
 private:
     void SendLogin(CApiRequest::REQUEST_OWNER owner);
     void LoadGameplay();
+    void ShowConnectionLost();
+    void UploadLocalSave(const Protocol::Account& user);
 
     // Set once this entry has loaded the gameplay scene: until the game root takes the error
     // callbacks over, a failing request of the loading game must not log in or load again, and a
     // second login answer is dropped.
     bool gameplayLoading = false;
+    // Set once this entry has forgotten an account the server did not know.
+    bool signingInAfresh = false;
 };
 
 } // namespace ExpansionMap

@@ -88,7 +88,8 @@ void CUpdateCheckState::OnApiError(const CApiManager::Result& result, const CApi
 {
     const Protocol::ErrorCode code = result.errorCode;
     lumar::Log::Info("gateway: version check failed ({}) on {}", Protocol::ErrorCodeName(code), request.uri);
-    if (code == Protocol::ErrorCode::NetworkError || code == Protocol::ErrorCode::SystemError)
+    if (code == Protocol::ErrorCode::NetworkError || code == Protocol::ErrorCode::SystemError ||
+        code == Protocol::ErrorCode::TokenExpired)
     {
         if (CApiSender::ExistDBAccountOnDevice())
         {

@@ -16,6 +16,7 @@
 #include <unistd.h>
 
 #include "engine/prefs/SqlitePrefsBackend.h"
+#include "tests/support/FaultServer.h"
 #include "tests/support/TempDir.h"
 
 extern char** environ;
@@ -269,6 +270,55 @@ TEST_F(ProgramFixture, SigtermAndSigintInAHeadlessRunQuitWithTheQuitSave)
         ASSERT_NE(quit, std::string::npos) << o.err;
         EXPECT_NE(o.err.find("save : ", quit), std::string::npos) << "the quit save runs after the signal";
     }
+}
+
+// A first start whose gateway meets a popup: an unattended run names it and exits 1 instead of
+// waiting for a player.
+TEST_F(ProgramFixture, AHeadlessRunThatMeetsAGatewayPopupNamesItAndExitsOne)
+{
+    struct Case
+    {
+        const char* name;
+        std::vector<lumar::testing::FaultServer::Reply> replies; // empty: nothing listens
+        const char* popup;
+    };
+    const Case cases[] = {
+        {"no server", {}, "POPUP_SERVER (CONNECTION_LOST)"},
+        {"an error answer", {{404, R"({"errorCode":9999})", {}}}, "POPUP_DIALOG_COMMON ("},
+        {"an expired token", {{401, R"({"errorCode":9002})", {}}}, "POPUP_SERVER (CONNECTION_LOST)"},
+    };
+    for (const Case& c : cases)
+    {
+        for (const bool exitAtTitle : {true, false})
+        {
+            SCOPED_TRACE(std::string(c.name) + (exitAtTitle ? ", --exit-at-title" : ""));
+            lumar::testing::FaultServer faults;
+            for (const auto& reply : c.replies)
+                faults.Push(reply);
+            const std::string url = c.replies.empty() ? "http://127.0.0.1:9/" : faults.Url();
+            std::vector<std::string> args{"--headless", "--set", "server.url=" + url};
+            if (exitAtTitle)
+                args.push_back("--exit-at-title");
+            const Outcome o = RunLumar(With(args));
+            EXPECT_EQ(o.exitCode, 1) << o.err;
+            EXPECT_TRUE(Has(o.err, std::string("unattended run: the popup ") + c.popup)) << o.err;
+            EXPECT_FALSE(Has(o.err, "title screen reached")) << o.err;
+        }
+    }
+}
+
+TEST_F(ProgramFixture, AWindowedRunKeepsItsGatewayPopupForThePlayer)
+{
+    if (std::getenv("DISPLAY") == nullptr)
+        GTEST_SKIP() << "needs a display (xvfb-run)";
+    {
+        lumar::prefs::SqlitePrefsBackend prefs(data.path() / "prefs.sqlite");
+        ASSERT_TRUE(prefs.Write("terms_agreement", std::string(R"({"list_agreed":[0,1,4,5]})")));
+    }
+    const Outcome o = RunLumar(With({"--frames", "600", "--set", "server.url=http://127.0.0.1:9/"}));
+    EXPECT_EQ(o.exitCode, 0) << o.err;
+    EXPECT_TRUE(Has(o.err, "version check failed")) << o.err;
+    EXPECT_FALSE(Has(o.err, "unattended run")) << o.err;
 }
 
 TEST_F(ProgramFixture, AWindowedDebugRunUnderXvfbReachesTheTitleAndExitsZero)

@@ -3,6 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
+#include <cstdint>
+#include <filesystem>
 #include <memory>
 #include <functional>
 #include <optional>
@@ -97,6 +101,12 @@ protected:
 
         serverOptions = flows::FlowServerOptions(dir.path() / "server.sqlite", kApiKey);
         serverOptions.api.sandboxReceiptKey = kSandboxKey;
+        serverOptions.api.now = [offset = serverClockOffset]
+        {
+            using namespace std::chrono;
+            return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count() +
+                   offset->load();
+        };
         std::string error;
         server = lumar::server::GameServer::Start(serverOptions, &error);
         ASSERT_NE(server, nullptr) << error;
@@ -135,7 +145,10 @@ protected:
         social.LinkAccount();
     }
 
-    bool Showing(UI_STATE state) const { return CUIManager::Exists() && CUIManager::Instance().IsShowing(state); }
+    bool Showing(UI_STATE state) const
+    {
+        return CUIManager::Exists() && CUIManager::Instance().IsShowing(state);
+    }
 
     bool Click(UI_STATE state, std::string_view path)
     {
@@ -152,7 +165,8 @@ protected:
     void BootToTitle()
     {
         lumar::SceneManager::LoadScene(kBootSceneIndex);
-        ASSERT_TRUE(StepUntil([] { return CUIManager::Exists() && CUIManager::Instance().IsShowing(UI_STATE::TITLE_UI); }))
+        ASSERT_TRUE(StepUntil(
+            [] { return CUIManager::Exists() && CUIManager::Instance().IsShowing(UI_STATE::TITLE_UI); }))
             << "the title screen was never shown";
     }
 
@@ -168,7 +182,8 @@ protected:
         EXPECT_TRUE(StepUntil([&] { return ack.has_value() || failure.has_value(); }));
         api.clear_error_callback();
         if (failure)
-            ADD_FAILURE() << "call failed: " << Protocol::ErrorCodeName(failure->errorCode) << " " << failure->errorMsg;
+            ADD_FAILURE() << "call failed: " << Protocol::ErrorCodeName(failure->errorCode) << " "
+                          << failure->errorMsg;
         return ack;
     }
 
@@ -179,6 +194,9 @@ protected:
     int inputHook = 0;
     lumar::server::GameServerOptions serverOptions;
     std::unique_ptr<lumar::server::GameServer> server;
+    // Added to the server's clock (ms), so a flow can let a day pass on the server.
+    std::shared_ptr<std::atomic<std::int64_t>> serverClockOffset =
+        std::make_shared<std::atomic<std::int64_t>>(0);
 };
 
 TEST_F(ServerFlowTests, AFreshDeviceGetsAnAccountAtItsFirstStartAndKeepsItAtTheNext)
@@ -232,7 +250,8 @@ TEST_F(ServerFlowTests, PlayDataOfTwoMapsIsStoredAsSentAndTheSaveUploadReadsBack
         EXPECT_NE(map.timestamp, 0) << "the server dates what it stores";
         std::string text;
         std::string error;
-        EXPECT_TRUE(CUserDataQueryManager::Decode(map.playdata, text, error)) << "tank " << map.tank_id << ": " << error;
+        EXPECT_TRUE(CUserDataQueryManager::Decode(map.playdata, text, error))
+            << "tank " << map.tank_id << ": " << error;
     }
 }
 
@@ -241,8 +260,8 @@ TEST_F(ServerFlowTests, AMailsPearlsArriveOnceAndPayForABooster)
     BootToTitle();
     const int user = PlayerAccount().idx;
     {
-        std::unique_ptr<lumar::server::ServerStorage> admin =
-            lumar::server::ServerStorage::Open(lumar::server::StorageEngine::Sqlite, (dir.path() / "server.sqlite").string());
+        std::unique_ptr<lumar::server::ServerStorage> admin = lumar::server::ServerStorage::Open(
+            lumar::server::StorageEngine::Sqlite, (dir.path() / "server.sqlite").string());
         ASSERT_NE(admin, nullptr);
         lumar::server::MailRecord mail;
         mail.user_idx = user;
@@ -265,8 +284,10 @@ TEST_F(ServerFlowTests, AMailsPearlsArriveOnceAndPayForABooster)
 
     // A second take is refused, and the balance stays.
     std::optional<Protocol::Result> refused;
-    CApiManager::Instance().add_error_callback([&](const Protocol::Result& r, const CApiRequest&) { refused = r; });
-    CApiSender::GetRewardMail(take, [](const Protocol::GetRewardMailAck&) { ADD_FAILURE() << "rewarded twice"; });
+    CApiManager::Instance().add_error_callback([&](const Protocol::Result& r, const CApiRequest&)
+                                               { refused = r; });
+    CApiSender::GetRewardMail(take,
+                              [](const Protocol::GetRewardMailAck&) { ADD_FAILURE() << "rewarded twice"; });
     ASSERT_TRUE(StepUntil([&] { return refused.has_value(); }));
     EXPECT_EQ(refused->errorCode, Protocol::ErrorCode::AlreadyExists);
     CApiManager::Instance().clear_error_callback();
@@ -274,8 +295,8 @@ TEST_F(ServerFlowTests, AMailsPearlsArriveOnceAndPayForABooster)
     const RefBooster& booster = CTableManager::Instance()->boosters.front();
     ASSERT_GT(booster.cost, 0);
     ASSERT_LE(booster.cost, 500);
-    Protocol::CashPaymentReq pay(Protocol::CashPaymentContent::PURCHASE_BOOSTER, booster.idx,
-                                 booster.cost, booster._secret, 0);
+    Protocol::CashPaymentReq pay(Protocol::CashPaymentContent::PURCHASE_BOOSTER, booster.idx, booster.cost,
+                                 booster._secret, 0);
     std::optional<Protocol::CashPaymentAck> paid =
         Call<Protocol::CashPaymentAck>([&](auto done) { CApiSender::CashPayment(pay, done); });
     ASSERT_TRUE(paid);
@@ -389,7 +410,8 @@ TEST_F(ServerFlowTests, ASocialIdOfAnotherAccountOffersItsDataAndEachChoiceLeave
     lumar::Weak<CGameManager> old(&CGameManager::Instance());
     confirm = CUIManager::Instance().get_component<CPopupServer>();
     flows::ClickObject(driver, confirm->btnTwo->transform().Find("Btn_01")->gameObject());
-    ASSERT_TRUE(StepUntil([&] { return !old && CGameManager::KeptInstance() != nullptr && Showing(UI_STATE::TITLE_UI); }));
+    ASSERT_TRUE(StepUntil(
+        [&] { return !old && CGameManager::KeptInstance() != nullptr && Showing(UI_STATE::TITLE_UI); }));
     deviceKeeps(accountA, 50);
     EXPECT_EQ(PlayerAccount().idx, accountA);
 }
@@ -413,11 +435,13 @@ TEST_F(ServerFlowTests, TheFirstStartAgreesSignsInAndPlaysAndTheSecondStartGoesS
         {
             auto* terms = lumar::GameObject::FindObjectOfType<CTermsAgreementManager>(true);
             lumar::Transform* button =
-                terms != nullptr ? terms->transform().Find("UI_Popup/Popup_Agreement_GDPR/Btn_Set/Btn_TwoBtn/Btn_01")
-                                 : nullptr;
+                terms != nullptr
+                    ? terms->transform().Find("UI_Popup/Popup_Agreement_GDPR/Btn_Set/Btn_TwoBtn/Btn_01")
+                    : nullptr;
             if (button == nullptr && terms != nullptr)
                 button = terms->transform().Find("UI_Popup/Popup_Agreement_Kor/Btn_Set/Btn_TwoBtn/Btn_01");
-            agreeToAll = button != nullptr && button->gameObject().activeInHierarchy() ? &button->gameObject() : nullptr;
+            agreeToAll = button != nullptr && button->gameObject().activeInHierarchy() ? &button->gameObject()
+                                                                                       : nullptr;
             return agreeToAll != nullptr;
         }));
     driver.Step(5);
@@ -508,6 +532,81 @@ TEST_F(ServerFlowTests, AServerDownAtALaterStartPlaysOfflineOnTheSaveWithTheKept
     EXPECT_EQ(PlayerAccount().id, first.id);
     EXPECT_EQ(PlayerAccount().cash(), 0);
     EXPECT_EQ(CGameManager::Instance().owner()->userData().stone.level, 7) << "the save is untouched";
+}
+
+} // namespace
+} // namespace ExpansionMap
+
+namespace ExpansionMap
+{
+namespace
+{
+
+TEST_F(ServerFlowTests, ADeletedServerDatabaseKeepsThePlayedSaveAndSignsInAsANewAccountWithIt)
+{
+    BootToTitle();
+    const Protocol::Account first = PlayerAccount();
+    PlayerObject& player = *CGameManager::Instance().owner();
+    Stone stone = player.userData().stone;
+    stone.level = 42;
+    player.userData().UpdateStone(stone);
+    player.userData().vitality.UpdateVitality(BigInteger(123456789.0));
+    player.Save(true);
+    const std::string vitality = player.userData().vitality.ToJson().dump();
+    CGameManager::ForceDestroy();
+    CUIManager::ForceDestroy();
+    driver.Step(1);
+
+    // The embedded server's database goes; the next start meets a server that knows no account.
+    server->Stop();
+    server.reset();
+    for (const char* file : {"server.sqlite", "server.sqlite-wal", "server.sqlite-shm"})
+        std::filesystem::remove(dir.path() / file);
+    std::string error;
+    server = lumar::server::GameServer::Start(serverOptions, &error);
+    ASSERT_NE(server, nullptr) << error;
+    flows::UseGameServer(*server, kApiKey);
+    UserContainer::Instance().account = Protocol::Account{};
+    BootToTitle();
+
+    EXPECT_FALSE(Showing(UI_STATE::POPUP_SERVER));
+    EXPECT_FALSE(CApiManager::Instance().IsOffline());
+    EXPECT_NE(PlayerAccount().id, first.id) << "a new account";
+    EXPECT_EQ(CApiSender::GetLocalSavedUserIdx(), PlayerAccount().idx);
+    EXPECT_EQ(CApiSender::GetLocalSavedUserDBID(), PlayerAccount().id);
+    UserData& data = CGameManager::Instance().owner()->userData();
+    EXPECT_EQ(data.stone.level, 42);
+    EXPECT_EQ(data.vitality.ToJson().dump(), vitality);
+    EXPECT_FALSE(TermsAgreement::Load().IsOpenPopup_GDPR()) << "the terms stay agreed";
+
+    // The new account holds the save.
+    ASSERT_TRUE(StepUntil([] { return !CApiManager::Instance().IsBusy(); }));
+    std::optional<Protocol::LoadPlayDataAck> loaded =
+        Call<Protocol::LoadPlayDataAck>([](auto done) { CApiSender::LoadPlaydata(done); });
+    ASSERT_TRUE(loaded);
+    ASSERT_FALSE(loaded->playdataList.empty());
+    EXPECT_EQ(loaded->playdataList.front().GetUserData().stone.level, 42);
+}
+
+TEST_F(ServerFlowTests, AGameLeftRunningForTwoDaysKeepsItsServerCallsWorking)
+{
+    BootToTitle();
+    const int account = PlayerAccount().idx;
+    for (int day = 1; day <= 2; ++day)
+    {
+        SCOPED_TRACE(day);
+        // A day and an hour pass on the server: the login token has expired.
+        *serverClockOffset += std::int64_t{25} * 60 * 60 * 1000;
+        bool mailListed = false;
+        bool uploaded = false;
+        CApiSender::GetListMail({}, [&](const Protocol::GetListMailAck&) { mailListed = true; });
+        ServerPlaydataUtil::SendSaveDataReq([&] { uploaded = true; });
+        ASSERT_TRUE(StepUntil([&] { return mailListed && uploaded; }));
+        EXPECT_FALSE(Showing(UI_STATE::POPUP_SERVER));
+        EXPECT_FALSE(Showing(UI_STATE::POPUP_DIALOG_COMMON));
+        EXPECT_FALSE(CApiManager::Instance().IsOffline());
+        EXPECT_EQ(CApiSender::GetLocalSavedUserIdx(), account) << "the same account, signed in again";
+    }
 }
 
 } // namespace

@@ -113,8 +113,8 @@ INSTANTIATE_TEST_SUITE_P(
                   State::OFFLINE},
         ReplyCase{"ServerErrorWithCodeBeyondInt", 500, R"({"errorCode":99999999999})", true, 9010, nullptr,
                   State::OFFLINE},
-        ReplyCase{"ServerErrorWithTokenExpired", 401, R"({"errorCode":9002,"errorMsg":"TokenExpired"})",
-                  false, 0, "", State::OFFLINE},
+        ReplyCase{"ServerErrorWithTokenExpired", 401, R"({"errorCode":9002,"errorMsg":"TokenExpired"})", true,
+                  9002, "TokenExpired", State::OFFLINE},
         ReplyCase{"OkWithGarbage", 200, "garbage \x01\x02", true, 9011, nullptr, State::OFFLINE},
         ReplyCase{"OkWithoutEnvelope", 200, R"({"cash":5})", true, 9011, nullptr, State::OFFLINE},
         ReplyCase{"OkWithBareResult", 200, R"({"errorCode":0})", true, 9011, nullptr, State::OFFLINE},
@@ -126,7 +126,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& param) { return std::string(param.param.name); });
 
 // Every code of the table, once inside a reply's envelope (a logic error: the state stays) and once as
-// the bare body of an HTTP error (a connection error: offline, and 9002 reaches no callback).
+// the bare body of an HTTP error (a connection error: offline).
 TEST_F(CApiManagerTests, EveryErrorCodeReachesTheCallbacksFromTheEnvelopeAndFromAnHttpErrorBody)
 {
     using Protocol::ErrorCode;
@@ -163,11 +163,6 @@ TEST_F(CApiManagerTests, EveryErrorCodeReachesTheCallbacksFromTheEnvelopeAndFrom
         manager->send(Request("account/cashpayment/"));
         ASSERT_TRUE(PumpUntilIdle()) << name;
         EXPECT_EQ(manager->ConnectionState(), State::OFFLINE) << name;
-        if (code == ErrorCode::TokenExpired)
-        {
-            EXPECT_TRUE(failures.empty()) << "a connection error with 9002 reaches nobody";
-            continue;
-        }
         ASSERT_EQ(failures.size(), 1u) << name;
         EXPECT_EQ(failures[0].code(), number);
         EXPECT_EQ(failures[0].result.errorMsg, name);

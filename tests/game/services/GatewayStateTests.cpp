@@ -355,31 +355,145 @@ INSTANTIATE_TEST_SUITE_P(
         LoginErrorCase{"Unknown", 9999, "common_error_title", "common_error_text"}),
     [](const ::testing::TestParamInfo<LoginErrorCase>& param) { return std::string(param.param.name); });
 
-TEST_F(GatewayTest, NotExistsAccountEmptiesThePreferencesStoreAndOnlyShowsThePopup)
+TEST_F(GatewayTest, AnUnknownAccountIsForgottenAloneAndTheSaveGoesToANewAccount)
 {
-    const char* keys[] = {"key_user_idx", "key_dbid",        "userdata_main",
-                          "sharingdata",  "terms_agreement", "FirstLaunch"};
-    for (const char* key : keys)
+    std::unique_ptr<CTableManager> tables = UserDataTest::LoadTables();
+    UserData local = CUserDataQueryManager::GetUserData(MAP_CODE::main);
+    local.stone.level = 33;
+    const std::string localText = CUser::Serialize(local);
+    PlayerPrefs::SetString("userdata_main", localText);
+    const char* kept[] = {"sharingdata", "terms_agreement", "FirstLaunch"};
+    for (const char* key : kept)
         PlayerPrefs::SetString(key, "kept");
+    PlayerPrefs::SetInt(CApiSender::key_user_idx, 42);
+    PlayerPrefs::SetString(CApiSender::key_dbid, "db-42");
     Connect(faults.Url());
     faults.Push({200, VersionAck(0, {Row("GLOBAL", ThisBuild())}), {}});
     faults.Push({200, Envelope(9015), {}});
+    faults.Push({200, LoginAck(8, "db-8"), {}});
+    faults.Push({200, Envelope(0), {}});
+    OpenGateway();
+    ASSERT_TRUE(StepUntil([&] { return gameplayLoads == 1; }));
+    Idle();
+
+    const std::string kSave = "gameplay/saveplaydata/";
+    EXPECT_EQ(Paths(), (std::vector<std::string>{kVersionCheck, kLogin, kLogin, kSave}));
+    EXPECT_EQ(Body(1)["user_idx"], 42);
+    EXPECT_EQ(Body(2)["user_idx"], 0) << "the new sign-in names no account";
+    EXPECT_TRUE(Body(2)["dbid"].is_null());
+    EXPECT_EQ(CApiSender::GetLocalSavedUserIdx(), 8);
+    EXPECT_EQ(CApiSender::GetLocalSavedUserDBID(), "db-8");
+    EXPECT_EQ(UserContainer::Instance().account.idx, 8);
+    EXPECT_EQ(PlayerPrefs::GetString("userdata_main"), localText) << "the save stays, byte for byte";
+    for (const char* key : kept)
+        EXPECT_EQ(PlayerPrefs::GetString(key), "kept") << key;
+
+    // The upload carries the local save.
+    const nlohmann::json upload = Body(3);
+    ASSERT_FALSE(upload["playdataList"].empty());
+    Protocol::UserPlayData main{upload["playdataList"][0]["tank_id"].get<int>(),
+                                upload["playdataList"][0]["playdata"].get<std::string>(), 0};
+    EXPECT_EQ(main.GetUserData().stone.level, 33);
+    EXPECT_FALSE(api->IsVisibleLoadingIcon()) << "the upload is the system's own";
+    EXPECT_EQ(ServerPopupShown(), P::NONE);
+    EXPECT_FALSE(ui->IsShowing(kDialog));
+    EXPECT_EQ(quits, 0);
+}
+
+TEST_F(GatewayTest, AnUnknownAccountForAFreshSignInAsWellOffersTheConnectionPopupInsteadOfLooping)
+{
+    PlayerPrefs::SetInt(CApiSender::key_user_idx, 42);
+    PlayerPrefs::SetString(CApiSender::key_dbid, "db-42");
+    Connect(faults.Url());
+    faults.Push({200, VersionAck(0, {Row("GLOBAL", ThisBuild())}), {}});
+    faults.Push({200, Envelope(9015), {}});
+    faults.Push({200, Envelope(9015), {}});
     OpenGateway();
     ASSERT_TRUE(StepUntil([&] { return ServerPopupShown() == P::CONNECTION_LOST; }));
-    Settle();
-    for (const char* key : keys)
-        EXPECT_FALSE(PlayerPrefs::HasKey(key)) << key;
-    EXPECT_TRUE(Active(kServer, "Panel/BG_Black"));
-
-    Click(kServer, "Panel/Btn_Set/Btn_OneBtn");
-    Settle();
     Idle();
-    EXPECT_EQ(ServerPopupShown(), P::NONE);
-    EXPECT_EQ(Paths(), (std::vector<std::string>{kVersionCheck, kLogin})) << "its button only closes it";
+    EXPECT_EQ(Paths(), (std::vector<std::string>{kVersionCheck, kLogin, kLogin}));
     EXPECT_EQ(gameplayLoads, 0);
-    EXPECT_EQ(quits, 0);
-    EXPECT_TRUE(InState(STATE::LOGIN));
+
+    faults.Push({200, LoginAck(8, "db-8"), {}});
+    Click(kServer, "Panel/Btn_Set/Btn_OneBtn");
+    ASSERT_TRUE(StepUntil([&] { return gameplayLoads == 1; }));
+    EXPECT_EQ(CApiSender::GetLocalSavedUserIdx(), 8);
 }
+
+struct FailedLoginCase
+{
+    const char* name;
+    lumar::testing::FaultServer::Reply reply;
+    bool timesOut;
+};
+
+void PrintTo(const FailedLoginCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class GatewayFailedLoginTest : public GatewayTest, public ::testing::WithParamInterface<FailedLoginCase>
+{
+};
+
+// A login that never gets a readable answer: offline play on the kept account, else the retry popup.
+TEST_P(GatewayFailedLoginTest, PlaysOfflineOnAKeptAccountAndOffersARetryWithoutOne)
+{
+    const FailedLoginCase& c = GetParam();
+    for (const bool keptAccount : {true, false})
+    {
+        SCOPED_TRACE(keptAccount ? "kept account" : "first start");
+        if (keptAccount)
+        {
+            PlayerPrefs::SetInt(CApiSender::key_user_idx, 42);
+            PlayerPrefs::SetString(CApiSender::key_dbid, "db-42");
+        }
+        else
+            CApiSender::DeleteUserIdx();
+        gameplayLoads = 0;
+        const std::size_t sent = Paths().size();
+        faults.Push({200, VersionAck(0, {Row("GLOBAL", ThisBuild())}), {}});
+        faults.Push(c.reply);
+        if (api == nullptr)
+        {
+            Connect(faults.Url());
+            OpenGateway();
+        }
+        else
+        {
+            CPopupServer::Hide();
+            api->RestoreConnectionState();
+            ui->get_component<CGatewayPage>()->progressManager()->change_state(STATE::MAINTENANCE);
+        }
+        ASSERT_TRUE(StepUntil([&] { return Paths().size() == sent + 2; }));
+        if (c.timesOut)
+            driver.Step(1, static_cast<float>(CApiManager::MAX_TIMEOUT));
+        if (keptAccount)
+        {
+            ASSERT_TRUE(StepUntil([&] { return gameplayLoads == 1; }));
+            EXPECT_EQ(UserContainer::Instance().account.idx, 42);
+            EXPECT_EQ(UserContainer::Instance().account.id, "db-42");
+            EXPECT_EQ(ServerPopupShown(), P::NONE);
+        }
+        else
+        {
+            ASSERT_TRUE(StepUntil([&] { return ServerPopupShown() == P::CONNECTION_LOST; }));
+            EXPECT_EQ(gameplayLoads, 0);
+        }
+        EXPECT_FALSE(ui->IsShowing(kDialog));
+        EXPECT_EQ(quits, 0);
+        Idle();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Replies, GatewayFailedLoginTest,
+    ::testing::Values(FailedLoginCase{"Unavailable", {503, "", {}}, false},
+                      FailedLoginCase{"Garbage", {200, "garbage \x01", {}}, false},
+                      FailedLoginCase{"NoEnvelope", {200, R"({"cash":5})", {}}, false},
+                      FailedLoginCase{"ExpiredToken", {401, R"({"errorCode":9002})", {}}, false},
+                      FailedLoginCase{"TimeOut", {200, "{}", std::chrono::milliseconds(1500)}, true}),
+    [](const ::testing::TestParamInfo<FailedLoginCase>& param) { return std::string(param.param.name); });
 
 TEST_F(GatewayTest, ALostLoginOffersTheConnectionPopupWhoseButtonLogsInAgainWithTheNetworkWait)
 {
