@@ -636,8 +636,8 @@ TEST_P(ServerStorageTest, ARequestIdIsBoundToItsPaymentAndApartFromTheServersOwn
         bool repeated;
     };
     const Case cases[] = {
-        {"a purchase under the income's id", -1200, "cashpayment purchase", "secret s2", StorageStatus::InvalidParam,
-         false},
+        {"a purchase under the income's id", -1200, "cashpayment purchase", "secret s2",
+         StorageStatus::InvalidParam, false},
         {"another amount", 11, "cashpayment income", "secret s1", StorageStatus::InvalidParam, false},
         {"another reason", 10, "cashpayment other", "secret s1", StorageStatus::InvalidParam, false},
         {"another content", 10, "cashpayment income", "secret s9", StorageStatus::InvalidParam, false},
@@ -657,7 +657,8 @@ TEST_P(ServerStorageTest, ARequestIdIsBoundToItsPaymentAndApartFromTheServersOwn
     mail.reward_type = kRewardPearl;
     mail.quantity = 100;
     const std::int64_t firstMail = storage->SendMail(mail, kNow).value;
-    ASSERT_TRUE(storage->ChangeCash(a, -5, "cashpayment fish", "mail:" + std::to_string(firstMail + 1), kNow).ok());
+    ASSERT_TRUE(
+        storage->ChangeCash(a, -5, "cashpayment fish", "mail:" + std::to_string(firstMail + 1), kNow).ok());
     ASSERT_TRUE(storage->ChangeCash(a, -5, "cashpayment fish", "receipt:1:order-9", kNow).ok());
     const std::int64_t secondMail = storage->SendMail(mail, kNow).value;
     ASSERT_EQ(secondMail, firstMail + 1);
@@ -711,7 +712,8 @@ TEST_P(ServerStorageTest, AnIncomeClaimIsGrantedOnlyAsOftenAsItsIntervalAllows)
     int i = 0;
     for (const Step& s : steps)
     {
-        auto change = storage->ChangeCash(s.user, 5, "cashpayment income", CashRequest{"", "", s.claim}, s.at);
+        auto change =
+            storage->ChangeCash(s.user, 5, "cashpayment income", CashRequest{"", "", s.claim}, s.at);
         EXPECT_EQ(change.status, s.expected) << "step " << i;
         for (int u = 0; u < 3; ++u)
             if (users[u] == s.user && change.ok())
@@ -739,19 +741,21 @@ TEST_P(ServerStorageTest, OneIncomeClaimedOnSeveralConnectionsAtOnceIsGrantedOnc
     std::atomic<int> granted{0}, refused{0}, failed{0};
     std::vector<std::thread> threads;
     for (int t = 0; t < kThreads; ++t)
-        threads.emplace_back([&, t] {
-            for (int i = 0; i < 25; ++i)
+        threads.emplace_back(
+            [&, t]
             {
-                auto r = connections[t]->ChangeCash(user, 50, "cashpayment achievement", CashRequest{"", "", &once},
-                                                    kNow);
-                if (r.ok())
-                    ++granted;
-                else if (r.status == StorageStatus::AlreadyExists)
-                    ++refused;
-                else
-                    ++failed;
-            }
-        });
+                for (int i = 0; i < 25; ++i)
+                {
+                    auto r = connections[t]->ChangeCash(user, 50, "cashpayment achievement",
+                                                        CashRequest{"", "", &once}, kNow);
+                    if (r.ok())
+                        ++granted;
+                    else if (r.status == StorageStatus::AlreadyExists)
+                        ++refused;
+                    else
+                        ++failed;
+                }
+            });
     for (auto& t : threads)
         t.join();
     EXPECT_EQ(failed.load(), 0);
@@ -804,8 +808,9 @@ TEST_P(ServerStorageTest, ADatabaseOfTheFirstSchemaKeepsItsPaymentsAndPlayDataWh
         raw->RunScript("CREATE TABLE schema_version (version INTEGER NOT NULL)");
         raw->Run("INSERT INTO schema_version (version) VALUES (1)");
         raw->RunScript(SchemaMigrations(GetParam()).at(0));
-        raw->Run("INSERT INTO accounts (idx, id, cs_code, reg_date, cash) VALUES (7, 'acc', 'CS000007', $1, 40)",
-                 {kNow});
+        raw->Run(
+            "INSERT INTO accounts (idx, id, cs_code, reg_date, cash) VALUES (7, 'acc', 'CS000007', $1, 40)",
+            {kNow});
         const char* insert = "INSERT INTO cash_ledger (user_idx, delta, balance, reason, request_id, at) "
                              "VALUES (7, $1, $2, $3, $4, $5)";
         raw->Run(insert, {50, 50, "cashpayment type 1 idx 1 level 0", "x1", kNow});
@@ -825,7 +830,8 @@ TEST_P(ServerStorageTest, ADatabaseOfTheFirstSchemaKeepsItsPaymentsAndPlayDataWh
     EXPECT_TRUE(repeat.value.repeated);
     EXPECT_EQ(storage->ChangeCash(7, -40, "cashpayment type 7 idx 4 level 0", "x1", kNow).status,
               StorageStatus::InvalidParam);
-    EXPECT_FALSE(storage->ChangeCash(7, 5, "cashpayment type 1 idx 1 level 0", "mail:3", kNow).value.repeated);
+    EXPECT_FALSE(
+        storage->ChangeCash(7, 5, "cashpayment type 1 idx 1 level 0", "mail:3", kNow).value.repeated);
     // The kept play data counts toward the cap.
     EXPECT_EQ(storage->SavePlayData(7, {{2, std::string(200, 'q'), 0}}, kNow, 1000).status,
               StorageStatus::InvalidParam);
