@@ -156,6 +156,7 @@ struct Tally
     std::array<std::vector<double>, kCallTypes> latencyMs;
     std::array<int, kCallTypes> failed{};
     int notEnoughCash = 0;
+    int alreadyGranted = 0; // an account's attendance is granted once a day
     double seconds = 0; // the timed part, warm-up excluded
 };
 
@@ -169,8 +170,8 @@ public:
         for (int i = 0; i < 8; ++i)
         {
             P::SavePlayDataReq save;
-            save.playdataList = {{0, RandomBase64(options.mapBytes, rng), 0},
-                                 {1, RandomBase64(options.secondMapBytes, rng), 0}};
+            save.playdataList = {{1, RandomBase64(options.mapBytes, rng), 0},
+                                 {2, RandomBase64(options.secondMapBytes, rng), 0}};
             saves.push_back(P::Write(save));
         }
     }
@@ -340,6 +341,12 @@ private:
                     ++tally->notEnoughCash;
                 return true;
             }
+            if (ack.value->result.errorCode == P::ErrorCode::AlreadyExists)
+            {
+                if (tally)
+                    ++tally->alreadyGranted;
+                return true;
+            }
             if (!ack.value->result.IsSuccess())
                 return false;
             c.user->toldDelta += c.row->delta;
@@ -470,7 +477,8 @@ bool Run(const BenchOptions& options, StorageEngine engine, const std::string& t
                     p99, tally.failed[static_cast<std::size_t>(t)]);
         ok = ok && tally.failed[static_cast<std::size_t>(t)] == 0;
     }
-    std::printf("  payments refused for lack of pearls: %d\n", tally.notEnoughCash);
+    std::printf("  payments refused for lack of pearls: %d, incomes already granted today: %d\n",
+                tally.notEnoughCash, tally.alreadyGranted);
     if (logMiB >= 0)
         std::printf("  SQLite log at the end of the load: %.1f MiB\n", logMiB);
     return CheckLedger(engine, target, users) && ok;

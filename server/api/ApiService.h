@@ -18,7 +18,10 @@ struct ApiConfig
     std::string apiKey;
     // Bodies above this many bytes are refused (server.max_body_bytes).
     std::size_t maxBodyBytes = 1 << 20;
-    // The game's content folder: prices, shop rows and client versions come from its tables.
+    // An account's stored play data (all its maps) may take at most this many bytes
+    // (server.max_playdata_bytes); a save that would pass it is refused.
+    std::int64_t maxPlayDataBytes = 4 << 20;
+    // The game's content folder: prices, shop rows, maps and client versions come from its tables.
     std::string contentDir;
     // The server clock in ms since 1970 UTC; the system clock when empty.
     std::function<std::int64_t()> now;
@@ -38,7 +41,8 @@ struct ApiCall
     std::string_view apikey;
     std::string_view token; // "qx_token"; empty when absent
     std::string_view body;
-    // "qx_request_id"; empty when absent. A pearl payment retried with the same id charges once.
+    // "qx_request_id"; empty when absent. A pearl payment retried with the same id charges once; the
+    // id is the account's own and bound to the payment it first named.
     std::string_view requestId;
 };
 

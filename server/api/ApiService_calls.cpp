@@ -39,8 +39,8 @@ P::Account ToAccount(const AccountRecord& record)
     account.UpdateCash(record.cash);
     account.reg_date = Date(record.reg_date);
     for (const auto& social : record.socialAccounts)
-        account.socialAccounts.push_back({social.user_idx, static_cast<std::uint8_t>(social.platform_type), social.id,
-                                          social.nickname, Date(social.reg_date)});
+        account.socialAccounts.push_back({social.user_idx, static_cast<std::uint8_t>(social.platform_type),
+                                          social.id, social.nickname, Date(social.reg_date)});
     account.cs_code = record.cs_code;
     account.player_role = static_cast<std::uint8_t>(record.player_role);
     account.purchasedItems = ToPurchasedItems(record.purchasedItems);
@@ -263,8 +263,16 @@ ApiAnswer ApiService::Impl::SavePlayData(CallContext& c)
     auto req = Read<P::SavePlayDataReq>(c, refusal);
     if (!req)
         return refusal;
+    for (const auto& data : req->playdataList)
+        if (!book.IsKnownMap(data.tank_id))
+            return Refused(c.path, ErrorCode::InvalidParam,
+                           "no map with server index " + std::to_string(data.tank_id));
     const auto records = FromPlayData(std::move(req->playdataList));
-    auto saved = Storage()->SavePlayData(c.user, records, c.now);
+    auto saved = Storage()->SavePlayData(c.user, records, c.now, config.maxPlayDataBytes);
+    if (saved.status == StorageStatus::InvalidParam)
+        return Refused(c.path, saved.status,
+                       "the account's play data would pass " + std::to_string(config.maxPlayDataBytes) +
+                           " bytes");
     if (!saved.ok())
         return Refused(c.path, saved.status, "play data save");
     return Ok(P::ResponseBase{});
@@ -302,7 +310,8 @@ ApiAnswer ApiService::Impl::CashPayment(CallContext& c)
     if (!req)
         return refusal;
     if (req->version != P::CashPaymentReq::CASH_PAYMENT_API_VERSION)
-        return Refused(c.path, ErrorCode::InvalidParam, "unsupported payment version " + std::to_string(req->version));
+        return Refused(c.path, ErrorCode::InvalidParam,
+                       "unsupported payment version " + std::to_string(req->version));
     if (!PriceBook::IsKnownType(req->contents_type))
         return Refused(c.path, ErrorCode::InvalidParam,
                        "unknown contents type " + std::to_string(req->contents_type));
@@ -310,7 +319,9 @@ ApiAnswer ApiService::Impl::CashPayment(CallContext& c)
         return Refused(c.path, ErrorCode::InvalidParam, "negative price");
     const std::string what = "type " + std::to_string(req->contents_type) + " idx " +
                              std::to_string(req->contents_idx) + " level " + std::to_string(req->level);
-    if (!book.Match(req->contents_type, req->contents_idx, req->level, req->secret, req->cash_unsafe))
+    const PriceRow* row =
+        book.Match(req->contents_type, req->contents_idx, req->level, req->secret, req->cash_unsafe);
+    if (!row)
         return Refused(c.path, ErrorCode::InvalidParam, what + ": no such row with this secret and price");
 
     const bool income = PriceBook::IsIncome(req->contents_type);
@@ -327,7 +338,14 @@ ApiAnswer ApiService::Impl::CashPayment(CallContext& c)
         return Ok(std::move(ack));
     }
     const std::int64_t delta = income ? req->cash_unsafe : -static_cast<std::int64_t>(req->cash_unsafe);
-    auto change = Storage()->ChangeCash(c.user, delta, "cashpayment " + what, c.call.requestId, c.now);
+    // The request id is bound to every member of the request; the secret is the one not in the reason.
+    const std::string content = "version " + std::to_string(req->version) + " secret " + req->secret;
+    const CashRequest request{c.call.requestId, content, row->claim ? &*row->claim : nullptr};
+    auto change = Storage()->ChangeCash(c.user, delta, "cashpayment " + what, request, c.now);
+    if (change.status == StorageStatus::InvalidParam)
+        return Refused(c.path, change.status, what + ": the request id names another payment of the account");
+    if (change.status == StorageStatus::AlreadyExists)
+        return Refused(c.path, change.status, what + ": already granted as often as the row allows");
     if (!change.ok())
         return Refused(c.path, change.status, what);
     ack.currentCash = change.value.balance;

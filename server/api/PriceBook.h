@@ -3,21 +3,26 @@
 #include <cstdint>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
 
 #include "game/net/protocol/Records.h"
+#include "server/storage/StorageRecords.h"
 
 namespace lumar::server
 {
 // One priced row of a content table, as a pearl payment must name it.
 struct PriceRow
 {
-    std::string secret;      // the row's _secret
-    std::int64_t cash = 0;   // its price, or the pearls it pays out
-    bool paysPearls = true;  // income rows: the row's reward is pearls
+    std::string secret;     // the row's _secret
+    std::int64_t cash = 0;  // its price, or the pearls it pays out
+    bool paysPearls = true; // income rows: the row's reward is pearls
+    // Income rows: how often one account earns the row (an attendance a day, an achievement step
+    // once, a video offer once per its cool-down, the gift box once per its wait).
+    std::optional<IncomeClaim> claim;
 };
 
 // A real-money shop row, as a purchase receipt must match it.
@@ -49,6 +54,8 @@ public:
                           std::int64_t cash) const;
 
     const ShopRow* FindShop(std::int32_t idx) const;
+    // Whether a map with this server index (the play data's tank_id) is in the map table.
+    bool IsKnownMap(std::int32_t serverIdx) const { return maps.count(serverIdx) != 0; }
     // Newest first, as the version check answers them.
     const std::vector<ExpansionMap::Protocol::RefClientVersion>& ClientVersions() const { return versions; }
 
@@ -59,5 +66,6 @@ private:
     std::map<std::int32_t, ShopRow> shop;
     std::vector<ExpansionMap::Protocol::RefClientVersion> versions;
     std::map<int, bool> levelled; // content types whose tables have levels
+    std::set<std::int32_t> maps;  // server indexes of the maps
 };
 } // namespace lumar::server

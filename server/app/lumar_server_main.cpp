@@ -88,6 +88,7 @@ void PrintHelp()
         "\nSettings:\n"
         "  server.api_key              the key every call carries: 32 letters and digits (required)\n"
         "  server.max_body_bytes       larger request bodies are refused (default 1048576)\n"
+        "  server.max_playdata_bytes   play data one account may keep, all maps (default 4194304)\n"
         "  server.sandbox_receipt_key  the key the local sandbox store signs its receipts with\n"
         "  server.testers              \"user_idx:role,...\" tester roles granted at start\n"
         "  server.status               0 running (default), 1 not yet open\n"

@@ -106,6 +106,16 @@ std::optional<GameServerOptions> GameServerOptionsFromSettings(std::string* erro
         }
         options.api.maxBodyBytes = static_cast<std::size_t>(*bytes);
     }
+    if (const auto text = Settings::Get(kMaxPlayDataBytes))
+    {
+        const auto bytes = ParseNumber<std::int64_t>(Trim(*text));
+        if (!bytes || *bytes < 1)
+        {
+            Fail(error, std::string(kMaxPlayDataBytes) + " must be a whole number of bytes above 0");
+            return std::nullopt;
+        }
+        options.api.maxPlayDataBytes = *bytes;
+    }
 
     if (const auto text = Settings::Get(kStatus))
     {

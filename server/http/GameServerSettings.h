@@ -13,6 +13,7 @@ namespace lumar::server
 // embedded server are configured by one piece of code:
 //   server.api_key              the "apikey" every call carries: 32 letters and digits, required
 //   server.max_body_bytes       larger request bodies are refused (default 1048576)
+//   server.max_playdata_bytes   play data an account may keep, all maps together (default 4194304)
 //   server.sandbox_receipt_key  the key the local sandbox store signs its receipts with
 //   server.testers              "user_idx:role,..." tester roles granted at start
 //   server.status               0 running, 1 not yet open
@@ -22,6 +23,7 @@ namespace settings_keys
 {
 inline constexpr std::string_view kApiKey = "server.api_key";
 inline constexpr std::string_view kMaxBodyBytes = "server.max_body_bytes";
+inline constexpr std::string_view kMaxPlayDataBytes = "server.max_playdata_bytes";
 inline constexpr std::string_view kSandboxReceiptKey = "server.sandbox_receipt_key";
 inline constexpr std::string_view kTesters = "server.testers";
 inline constexpr std::string_view kStatus = "server.status";

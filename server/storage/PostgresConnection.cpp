@@ -35,9 +35,11 @@ public:
             std::string message = conn ? FirstLine(PQerrorMessage(conn)) : "out of memory";
             PQfinish(conn);
             conn = nullptr;
-            throw StorageError(StorageError::Kind::Failure, "storage: cannot connect to PostgreSQL: " + message);
+            throw StorageError(StorageError::Kind::Failure,
+                               "storage: cannot connect to PostgreSQL: " + message);
         }
-        PQsetNoticeProcessor(conn, [](void*, const char*) {}, nullptr);
+        PQsetNoticeProcessor(
+            conn, [](void*, const char*) {}, nullptr);
     }
 
     ~PostgresConnection() override { PQfinish(conn); }
@@ -46,6 +48,7 @@ public:
 
     SqlResult Run(std::string_view sql, std::initializer_list<SqlParam> params) override
     {
+        Reconnect();
         // Numbers go as text; texts as the binary form of text, which is their bytes, sent in place.
         std::vector<std::string> numbers;
         std::vector<const char*> values;
@@ -129,6 +132,7 @@ public:
 
     void RunScript(std::string_view sql) override
     {
+        Reconnect();
         std::string text(sql);
         PGresult* res = PQexec(conn, text.c_str());
         struct Clear
@@ -139,15 +143,50 @@ public:
         Check(res);
     }
 
-    void Begin() override { RunScript("BEGIN ISOLATION LEVEL READ COMMITTED"); }
-    void Commit() override { RunScript("COMMIT"); }
+    void Begin() override
+    {
+        RunScript("BEGIN ISOLATION LEVEL READ COMMITTED");
+        inTransaction = true;
+    }
+    void Commit() override
+    {
+        try
+        {
+            RunScript("COMMIT");
+        }
+        catch (const StorageError& e)
+        {
+            inTransaction = false;
+            if (e.kind != StorageError::Kind::Broken)
+                throw;
+            throw StorageError(StorageError::Kind::Failure, std::string(e.what()) + " (while committing)");
+        }
+        inTransaction = false;
+    }
     void Rollback() noexcept override
     {
-        if (PQtransactionStatus(conn) != PQTRANS_IDLE)
+        inTransaction = false;
+        if (PQstatus(conn) == CONNECTION_OK && PQtransactionStatus(conn) != PQTRANS_IDLE)
             PQclear(PQexec(conn, "ROLLBACK"));
     }
 
 private:
+    // A lost connection is opened again, but never inside a transaction: its statements would
+    // run outside it.
+    void Reconnect()
+    {
+        if (PQstatus(conn) == CONNECTION_OK)
+            return;
+        if (inTransaction)
+            throw StorageError(StorageError::Kind::Broken, "storage: the PostgreSQL connection was lost");
+        PQreset(conn);
+        if (PQstatus(conn) != CONNECTION_OK)
+            throw StorageError(StorageError::Kind::Broken,
+                               "storage: cannot reconnect to PostgreSQL: " + FirstLine(PQerrorMessage(conn)));
+        PQsetNoticeProcessor(
+            conn, [](void*, const char*) {}, nullptr);
+    }
+
     void Check(PGresult* res)
     {
         ExecStatusType status = res ? PQresultStatus(res) : PGRES_FATAL_ERROR;
@@ -158,7 +197,10 @@ private:
             if (const char* s = PQresultErrorField(res, PG_DIAG_SQLSTATE))
                 state = s;
         StorageError::Kind kind = StorageError::Kind::Failure;
-        if (state == "40001" || state == "40P01")
+        if (PQstatus(conn) != CONNECTION_OK || state.rfind("08", 0) == 0 || state == "57P01" ||
+            state == "57P02" || state == "57P03")
+            kind = StorageError::Kind::Broken;
+        else if (state == "40001" || state == "40P01")
             kind = StorageError::Kind::Retry;
         else if (state.rfind("23", 0) == 0)
             kind = StorageError::Kind::Constraint;
@@ -167,6 +209,7 @@ private:
     }
 
     PGconn* conn = nullptr;
+    bool inTransaction = false;
 };
 } // namespace
 

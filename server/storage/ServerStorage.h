@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -56,15 +57,23 @@ public:
     Stored<LinkResult> LinkAccount(std::int32_t user_idx, int platform_type, const std::string& platform_id,
                                    const std::string& nickname, std::int64_t now);
     // Switches to the account a link secret names (once), with a new token for it.
-    Stored<ChangeAccountResult> ChangeAccount(std::int32_t user_idx, std::string_view secret, std::int64_t now);
+    Stored<ChangeAccountResult> ChangeAccount(std::int32_t user_idx, std::string_view secret,
+                                              std::int64_t now);
 
-    // Play data per tank_id, stored as sent.
-    Stored<bool> SavePlayData(std::int32_t user_idx, const std::vector<PlayDataRecord>& list, std::int64_t now);
+    // Play data per tank_id, stored as sent. InvalidParam, storing nothing, when the account's play
+    // data would then take more than `maxAccountBytes` in all.
+    Stored<bool> SavePlayData(std::int32_t user_idx, const std::vector<PlayDataRecord>& list,
+                              std::int64_t now,
+                              std::int64_t maxAccountBytes = std::numeric_limits<std::int64_t>::max());
     Stored<std::vector<PlayDataRecord>> LoadPlayData(std::int32_t user_idx);
 
     // The pearl ledger. Adds `delta` (negative to pay) in one transaction with its reason;
-    // NotEnoughCash when the balance would fall below zero. A non-empty request id is charged
-    // once: a repeat answers the current balance with `repeated` and changes nothing.
+    // NotEnoughCash when the balance would fall below zero. A request id is the account's own and
+    // is charged once: a repeat of the same request (amount, reason, content) answers the current
+    // balance with `repeated` and changes nothing; the id with another request is InvalidParam.
+    // An income claim refused by its interval is AlreadyExists. Nothing is kept of a refused change.
+    Stored<CashChange> ChangeCash(std::int32_t user_idx, std::int64_t delta, std::string_view reason,
+                                  const CashRequest& request, std::int64_t now);
     Stored<CashChange> ChangeCash(std::int32_t user_idx, std::int64_t delta, std::string_view reason,
                                   std::string_view requestId, std::int64_t now);
     // The account's ledger, oldest first.
@@ -103,9 +112,15 @@ private:
     std::string IssueToken(std::int32_t user_idx, std::int64_t now);
     std::vector<PlayDataRecord> ReadPlayData(std::int32_t user_idx);
     std::vector<PurchasedItemRecord> ReadPurchasedItems(std::int32_t user_idx);
-    // Inside an open transaction: applies a cash change and writes its ledger line.
+    // Inside an open transaction: applies a cash change and writes its ledger line. `key` is the
+    // ledger's request id (unique per account), `digest` what it is bound to (null: the amount and
+    // reason alone).
     Stored<CashChange> ApplyCash(std::int32_t user_idx, std::int64_t delta, std::string_view reason,
-                                        std::optional<std::string> requestId, std::int64_t now);
+                                 std::optional<std::string> key, std::int64_t now,
+                                 std::optional<std::string> digest = std::nullopt,
+                                 const IncomeClaim* claim = nullptr);
+    // Inside an open transaction: records an income claim; false when its interval has not passed.
+    bool Claim(std::int32_t user_idx, const IncomeClaim& claim, std::int64_t now);
 
     std::mutex mutex;
     std::unique_ptr<SqlConnection> db;

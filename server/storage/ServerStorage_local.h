@@ -63,6 +63,7 @@ template <class T> Stored<T> ServerStorage::Guarded(const char* what, const std:
 {
     constexpr int kAttempts = 4;
     std::lock_guard lock(mutex);
+    bool reconnected = false;
     for (int attempt = 1;; ++attempt)
     {
         try
@@ -74,6 +75,13 @@ template <class T> Stored<T> ServerStorage::Guarded(const char* what, const std:
             db->Rollback();
             if (e.kind == StorageError::Kind::Retry && attempt < kAttempts)
                 continue;
+            // A lost connection kept nothing of the call: run it once more on a new one.
+            if (e.kind == StorageError::Kind::Broken && !reconnected)
+            {
+                reconnected = true;
+                Log::Warning("storage: {}: {}; reconnecting", what, e.what());
+                continue;
+            }
             Log::Error("storage: {} failed: {}", what, e.what());
         }
         catch (const std::exception& e)

@@ -66,8 +66,9 @@ public:
     enum class Kind
     {
         Failure,
-        Retry,     // lock time-out, serialisation failure or deadlock: the transaction may be run again
-        Constraint // a unique, check or foreign-key rule refused the change
+        Retry,      // lock time-out, serialisation failure or deadlock: the transaction may be run again
+        Constraint, // a unique, check or foreign-key rule refused the change
+        Broken      // the connection was lost (an open transaction was not kept); its next use reconnects
     };
 
     StorageError(Kind errorKind, const std::string& message) : std::runtime_error(message), kind(errorKind) {}
@@ -101,6 +102,9 @@ public:
 // writers (each checkpoint ends with a short one) for more disk taken by the log.
 std::unique_ptr<SqlConnection> OpenSqlite(const std::string& path, int checkpointPages = 32000);
 // Opens a PostgreSQL connection from a libpq connection string or URI. Throws StorageError
-// (whose message never holds the connection string, which may carry a password).
+// (whose message never holds the connection string, which may carry a password). A connection
+// lost (the server restarted) fails its statement with Broken and is opened again at the next
+// statement outside a transaction or the next Begin; losing it in Commit fails with Failure, as
+// the transaction's outcome is then unknown.
 std::unique_ptr<SqlConnection> OpenPostgres(const std::string& conninfo);
 } // namespace lumar::server

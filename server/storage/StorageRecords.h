@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // Plain records that ServerStorage reads and writes. Times are milliseconds since
@@ -69,16 +70,16 @@ struct AccountRecord
 struct PlayDataRecord
 {
     std::int32_t tank_id = 0;
-    std::string playdata;     // the client's text, kept byte for byte
+    std::string playdata;       // the client's text, kept byte for byte
     std::int64_t timestamp = 0; // when the server stored it
 };
 
 struct LoginRequest
 {
-    std::int32_t user_idx = 0;         // 0 on a device that keeps no account
-    std::optional<std::string> dbid;   // the account id kept on the device
+    std::int32_t user_idx = 0;       // 0 on a device that keeps no account
+    std::optional<std::string> dbid; // the account id kept on the device
     int platform_type = 0;
-    std::string platform_id;           // the device's guest id or game-service id
+    std::string platform_id; // the device's guest id or game-service id
     std::string nickname;
 };
 
@@ -113,6 +114,29 @@ struct CashChange
     bool repeated = false;    // the request id was seen before; nothing was charged now
 };
 
+// How often one account may be granted an income: at most once per `intervalMs` for one key.
+struct IncomeClaim
+{
+    static constexpr std::int64_t kOnce = -1;
+
+    std::string key;                 // what earns it ("achievement:12", "attendance")
+    std::int64_t intervalMs = kOnce; // least time between two grants; kOnce: one grant ever
+    bool testerExempt = false;       // tester accounts (roles 1 and 99) are not held to the interval
+};
+
+// A pearl change as a client asked for it.
+struct CashRequest
+{
+    // The client's id for the request ("qx_request_id"); empty: none. Kept apart from the server's
+    // own ids, so no client id can stand for a mail or a receipt.
+    std::string_view requestId;
+    // What the request asks beyond the amount and reason (its fields in a fixed form): the id is
+    // bound to the amount, the reason and this.
+    std::string_view content;
+    // Income limited per account; null: none.
+    const IncomeClaim* claim = nullptr;
+};
+
 struct LedgerEntry
 {
     std::int64_t idx = 0;
@@ -120,7 +144,7 @@ struct LedgerEntry
     std::int64_t delta = 0;
     std::int64_t balance = 0;
     std::string reason;
-    std::optional<std::string> request_id;
+    std::optional<std::string> request_id; // "c:" and the client's id, or the server's own ("mail:3")
     std::int64_t at = 0;
 };
 

@@ -458,6 +458,175 @@ TEST_P(ApiFlowTest, AClientLogIsStoredWithItsLevelAndTheCallersAccount)
     EXPECT_EQ(logs.value[1].log_level, 0);
 }
 
+TEST_P(ApiFlowTest, ARequestIdNamesOnlyThePaymentItFirstPaidAndNeverAServerGrant)
+{
+    const Player player = Login("device-1");
+    Grant(player.idx, 2000);
+    const Json income = RowPayment(101, ContentRow("main/main_attendance_continuity.json", 103), "value", 3);
+    const Json purchase = RowPayment(3, ContentRow("common/shop.json", 703), "price_pearl");
+    ASSERT_EQ(Code(Send("/account/cashpayment/", income, player.token, "x1")), 0);
+    EXPECT_EQ(Balance(player.idx), 2010);
+    const Reply reused = Send("/account/cashpayment/", purchase, player.token, "x1");
+    EXPECT_EQ(Code(reused), 9008) << reused.body.dump();
+    EXPECT_EQ(Balance(player.idx), 2010);
+    const Reply retried = Send("/account/cashpayment/", income, player.token, "x1");
+    EXPECT_EQ(Code(retried), 0);
+    EXPECT_EQ(retried.body["currentCash"], 2010);
+    const Reply paid = Send("/account/cashpayment/", purchase, player.token, "x2");
+    EXPECT_EQ(Code(paid), 0);
+    EXPECT_EQ(paid.body["currentCash"], 810);
+
+    // An id that spells the next mail's key leaves its reward to the mail.
+    MailRecord mail;
+    mail.user_idx = player.idx;
+    mail.reward_type = 2;
+    mail.quantity = 100;
+    const std::int64_t first = admin->SendMail(mail, now).value;
+    const Json booster = RowPayment(2, ContentRow("main/main_booster.json", 1), "cost");
+    ASSERT_EQ(Code(Send("/account/cashpayment/", booster, player.token, "mail:" + std::to_string(first + 1))),
+              0);
+    const std::int64_t next = admin->SendMail(mail, now).value;
+    const Reply reward = Send("/gameplay/getrewardmail/",
+                              Json{{"idx", next}, {"mailboxType", 0}, {"dbid", kDbid}}, player.token);
+    ASSERT_EQ(Code(reward), 0) << reward.body.dump();
+    EXPECT_EQ(reward.body["cash"], 810 - 50 + 100);
+    ExpectLedgerExact(player.idx);
+}
+
+TEST_P(ApiFlowTest, EachIncomeRowIsGrantedOnlyAsOftenAsWhatEarnsItAllows)
+{
+    const Player accounts[2] = {Login("device-1"), Login("device-2")};
+    const Player* player = &accounts[0];
+    const Player* tester = &accounts[1];
+    ASSERT_TRUE(admin->SetMasterPermission(tester->idx, 1).ok());
+    ASSERT_EQ(Code(Send("/account/cheatmaster/", Json{{"dbid", kDbid}}, tester->token)), 0);
+    const Json day3 = RowPayment(101, ContentRow("main/main_attendance_continuity.json", 103), "value", 3);
+    const Json day5 = RowPayment(101, ContentRow("main/main_attendance_continuity.json", 105), "value", 5);
+    const Json step1 = RowPayment(102, ContentRow("main/main_achievement.json", 1), "reward_value", 1);
+    const Json step2 = RowPayment(102, ContentRow("main/main_achievement.json", 2), "reward_value", 2);
+    const Json video = RowPayment(103, ContentRow("main/main_ad_free.json", 2), "reward_value");
+    const Json giftbox = RowPayment(103, ContentRow("main/main_giftbox_reward.json", 5), "amount");
+    constexpr std::int64_t kMinute = 60'000;
+    const struct
+    {
+        const char* what;
+        const Player* who;
+        std::int64_t minute; // after the start
+        const Json* body;
+        int code;
+    } calls[] = {
+        {"attendance", player, 0, &day3, 0},
+        {"achievement step", player, 0, &step1, 0},
+        {"the same step again", player, 0, &step1, 9013},
+        {"the next step", player, 0, &step2, 0},
+        {"video offer", player, 0, &video, 0},
+        {"gift box", player, 0, &giftbox, 0},
+        {"video offer cooling down", player, 10, &video, 9013},
+        {"gift box not yet due", player, 10, &giftbox, 9013},
+        // 1800 s cool-downs shortened by the strongest cool-time artifacts (x 0.68), less 5 minutes' slack
+        {"video offer after its cool-down", player, 16, &video, 0},
+        {"gift box after its wait", player, 16, &giftbox, 0},
+        {"another attendance day within the day", player, 60, &day5, 9013},
+        {"the next day's attendance", player, 24 * 60, &day5, 0},
+        {"a step already taken, a day later", player, 24 * 60, &step1, 9013},
+        {"tester video offer", tester, 24 * 60, &video, 0},
+        {"tester video offer again", tester, 24 * 60, &video, 0},
+        {"tester gift box", tester, 24 * 60, &giftbox, 0},
+        {"tester gift box again", tester, 24 * 60, &giftbox, 0},
+        {"tester attendance", tester, 24 * 60, &day3, 0},
+        {"tester attendance again", tester, 24 * 60, &day5, 9013},
+    };
+    std::int64_t expected[2] = {0, 0};
+    for (const auto& c : calls)
+    {
+        now = kStart + c.minute * kMinute;
+        const int who = c.who == tester ? 1 : 0;
+        // A fresh token: the first ones have expired a day later.
+        const Reply reply =
+            Send("/account/cashpayment/", *c.body, Login(who ? "device-2" : "device-1").token);
+        EXPECT_EQ(Code(reply), c.code) << c.what << ": " << reply.body.dump();
+        if (Code(reply) == 0)
+            expected[who] += (*c.body)["cash_unsafe"].get<std::int64_t>();
+        EXPECT_EQ(Balance(c.who->idx), expected[who]) << c.what;
+    }
+    ExpectLedgerExact(player->idx);
+    ExpectLedgerExact(tester->idx);
+}
+
+TEST_P(ApiFlowTest, OneIncomeRowSentManyTimesAtOnceIsGrantedOnce)
+{
+    const Player player = Login("device-1");
+    const Json step = RowPayment(102, ContentRow("main/main_achievement.json", 1), "reward_value", 1);
+    std::atomic<int> granted{0}, refused{0};
+    std::vector<std::thread> threads;
+    for (int t = 0; t < 4; ++t)
+        threads.emplace_back(
+            [&]
+            {
+                for (int i = 0; i < 25; ++i)
+                {
+                    const int code = Code(Send("/account/cashpayment/", step, player.token));
+                    (code == 0 ? granted : refused) += code == 0 || code == 9013 ? 1 : 0;
+                }
+            });
+    for (auto& thread : threads)
+        thread.join();
+    EXPECT_EQ(granted.load(), 1);
+    EXPECT_EQ(refused.load(), 99);
+    EXPECT_EQ(Balance(player.idx), step["cash_unsafe"].get<std::int64_t>());
+    ExpectLedgerExact(player.idx);
+}
+
+TEST_P(ApiFlowTest, SavesNameOnlyTheMapsOfTheTableAndStayWithinTheAccountsCap)
+{
+    ApiConfig config = Config();
+    config.maxPlayDataBytes = 3000;
+    service = MakeService(config);
+    ASSERT_NE(service, nullptr);
+    const Player player = Login("device-1");
+    auto save = [&](std::int64_t tank, std::size_t bytes)
+    {
+        const Json list =
+            Json::array({{{"tank_id", tank}, {"playdata", std::string(bytes, 'p')}, {"timestamp", 0}}});
+        return Code(
+            Send("/gameplay/saveplaydata/", Json{{"playdataList", list}, {"dbid", kDbid}}, player.token));
+    };
+    const struct
+    {
+        std::int64_t tank;
+        std::size_t bytes;
+        int code;
+    } saves[] = {
+        {1, 2000, 0},           {2, 1000, 0},    {-1, 10, 9008},
+        {0, 10, 9008},          {3, 10, 9008},   {-2147483648LL, 10, 9008},
+        {2147483647, 10, 9008}, {2, 1001, 9008}, {1, 1999, 0},
+        {2, 1001, 0},
+    };
+    for (const auto& s : saves)
+        EXPECT_EQ(save(s.tank, s.bytes), s.code) << "tank " << s.tank << ", " << s.bytes << " bytes";
+    const Reply loaded = Send("/gameplay/loadplaydata/", Json{{"dbid", kDbid}}, player.token);
+    ASSERT_EQ(loaded.body["playdataList"].size(), 2u);
+    EXPECT_EQ(loaded.body["playdataList"][0]["playdata"].get<std::string>().size(), 1999u);
+    EXPECT_EQ(loaded.body["playdataList"][1]["playdata"].get<std::string>().size(), 1001u);
+}
+
+TEST_P(ApiFlowTest, EveryPooledConnectionServesAgainAfterTheDatabaseServerRestarts)
+{
+    if (GetParam() != StorageEngine::Postgres)
+        GTEST_SKIP() << "a PostgreSQL server to restart";
+    const Player player = Login("device-1");
+    Grant(player.idx, 500);
+    database->RestartPostgres();
+    const Json booster = RowPayment(2, ContentRow("main/main_booster.json", 1), "cost");
+    for (int i = 0; i < 4; ++i)
+    {
+        const Reply paid = Send("/account/cashpayment/", booster, player.token, "after-" + std::to_string(i));
+        EXPECT_EQ(Code(paid), 0) << paid.body.dump();
+        EXPECT_EQ(Code(Send("/gameplay/loadplaydata/", Json{{"dbid", kDbid}}, player.token)), 0);
+    }
+    EXPECT_EQ(Balance(player.idx), 300);
+}
+
 INSTANTIATE_TEST_SUITE_P(Engines, ApiFlowTest, ::testing::Values(StorageEngine::Sqlite, StorageEngine::Postgres),
                          EngineName);
 } // namespace

@@ -75,6 +75,7 @@ protected:
     testing::ScopedEnv envTesters{"LUMAR_SERVER_TESTERS", std::nullopt};
     testing::ScopedEnv envStatus{"LUMAR_SERVER_STATUS", std::nullopt};
     testing::ScopedEnv envBody{"LUMAR_SERVER_MAX_BODY_BYTES", std::nullopt};
+    testing::ScopedEnv envPlayData{"LUMAR_SERVER_MAX_PLAYDATA_BYTES", std::nullopt};
     testing::ScopedEnv envReceipt{"LUMAR_SERVER_SANDBOX_RECEIPT_KEY", std::nullopt};
     testing::ScopedEnv envOpen{"LUMAR_SERVER_OPEN_DATE", std::nullopt};
 };
@@ -83,6 +84,7 @@ TEST_F(GameServerOptionsFromSettingsTest, FillsTheCallServiceAndTestersFromTheSe
 {
     Settings::Set("server.api_key", kKey);
     Settings::Set("server.max_body_bytes", "4096");
+    Settings::Set("server.max_playdata_bytes", "65536");
     Settings::Set("server.testers", "5:1,6:99");
     Settings::Set("server.sandbox_receipt_key", "receipt-signing-key");
     Settings::Set("server.status", "1");
@@ -92,6 +94,7 @@ TEST_F(GameServerOptionsFromSettingsTest, FillsTheCallServiceAndTestersFromTheSe
     ASSERT_TRUE(options) << error;
     EXPECT_EQ(options->api.apiKey, kKey);
     EXPECT_EQ(options->api.maxBodyBytes, 4096u);
+    EXPECT_EQ(options->api.maxPlayDataBytes, 65536);
     EXPECT_EQ(options->api.sandboxReceiptKey, "receipt-signing-key");
     EXPECT_EQ(options->api.serverStatus, 1);
     EXPECT_EQ(options->api.serverOpenDate, 1767225600000);
@@ -109,6 +112,7 @@ TEST_F(GameServerOptionsFromSettingsTest, TheKeyCanComeFromTheEnvironmentAndTheB
     ASSERT_TRUE(options);
     EXPECT_EQ(options->api.apiKey, kKey);
     EXPECT_EQ(options->api.maxBodyBytes, 1048576u);
+    EXPECT_EQ(options->api.maxPlayDataBytes, 4194304);
     EXPECT_TRUE(options->testers.empty());
     EXPECT_EQ(options->api.serverStatus, 0);
     EXPECT_TRUE(options->api.sandboxReceiptKey.empty());
@@ -127,6 +131,7 @@ TEST_F(GameServerOptionsFromSettingsTest, RefusesMissingOrInvalidValuesNamingThe
         {"server.api_key", "SecretButTooShort", "server.api_key must be 32 letters and digits"},
         {"server.max_body_bytes", "0", "server.max_body_bytes"},
         {"server.max_body_bytes", "12kB", "server.max_body_bytes"},
+        {"server.max_playdata_bytes", "-5", "server.max_playdata_bytes"},
         {"server.status", "2", "server.status"},
         {"server.open_date", "-1", "server.open_date"},
         {"server.open_date", "tomorrow", "server.open_date"},

@@ -125,7 +125,7 @@ TEST_P(GameServerOnEngineTest, ARestartOnTheSameDatabaseKeepsTheAccountsAndTheir
         idx = login->user.idx;
         id = login->user.id;
         P::SavePlayDataReq save;
-        save.playdataList = {{0, "main-map-data", 0}, {1, "second-map-data", 0}};
+        save.playdataList = {{1, "main-map-data", 0}, {2, "second-map-data", 0}};
         const HttpReply saved = Call(*first, "gameplay/saveplaydata/", P::Write(save), login->token);
         ASSERT_EQ(saved.status, 200) << saved.body;
         first->Stop();

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include "server/storage/Schema.h"
 #include "server/storage/ServerStorage.h"
 #include "tests/server/storage/TestDatabase.h"
 
@@ -617,6 +618,244 @@ TEST_P(ServerStorageTest, SqliteCopiesItsLogBackIntoTheFileWhileServing)
         EXPECT_EQ(data.timestamp, kNow + last) << "tank " << data.tank_id;
         EXPECT_EQ(data.playdata, std::string(1 << 20, static_cast<char>('a' + last % 26)));
     }
+}
+
+TEST_P(ServerStorageTest, ARequestIdIsBoundToItsPaymentAndApartFromTheServersOwnIds)
+{
+    const auto a = Guest("device-a").user.idx;
+    ASSERT_TRUE(storage->ChangeCash(a, 2000, "receipt", "", kNow).ok());
+    const CashRequest income{"x1", "secret s1", nullptr};
+    ASSERT_TRUE(storage->ChangeCash(a, 10, "cashpayment income", income, kNow).ok());
+    struct Case
+    {
+        const char* what;
+        std::int64_t delta;
+        const char* reason;
+        const char* content;
+        StorageStatus expected;
+        bool repeated;
+    };
+    const Case cases[] = {
+        {"a purchase under the income's id", -1200, "cashpayment purchase", "secret s2",
+         StorageStatus::InvalidParam, false},
+        {"another amount", 11, "cashpayment income", "secret s1", StorageStatus::InvalidParam, false},
+        {"another reason", 10, "cashpayment other", "secret s1", StorageStatus::InvalidParam, false},
+        {"another content", 10, "cashpayment income", "secret s9", StorageStatus::InvalidParam, false},
+        {"the same payment again", 10, "cashpayment income", "secret s1", StorageStatus::Ok, true},
+    };
+    for (const Case& c : cases)
+    {
+        auto change = storage->ChangeCash(a, c.delta, c.reason, CashRequest{"x1", c.content, nullptr}, kNow);
+        EXPECT_EQ(change.status, c.expected) << c.what;
+        EXPECT_EQ(change.value.repeated, c.repeated) << c.what;
+        EXPECT_EQ(Balance(a), 2010) << c.what;
+    }
+
+    // Client ids that spell the server's own keys name nothing of the server's.
+    MailRecord mail;
+    mail.user_idx = a;
+    mail.reward_type = kRewardPearl;
+    mail.quantity = 100;
+    const std::int64_t firstMail = storage->SendMail(mail, kNow).value;
+    ASSERT_TRUE(
+        storage->ChangeCash(a, -5, "cashpayment fish", "mail:" + std::to_string(firstMail + 1), kNow).ok());
+    ASSERT_TRUE(storage->ChangeCash(a, -5, "cashpayment fish", "receipt:1:order-9", kNow).ok());
+    const std::int64_t secondMail = storage->SendMail(mail, kNow).value;
+    ASSERT_EQ(secondMail, firstMail + 1);
+    auto reward = storage->RewardMail(a, secondMail, kNow);
+    ASSERT_TRUE(reward.ok());
+    EXPECT_EQ(reward.value.cash, 2010 - 10 + 100);
+    ReceiptRecord receipt;
+    receipt.platform_type = 1;
+    receipt.transaction_id = "order-9";
+    receipt.cash = 300;
+    auto grant = storage->RedeemReceipt(a, receipt, kNow);
+    ASSERT_TRUE(grant.ok());
+    EXPECT_EQ(grant.value.currentCash, 2100 + 300);
+    EXPECT_EQ(Balance(a), 2400);
+}
+
+TEST_P(ServerStorageTest, AnIncomeClaimIsGrantedOnlyAsOftenAsItsIntervalAllows)
+{
+    const auto a = Guest("device-a").user.idx;
+    const auto b = Guest("device-b").user.idx;
+    const auto tester = Guest("device-t").user.idx;
+    ASSERT_TRUE(storage->SetMasterPermission(tester, 99).ok());
+    ASSERT_TRUE(storage->ApplyMasterPermission(tester).ok());
+    const IncomeClaim once{"achievement:1:1", IncomeClaim::kOnce, false};
+    const IncomeClaim hourly{"video:2", 3'600'000, true};
+    const IncomeClaim daily{"attendance", 86'400'000, false};
+    struct Step
+    {
+        std::int32_t user;
+        const IncomeClaim* claim;
+        std::int64_t at;
+        StorageStatus expected;
+    };
+    const Step steps[] = {
+        {a, &once, kNow, StorageStatus::Ok},
+        {a, &once, kNow + 400LL * 86'400'000, StorageStatus::AlreadyExists},
+        {b, &once, kNow, StorageStatus::Ok}, // claims are per account
+        {a, &hourly, kNow, StorageStatus::Ok},
+        {a, &hourly, kNow + 3'599'999, StorageStatus::AlreadyExists},
+        {a, &hourly, kNow + 3'600'000, StorageStatus::Ok},
+        {a, &hourly, kNow + 3'600'001, StorageStatus::AlreadyExists}, // counted from the last grant
+        {a, &daily, kNow, StorageStatus::Ok},
+        {a, &daily, kNow + 1000, StorageStatus::AlreadyExists},
+        {tester, &hourly, kNow, StorageStatus::Ok},
+        {tester, &hourly, kNow + 1, StorageStatus::Ok}, // testers' timers are their tools'
+        {tester, &daily, kNow, StorageStatus::Ok},
+        {tester, &daily, kNow + 1, StorageStatus::AlreadyExists},
+    };
+    std::int64_t expected[3] = {0, 0, 0};
+    const std::int32_t users[3] = {a, b, tester};
+    int i = 0;
+    for (const Step& s : steps)
+    {
+        auto change =
+            storage->ChangeCash(s.user, 5, "cashpayment income", CashRequest{"", "", s.claim}, s.at);
+        EXPECT_EQ(change.status, s.expected) << "step " << i;
+        for (int u = 0; u < 3; ++u)
+            if (users[u] == s.user && change.ok())
+                expected[u] += 5;
+        ++i;
+    }
+    for (int u = 0; u < 3; ++u)
+        EXPECT_EQ(Balance(users[u]), expected[u]) << "user " << u;
+    // A retried grant with its request id answers its first run, never the interval's refusal.
+    auto first = storage->ChangeCash(b, 7, "cashpayment income", CashRequest{"r1", "", &hourly}, kNow);
+    auto retry = storage->ChangeCash(b, 7, "cashpayment income", CashRequest{"r1", "", &hourly}, kNow + 1);
+    ASSERT_TRUE(first.ok() && retry.ok());
+    EXPECT_TRUE(retry.value.repeated);
+    EXPECT_EQ(Balance(b), 5 + 7);
+}
+
+TEST_P(ServerStorageTest, OneIncomeClaimedOnSeveralConnectionsAtOnceIsGrantedOnce)
+{
+    const auto user = Guest("device-a").user.idx;
+    const IncomeClaim once{"achievement:7:2", IncomeClaim::kOnce, false};
+    constexpr int kThreads = 4;
+    std::vector<std::unique_ptr<ServerStorage>> connections;
+    for (int t = 0; t < kThreads; ++t)
+        connections.push_back(OpenAnother());
+    std::atomic<int> granted{0}, refused{0}, failed{0};
+    std::vector<std::thread> threads;
+    for (int t = 0; t < kThreads; ++t)
+        threads.emplace_back(
+            [&, t]
+            {
+                for (int i = 0; i < 25; ++i)
+                {
+                    auto r = connections[t]->ChangeCash(user, 50, "cashpayment achievement",
+                                                        CashRequest{"", "", &once}, kNow);
+                    if (r.ok())
+                        ++granted;
+                    else if (r.status == StorageStatus::AlreadyExists)
+                        ++refused;
+                    else
+                        ++failed;
+                }
+            });
+    for (auto& t : threads)
+        t.join();
+    EXPECT_EQ(failed.load(), 0);
+    EXPECT_EQ(granted.load(), 1);
+    EXPECT_EQ(refused.load(), kThreads * 25 - 1);
+    EXPECT_EQ(Balance(user), 50);
+    EXPECT_EQ(storage->ListLedger(user).value.size(), 1u);
+}
+
+TEST_P(ServerStorageTest, AnAccountsPlayDataStaysWithinItsCap)
+{
+    const auto a = Guest("device-a").user.idx;
+    const auto b = Guest("device-b").user.idx;
+    constexpr std::int64_t kCap = 1000;
+    const std::string s600(600, 'x'), s400(400, 'y'), s300(300, 'z'), s700(700, 'w');
+    struct Step
+    {
+        std::int32_t user;
+        std::vector<PlayDataRecord> list;
+        StorageStatus expected;
+    };
+    const Step steps[] = {
+        {a, {{1, s600, 0}}, StorageStatus::Ok},
+        {a, {{1, s700, 0}}, StorageStatus::Ok}, // a map replaced counts once
+        {a, {{2, s400, 0}}, StorageStatus::InvalidParam},
+        {a, {{2, s300, 0}}, StorageStatus::Ok}, // 1000 exactly
+        {b, {{1, s700, 0}}, StorageStatus::Ok}, // the cap is per account
+        {a, {{2, s400, 0}, {9, "", 0}}, StorageStatus::InvalidParam},
+        {a, {{1, s600, 0}, {2, s400, 0}}, StorageStatus::Ok}, // the total after the whole save counts
+        {a, {{1, s600 + "!", 0}}, StorageStatus::InvalidParam},
+        // Bytes count, not letters: 598 + 399 letters would fit.
+        {a, {{1, "\xE6\xB0\xB4" + std::string(597, 'q'), 0}}, StorageStatus::Ok},
+        {a, {{2, "\xE6\xB0\xB4" + std::string(398, 'y'), 0}}, StorageStatus::InvalidParam},
+    };
+    int i = 0;
+    for (const Step& s : steps)
+        EXPECT_EQ(storage->SavePlayData(s.user, s.list, kNow + i, kCap).status, s.expected) << "step " << i++;
+    auto loaded = storage->LoadPlayData(a).value;
+    ASSERT_EQ(loaded.size(), 2u);
+    EXPECT_EQ(loaded[0].playdata.size(), 600u);
+    EXPECT_EQ(loaded[1].playdata, s400);
+}
+
+TEST_P(ServerStorageTest, ADatabaseOfTheFirstSchemaKeepsItsPaymentsAndPlayDataWhenMigrated)
+{
+    storage.reset();
+    database = std::make_unique<test::TestDatabase>(GetParam());
+    {
+        auto raw = RawConnection();
+        raw->RunScript("CREATE TABLE schema_version (version INTEGER NOT NULL)");
+        raw->Run("INSERT INTO schema_version (version) VALUES (1)");
+        raw->RunScript(SchemaMigrations(GetParam()).at(0));
+        raw->Run(
+            "INSERT INTO accounts (idx, id, cs_code, reg_date, cash) VALUES (7, 'acc', 'CS000007', $1, 40)",
+            {kNow});
+        const char* insert = "INSERT INTO cash_ledger (user_idx, delta, balance, reason, request_id, at) "
+                             "VALUES (7, $1, $2, $3, $4, $5)";
+        raw->Run(insert, {50, 50, "cashpayment type 1 idx 1 level 0", "x1", kNow});
+        raw->Run(insert, {-10, 40, "mail", "mail:3", kNow});
+        raw->Run("INSERT INTO playdata (user_idx, tank_id, playdata, timestamp) VALUES (7, 1, $1, $2)",
+                 {std::string(900, 'p'), kNow});
+    }
+    storage = OpenAnother();
+    ASSERT_NE(storage, nullptr);
+    auto ledger = storage->ListLedger(7).value;
+    ASSERT_EQ(ledger.size(), 2u);
+    EXPECT_EQ(ledger[0].request_id, "c:x1");
+    EXPECT_EQ(ledger[1].request_id, "mail:3");
+    // The kept id answers a repeat of its payment and refuses another one.
+    auto repeat = storage->ChangeCash(7, 50, "cashpayment type 1 idx 1 level 0", "x1", kNow);
+    ASSERT_TRUE(repeat.ok());
+    EXPECT_TRUE(repeat.value.repeated);
+    EXPECT_EQ(storage->ChangeCash(7, -40, "cashpayment type 7 idx 4 level 0", "x1", kNow).status,
+              StorageStatus::InvalidParam);
+    EXPECT_FALSE(
+        storage->ChangeCash(7, 5, "cashpayment type 1 idx 1 level 0", "mail:3", kNow).value.repeated);
+    // The kept play data counts toward the cap.
+    EXPECT_EQ(storage->SavePlayData(7, {{2, std::string(200, 'q'), 0}}, kNow, 1000).status,
+              StorageStatus::InvalidParam);
+    EXPECT_TRUE(storage->SavePlayData(7, {{2, std::string(100, 'q'), 0}}, kNow, 1000).ok());
+    EXPECT_EQ(Balance(7), 45);
+}
+
+TEST_P(ServerStorageTest, CallsSucceedAgainAfterTheDatabaseServerRestarts)
+{
+    if (GetParam() != StorageEngine::Postgres)
+        GTEST_SKIP() << "a PostgreSQL server to restart";
+    const auto user = Guest("device-a").user.idx;
+    auto second = OpenAnother();
+    ASSERT_TRUE(storage->ChangeCash(user, 100, "gift", "", kNow).ok());
+    ASSERT_TRUE(second->LoadPlayData(user).ok());
+    database->RestartPostgres();
+    // Both connections were dropped; each call reconnects and runs once more.
+    auto paid = storage->ChangeCash(user, -30, "fish", "after-restart", kNow);
+    ASSERT_TRUE(paid.ok()) << static_cast<int>(paid.status);
+    EXPECT_EQ(paid.value.balance, 70);
+    EXPECT_TRUE(second->SavePlayData(user, {{1, "kept", 0}}, kNow).ok());
+    EXPECT_EQ(second->GetAccount(user).value.cash, 70);
+    EXPECT_EQ(storage->LoadPlayData(user).value.at(0).playdata, "kept");
+    EXPECT_EQ(storage->ListLedger(user).value.size(), 2u);
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, ServerStorageTest,

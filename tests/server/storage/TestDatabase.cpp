@@ -48,7 +48,8 @@ std::filesystem::path FindPostgresBin()
         }
     }
     if (best.empty())
-        throw std::runtime_error("no PostgreSQL server programs under /usr/lib/postgresql (install postgresql)");
+        throw std::runtime_error(
+            "no PostgreSQL server programs under /usr/lib/postgresql (install postgresql)");
     return best;
 }
 
@@ -128,7 +129,8 @@ void TestDatabase::StartPostgres()
         // The server refuses to run as root: the cluster belongs to "nobody".
         const passwd* nobody = getpwnam("nobody");
         if (!nobody)
-            throw std::runtime_error("running as root, and there is no user \"nobody\" to own the test cluster");
+            throw std::runtime_error(
+                "running as root, and there is no user \"nobody\" to own the test cluster");
         if (chown(folder.c_str(), nobody->pw_uid, nobody->pw_gid) != 0)
             throw std::runtime_error("cannot give the test cluster's folder to \"nobody\"");
         prefix = {Runuser(), "-u", "nobody", "--"};
@@ -136,19 +138,39 @@ void TestDatabase::StartPostgres()
     }
     const auto data = folder / "data";
     const auto log = folder / "postgres.log";
-    auto run = [&](std::vector<std::string> args) {
+    auto run = [&](std::vector<std::string> args)
+    {
         args.insert(args.begin(), prefix.begin(), prefix.end());
         return RunProgram(args, log);
     };
     if (run({(binDir / "initdb").string(), "-D", data.string(), "-U", "lumar", "-A", "trust", "-E", "UTF8",
              "--locale=C", "--no-sync"}) != 0)
         throw std::runtime_error("initdb failed:\n" + ReadFile(log));
-    const std::string serverOptions = "-k '" + folder.string() + "' -c listen_addresses='' -p 5432 -F";
-    if (run({(binDir / "pg_ctl").string(), "-D", data.string(), "-l", (folder / "server.log").string(), "-w", "-t",
-             "60", "-o", serverOptions, "start"}) != 0)
+    if (RunPg({"start"}) != 0)
         throw std::runtime_error("pg_ctl start failed:\n" + ReadFile(log) + ReadFile(folder / "server.log"));
     started = true;
     where = "host=" + folder.string() + " port=5432 user=lumar dbname=postgres";
+}
+
+int TestDatabase::RunPg(std::vector<std::string> args)
+{
+    std::vector<std::string> command;
+    if (asNobody)
+        command = {Runuser(), "-u", "nobody", "--"};
+    const std::string serverOptions = "-k '" + folder.string() + "' -c listen_addresses='' -p 5432 -F";
+    command.insert(command.end(), {(binDir / "pg_ctl").string(), "-D", (folder / "data").string(), "-l",
+                                   (folder / "server.log").string(), "-w", "-t", "60", "-o", serverOptions});
+    command.insert(command.end(), args.begin(), args.end());
+    return RunProgram(command, folder / "postgres.log");
+}
+
+void TestDatabase::RestartPostgres()
+{
+    if (!started)
+        throw std::runtime_error("no PostgreSQL cluster to restart");
+    if (RunPg({"-m", "fast", "restart"}) != 0)
+        throw std::runtime_error("pg_ctl restart failed:\n" + ReadFile(folder / "postgres.log") +
+                                 ReadFile(folder / "server.log"));
 }
 
 void TestDatabase::StopPostgres() noexcept
@@ -159,8 +181,8 @@ void TestDatabase::StopPostgres() noexcept
     std::vector<std::string> args;
     if (asNobody)
         args = {Runuser(), "-u", "nobody", "--"};
-    args.insert(args.end(), {(binDir / "pg_ctl").string(), "-D", (folder / "data").string(), "-m", "immediate",
-                             "-w", "stop"});
+    args.insert(args.end(), {(binDir / "pg_ctl").string(), "-D", (folder / "data").string(), "-m",
+                             "immediate", "-w", "stop"});
     RunProgram(args, "/dev/null");
 }
 } // namespace lumar::server::test

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "server/storage/SqlConnection.h"
 
@@ -23,9 +24,13 @@ public:
     StorageEngine engine() const { return kind; }
     // What ServerStorage::Open takes: the SQLite file, or the libpq connection string.
     const std::string& target() const { return where; }
+    // PostgreSQL: stops the cluster (dropping every connection) and starts it again. Throws
+    // std::runtime_error when it does not come back.
+    void RestartPostgres();
 
 private:
     void StartPostgres();
+    int RunPg(std::vector<std::string> args);
     void StopPostgres() noexcept;
 
     StorageEngine kind;
