@@ -81,6 +81,9 @@ public:
     // Sent as header "qx_request_id" when not empty: the server carries out a call once per id, so a
     // resend of the same request (a copy of it) is not carried out twice. Letters, digits, '-', '_'.
     std::string request_id;
+    // Sent as header "qx_id_proof" when not empty: the secret whose digest is the platform id the
+    // request names (Protocol::IdentityDigest). A secret: never logged.
+    std::string id_proof;
 };
 
 } // namespace ExpansionMap
