@@ -50,7 +50,7 @@ Server& TheServer()
         Server made;
         made.service = ApiService::Create(std::move(storages), config);
         FUZZ_CHECK(made.service != nullptr);
-        const std::string login = R"({"user_idx":0,"platform_type":3,"platform_id":"fuzz-device","nickname":"",)"
+        const std::string login = R"({"user_idx":0,"platform_type":3,"platform_id":"","nickname":"",)"
                                   R"("is_nickname_error":0,"dbid":null})";
         ApiCall call;
         call.path = "/account/login/";

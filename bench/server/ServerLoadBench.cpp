@@ -27,6 +27,7 @@
 #include <curl/curl.h>
 #include <nlohmann/json.hpp>
 
+#include "game/net/protocol/IdentityProof.h"
 #include "game/net/protocol/Messages.h"
 #include "game/net/protocol/ProtocolJson.h"
 #include "server/http/GameServer.h"
@@ -288,7 +289,7 @@ private:
         {
             path = "account/login/";
             P::LoginReq req;
-            req.platform_id = c.user->platformId;
+            req.platform_id = P::IdentityDigest(c.user->platformId); // its secret goes as the proof
             req.nickname = "bench";
             req.user_idx = c.user->idx;
             req.dbid = c.user->idx ? std::optional<std::string>(c.user->id) : std::nullopt;
@@ -303,6 +304,9 @@ private:
         c.headers = curl_slist_append(c.headers, (std::string("apikey: ") + kApiKey).c_str());
         if (!c.user->token.empty())
             c.headers = curl_slist_append(c.headers, ("qx_token: " + c.user->token).c_str());
+        if (c.type == kLogin)
+            c.headers = curl_slist_append(
+                c.headers, (std::string(P::kIdentityProofHeader) + ": " + c.user->platformId).c_str());
         c.headers = curl_slist_append(c.headers, "Expect:");
         const std::string url = baseUrl + path;
         curl_easy_setopt(c.easy, CURLOPT_URL, url.c_str());

@@ -13,6 +13,7 @@
 #include "game/net/ApiLogText.h"
 #include "game/net/CertPublicKey.h"
 #include "game/net/CurlTransfer.h"
+#include "game/net/protocol/IdentityProof.h"
 
 namespace ExpansionMap
 {
@@ -357,6 +358,15 @@ std::unique_ptr<CurlTransfer> CApiManager::MakeRequest(const CApiRequest& reques
             return nullptr;
         }
         options.headers.push_back(HeaderLine("qx_request_id", request.request_id));
+    }
+    if (!request.id_proof.empty())
+    {
+        if (!Protocol::IsSendableProof(request.id_proof))
+        {
+            lumar::Log::Error("CApiManager: {} has an identity proof that cannot be a header; not sent", request.uri);
+            return nullptr;
+        }
+        options.headers.push_back(HeaderLine(Protocol::kIdentityProofHeader, request.id_proof));
     }
     if (currentServerType != SERVER_TYPE::LOCAL)
         options.httpsOnly = true;

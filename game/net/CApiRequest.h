@@ -84,6 +84,9 @@ public:
     // Set on the copy sent again after a new sign-in that followed an expired token: a copy is
     // never sent again a second time for the same reason.
     bool resent_after_sign_in = false;
+    // Sent as header "qx_id_proof" when not empty: the secret whose digest is the platform id the
+    // request names (Protocol::IdentityDigest). A secret: never logged.
+    std::string id_proof;
 };
 
 } // namespace ExpansionMap

@@ -123,7 +123,7 @@ void CApiSender::Ping(Callback<PingAck> callback, Owner owner)
         owner);
 }
 
-void CApiSender::Login(LoginReq req, Owner requestOwner, Callback<LoginAck> callback)
+void CApiSender::Login(LoginReq req, Owner requestOwner, Callback<LoginAck> callback, std::string idProof)
 {
     req.user_idx = GetLocalSavedUserIdx();
     req.dbid = GetLocalSavedUserDBID();
@@ -137,10 +137,10 @@ void CApiSender::Login(LoginReq req, Owner requestOwner, Callback<LoginAck> call
             KeepAccountIds(ack.user);
             Reply(callback, ack);
         },
-        requestOwner);
+        requestOwner, CApiRequest::REQUEST_TYPE::USERDATA, {}, std::move(idProof));
 }
 
-void CApiSender::LinkAccount(const LinkAccountReq& req, Callback<LinkAccountAck> callback)
+void CApiSender::LinkAccount(const LinkAccountReq& req, Callback<LinkAccountAck> callback, std::string idProof)
 {
     Send<LinkAccountReq, LinkAccountAck>(
         uri_link_account, req,
@@ -150,10 +150,11 @@ void CApiSender::LinkAccount(const LinkAccountReq& req, Callback<LinkAccountAck>
                 KeepAccountIds(ack.user);
             Reply(callback, ack);
         },
-        Owner::SYSTEM);
+        Owner::SYSTEM, CApiRequest::REQUEST_TYPE::USERDATA, {}, std::move(idProof));
 }
 
-void CApiSender::ChangeAccount(const ChangeAccountReq& req, Callback<ChangeAccountAck> callback)
+void CApiSender::ChangeAccount(const ChangeAccountReq& req, Callback<ChangeAccountAck> callback,
+                               std::string idProof)
 {
     Send<ChangeAccountReq, ChangeAccountAck>(
         uri_change_account, req,
@@ -163,7 +164,7 @@ void CApiSender::ChangeAccount(const ChangeAccountReq& req, Callback<ChangeAccou
             KeepAccountIds(ack.user);
             Reply(callback, ack);
         },
-        Owner::USER);
+        Owner::USER, CApiRequest::REQUEST_TYPE::USERDATA, {}, std::move(idProof));
 }
 
 void CApiSender::GetListMail(const GetListMailReq& req, Callback<GetListMailAck> callback)

@@ -61,12 +61,17 @@ public:
     // Sends the caller's request with user_idx and dbid from the kept ids (0 and null when absent).
     // On the acknowledgement: the server clock, the server-play-data flag, the login token and the
     // kept ids are set, then the callback runs.
-    static void Login(Protocol::LoginReq req, Owner requestOwner, Callback<Protocol::LoginAck> callback);
+    // `idProof`: the secret of a non-empty `platform_id` (CApiRequest::id_proof).
+    static void Login(Protocol::LoginReq req, Owner requestOwner, Callback<Protocol::LoginAck> callback,
+                      std::string idProof = {});
     // SYSTEM. Keeps the returned account's ids unless the acknowledgement names another account.
-    static void LinkAccount(const Protocol::LinkAccountReq& req, Callback<Protocol::LinkAccountAck> callback);
-    // USER. Takes the returned token and keeps the returned account's ids.
-    static void ChangeAccount(const Protocol::ChangeAccountReq& req,
-                              Callback<Protocol::ChangeAccountAck> callback);
+    // `idProof`: the secret of the social id linked.
+    static void LinkAccount(const Protocol::LinkAccountReq& req, Callback<Protocol::LinkAccountAck> callback,
+                            std::string idProof = {});
+    // USER. Takes the returned token and keeps the returned account's ids. `idProof`: the secret of
+    // the social id that the other account holds.
+    static void ChangeAccount(const Protocol::ChangeAccountReq& req, Callback<Protocol::ChangeAccountAck> callback,
+                              std::string idProof = {});
     // SYSTEM. Vitality mails with an unreadable amount are dropped before the callback.
     static void GetListMail(const Protocol::GetListMailReq& req, Callback<Protocol::GetListMailAck> callback);
     // USER.
@@ -99,12 +104,13 @@ public:
     template <class Req, class Ack>
     static void Send(const std::string& uriWithEndSlash, const Req& req, Callback<Ack> callback, Owner owner,
                      CApiRequest::REQUEST_TYPE type = CApiRequest::REQUEST_TYPE::USERDATA,
-                     std::string requestId = {})
+                     std::string requestId = {}, std::string idProof = {})
     {
         CApiRequest request(uriWithEndSlash, owner, type);
         request.SetPostData(req);
         request.SetCallback<Ack>(std::move(callback));
         request.request_id = std::move(requestId);
+        request.id_proof = std::move(idProof);
         Enqueue(std::move(request));
     }
 

@@ -91,8 +91,16 @@ void CSocialManager::LinkAccount()
     req.platform_type = kSocialPlatformType;
     req.platform_id = provider().CurrentUserId();
     req.nickname = "";
-    CApiSender::LinkAccount(req,
-                            [this](const Protocol::LinkAccountAck& ack) { OnCallback_LinkAccount(ack); });
+    std::string proof = provider().CurrentUserProof();
+    CApiSender::LinkAccount(
+        req,
+        [this, proof](const Protocol::LinkAccountAck& ack)
+        {
+            if (ack.situation == 1)
+                proofForChangeAccount_ = proof;
+            OnCallback_LinkAccount(ack);
+        },
+        proof);
 }
 
 void CSocialManager::ChangeAccount()
@@ -100,13 +108,15 @@ void CSocialManager::ChangeAccount()
     Protocol::ChangeAccountReq req;
     req.platform_type = PlatformUtil::GetCurrentDevicePlatformType();
     req.secret = secretForChangeAccount;
-    CApiSender::ChangeAccount(req,
-                              [](const Protocol::ChangeAccountAck& ack)
-                              {
-                                  // The reloaded game plays as the account the device moved to.
-                                  UserContainer::Instance().account = ack.user;
-                                  Instance().OnAccountChanged(ack.serverDataList);
-                              });
+    CApiSender::ChangeAccount(
+        req,
+        [](const Protocol::ChangeAccountAck& ack)
+        {
+            // The reloaded game plays as the account the device moved to.
+            UserContainer::Instance().account = ack.user;
+            Instance().OnAccountChanged(ack.serverDataList);
+        },
+        proofForChangeAccount_);
 }
 
 void CSocialManager::OnAccountChanged(const std::vector<Protocol::UserPlayData>& serverDataList)

@@ -62,9 +62,11 @@ public:
     void Initialize();
     void Login();
     void Logout();
-    // SYSTEM link of the logged-in id to the current account; nothing when nobody is logged in.
+    // SYSTEM link of the logged-in id, with its proof, to the current account; nothing when nobody is
+    // logged in.
     void LinkAccount();
-    // USER change to the account named by the last conflicting link.
+    // USER change to the account named by the last conflicting link, with the proof of the social
+    // id that link sent.
     void ChangeAccount();
     // Stores every map's server copy as the local save, then restarts the game; a copy that cannot
     // be stored leaves the save and the running game as they are.
@@ -80,6 +82,8 @@ public:
 
 private:
     std::unique_ptr<ISocialIdentityProvider> provider_;
+    // The proof sent with the last conflicting link; a secret, never logged.
+    std::string proofForChangeAccount_;
 };
 
 } // namespace ExpansionMap

@@ -14,6 +14,7 @@ public:
     void Authenticate(std::function<void(bool success)> completion) override;
     std::string LocalUserId() const override { return {}; }
     std::string LocalUserName() const override { return {}; }
+    std::string LocalUserProof() const override { return {}; }
 };
 
 } // namespace ExpansionMap

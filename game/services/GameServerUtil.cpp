@@ -1,5 +1,7 @@
 #include "game/services/GameServerUtil.h"
 
+#include <algorithm>
+#include <cctype>
 #include <exception>
 #include <utility>
 
@@ -9,6 +11,7 @@
 #include "game/frame/PlatformUtil.h"
 #include "game/frame/Utility.h"
 #include "game/net/CApiSender.h"
+#include "game/net/protocol/IdentityProof.h"
 #include "game/services/DesktopGameServicesIdentity.h"
 #include "game/ui/CExceptionAlertPopup.h"
 
@@ -53,7 +56,12 @@ void GameServerUtil::LoginToGameServer(Owner requestOwner, LoginCallback callbac
 
 void GameServerUtil::LoginFromEditor(Owner requestOwner, LoginCallback callback)
 {
-    SendLogin(Utility::GetTestID(), std::nullopt, requestOwner, std::move(callback));
+    std::string secret = Utility::GetTestID();
+    const auto blank = [](unsigned char c) { return std::isspace(c) != 0; };
+    secret.erase(secret.begin(), std::find_if_not(secret.begin(), secret.end(), blank));
+    secret.erase(std::find_if_not(secret.rbegin(), secret.rend(), blank).base(), secret.end());
+    const std::string platformId = secret.empty() ? std::string() : Protocol::IdentityDigest(secret);
+    SendLogin(platformId, std::nullopt, requestOwner, std::move(callback), std::move(secret));
 }
 
 void GameServerUtil::LoginFromDevice(Owner requestOwner, LoginCallback callback)
@@ -66,7 +74,8 @@ void GameServerUtil::LoginFromDevice(Owner requestOwner, LoginCallback callback)
     IGameServicesIdentity& identity = Identity();
     if (identity.IsAuthenticated())
     {
-        SendLogin(identity.LocalUserId(), identity.LocalUserName(), requestOwner, std::move(callback));
+        SendLogin(identity.LocalUserId(), identity.LocalUserName(), requestOwner, std::move(callback),
+                  identity.LocalUserProof());
         return;
     }
     identity.Authenticate(
@@ -75,7 +84,8 @@ void GameServerUtil::LoginFromDevice(Owner requestOwner, LoginCallback callback)
             if (success)
             {
                 IGameServicesIdentity& signedIn = Identity();
-                SendLogin(signedIn.LocalUserId(), signedIn.LocalUserName(), requestOwner, callback);
+                SendLogin(signedIn.LocalUserId(), signedIn.LocalUserName(), requestOwner, callback,
+                          signedIn.LocalUserProof());
                 return;
             }
             isGamecenterLoginFailed = true;
@@ -84,7 +94,7 @@ void GameServerUtil::LoginFromDevice(Owner requestOwner, LoginCallback callback)
 }
 
 void GameServerUtil::SendLogin(const std::string& platform_id, const std::optional<std::string>& nickname,
-                               Owner requestOwner, LoginCallback callback)
+                               Owner requestOwner, LoginCallback callback, std::string idProof)
 {
     Protocol::LoginReq req;
     req.nickname = nickname.value_or(std::string());
@@ -100,7 +110,7 @@ void GameServerUtil::SendLogin(const std::string& platform_id, const std::option
         req.nickname.clear();
         req.is_nickname_error = 1;
     }
-    CApiSender::Login(std::move(req), requestOwner, std::move(callback));
+    CApiSender::Login(std::move(req), requestOwner, std::move(callback), std::move(idProof));
 }
 
 } // namespace ExpansionMap

@@ -32,14 +32,16 @@ public:
     // exception on the way is shown in the developer error overlay and the login goes on with an
     // empty platform id and nickname.
     static void LoginToGameServer(Owner requestOwner, LoginCallback callback);
-    // The tester's id ("testid.txt") as platform id, no nickname.
+    // The tester's id ("testid.txt", without the white space around it) as the secret of the
+    // platform id: its digest as platform id, the id as proof; no nickname.
     static void LoginFromEditor(Owner requestOwner, LoginCallback callback);
     // The game-services user, signing in first when nobody is signed in.
     static void LoginFromDevice(Owner requestOwner, LoginCallback callback);
-    // Sends the login with this device's platform type. A nickname that cannot be written as JSON
-    // text is sent empty with is_nickname_error 1.
+    // Sends the login with this device's platform type and `idProof`, the secret of a non-empty
+    // platform id. A nickname that cannot be written as JSON text is sent empty with
+    // is_nickname_error 1.
     static void SendLogin(const std::string& platform_id, const std::optional<std::string>& nickname,
-                          Owner requestOwner, LoginCallback callback);
+                          Owner requestOwner, LoginCallback callback, std::string idProof = {});
 
     // The game-services sign-in in use (by default DesktopGameServicesIdentity).
     static IGameServicesIdentity& Identity();

@@ -20,6 +20,9 @@ public:
     // The signed-in local user's identifier and display name; "" when nobody is signed in.
     virtual std::string LocalUserId() const = 0;
     virtual std::string LocalUserName() const = 0;
+    // The secret whose digest the identifier is (Protocol::IdentityDigest), sent as the login's
+    // proof; "" when nobody is signed in. Never logged.
+    virtual std::string LocalUserProof() const = 0;
 };
 
 } // namespace ExpansionMap

@@ -31,6 +31,9 @@ public:
     virtual void LogOut() = 0;
     // The logged-in user's id; empty when nobody is logged in.
     virtual std::string CurrentUserId() const = 0;
+    // The secret that proves the id to the game server (Protocol::ProvesIdentity); empty when
+    // nobody is logged in. Never logged.
+    virtual std::string CurrentUserProof() const = 0;
 };
 
 } // namespace ExpansionMap

@@ -44,6 +44,10 @@ struct ApiCall
     // "qx_request_id"; empty when absent. A pearl payment retried with the same id charges once; the
     // id is the account's own and bound to the payment it first named.
     std::string_view requestId;
+    // "qx_id_proof" (Protocol::kIdentityProofHeader); empty when absent. The secret whose digest is
+    // the platform id of a guest login or of a social link, and of the social id a change of account
+    // leads to. A secret: never logged.
+    std::string_view idProof;
 };
 
 // The reply: HTTP status and JSON body.
@@ -65,7 +69,9 @@ public:
 
     // Answers one call; never throws. Refusals: 404 unknown path, 401 wrong "apikey" (bare Result
     // InvalidParam) or unknown or expired "qx_token" (bare Result TokenExpired), 413 body too big;
-    // anything else is 200 with the call's acknowledgement, whose "result" tells how it went.
+    // anything else is 200 with the call's acknowledgement, whose "result" tells how it went. A guest
+    // login by platform id without its proof is InvalidParam, a link or change of account without
+    // the proof of its social id SnsTokenExpired.
     ApiAnswer Handle(const ApiCall& call);
 
     // The paths served, each with its leading and trailing "/".

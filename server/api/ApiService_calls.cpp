@@ -1,5 +1,6 @@
 #include <string>
 
+#include "game/net/protocol/IdentityProof.h"
 #include "game/net/protocol/SandboxReceipt.h"
 #include "server/api/ApiService_local.h"
 
@@ -15,6 +16,29 @@ using P::ErrorCode;
 P::DateTime Date(std::int64_t ms)
 {
     return P::DateTime::FromUnixMilliseconds(ms);
+}
+
+// The id a proven secret was kept under before platform ids became digests: the local identity's
+// 32 lowercase hexadecimal digits, the id itself. Only a secret of that form can claim such an id;
+// a shorter or guessable one (a tester's name) never did stand as a proof.
+std::string LegacyPlatformId(std::string_view proof)
+{
+    if (proof.size() != 32)
+        return {};
+    for (char ch : proof)
+        if (!((ch >= '0' && ch <= '9') || (ch >= 'a' && ch <= 'f')))
+            return {};
+    return std::string(proof);
+}
+
+// Why the call's proof does not hold for `platform_id`; empty when it does.
+std::string ProofFault(const CallContext& c, std::string_view platform_id)
+{
+    if (c.call.idProof.empty())
+        return "platform id without proof";
+    if (!P::ProvesIdentity(platform_id, c.call.idProof))
+        return "proof does not match the platform id";
+    return {};
 }
 
 std::vector<PlayDataRecord> FromPlayData(std::vector<P::UserPlayData>&& list)
@@ -112,6 +136,12 @@ ApiAnswer ApiService::Impl::Login(CallContext& c)
     request.platform_type = req->platform_type;
     request.platform_id = req->platform_id;
     request.nickname = req->nickname;
+    if (req->user_idx == 0 && !req->platform_id.empty())
+    {
+        if (const std::string fault = ProofFault(c, req->platform_id); !fault.empty())
+            return Refused(c.path, ErrorCode::InvalidParam, fault);
+        request.legacy_platform_id = LegacyPlatformId(c.call.idProof);
+    }
     auto login = Storage()->Login(request, c.now);
     if (!login.ok())
         return Refused(c.path, login.status, "login");
@@ -130,7 +160,10 @@ ApiAnswer ApiService::Impl::LinkAccount(CallContext& c)
     auto req = Read<P::LinkAccountReq>(c, refusal);
     if (!req)
         return refusal;
-    auto link = Storage()->LinkAccount(c.user, req->platform_type, req->platform_id, req->nickname, c.now);
+    if (const std::string fault = ProofFault(c, req->platform_id); !fault.empty())
+        return Refused(c.path, ErrorCode::SnsTokenExpired, fault);
+    auto link = Storage()->LinkAccount(c.user, req->platform_type, req->platform_id, req->nickname, c.now,
+                                       LegacyPlatformId(c.call.idProof));
     if (!link.ok())
         return Refused(c.path, link.status, "account link");
     P::LinkAccountAck ack;
@@ -150,7 +183,10 @@ ApiAnswer ApiService::Impl::ChangeAccount(CallContext& c)
     auto req = Read<P::ChangeAccountReq>(c, refusal);
     if (!req)
         return refusal;
-    auto change = Storage()->ChangeAccount(c.user, req->secret, c.now);
+    if (c.call.idProof.empty())
+        return Refused(c.path, ErrorCode::SnsTokenExpired, "no proof of the social id");
+    // The account changed to must hold the social id this proof is the secret of.
+    auto change = Storage()->ChangeAccount(c.user, req->secret, P::IdentityDigest(c.call.idProof), c.now);
     if (!change.ok())
         return Refused(c.path, change.status, "account change");
     P::ChangeAccountAck ack;

@@ -151,12 +151,14 @@ std::unique_ptr<HttpServer> HttpServer::Start(const HttpServerOptions& options, 
                   const std::string apikey = request.get_header_value("apikey");
                   const std::string token = request.get_header_value("qx_token");
                   const std::string requestId = request.get_header_value("qx_request_id");
+                  const std::string idProof = request.get_header_value("qx_id_proof");
                   ApiCall call;
                   call.path = request.path;
                   call.apikey = apikey;
                   call.token = token;
                   call.body = body;
                   call.requestId = requestId;
+                  call.idProof = idProof;
                   ApiAnswer answer;
                   try
                   {

@@ -53,12 +53,15 @@ public:
     Stored<std::int32_t> CheckToken(std::string_view token, std::int64_t now);
     Stored<AccountRecord> GetAccount(std::int32_t user_idx);
     // Links a social id to the account; when another account holds it, answers situation 1
-    // with a one-time secret for ChangeAccount.
+    // with a one-time secret for ChangeAccount. A social id kept under `legacy_platform_id` (from
+    // before ids became digests) moves to `platform_id` first.
     Stored<LinkResult> LinkAccount(std::int32_t user_idx, int platform_type, const std::string& platform_id,
-                                   const std::string& nickname, std::int64_t now);
-    // Switches to the account a link secret names (once), with a new token for it.
+                                   const std::string& nickname, std::int64_t now,
+                                   const std::string& legacy_platform_id = {});
+    // Switches to the account a link secret names (once), with a new token for it. That account must
+    // hold the social id `platform_id` (the one the caller proved); else InvalidParam, the secret kept.
     Stored<ChangeAccountResult> ChangeAccount(std::int32_t user_idx, std::string_view secret,
-                                              std::int64_t now);
+                                              std::string_view platform_id, std::int64_t now);
 
     // Play data per tank_id, stored as sent. InvalidParam, storing nothing, when the account's play
     // data would then take more than `maxAccountBytes` in all.
@@ -107,6 +110,8 @@ private:
     void Migrate();
 
     std::optional<AccountRecord> ReadAccount(std::int32_t user_idx);
+    // Moves a social id kept under `legacy` to `platform_id`, unless `platform_id` is taken.
+    void AdoptLegacySocialId(int platform_type, const std::string& legacy, const std::string& platform_id);
     std::int32_t CreateAccount(int platform_type, const std::string& platform_id, const std::string& nickname,
                                std::int64_t now);
     std::string IssueToken(std::int32_t user_idx, std::int64_t now);

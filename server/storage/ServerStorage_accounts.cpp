@@ -83,6 +83,15 @@ std::int32_t ServerStorage::CreateAccount(int platform_type, const std::string& 
     }
 }
 
+void ServerStorage::AdoptLegacySocialId(int platform_type, const std::string& legacy, const std::string& platform_id)
+{
+    if (legacy.empty() || legacy == platform_id)
+        return;
+    db->Run("UPDATE social_accounts SET platform_id = $1 WHERE platform_type = $2 AND platform_id = $3 "
+            "AND NOT EXISTS (SELECT 1 FROM social_accounts WHERE platform_type = $2 AND platform_id = $1)",
+            {platform_id, platform_type, legacy});
+}
+
 std::string ServerStorage::IssueToken(std::int32_t user_idx, std::int64_t now)
 {
     std::string token = detail::RandomHex(kTokenBytes);
@@ -116,6 +125,7 @@ Stored<LoginResult> ServerStorage::Login(const LoginRequest& request, std::int64
         }
         else
         {
+            AdoptLegacySocialId(request.platform_type, request.legacy_platform_id, request.platform_id);
             auto found = db->Run("SELECT user_idx FROM social_accounts WHERE platform_type = $1 AND platform_id = $2",
                                  {request.platform_type, request.platform_id});
             if (!found.rows.empty())
@@ -158,7 +168,8 @@ Stored<AccountRecord> ServerStorage::GetAccount(std::int32_t user_idx)
 }
 
 Stored<LinkResult> ServerStorage::LinkAccount(std::int32_t user_idx, int platform_type, const std::string& platform_id,
-                                              const std::string& nickname, std::int64_t now)
+                                              const std::string& nickname, std::int64_t now,
+                                              const std::string& legacy_platform_id)
 {
     if (platform_id.empty())
         return Fail<LinkResult>(StorageStatus::InvalidParam);
@@ -168,6 +179,7 @@ Stored<LinkResult> ServerStorage::LinkAccount(std::int32_t user_idx, int platfor
         if (!user)
             return Fail<LinkResult>(StorageStatus::NotFoundAccount);
         LinkResult result;
+        AdoptLegacySocialId(platform_type, legacy_platform_id, platform_id);
         auto owner = db->Run("SELECT user_idx FROM social_accounts WHERE platform_type = $1 AND platform_id = $2",
                              {platform_type, platform_id});
         if (owner.rows.empty())
@@ -197,15 +209,17 @@ Stored<LinkResult> ServerStorage::LinkAccount(std::int32_t user_idx, int platfor
 }
 
 Stored<ChangeAccountResult> ServerStorage::ChangeAccount(std::int32_t user_idx, std::string_view secret,
-                                                         std::int64_t now)
+                                                         std::string_view platform_id, std::int64_t now)
 {
-    if (secret.empty())
+    if (secret.empty() || platform_id.empty())
         return Fail<ChangeAccountResult>(StorageStatus::InvalidParam);
     return Guarded<ChangeAccountResult>("account change", [&] {
         Transaction tx(*db);
-        auto used = db->Run("DELETE FROM link_secrets WHERE secret_hash = $1 AND user_idx = $2 "
-                            "RETURNING other_user_idx, expires_at",
-                            {detail::Sha256Hex(secret), user_idx});
+        // Used up only by the holder of a social id of the account it leads to.
+        auto used = db->Run("DELETE FROM link_secrets WHERE secret_hash = $1 AND user_idx = $2 AND EXISTS "
+                            "(SELECT 1 FROM social_accounts s WHERE s.user_idx = link_secrets.other_user_idx "
+                            "AND s.platform_id = $3) RETURNING other_user_idx, expires_at",
+                            {detail::Sha256Hex(secret), user_idx, platform_id});
         if (used.rows.empty())
             return Fail<ChangeAccountResult>(StorageStatus::InvalidParam);
         if (used.rows.front().Int(1) <= now)

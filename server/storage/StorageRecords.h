@@ -81,6 +81,9 @@ struct LoginRequest
     int platform_type = 0;
     std::string platform_id; // the device's guest id or game-service id
     std::string nickname;
+    // The id this platform id was kept under before ids became digests; empty when there is none.
+    // The account found by it moves to `platform_id`.
+    std::string legacy_platform_id;
 };
 
 struct LoginResult

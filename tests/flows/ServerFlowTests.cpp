@@ -28,6 +28,7 @@
 #include "game/net/CApiSender.h"
 #include "game/net/ServerPlaydataUtil.h"
 #include "game/net/UserContainer.h"
+#include "game/net/protocol/IdentityProof.h"
 #include "game/net/protocol/SandboxReceipt.h"
 #include "game/root/CGameManager.h"
 #include "game/root/GameScenes.h"
@@ -56,11 +57,15 @@ using Owner = CApiRequest::REQUEST_OWNER;
 constexpr const char* kApiKey = "FlowTestsKey0123456789abcdefghij";
 constexpr const char* kSandboxKey = "flow-tests-sandbox-key";
 
-// A social identity that is always there: initialising and logging in succeed at once.
+// A social identity that is always there: initialising and logging in succeed at once. Its id is
+// the digest of the secret it is made with.
 class FixedIdentity : public ISocialIdentityProvider
 {
 public:
-    explicit FixedIdentity(std::string socialId) : id(std::move(socialId)) {}
+    explicit FixedIdentity(const std::string& secret)
+        : id(Protocol::IdentityDigest(secret)), proof(secret)
+    {
+    }
     bool IsInitialized() const override { return initialized; }
     bool IsLoggedIn() const override { return loggedIn; }
     void Init(std::function<void()> onInitComplete, std::function<void(bool)>) override
@@ -80,9 +85,11 @@ public:
     }
     void LogOut() override { loggedIn = false; }
     std::string CurrentUserId() const override { return loggedIn ? id : std::string(); }
+    std::string CurrentUserProof() const override { return loggedIn ? proof : std::string(); }
 
 private:
     std::string id;
+    std::string proof;
     bool initialized = false;
     bool loggedIn = false;
 };

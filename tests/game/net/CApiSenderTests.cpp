@@ -2,6 +2,7 @@
 // the work each acknowledgement does before the caller hears of it, and the kept account ids.
 #include "game/net/CApiSender.h"
 
+#include <functional>
 #include <memory>
 #include <set>
 #include <string>
@@ -503,6 +504,52 @@ TEST_F(CApiSenderTests, ARequestIdThatCouldBreakTheHeaderIsNotSent)
     ASSERT_TRUE(PumpUntilIdle());
     EXPECT_TRUE(server.received().empty());
     EXPECT_EQ(events, std::vector<std::string>{"error 9010"});
+}
+
+TEST_F(CApiSenderTests, TheIdentityProofTravelsOnlyInItsHeaderAndNeverInABodyOrALogLine)
+{
+    const std::string proof = "0123456789abcdef0123456789abcdef";
+    struct Case
+    {
+        const char* what;
+        std::function<void()> send;
+        bool carriesProof;
+    };
+    const Case cases[] = {
+        {"login", [&] { CApiSender::Login(LoginReq{}, Owner::SYSTEM, {}, proof); }, true},
+        {"link", [&] { CApiSender::LinkAccount(LinkAccountReq{}, {}, proof); }, true},
+        {"change", [&] { CApiSender::ChangeAccount(ChangeAccountReq{}, {}, proof); }, true},
+        {"login without one", [&] { CApiSender::Login(LoginReq{}, Owner::SYSTEM, {}); }, false},
+        {"ping", [&] { CApiSender::Ping({}, Owner::SYSTEM); }, false},
+    };
+    lumar::testing::LogCapture log;
+    for (std::size_t i = 0; i < std::size(cases); ++i)
+    {
+        SCOPED_TRACE(cases[i].what);
+        Exchange(cases[i].send, R"({"user":{"idx":5,"id":"db-5"},"token":"t","result":{"errorCode":0}})");
+        const auto received = server.received();
+        ASSERT_EQ(received.size(), i + 1);
+        EXPECT_EQ(HeaderOf(received[i], "qx_id_proof"), cases[i].carriesProof ? proof : "");
+        EXPECT_EQ(received[i].body.find(proof), std::string::npos);
+    }
+    for (const auto& entry : log.entries())
+        EXPECT_EQ(entry.text.find(proof), std::string::npos) << entry.text;
+}
+
+TEST_F(CApiSenderTests, AnIdentityProofThatCouldBreakTheHeaderIsNotSent)
+{
+    for (const std::string& proof :
+         {std::string("abc\r\nqx_token: forged"), std::string("with space"), std::string(257, 'a')})
+    {
+        events.clear();
+        manager->RestoreConnectionState();
+        CApiRequest request("account/login/", Owner::SYSTEM);
+        request.id_proof = proof;
+        manager->send(request);
+        ASSERT_TRUE(PumpUntilIdle());
+        EXPECT_TRUE(server.received().empty());
+        EXPECT_EQ(events, std::vector<std::string>{"error 9010"});
+    }
 }
 
 TEST_F(CApiSenderTests, AnAcknowledgementThatDoesNotReadAsItsTypeFailsWithoutApplyingAnything)

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "game/frame/PlatformUtil.h"
+#include "game/net/protocol/IdentityProof.h"
 #include "game/services/IGameServicesIdentity.h"
 #include "tests/game/services/GatewayFixture.h"
 #include "tests/support/ScopedEnv.h"
@@ -35,6 +36,7 @@ public:
     }
     std::string LocalUserId() const override { return authenticated ? "gs-player-1" : ""; }
     std::string LocalUserName() const override { return authenticated ? "Nemo" : ""; }
+    std::string LocalUserProof() const override { return authenticated ? "gs-proof-1" : ""; }
 
     void Complete(bool success)
     {
@@ -168,23 +170,29 @@ TEST_F(GameServerUtilTest, TheLoginUsesTheTestersIdInADeveloperBuildElseTheDevic
 {
     lumar::testing::TempDir dir;
     lumar::testing::ScopedEnv data("LUMAR_DATA_DIR", dir.path().string());
-    dir.Write("testid.txt", "test_42_638000");
+    dir.Write("testid.txt", "test_42_638000\n");
     identity->answer = true;
     faults.Push({200, LoginAck(7, "db-7"), {}});
     bool answered = false;
     GameServerUtil::LoginToGameServer(Owner::SYSTEM, [&](const Protocol::LoginAck&) { answered = true; });
     ASSERT_TRUE(StepUntil([&] { return answered; }));
+    // The platform id is the digest of its secret, which travels only in the proof header.
+    const auto headers = faults.received().at(0).headers;
+    const std::string proof = headers.count("qx_id_proof") ? headers.at("qx_id_proof") : "";
     if (PlatformUtil::IsEditor())
     {
-        EXPECT_EQ(Body(0).value("platform_id", "?"), "test_42_638000");
+        EXPECT_EQ(Body(0).value("platform_id", "?"), Protocol::IdentityDigest("test_42_638000"));
+        EXPECT_EQ(proof, "test_42_638000");
         EXPECT_EQ(Body(0).value("nickname", "?"), "");
         EXPECT_EQ(identity->asked, 0);
     }
     else
     {
         EXPECT_EQ(Body(0).value("platform_id", "?"), "gs-player-1");
+        EXPECT_EQ(proof, "gs-proof-1");
         EXPECT_EQ(identity->asked, 1);
     }
+    EXPECT_EQ(faults.received().at(0).body.find(proof), std::string::npos);
 }
 
 } // namespace

@@ -64,6 +64,7 @@ public:
     }
     void LogOut() override { loggedIn = false; }
     std::string CurrentUserId() const override { return loggedIn ? "scripted-id" : ""; }
+    std::string CurrentUserProof() const override { return loggedIn ? "scripted-proof" : ""; }
 
     std::optional<SocialLoginResult> answer;
     bool initialized = false;
@@ -240,7 +241,7 @@ protected:
         server = lumar::server::GameServer::Start(options, &error);
         ASSERT_NE(server, nullptr) << error;
         ConnectTo(server->BaseUrl());
-        CSocialManager::Instance().SetProvider(std::make_unique<LocalIdentityProvider>(identityFile()));
+        CSocialManager::Instance().SetProvider(std::make_unique<LocalIdentityProvider>(identityFile(), std::filesystem::path()));
     }
     void TearDown() override
     {

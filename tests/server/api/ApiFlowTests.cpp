@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "game/net/protocol/IdentityProof.h"
 #include "game/net/protocol/SandboxReceipt.h"
 #include "tests/server/api/ApiTestSupport.h"
 
@@ -69,9 +70,10 @@ protected:
 
 TEST_P(ApiFlowTest, FirstLoginOnAFreshDeviceMakesTheAccountAndTheNextLoginKeepsIt)
 {
-    const Json guest{{"user_idx", 0},  {"platform_type", 3},    {"platform_id", "device-1"},
+    const std::string device = P::IdentityDigest("device-1");
+    const Json guest{{"user_idx", 0},  {"platform_type", 3},     {"platform_id", device},
                      {"nickname", ""}, {"is_nickname_error", 0}, {"dbid", nullptr}};
-    const Reply first = Send("/account/login/", guest);
+    const Reply first = Send("/account/login/", guest, "", "", "device-1");
     ASSERT_EQ(first.status, 200);
     EXPECT_EQ(first.body["result"], (Json{{"errorCode", 0}, {"errorMsg", "Success"}}));
     const Json& user = first.body["user"];
@@ -81,14 +83,14 @@ TEST_P(ApiFlowTest, FirstLoginOnAFreshDeviceMakesTheAccountAndTheNextLoginKeepsI
     EXPECT_EQ(user["cash"], 0);
     EXPECT_EQ(user["purchasedItems"], Json::array());
     ASSERT_EQ(user["socialAccounts"].size(), 1u);
-    EXPECT_EQ(user["socialAccounts"][0]["id"], "device-1");
+    EXPECT_EQ(user["socialAccounts"][0]["id"], device);
     EXPECT_FALSE(first.body["token"].get<std::string>().empty());
     EXPECT_EQ(first.body["timestamp"], now);
     EXPECT_EQ(first.body["playdata"], Json::array());
     EXPECT_EQ(first.body["hasPlaydataOnServer"], 0);
 
     now += 1000;
-    const Reply second = Send("/account/login/", guest);
+    const Reply second = Send("/account/login/", guest, "", "", "device-1");
     EXPECT_EQ(second.body["user"]["idx"], user["idx"]);
     EXPECT_NE(second.body["token"], first.body["token"]);
     EXPECT_EQ(second.body["timestamp"], now);
@@ -111,7 +113,7 @@ TEST_P(ApiFlowTest, FirstLoginOnAFreshDeviceMakesTheAccountAndTheNextLoginKeepsI
     // A device without an account that sends the request's default dbid is still a guest.
     Json defaultDbid = guest;
     defaultDbid["dbid"] = kDbid;
-    EXPECT_EQ(Send("/account/login/", defaultDbid).body["user"]["idx"], user["idx"]);
+    EXPECT_EQ(Send("/account/login/", defaultDbid, "", "", "device-1").body["user"]["idx"], user["idx"]);
 }
 
 TEST_P(ApiFlowTest, PlayDataOfTwoMapsIsStoredAsSentLoadsBackAndComesWithTheNextLogin)
@@ -135,12 +137,14 @@ TEST_P(ApiFlowTest, PlayDataOfTwoMapsIsStoredAsSentLoadsBackAndComesWithTheNextL
     now += 5000;
     const Json newer = Json::array({{{"tank_id", 1}, {"playdata", "newer"}, {"timestamp", 0}}});
     Send("/gameplay/saveplaydata/", Json{{"playdataList", newer}, {"dbid", kDbid}}, player.token);
-    const Reply login = Send("/account/login/", Json{{"user_idx", 0},
-                                                     {"platform_type", 3},
-                                                     {"platform_id", "device-1"},
-                                                     {"nickname", ""},
-                                                     {"is_nickname_error", 0},
-                                                     {"dbid", nullptr}});
+    const Reply login = Send("/account/login/",
+                             Json{{"user_idx", 0},
+                                  {"platform_type", 3},
+                                  {"platform_id", P::IdentityDigest("device-1")},
+                                  {"nickname", ""},
+                                  {"is_nickname_error", 0},
+                                  {"dbid", nullptr}},
+                             "", "", "device-1");
     EXPECT_EQ(login.body["hasPlaydataOnServer"], 1);
     ASSERT_EQ(login.body["playdata"].size(), 2u);
     EXPECT_EQ(login.body["playdata"][0]["playdata"], "newer");
@@ -398,14 +402,17 @@ TEST_P(ApiFlowTest, ASocialIdOfAnotherAccountLeadsToAChangeOfAccountOnce)
 {
     const Player first = Login("device-1");
     const Player second = Login("device-2");
-    const Json link{{"platform_type", 4}, {"platform_id", "social-1"}, {"nickname", ""}, {"dbid", kDbid}};
-    const Reply linked = Send("/account/linkaccount/", link, first.token);
+    const Json link{{"platform_type", 4},
+                    {"platform_id", P::IdentityDigest("social-1")},
+                    {"nickname", ""},
+                    {"dbid", kDbid}};
+    const Reply linked = Send("/account/linkaccount/", link, first.token, "", "social-1");
     ASSERT_EQ(Code(linked), 0);
     EXPECT_EQ(linked.body["situation"], 0);
     EXPECT_FALSE(linked.body.contains("other_user"));
     EXPECT_EQ(linked.body["user"]["socialAccounts"].size(), 2u);
 
-    const Reply taken = Send("/account/linkaccount/", link, second.token);
+    const Reply taken = Send("/account/linkaccount/", link, second.token, "", "social-1");
     ASSERT_EQ(Code(taken), 0);
     EXPECT_EQ(taken.body["situation"], 1);
     EXPECT_EQ(taken.body["user"]["idx"], second.idx);
@@ -414,13 +421,13 @@ TEST_P(ApiFlowTest, ASocialIdOfAnotherAccountLeadsToAChangeOfAccountOnce)
     ASSERT_FALSE(secret.empty());
 
     const Json change{{"platform_type", 0}, {"secret", secret}, {"dbid", kDbid}};
-    const Reply changed = Send("/account/changeaccount/", change, second.token);
+    const Reply changed = Send("/account/changeaccount/", change, second.token, "", "social-1");
     ASSERT_EQ(Code(changed), 0);
     EXPECT_EQ(changed.body["user"]["idx"], first.idx);
     EXPECT_EQ(changed.body["serverDataList"], Json::array());
     const std::string token = changed.body["token"];
     EXPECT_EQ(Code(Send("/gameplay/loadplaydata/", Json{{"dbid", kDbid}}, token)), 0);
-    EXPECT_EQ(Code(Send("/account/changeaccount/", change, second.token)), 9008);
+    EXPECT_EQ(Code(Send("/account/changeaccount/", change, second.token, "", "social-1")), 9008);
 }
 
 TEST_P(ApiFlowTest, CheatMasterGivesOnlyAGrantedRole)

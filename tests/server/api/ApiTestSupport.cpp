@@ -3,6 +3,8 @@
 #include <fstream>
 #include <vector>
 
+#include "game/net/protocol/IdentityProof.h"
+
 namespace lumar::server::test
 {
 std::string EngineName(const ::testing::TestParamInfo<StorageEngine>& info)
@@ -57,7 +59,7 @@ std::unique_ptr<ApiService> ApiTest::MakeService(ApiConfig config, std::string* 
 }
 
 ApiTest::Reply ApiTest::Call(const std::string& path, const std::string& body, const std::string& token,
-                             const std::string& requestId, const std::string& key)
+                             const std::string& requestId, const std::string& key, const std::string& proof)
 {
     ApiCall call;
     call.path = path;
@@ -65,14 +67,15 @@ ApiTest::Reply ApiTest::Call(const std::string& path, const std::string& body, c
     call.token = token;
     call.body = body;
     call.requestId = requestId;
+    call.idProof = proof;
     const ApiAnswer answer = service->Handle(call);
     return {answer.status, Json::parse(answer.body, nullptr, false)};
 }
 
 ApiTest::Reply ApiTest::Send(const std::string& path, const Json& body, const std::string& token,
-                             const std::string& requestId)
+                             const std::string& requestId, const std::string& proof)
 {
-    return Call(path, body.dump(), token, requestId);
+    return Call(path, body.dump(), token, requestId, kApiKey, proof);
 }
 
 int ApiTest::Code(const Reply& reply)
@@ -84,9 +87,13 @@ int ApiTest::Code(const Reply& reply)
 
 Player ApiTest::Login(const std::string& device)
 {
-    const Json req{{"user_idx", 0},  {"platform_type", 3},    {"platform_id", device},
-                   {"nickname", ""}, {"is_nickname_error", 0}, {"dbid", nullptr}};
-    const Reply reply = Send("/account/login/", req);
+    const Json req{{"user_idx", 0},
+                   {"platform_type", 3},
+                   {"platform_id", ExpansionMap::Protocol::IdentityDigest(device)},
+                   {"nickname", ""},
+                   {"is_nickname_error", 0},
+                   {"dbid", nullptr}};
+    const Reply reply = Send("/account/login/", req, "", "", device);
     EXPECT_EQ(reply.status, 200);
     EXPECT_EQ(Code(reply), 0) << reply.body.dump();
     Player player;

@@ -48,15 +48,18 @@ protected:
         int status = 0;
         Json body;
     };
-    // One call with the test key; the body as JSON (discarded when it is none).
+    // One call with the test key; the body as JSON (discarded when it is none). `proof` goes in the
+    // identity proof header.
     Reply Call(const std::string& path, const std::string& body, const std::string& token = "",
-               const std::string& requestId = "", const std::string& key = kApiKey);
+               const std::string& requestId = "", const std::string& key = kApiKey,
+               const std::string& proof = "");
     // The same with a JSON body.
     Reply Send(const std::string& path, const Json& body, const std::string& token = "",
-               const std::string& requestId = "");
+               const std::string& requestId = "", const std::string& proof = "");
     static int Code(const Reply& reply);
 
-    // A guest login of a device; fails the test when refused.
+    // A guest login of a device whose identity secret is `device` (its platform id the secret's
+    // digest, the secret as proof); fails the test when refused.
     Player Login(const std::string& device);
     // Pearls for the account through the admin connection.
     void Grant(std::int32_t user, std::int64_t pearls);

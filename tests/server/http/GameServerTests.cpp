@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include "game/net/protocol/IdentityProof.h"
 #include "game/net/protocol/Messages.h"
 #include "game/net/protocol/ProtocolJson.h"
 #include "server/http/GameServer.h"
@@ -52,25 +53,28 @@ protected:
     }
 
     static HttpReply Call(const GameServer& server, const std::string& path, const std::string& body,
-                          const std::string& token = {})
+                          const std::string& token = {}, const std::string& proof = {})
     {
         std::vector<std::string> headers = {"Content-Type: application/json", std::string("apikey: ") + kKey};
         if (!token.empty())
             headers.push_back("qx_token: " + token);
+        if (!proof.empty())
+            headers.push_back(std::string(P::kIdentityProofHeader) + ": " + proof);
         return Post(server.BaseUrl() + path, body, headers);
     }
 
-    // A login as the device `platformId`, with the device's kept ids when it has any.
-    static std::optional<P::LoginAck> Login(const GameServer& server, const std::string& platformId,
+    // A login as the device whose identity secret is `device`, with the device's kept ids when it
+    // has any.
+    static std::optional<P::LoginAck> Login(const GameServer& server, const std::string& device,
                                             std::int32_t userIdx = 0,
                                             std::optional<std::string> dbid = std::nullopt)
     {
         P::LoginReq request;
         request.user_idx = userIdx;
         request.dbid = dbid;
-        request.platform_id = platformId;
+        request.platform_id = P::IdentityDigest(device);
         request.nickname = "diver";
-        const HttpReply reply = Call(server, "account/login/", P::Write(request));
+        const HttpReply reply = Call(server, "account/login/", P::Write(request), {}, device);
         if (reply.status != 200)
             return std::nullopt;
         auto ack = P::Parse<P::LoginAck>(reply.body);
@@ -107,6 +111,12 @@ TEST_P(GameServerOnEngineTest, AnswersPingAndLoginOverHttp)
     ASSERT_TRUE(login);
     EXPECT_GT(login->user.idx, 0);
     EXPECT_FALSE(login->token.empty());
+    // The proof travels in its header: the same login without it is refused.
+    P::LoginReq unproven;
+    unproven.platform_id = P::IdentityDigest("device-1");
+    const HttpReply refused = Call(*server, "account/login/", P::Write(unproven));
+    EXPECT_EQ(refused.status, 200);
+    EXPECT_NE(refused.body.find(R"("errorCode":9008)"), std::string::npos) << refused.body;
 
     const HttpReply wrongKey =
         Post(server->BaseUrl() + "account/ping/", "{}", {"apikey: " + std::string(32, 'z')});
@@ -198,10 +208,11 @@ TEST_F(GameServerTest, StopWhileClientsCallGivesEveryCallAWholeAnswerOrNone)
                 for (int i = 0; go; ++i)
                 {
                     P::LoginReq request;
-                    request.platform_id = "device-" + std::to_string(c) + "-" + std::to_string(i);
+                    const std::string device = "device-" + std::to_string(c) + "-" + std::to_string(i);
+                    request.platform_id = P::IdentityDigest(device);
                     request.nickname = "diver";
                     request.dbid = std::nullopt; // a fresh device
-                    const HttpReply reply = Call(*server, "account/login/", P::Write(request));
+                    const HttpReply reply = Call(*server, "account/login/", P::Write(request), {}, device);
                     if (!reply.error.empty())
                         break; // the server is gone
                     auto ack = P::Parse<P::LoginAck>(reply.body);

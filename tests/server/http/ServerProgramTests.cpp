@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include "game/net/protocol/IdentityProof.h"
 #include "server/storage/ServerStorage.h"
 #include "tests/server/http/Subprocess.h"
 #include "tests/server/http/TestHttpClient.h"
@@ -165,10 +166,11 @@ TEST_F(ServerProgramTest, ServesOnPostgresqlWithoutLoggingTheAddressOrItsPasswor
     const std::string log = program->Stderr();
     ASSERT_TRUE(std::regex_search(log, m, std::regex("serving on http://127\\.0\\.0\\.1:([0-9]+)/")));
     EXPECT_NE(log.find("database PostgreSQL"), std::string::npos) << log;
-    const test::HttpReply login = test::Post(
-        "http://127.0.0.1:" + m[1].str() + "/account/login/",
-        R"({"user_idx":0,"platform_type":0,"platform_id":"pg-device","nickname":"diver","is_nickname_error":0,"dbid":null})",
-        {std::string("apikey: ") + kKey});
+    const test::HttpReply login = test::Post("http://127.0.0.1:" + m[1].str() + "/account/login/",
+                                             R"({"user_idx":0,"platform_type":0,"platform_id":")" +
+                                                 ExpansionMap::Protocol::IdentityDigest("pg-device") +
+                                                 R"(","nickname":"diver","is_nickname_error":0,"dbid":null})",
+                                             {std::string("apikey: ") + kKey, "qx_id_proof: pg-device"});
     EXPECT_EQ(login.status, 200) << login.error;
     EXPECT_NE(login.body.find(R"("errorCode":0)"), std::string::npos) << login.body;
 

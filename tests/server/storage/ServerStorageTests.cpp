@@ -466,21 +466,30 @@ TEST_P(ServerStorageTest, ALinkedSocialIdOfAnotherAccountLetsThePlayerChangeToIt
     EXPECT_TRUE(conflict.value.userData.empty());
     EXPECT_FALSE(conflict.value.secret.empty());
 
-    // Only the account that was told the secret can use it.
-    EXPECT_EQ(storage->ChangeAccount(a.user.idx, conflict.value.secret, kNow).status, StorageStatus::InvalidParam);
-    auto changed = storage->ChangeAccount(b.user.idx, conflict.value.secret, kNow);
+    // Only the account that was told the secret can use it, and only with a social id of the account
+    // it leads to; a refusal leaves the secret for the right call.
+    EXPECT_EQ(storage->ChangeAccount(a.user.idx, conflict.value.secret, "social-1", kNow).status,
+              StorageStatus::InvalidParam);
+    for (const char* notHeld : {"social-2", "device-b", ""})
+        EXPECT_EQ(storage->ChangeAccount(b.user.idx, conflict.value.secret, notHeld, kNow).status,
+                  StorageStatus::InvalidParam)
+            << notHeld;
+    auto changed = storage->ChangeAccount(b.user.idx, conflict.value.secret, "social-1", kNow);
     ASSERT_TRUE(changed.ok());
     EXPECT_EQ(changed.value.user.idx, a.user.idx);
     EXPECT_EQ(changed.value.serverDataList.at(0).playdata, "tank of a");
     EXPECT_EQ(storage->CheckToken(changed.value.token, kNow).value, a.user.idx);
-    EXPECT_EQ(storage->ChangeAccount(b.user.idx, conflict.value.secret, kNow).status, StorageStatus::InvalidParam);
+    EXPECT_EQ(storage->ChangeAccount(b.user.idx, conflict.value.secret, "social-1", kNow).status,
+              StorageStatus::InvalidParam);
 
     StorageOptions shortLived;
     shortLived.linkSecretLifetimeMs = 1000;
     auto strict = OpenAnother(shortLived);
     auto stale = strict->LinkAccount(b.user.idx, kPlatformSocial, "social-1", "", kNow);
-    EXPECT_EQ(strict->ChangeAccount(b.user.idx, stale.value.secret, kNow + 1000).status, StorageStatus::InvalidParam);
-    EXPECT_EQ(storage->LinkAccount(b.user.idx, kPlatformSocial, "", "", kNow).status, StorageStatus::InvalidParam);
+    EXPECT_EQ(strict->ChangeAccount(b.user.idx, stale.value.secret, "social-1", kNow + 1000).status,
+              StorageStatus::InvalidParam);
+    EXPECT_EQ(storage->LinkAccount(b.user.idx, kPlatformSocial, "", "", kNow).status,
+              StorageStatus::InvalidParam);
 }
 
 TEST_P(ServerStorageTest, ClientLogsKeepTheirLevel)
