@@ -44,6 +44,7 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/UiSystem.h"
 #include "game/progression/CCoralGroup.h"
+#include "game/ui/hud/CMainDefault.h"
 #include "game/ui/hud/CMainTop.h"
 #include "game/ui/hud/CMainUI.h"
 #include "engine/ui/Selectable.h"
@@ -412,6 +413,67 @@ TEST_F(ScriptedPlayTests, TheFirstEvolutionPlaysItsSceneAndGivesTheScreensBack)
     ASSERT_NE(ground, nullptr);
     EXPECT_NEAR(ground->localScale().x, 1.4f, 1e-3f);
     EXPECT_NEAR(ground->localScale().y, 1.15f, 1e-3f);
+}
+
+// The evolution scene starts from the menu's stone cell and ends with the bottom bar back on screen:
+// its menu button opens the menu again and the stone and a coral can be bought as before.
+TEST_F(ScriptedPlayTests, AfterTheFirstEvolutionTheMenuOpensAndBuysAgain)
+{
+    NewWorld("evolution-menu");
+    ASSERT_EQ(play->StartGame(), "");
+    const RefStone* row = RefStone::FindDefault();
+    ASSERT_NE(row, nullptr);
+    Records().vitality.currentVitality = CStoneManager::GetUpgradeCost(row->evolution_level_1) * BigInteger(std::int64_t{4});
+    Records().stone.level = row->evolution_level_1 - 1;
+
+    lumar::Transform& ui = UIRoot::Get()->transform();
+    const std::string menuButton = "Main_Default/Bottom_Menu/Bottom_Menu/Btn_Menu";
+    const std::string stoneCell =
+        std::string(MainMenuTabs::kStonePath) + "/Viewport/Content_Stone/Cell_Stone(Clone)/Cell/Btn_Set/Btn";
+    // A click on `path` where the player sees it: the object is unfolded and on screen.
+    auto click = [&](const std::string& path) {
+        lumar::Transform* object = ui.Find(path);
+        ASSERT_NE(object, nullptr) << path;
+        auto* canvas = object->gameObject().GetComponentInParent<lumar::ui::Canvas>();
+        ASSERT_NE(canvas, nullptr) << path;
+        const lumar::ui::Rect rect = lumar::ui::EnsureRect(object->gameObject()).CanvasRect();
+        ASSERT_GT(rect.size().x * rect.size().y, 100.0f) << path << " is folded away";
+        const glm::vec2 p = canvas->CanvasToScreen(rect.center());
+        ASSERT_TRUE(p.x >= 0.0f && p.y >= 0.0f && p.x <= lumar::platform::Screen::width() &&
+                    p.y <= lumar::platform::Screen::height())
+            << path << " is off screen at " << p.x << ", " << p.y;
+        flows::ClickAt(driver, p);
+        driver.Step(30);
+    };
+
+    driver.Step(60); // the bar's slide in
+    click(menuButton);
+    ASSERT_TRUE(CMainDefault::IsMenuOpen());
+    click(stoneCell);
+    ASSERT_EQ(Records().stone.level, row->evolution_level_1);
+    ASSERT_EQ(Records().stone.evolutionLevel, 1);
+    EXPECT_FALSE(CMainDefault::IsMenuOpen()) << "the scene closes the menu";
+
+    PlayScript wait;
+    wait.frameStep = 0.25f;
+    wait.length = 8.0f; // the camera's return and the scene
+    play->Run(wait);
+    driver.Step(60); // the bar's slide
+    ASSERT_FALSE(CUIManager::Instance().ignoreInput);
+
+    click(menuButton);
+    ASSERT_TRUE(CMainDefault::IsMenuOpen()) << "the menu button is back and opens the menu";
+    click(stoneCell);
+    EXPECT_EQ(Records().stone.level, row->evolution_level_1 + 1);
+    click("UI_Main/Main_Container/Container/Bottom_Menu/Bottom_Main/Btn_Coral");
+    ASSERT_NE(MainMenuTabs::Coral(), nullptr);
+    lumar::Transform* corals = ui.Find(std::string(MainMenuTabs::kCoralPath) + "/Viewport/Content_Coral");
+    ASSERT_NE(corals, nullptr);
+    ASSERT_GT(corals->childCount(), 0);
+    const std::size_t owned = Records().corals.size();
+    click(std::string(MainMenuTabs::kCoralPath) + "/Viewport/Content_Coral/" + corals->GetChild(0)->gameObject().name() +
+          "/Cell/Btn_Set/Btn");
+    EXPECT_EQ(Records().corals.size(), owned + 1) << "a coral is bought after the evolution";
 }
 
 // The same play drawn in a hidden window (xvfb-run with Mesa) by the renderer and the UI system.
