@@ -10,7 +10,9 @@
 #include "engine/anim/Animator.h"
 #include "engine/core/Time.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/SpriteAtlas.h"
 #include "game/economy/Coral.h"
 #include "game/frame/ClientVersion.h"
 #include "game/frame/Utility.h"
@@ -89,14 +91,20 @@ TEST_F(HudTest, AfterTheHandOverTheCostBarShowsTheRecordsValues)
 {
     StartPlay();
     EXPECT_TRUE(Active(UI_STATE::MAIN_UI, kCostBar));
-    EXPECT_EQ(TextOf(UI_STATE::MAIN_UI, kTotalText), Utility::StringTrans(BigInteger(std::int64_t{12345}), 3));
+    EXPECT_EQ(TextOf(UI_STATE::MAIN_UI, kTotalText),
+              Utility::StringTrans(BigInteger(std::int64_t{12345}), 3));
+    EXPECT_EQ(
+        TextOf(
+            UI_STATE::MAIN_UI,
+            "Main_Container/Container_Cost/Menu_Cost/Container_Cost/Cost_Set/Cost_Heart_Tab/Icon_Set/Text"),
+        Utility::StringTrans(BigInteger(std::int64_t{7}), 3));
+    EXPECT_EQ(
+        TextOf(
+            UI_STATE::MAIN_UI,
+            "Main_Container/Container_Cost/Menu_Cost/Container_Cost/Cost_Set/Cost_Heart_Sec/Icon_Set/Text"),
+        Utility::StringTrans(BigInteger(std::int64_t{300}), 3));
     EXPECT_EQ(TextOf(UI_STATE::MAIN_UI,
-                     "Main_Container/Container_Cost/Menu_Cost/Container_Cost/Cost_Set/Cost_Heart_Tab/Icon_Set/Text"),
-              Utility::StringTrans(BigInteger(std::int64_t{7}), 3));
-    EXPECT_EQ(TextOf(UI_STATE::MAIN_UI,
-                     "Main_Container/Container_Cost/Menu_Cost/Container_Cost/Cost_Set/Cost_Heart_Sec/Icon_Set/Text"),
-              Utility::StringTrans(BigInteger(std::int64_t{300}), 3));
-    EXPECT_EQ(TextOf(UI_STATE::MAIN_UI, "Main_Container/Container_Cost/Menu_Cost/Container_Cost/Cost_Fish/Icon_Set/Text"),
+                     "Main_Container/Container_Cost/Menu_Cost/Container_Cost/Cost_Fish/Icon_Set/Text"),
               "0/0");
 }
 
@@ -109,9 +117,11 @@ TEST_F(HudTest, ACoralPaymentRefreshesTheTotalAndAStoneLevelUpTheTapValue)
 
     user->userData().stone.growth.vitality = BigInteger(std::int64_t{9});
     CStoneManager::Hooks().onStoneLevelupResult();
-    EXPECT_EQ(TextOf(UI_STATE::MAIN_UI,
-                     "Main_Container/Container_Cost/Menu_Cost/Container_Cost/Cost_Set/Cost_Heart_Tab/Icon_Set/Text"),
-              Utility::StringTrans(BigInteger(std::int64_t{9}), 3));
+    EXPECT_EQ(
+        TextOf(
+            UI_STATE::MAIN_UI,
+            "Main_Container/Container_Cost/Menu_Cost/Container_Cost/Cost_Set/Cost_Heart_Tab/Icon_Set/Text"),
+        Utility::StringTrans(BigInteger(std::int64_t{9}), 3));
 }
 
 TEST_F(HudTest, TheHudRunsAfterWhatAManagerHookDidBefore)
@@ -156,7 +166,8 @@ TEST_P(HudGain, ShowsThePlusTextOnlyWhileTheMenuIsOpenAndSizesTheBackground)
     const float gainWidth = c.shown ? hud->text_vitality_get->preferredWidth() : 0.0f;
     EXPECT_GT(hud->text_vitality_total->preferredWidth(), 0.0f);
     EXPECT_FLOAT_EQ(Width(UI_STATE::MAIN_UI, "Main_Container/Container_Cost/Menu_Cost/Cost_Heart"),
-                    hud->size_bg_vitality_get + hud->text_vitality_total->preferredWidth() + gainWidth + c.padding);
+                    hud->size_bg_vitality_get + hud->text_vitality_total->preferredWidth() + gainWidth +
+                        c.padding);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, HudGain,
@@ -275,7 +286,8 @@ TEST_P(HudCreateFish, TheCostBarReturnsAndTheFishTabOpensUnlessATutorialPlays)
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, HudCreateFish,
-                         ::testing::Values(CreateFishCase{"InTutorial", true, 0}, CreateFishCase{"Free", false, 1}),
+                         ::testing::Values(CreateFishCase{"InTutorial", true, 0},
+                                           CreateFishCase{"Free", false, 1}),
                          [](const auto& param) { return std::string(param.param.name); });
 
 TEST_F(HudTest, PhotoModeHidesTheCostBarUntilItCloses)
@@ -287,6 +299,34 @@ TEST_F(HudTest, PhotoModeHidesTheCostBarUntilItCloses)
     user->HandleMessage(GAME_MESSAGE::HIDE_POPUP_CAMERA);
     EXPECT_TRUE(Active(UI_STATE::MAIN_UI, kCostBar));
     EXPECT_TRUE(ui->get_component<CMainDefault>()->animator->GetBool("IsOpen"));
+}
+
+// The view button's icon follows the camera control, drawn from the atlas, and differs on and off.
+TEST_F(HudTest, TheViewIconShowsWhetherTheCameraControlIsOn)
+{
+    bool touch = false;
+    CMainTop::hooks().isTouchEnable = [&] { return touch; };
+    StartPlay();
+    CMainTop* top = ui->get_component<CMainTop>();
+    ASSERT_NE(top->obj_bt_view_image, nullptr);
+    auto icon = [&]() -> const lumar::ui::Sprite* { return top->obj_bt_view_image->sprite(); };
+
+    user->HandleMessage(GAME_MESSAGE::BTN_VIEW_ACTIVE, MakeGameMessageArgs(true));
+    const lumar::ui::Sprite* off = icon();
+    ASSERT_NE(off, nullptr);
+    EXPECT_EQ(off->name, CMainTop::KEY_BTN_VIEW_IMAGE_ON);
+
+    user->HandleMessage(GAME_MESSAGE::CHANGE_TOUCH_ENABLE, MakeGameMessageArgs(true));
+    const lumar::ui::Sprite* on = icon();
+    ASSERT_NE(on, nullptr);
+    EXPECT_EQ(on->name, CMainTop::KEY_BTN_VIEW_IMAGE_OFF);
+    EXPECT_NE(on->pixelRect, off->pixelRect) << "the two states draw different pictures";
+
+    user->HandleMessage(GAME_MESSAGE::CHANGE_TOUCH_ENABLE, MakeGameMessageArgs(false));
+    EXPECT_EQ(icon(), off);
+    touch = true;
+    user->HandleMessage(GAME_MESSAGE::BTN_VIEW_ACTIVE, MakeGameMessageArgs(true));
+    EXPECT_EQ(icon(), on) << "the button shown again takes the current state";
 }
 
 TEST_F(HudTest, TheFirstPlayTutorialFreezesTheTopMenu)
@@ -379,7 +419,10 @@ public:
         auto* text = t ? t->gameObject().GetComponent<lumar::ui::Text>() : nullptr;
         return text ? text->text : "";
     }
-    void PinClock(std::int64_t ticks) { ServerTime::SetTestTime(lumar::compat::DateTime(ticks, lumar::compat::DateTimeKind::Utc)); }
+    void PinClock(std::int64_t ticks)
+    {
+        ServerTime::SetTestTime(lumar::compat::DateTime(ticks, lumar::compat::DateTimeKind::Utc));
+    }
     static constexpr std::int64_t kSecond = 10'000'000;
     static constexpr std::int64_t kNow = 638'000'000'000'000'000;
 };
@@ -423,8 +466,8 @@ TEST_F(ToastTest, TheColumnPutsTheUpdateToastFirstThenCountdownsThenCommonToasts
     Pool().Refresh_Timer("booster_1", "icon_gift", "notification_cell_title_update", kNow + 600 * kSecond);
     Pool().Refresh("icon_star", "third", 64, 64);
     Pool().Refresh_Update();
-    EXPECT_EQ(Column(), (std::vector<std::string>{"update", "timer:booster_1", "common:third", "common:second",
-                                                  "common:first"}));
+    EXPECT_EQ(Column(), (std::vector<std::string>{"update", "timer:booster_1", "common:third",
+                                                  "common:second", "common:first"}));
     ClientVersion::ClearLatestVersion();
 }
 
@@ -475,7 +518,8 @@ TEST_P(ToastTimer, ShowsTheDescriptionAndTheTimeLeft)
     const TimerCase& c = GetParam();
     PinClock(kNow);
     StartPlay();
-    Pool().Refresh_Timer("skill_2", "icon_gift", "notification_cell_title_update", kNow + c.secondsLeft * kSecond);
+    Pool().Refresh_Timer("skill_2", "icon_gift", "notification_cell_title_update",
+                         kNow + c.secondsLeft * kSecond);
     driver.Step(1);
     const std::string desc = lumar::ui::Localization::Shared().Get("notification_cell_title_update");
     ASSERT_EQ(Column().size(), 1u);
