@@ -8,6 +8,7 @@
 #include "engine/ui/Selectable.h"
 #include "game/ui/CAtlasManager.h"
 #include "game/ui/CUIManager.h"
+#include "game/ui/hud/ComingSoon.h"
 #include "game/userdata/CUser.h"
 
 namespace ExpansionMap
@@ -61,24 +62,9 @@ void CMainTop::Awake()
     };
     bind(obj_bt_view, [](CMainTop& top) { top.OnClickView(); });
     bind(Get("Top_Menu/Menu/Btn_View/Btn_View_Reset"), [](CMainTop& top) { top.OnClickViewReset(); });
-    bind(Get("Top_Menu/Menu/Btn_Mail"),
-         [](CMainTop&)
-         {
-             if (hooks().showMail)
-                 hooks().showMail();
-         });
-    bind(Get("Top_Menu/Menu/Btn_Achievement"),
-         [](CMainTop&)
-         {
-             if (hooks().showAchievement)
-                 hooks().showAchievement();
-         });
-    bind(Get("Top_Menu/Menu/Btn_Option"),
-         [](CMainTop&)
-         {
-             if (hooks().showOption)
-                 hooks().showOption();
-         });
+    bind(Get("Top_Menu/Menu/Btn_Mail"), [](CMainTop&) { CallOrComingSoon(hooks().showMail); });
+    bind(Get("Top_Menu/Menu/Btn_Achievement"), [](CMainTop&) { CallOrComingSoon(hooks().showAchievement); });
+    bind(Get("Top_Menu/Menu/Btn_Option"), [](CMainTop&) { CallOrComingSoon(hooks().showOption); });
     // add_button_event adds the Button when it was missing.
     bt_mail = Get<lumar::ui::Button>("Top_Menu/Menu/Btn_Mail");
     bt_achievement = Get<lumar::ui::Button>("Top_Menu/Menu/Btn_Achievement");

@@ -2,7 +2,9 @@
 #include "tests/game/ui/UiFrameworkFixture.h"
 #include "tests/game/userdata/UserDataFixture.h"
 
+#include <algorithm>
 #include <any>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -26,6 +28,7 @@
 #include "game/ui/hud/CMainTop.h"
 #include "game/ui/hud/CMainUI.h"
 #include "game/ui/hud/CNotificationPool.h"
+#include "game/ui/hud/ComingSoon.h"
 #include "game/ui/hud/HudHooks.h"
 #include "game/userdata/ServerTime.h"
 #include "game/userdata/UnlockedFishInventory.h"
@@ -426,6 +429,103 @@ public:
     static constexpr std::int64_t kSecond = 10'000'000;
     static constexpr std::int64_t kNow = 638'000'000'000'000'000;
 };
+
+// A button whose feature is not built yet says so in a toast; once the feature is wired into its
+// hook, the button opens it and no notice shows.
+TEST_F(ToastTest, ButtonsOfFeaturesNotBuiltYetSayComingSoon)
+{
+    struct Case
+    {
+        const char* name;
+        UI_STATE state;
+        const char* path;
+        bool menuOpen;
+        std::function<void(int&)> wire; // fills the feature's hook with a counter
+    };
+    const std::vector<Case> cases = {
+        {"mail", UI_STATE::MAIN_TOP, "Top_Menu/Menu/Btn_Mail", true,
+         [](int& n) { CMainTop::hooks().showMail = [&n] { ++n; }; }},
+        {"achievements", UI_STATE::MAIN_TOP, "Top_Menu/Menu/Btn_Achievement", true,
+         [](int& n) { CMainTop::hooks().showAchievement = [&n] { ++n; }; }},
+        {"options", UI_STATE::MAIN_TOP, "Top_Menu/Menu/Btn_Option", true,
+         [](int& n) { CMainTop::hooks().showOption = [&n] { ++n; }; }},
+        {"photo", UI_STATE::MAIN_DEFAULT, "Bottom_Menu/Bottom_Menu/Btn_Camera", false,
+         [](int& n) { CMainDefault::hooks().openCamera = [&n] { ++n; }; }},
+        {"tanks", UI_STATE::MAIN_UI, "Main_Container/Container_Cost/Menu_Cost/Button_Fish", true,
+         [](int& n) { CMainUI::hooks().showFishManagement = [&n] { ++n; }; }},
+    };
+    StartPlay();
+    const std::string notice = lumar::ui::Localization::Shared().Get("common_coming_soon");
+    ASSERT_NE(notice, "common_coming_soon") << "the notice has a text";
+    auto notices = [&]
+    {
+        std::size_t n = 0;
+        for (const std::string& toast : Column())
+            n += toast == "common:" + notice ? 1 : 0;
+        return n;
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        CMainDefault& bar = *ui->get_component<CMainDefault>();
+        if (c.menuOpen)
+            bar.Show_MainUI();
+        else
+            bar.Show_Default();
+        driver.Step(30);
+        const std::size_t before = notices();
+        Click(c.state, c.path);
+        driver.Step(1);
+        EXPECT_EQ(notices(), before + 1);
+
+        int opened = 0;
+        c.wire(opened);
+        Click(c.state, c.path);
+        driver.Step(1);
+        EXPECT_EQ(opened, 1);
+        EXPECT_EQ(notices(), before + 1) << "the wired feature opens instead";
+    }
+}
+
+// The globe's tabs (mailbox, ranking) have no views yet: each tab says so.
+TEST_F(ToastTest, TheGlobesTabsSayComingSoonUntilTheirViewIsWired)
+{
+    StartPlay();
+    ui->get_component<CMainDefault>()->OnClickSocial();
+    driver.Step(30);
+    const std::string notice = "common:" + lumar::ui::Localization::Shared().Get("common_coming_soon");
+    auto notices = [&]
+    {
+        const std::vector<std::string> column = Column();
+        return std::count(column.begin(), column.end(), notice);
+    };
+    const auto before = notices();
+    Click(UI_STATE::MAIN_UI, "Main_Container/Container/Bottom_Menu/Bottom_Social/Btn_Ranking");
+    driver.Step(1);
+    EXPECT_EQ(notices(), before + 1);
+
+    std::vector<CMainUI::MENUTYPE_SOCIAL> shown;
+    CMainUI::hooks().showSocialTab = [&](CMainUI::MENUTYPE_SOCIAL tab) { shown.push_back(tab); };
+    Click(UI_STATE::MAIN_UI, "Main_Container/Container/Bottom_Menu/Bottom_Social/Btn_Inbox");
+    driver.Step(1);
+    EXPECT_EQ(notices(), before + 1);
+    EXPECT_EQ(shown, std::vector<CMainUI::MENUTYPE_SOCIAL>{CMainUI::MENUTYPE_SOCIAL::MAILBOX});
+}
+
+// Under a popup a toast would wait: the notice is a dialog on top instead.
+TEST_F(ToastTest, TheNoticeOverAPopupIsADialog)
+{
+    StartPlay();
+    ui->show(UI_STATE::POPUP_CONFIRM);
+    ASSERT_TRUE(ui->IsPopup());
+    const std::size_t toasts = Pool().notice_common.size();
+    ShowComingSoon();
+    driver.Step(1);
+    EXPECT_EQ(Pool().notice_common.size(), toasts);
+    EXPECT_TRUE(ui->IsShowing(UI_STATE::POPUP_DIALOG_COMMON));
+    EXPECT_EQ(TextOf(UI_STATE::POPUP_DIALOG_COMMON, "Text"),
+              lumar::ui::Localization::Shared().Get("common_coming_soon"));
+}
 
 TEST_F(ToastTest, ACommonToastUnderAPopupWaitsAndCountsDownTheRestAfterwards)
 {
