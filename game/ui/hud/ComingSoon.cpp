@@ -19,7 +19,7 @@ void ShowComingSoon()
     CNotificationPool* toasts = CNotificationPool::Current();
     if (toasts != nullptr && ui != nullptr && !ui->IsPopup())
     {
-        toasts->Refresh(kIcon, lumar::ui::Localization::Shared().Get(kTextKey), 0.0f, 0.0f);
+        toasts->Refresh(kIcon, lumar::ui::Localization::Shared().Get(kTextKey), 64.0f, 64.0f);
         return;
     }
     CPopupDialog::Show_OK(false, "", kTextKey, {});
