@@ -31,7 +31,8 @@ constexpr const char* kStoneRootPath = "bg_stone_01";
 lumar::Transform* MapChild(const char* path)
 {
     CGameManager* root = CGameManager::KeptInstance();
-    lumar::GameObject* mapRoot = root != nullptr && root->mapManager != nullptr ? root->mapManager->mapRoot() : nullptr;
+    lumar::GameObject* mapRoot =
+        root != nullptr && root->mapManager != nullptr ? root->mapManager->mapRoot() : nullptr;
     return mapRoot != nullptr ? mapRoot->transform().Find(path) : nullptr;
 }
 
@@ -83,9 +84,10 @@ void FillCoralAndStoneHooks()
     {
         CCameraManager::Instance().SetCameraFocus(
             &target, false, focus.targetDistance, focus.nearClipPlane, CCameraManager::PLAY_MODE::ALWAYS,
-            UltimateOrbitCamera::CAMERA_MODE::ORBIT_ANIMATION, focus.zoomSpeed, focus.zoomFactor, focus.targetOffset.x,
-            focus.targetOffset.y, focus.targetOffset.z, focus.maxDistance, focus.farClipPlane, focus.rotation.x,
-            focus.rotation.y, focus.rotation.z, focus.fieldOfView, focus.angle);
+            UltimateOrbitCamera::CAMERA_MODE::ORBIT_ANIMATION, focus.zoomSpeed, focus.zoomFactor,
+            focus.targetOffset.x, focus.targetOffset.y, focus.targetOffset.z, focus.maxDistance,
+            focus.farClipPlane, focus.rotation.x, focus.rotation.y, focus.rotation.z, focus.fieldOfView,
+            focus.angle);
     };
     corals.focusStoneView = []
     {
@@ -171,18 +173,12 @@ void FillCoralAndStoneHooks()
         if (CUIManager::Exists())
             CUIManager::Instance().ClearUIForActionScene();
         CCameraManager::Instance().SetCameraFocusToViewProperty(
-            CCameraViewProperty::VIEW_TARGET::LEVELUP,
-            UltimateOrbitCamera::CAMERA_MODE::ORBIT_ANIMATION);
+            CCameraViewProperty::VIEW_TARGET::LEVELUP, UltimateOrbitCamera::CAMERA_MODE::ORBIT_ANIMATION);
     };
     stone.endEvolutionScene = []
     {
         if (CUIManager::Exists())
-        {
-            CUIManager& ui = CUIManager::Instance();
-            ui.RestoreUI();
-            if (const auto& showDefault = CUIManager::hooks().showDefaultForActionScene)
-                showDefault();
-        }
+            CUIManager::Instance().RestoreUI();
         CCameraManager::Instance().SetCameraFocusToViewProperty(
             CCameraViewProperty::VIEW_TARGET::STONE, UltimateOrbitCamera::CAMERA_MODE::ORBIT_CUSTOM);
         CCameraManager::Instance().LoadTouchEnable();

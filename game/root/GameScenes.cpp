@@ -34,6 +34,7 @@
 #include "game/scene/CameraMovement.h"
 #include "game/scene/MultiTouchDetector.h"
 #include "game/scene/TouchRotation.h"
+#include "game/scene/UltimateOrbitCamera.h"
 #include "game/scene/effects/CParticleDirectionController.h"
 #include "game/scene/effects/EffectComponents.h"
 #include "game/screens/CPopupDataConflict.h"
@@ -104,6 +105,13 @@ void FillUiHooks()
         // The canvas draws without a camera of its own: touch effects then sit in front of the view.
         return ui != nullptr ? ui : lumar::render::Camera::main();
     };
+    CTouchManager::Hooks().isCameraDragOn = []
+    {
+        const CGameManager* root = CGameManager::KeptInstance();
+        const UltimateOrbitCamera* orbit = root != nullptr ? root->OrbitCamera() : nullptr;
+        return orbit != nullptr && orbit->isTouchEnable() &&
+               orbit->CameraMode() == UltimateOrbitCamera::CAMERA_MODE::ORBIT_CUSTOM;
+    };
     MultiTouchDetector::Hooks().isTutorialPlaying = &standin::CTutorialManager::isPlaying;
     CTitlePage::hooks().enterGamePlay = []
     {
@@ -164,7 +172,8 @@ void TestIntro::Start()
         if (lumar::Resources::Exists(kAudioManagerResource))
             AudioManager::Create();
         else
-            lumar::Log::Warning("boot: no audio manager at {}; the game runs without sound", kAudioManagerResource);
+            lumar::Log::Warning("boot: no audio manager at {}; the game runs without sound",
+                                kAudioManagerResource);
     }
     Initialize_Localization();
     // One exception handler for the process; it keeps itself across scene loads.

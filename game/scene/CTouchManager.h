@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <vector>
 
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
@@ -27,17 +28,24 @@ struct CTouchManagerHooks
     // The camera the screens are drawn with. Empty or null: the screen itself (a ray from the screen
     // point straight into it).
     std::function<const lumar::render::Camera*()> uiCamera;
+    // Whether a finger's drag turns the camera (the player's camera control is on). Empty: never, so
+    // every lifted finger may tap.
+    std::function<bool()> isCameraDragOn;
 };
 
 // A finger lifted over the open aquarium taps the game (SCREEN_TAP, at most one per tapInterval of the
 // scaled game clock), and every lifted finger shows a touch effect (GEN_EFFECT_POOL with TOUCH) while
-// the photo popup is not shown. Lives on the player object.
+// the photo popup is not shown. While drags turn the camera, a finger that went further than
+// kDragSlop from where it came down does not tap. Lives on the player object.
 class CTouchManager : public lumar::Component
 {
 public:
     static constexpr int MAX_ALLOWED_TOUCH_COUNT = 3;
     // Distance along the UI camera's ray at which the touch effect appears.
     static constexpr float kEffectDistance = 8.0f;
+    // Pixels a finger may move on either axis and still tap while drags turn the camera (the camera's
+    // own tap-to-focus allows as much).
+    static constexpr float kDragSlop = 10.0f;
 
     static CTouchManagerHooks& Hooks();
 
@@ -45,7 +53,8 @@ public:
     // and follows the photo popup (SHOW_POPUP_CAMERA / HIDE_POPUP_CAMERA) for the effect switch.
     void Initialize(CUser& owner);
 
-    // SCREEN_TAP, unless the last one went less than tapInterval ago.
+    // SCREEN_TAP, unless the last one went less than tapInterval ago (a tap at the interval, give or
+    // take a microsecond of clock rounding, is sent).
     void TapAction();
     // GEN_EFFECT_POOL (TOUCH, the world point kEffectDistance along the UI camera's ray through pos),
     // while the effect is on.
@@ -67,8 +76,20 @@ public:
     CUser* user = nullptr;
     bool enable_effect = true;
     int allowTapPerSec = 10;
-    float tapInterval = 0.1f;        // s of scaled game time
-    float prevSentTapTime = 0.0f;    // scaled game clock of the last SCREEN_TAP
+    float tapInterval = 0.1f;     // s of scaled game time
+    double prevSentTapTime = 0.0; // scaled game clock of the last SCREEN_TAP
+
+private:
+    // Follows a touch's way from its Began; true when the touch is lifted having dragged past the slop.
+    bool TrackDrag(const lumar::platform::Touch& touch);
+
+    struct FingerDown
+    {
+        int fingerId = 0;
+        glm::vec2 at{0.0f};
+        bool dragged = false;
+    };
+    std::vector<FingerDown> fingersDown_;
 };
 
 } // namespace ExpansionMap

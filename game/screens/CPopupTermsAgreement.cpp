@@ -12,6 +12,7 @@
 #include "game/screens/CTermsAgreementManager.h"
 #include "game/screens/PlaydataSummary.h"
 #include "game/ui/CUIManager.h"
+#include "game/ui/hud/ComingSoon.h"
 
 namespace ExpansionMap
 {
@@ -280,12 +281,12 @@ void CPopupTermsAgreement_Cell::OnClickBtLink()
     {
         lumar::Log::Warning("terms: no policy page address is set ({})",
                             CTermsAgreementManager::kPolicyHostSetting);
+        ShowComingSoon();
         return;
     }
-    if (const auto& open = CTermsAgreementManager::hooks().openUrl)
-        open(url);
-    else
+    if (!CTermsAgreementManager::hooks().openUrl)
         lumar::Log::Info("terms: open {}", url);
+    CallOrComingSoon(CTermsAgreementManager::hooks().openUrl, url);
 }
 
 } // namespace ExpansionMap

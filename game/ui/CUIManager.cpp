@@ -657,6 +657,8 @@ void CUIManager::RestoreUI()
     if (CUser* user = CUser::Current(); user != nullptr && !user->isDestroyed())
         user->HandleMessage(GAME_MESSAGE::RESTORE_TAP_INPUT);
     ignoreInput = false;
+    if (const auto& restore = hooks().restoreDefaultAfterActionScene)
+        restore();
 }
 
 void CUIManager::ReadyToTutorial()

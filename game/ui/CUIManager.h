@@ -44,15 +44,16 @@ public:
     // feature that is not there: it counts as false or does nothing.
     struct Hooks
     {
-        std::function<bool()> isTutorialPlaying;       // CTutorialManager::isPlaying
-        std::function<void()> skipTutorial;            // CTutorialManager::OnClickedTutorialSkip
-        std::function<bool()> isMainMenuOpen;          // CMainUI::is_on
-        std::function<void()> makeBlurTexture;         // the blurred-backdrop renderer
-        std::function<void()> playButtonClick;         // the audio manager's button-click sound
-        std::function<void()> initializeMainScreens;   // CMainTop, CMainUI, CMainDefault, CNotificationPool
+        std::function<bool()> isTutorialPlaying;         // CTutorialManager::isPlaying
+        std::function<void()> skipTutorial;              // CTutorialManager::OnClickedTutorialSkip
+        std::function<bool()> isMainMenuOpen;            // CMainUI::is_on
+        std::function<void()> makeBlurTexture;           // the blurred-backdrop renderer
+        std::function<void()> playButtonClick;           // the audio manager's button-click sound
+        std::function<void()> initializeMainScreens;     // CMainTop, CMainUI, CMainDefault, CNotificationPool
         std::function<void()> showDefaultForActionScene; // CMainDefault::Show_Default + Hide_BottomMenu
-        std::function<void()> readyToTutorial;         // CMainNextFishNotiSlot::Hide
-        std::function<void()> quitApplication;         // defaults to Application::Quit(0)
+        std::function<void()> restoreDefaultAfterActionScene; // the bottom bar back, the camera left
+        std::function<void()> readyToTutorial;                // CMainNextFishNotiSlot::Hide
+        std::function<void()> quitApplication;                // defaults to Application::Quit(0)
     };
     static Hooks& hooks();
 
@@ -61,7 +62,8 @@ public:
     template <class T> static void SetController(UI_STATE state)
     {
         SetControllerFactory(state, std::type_index(typeid(T)),
-                             [](lumar::GameObject& object) -> lumar::Component* { return &object.AddComponent<T>(); });
+                             [](lumar::GameObject& object) -> lumar::Component*
+                             { return &object.AddComponent<T>(); });
     }
     static void SetControllerFactory(UI_STATE state, std::type_index type, ControllerFactory factory);
     // Drops every controller registration; this floor's own come back with the next Create.
@@ -135,7 +137,8 @@ public:
 
     // The intro or the first tutorial ended: the main screens open and set themselves up.
     void OnCreatedUser();
-    // Before and after a staged scene (stone evolution, fish creation).
+    // Before and after a staged scene (stone evolution, fish creation): the first closes the menu and
+    // hides the bottom bar and takes input away, the second gives back the bar and the input.
     void ClearUIForActionScene();
     void RestoreUI();
     void SetIgnoreInput(bool isIgnore) { ignoreInput = isIgnore; }

@@ -44,6 +44,7 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/UiSystem.h"
 #include "game/progression/CCoralGroup.h"
+#include "game/ui/hud/CMainDefault.h"
 #include "game/ui/hud/CMainTop.h"
 #include "game/ui/hud/CMainUI.h"
 #include "engine/ui/Selectable.h"
@@ -141,7 +142,10 @@ Progress Snapshot(UserData& data)
     return {data.vitality.ToJson().dump(), data.stone.ToJson().dump(), corals.dump()};
 }
 
-void PrintTo(const Progress& p, std::ostream* os) { *os << p.vitality << "\n" << p.stone << "\n" << p.corals; }
+void PrintTo(const Progress& p, std::ostream* os)
+{
+    *os << p.vitality << "\n" << p.stone << "\n" << p.corals;
+}
 
 // The first line where two saved texts part, for the failure message.
 std::string FirstDifference(const std::string& a, const std::string& b)
@@ -185,7 +189,8 @@ protected:
         UserContainer::Instance().account = Protocol::Account{};
         RegisterGameScenes();
 
-        lumar::server::GameServerOptions options = flows::FlowServerOptions(dir.path() / (name + ".sqlite"), kApiKey);
+        lumar::server::GameServerOptions options =
+            flows::FlowServerOptions(dir.path() / (name + ".sqlite"), kApiKey);
         options.api.now = clock->ServerNow();
         std::string error;
         server = lumar::server::GameServer::Start(options, &error);
@@ -234,7 +239,9 @@ TEST_F(ScriptedPlayTests, AScriptedFirstHourIsFoundAgainAfterARestart)
     const Stone stone = Records().stone;
     EXPECT_GT(stone.level, 20) << "the hour's taps and level-ups raised the stone";
     EXPECT_GE(Records().corals.size(), 2u) << "at least two corals were bought";
-    EXPECT_GE(std::count_if(Records().corals.begin(), Records().corals.end(), [](const Coral& c) { return c.level > 1; }), 2)
+    EXPECT_GE(std::count_if(Records().corals.begin(), Records().corals.end(),
+                            [](const Coral& c) { return c.level > 1; }),
+              2)
         << "at least two corals were levelled";
     EXPECT_GT(Records().vitality.GetCurrentVitality(), BigInteger()) << "the corals pay income";
     EXPECT_EQ(play->sent().taps, 5 * 3600);
@@ -253,7 +260,8 @@ TEST_F(ScriptedPlayTests, AScriptedFirstHourIsFoundAgainAfterARestart)
     EXPECT_EQ(again.corals, played.corals);
     EXPECT_GE(Records().vitality.GetCurrentVitality(), vitalityPlayed);
     RecordProperty("wall_ms", std::to_string(std::chrono::duration_cast<std::chrono::milliseconds>(
-                                                 std::chrono::steady_clock::now() - wallStart).count()));
+                                                 std::chrono::steady_clock::now() - wallStart)
+                                                 .count()));
 }
 
 // Each level count of a scripted level-up reaches the game as that many levels; max buys exactly the
@@ -276,16 +284,22 @@ TEST_F(ScriptedPlayTests, EachLevelCountOfTheScriptLevelsTheStoneAndACoralByThat
         int raised;
     };
     const Case cases[] = {
-        {PlayAction::StoneLevelUp, 1, 0, 1},     {PlayAction::StoneLevelUp, 10, 0, 10},
-        {PlayAction::StoneLevelUp, 100, 0, 100}, {PlayAction::StoneLevelUp, flows::kMaxLevels, 37, 37},
-        {PlayAction::StoneLevelUp, 10, 9, 0},    {PlayAction::CoralLevelUp, 1, 0, 1},
-        {PlayAction::CoralLevelUp, 10, 0, 10},   {PlayAction::CoralLevelUp, 100, 0, 100},
-        {PlayAction::CoralLevelUp, flows::kMaxLevels, 23, 23}, {PlayAction::CoralLevelUp, 100, 99, 0},
+        {PlayAction::StoneLevelUp, 1, 0, 1},
+        {PlayAction::StoneLevelUp, 10, 0, 10},
+        {PlayAction::StoneLevelUp, 100, 0, 100},
+        {PlayAction::StoneLevelUp, flows::kMaxLevels, 37, 37},
+        {PlayAction::StoneLevelUp, 10, 9, 0},
+        {PlayAction::CoralLevelUp, 1, 0, 1},
+        {PlayAction::CoralLevelUp, 10, 0, 10},
+        {PlayAction::CoralLevelUp, 100, 0, 100},
+        {PlayAction::CoralLevelUp, flows::kMaxLevels, 23, 23},
+        {PlayAction::CoralLevelUp, 100, 99, 0},
     };
     for (const Case& c : cases)
     {
         const bool stone = c.action == PlayAction::StoneLevelUp;
-        const auto level = [&] { return stone ? Records().stone.level : CCoralManager::GetCoralLevel(coral); };
+        const auto level = [&]
+        { return stone ? Records().stone.level : CCoralManager::GetCoralLevel(coral); };
         const int before = level();
         if (c.affordable > 0)
             vitality.UpdateVitality(stone ? CStoneManager::GetUpgradeCost(c.affordable)
@@ -293,8 +307,8 @@ TEST_F(ScriptedPlayTests, EachLevelCountOfTheScriptLevelsTheStoneAndACoralByThat
         else
             vitality.UpdateVitality(BigInteger(1.0, 300));
         play->Run({1, 1.0f, 1.0f, {{0.0f, c.action, c.count, coral}}});
-        EXPECT_EQ(level() - before, c.raised) << (stone ? "stone" : "coral") << " x" << c.count
-                                              << " paying for " << c.affordable;
+        EXPECT_EQ(level() - before, c.raised)
+            << (stone ? "stone" : "coral") << " x" << c.count << " paying for " << c.affordable;
     }
 }
 
@@ -316,7 +330,6 @@ TEST_F(ScriptedPlayTests, TheSameScriptAndSeedTwiceSaveTheSameBytes)
     EXPECT_TRUE(saves[0] == saves[1]) << FirstDifference(saves[0], saves[1]);
 }
 
-
 // The HUD's menu as a player uses it: the menu button opens the stone tab, its level-up button
 // levels the stone; the coral tab's first cell buys the first coral, then levels it.
 TEST_F(ScriptedPlayTests, TheMenuOnScreenLevelsTheStoneAndBuysAndLevelsACoral)
@@ -326,14 +339,16 @@ TEST_F(ScriptedPlayTests, TheMenuOnScreenLevelsTheStoneAndBuysAndLevelsACoral)
     Records().vitality.currentVitality = BigInteger(std::int64_t{1000000});
 
     lumar::Transform& ui = UIRoot::Get()->transform();
-    auto click = [&](const std::string& path) {
+    auto click = [&](const std::string& path)
+    {
         lumar::Transform* object = ui.Find(path);
         ASSERT_NE(object, nullptr) << path;
         ASSERT_TRUE(object->gameObject().activeInHierarchy()) << path;
         flows::ClickObject(driver, object->gameObject());
         driver.Step(30); // the menu's folds and the cells' affordability checks
     };
-    auto text = [&](const std::string& path) {
+    auto text = [&](const std::string& path)
+    {
         lumar::Transform* object = ui.Find(path);
         auto* label = object != nullptr ? object->gameObject().GetComponent<lumar::ui::Text>() : nullptr;
         return label != nullptr ? label->text : std::string("(no text at ") + path + ")";
@@ -344,18 +359,23 @@ TEST_F(ScriptedPlayTests, TheMenuOnScreenLevelsTheStoneAndBuysAndLevelsACoral)
     ASSERT_NE(MainMenuTabs::Stone(), nullptr);
     const std::string stoneList = std::string(MainMenuTabs::kStonePath) + "/Viewport/Content_Stone";
     const std::string stoneCell = stoneList + "/Cell_Stone(Clone)";
-    EXPECT_EQ(text(stoneCell + "/Cell/Main_Text"), texts.GetFormat("panel_listName", {"1", texts.Get("stone_name")}));
+    EXPECT_EQ(text(stoneCell + "/Cell/Main_Text"),
+              texts.GetFormat("panel_listName", {"1", texts.Get("stone_name")}));
     EXPECT_EQ(text(stoneCell + "/Cell/Btn_Set/Text_Cost/Text_01"),
               Utility::StringTrans(CStoneManager::GetUpgradeCost(1), 3));
     click(stoneCell + "/Cell/Btn_Set/Btn");
     EXPECT_EQ(Records().stone.level, 2);
-    EXPECT_EQ(text(stoneCell + "/Cell/Main_Text"), texts.GetFormat("panel_listName", {"2", texts.Get("stone_name")}));
+    EXPECT_EQ(text(stoneCell + "/Cell/Main_Text"),
+              texts.GetFormat("panel_listName", {"2", texts.Get("stone_name")}));
 
     click("UI_Main/Main_Container/Container/Bottom_Menu/Bottom_Main/Btn_Coral");
     ASSERT_NE(MainMenuTabs::Coral(), nullptr);
     const int first = ListedCorals(1).at(0);
     const std::string coralCell = std::string(MainMenuTabs::kCoralPath) + "/Viewport/Content_Coral/" +
-                                  ui.Find(std::string(MainMenuTabs::kCoralPath) + "/Viewport/Content_Coral")->GetChild(0)->gameObject().name();
+                                  ui.Find(std::string(MainMenuTabs::kCoralPath) + "/Viewport/Content_Coral")
+                                      ->GetChild(0)
+                                      ->gameObject()
+                                      .name();
     click(coralCell + "/Cell/Btn_Set/Btn");
     ASSERT_EQ(Records().corals.size(), 1u);
     EXPECT_EQ(Records().corals[0].idx, first);
@@ -369,8 +389,6 @@ TEST_F(ScriptedPlayTests, TheMenuOnScreenLevelsTheStoneAndBuysAndLevelsACoral)
     EXPECT_EQ(Records().corals[0].level, bought + 1);
 }
 
-
-
 // Levelling the stone to its first evolution level plays the evolution scene: the screens give up
 // input and the camera takes the level-up view; after the camera's return and the scene's 6 s the
 // screens, the input and the stone view come back.
@@ -380,7 +398,8 @@ TEST_F(ScriptedPlayTests, TheFirstEvolutionPlaysItsSceneAndGivesTheScreensBack)
     ASSERT_EQ(play->StartGame(), "");
     const RefStone* row = RefStone::FindDefault();
     ASSERT_NE(row, nullptr);
-    Records().vitality.currentVitality = CStoneManager::GetUpgradeCost(row->evolution_level_1) * BigInteger(std::int64_t{2});
+    Records().vitality.currentVitality =
+        CStoneManager::GetUpgradeCost(row->evolution_level_1) * BigInteger(std::int64_t{2});
     // The preset object the orbit camera circles now ("levelup_1", "normal_1", ...).
     auto focusedPreset = []
     {
@@ -412,6 +431,69 @@ TEST_F(ScriptedPlayTests, TheFirstEvolutionPlaysItsSceneAndGivesTheScreensBack)
     ASSERT_NE(ground, nullptr);
     EXPECT_NEAR(ground->localScale().x, 1.4f, 1e-3f);
     EXPECT_NEAR(ground->localScale().y, 1.15f, 1e-3f);
+}
+
+// The evolution scene starts from the menu's stone cell and ends with the bottom bar back on screen:
+// its menu button opens the menu again and the stone and a coral can be bought as before.
+TEST_F(ScriptedPlayTests, AfterTheFirstEvolutionTheMenuOpensAndBuysAgain)
+{
+    NewWorld("evolution-menu");
+    ASSERT_EQ(play->StartGame(), "");
+    const RefStone* row = RefStone::FindDefault();
+    ASSERT_NE(row, nullptr);
+    Records().vitality.currentVitality =
+        CStoneManager::GetUpgradeCost(row->evolution_level_1) * BigInteger(std::int64_t{4});
+    Records().stone.level = row->evolution_level_1 - 1;
+
+    lumar::Transform& ui = UIRoot::Get()->transform();
+    const std::string menuButton = "Main_Default/Bottom_Menu/Bottom_Menu/Btn_Menu";
+    const std::string stoneCell =
+        std::string(MainMenuTabs::kStonePath) + "/Viewport/Content_Stone/Cell_Stone(Clone)/Cell/Btn_Set/Btn";
+    // A click on `path` where the player sees it: the object is unfolded and on screen.
+    auto click = [&](const std::string& path)
+    {
+        lumar::Transform* object = ui.Find(path);
+        ASSERT_NE(object, nullptr) << path;
+        auto* canvas = object->gameObject().GetComponentInParent<lumar::ui::Canvas>();
+        ASSERT_NE(canvas, nullptr) << path;
+        const lumar::ui::Rect rect = lumar::ui::EnsureRect(object->gameObject()).CanvasRect();
+        ASSERT_GT(rect.size().x * rect.size().y, 100.0f) << path << " is folded away";
+        const glm::vec2 p = canvas->CanvasToScreen(rect.center());
+        ASSERT_TRUE(p.x >= 0.0f && p.y >= 0.0f && p.x <= lumar::platform::Screen::width() &&
+                    p.y <= lumar::platform::Screen::height())
+            << path << " is off screen at " << p.x << ", " << p.y;
+        flows::ClickAt(driver, p);
+        driver.Step(30);
+    };
+
+    driver.Step(60); // the bar's slide in
+    click(menuButton);
+    ASSERT_TRUE(CMainDefault::IsMenuOpen());
+    click(stoneCell);
+    ASSERT_EQ(Records().stone.level, row->evolution_level_1);
+    ASSERT_EQ(Records().stone.evolutionLevel, 1);
+    EXPECT_FALSE(CMainDefault::IsMenuOpen()) << "the scene closes the menu";
+
+    PlayScript wait;
+    wait.frameStep = 0.25f;
+    wait.length = 8.0f; // the camera's return and the scene
+    play->Run(wait);
+    driver.Step(60); // the bar's slide
+    ASSERT_FALSE(CUIManager::Instance().ignoreInput);
+
+    click(menuButton);
+    ASSERT_TRUE(CMainDefault::IsMenuOpen()) << "the menu button is back and opens the menu";
+    click(stoneCell);
+    EXPECT_EQ(Records().stone.level, row->evolution_level_1 + 1);
+    click("UI_Main/Main_Container/Container/Bottom_Menu/Bottom_Main/Btn_Coral");
+    ASSERT_NE(MainMenuTabs::Coral(), nullptr);
+    lumar::Transform* corals = ui.Find(std::string(MainMenuTabs::kCoralPath) + "/Viewport/Content_Coral");
+    ASSERT_NE(corals, nullptr);
+    ASSERT_GT(corals->childCount(), 0);
+    const std::size_t owned = Records().corals.size();
+    click(std::string(MainMenuTabs::kCoralPath) + "/Viewport/Content_Coral/" +
+          corals->GetChild(0)->gameObject().name() + "/Cell/Btn_Set/Btn");
+    EXPECT_EQ(Records().corals.size(), owned + 1) << "a coral is bought after the evolution";
 }
 
 // The same play drawn in a hidden window (xvfb-run with Mesa) by the renderer and the UI system.
@@ -497,14 +579,14 @@ protected:
     int renderHook = 0;
 };
 
-
 // With the stone in the camera's view a tap shows its amount at the stone; a body in the line of sight
 // hides the stone (no amount shown) until it is gone again.
 TEST_F(ScriptedPlayPicture, ATapOnTheStoneInViewShowsItsAmountAndABlockedViewShowsNone)
 {
     NewWorld("stone-view");
     ASSERT_EQ(play->StartGame(), "");
-    auto shownAmounts = [] {
+    auto shownAmounts = []
+    {
         int n = 0;
         for (CStoneVitality* text : lumar::GameObject::FindObjectsOfType<CStoneVitality>())
             n += text->textVitality != nullptr && text->textVitality->text == "1" ? 1 : 0;
@@ -626,6 +708,51 @@ TEST_F(ScriptedPlayPicture, AQuarterOrbitAndAZoomChangeThePictureAroundTheStoneA
     EXPECT_EQ(cameras.shadowCameraTarget(), focused);
 }
 
+// The open menu in the window: a tap on the top menu's mail button says the mailbox is coming, in a
+// toast that leaves the top menu's buttons uncovered; after the first evolution the bottom bar is back.
+TEST_F(ScriptedPlayPicture, TheMenuSaysComingSoonAndTheBarReturnsAfterTheEvolution)
+{
+    NewWorld("picture-menu");
+    ASSERT_EQ(play->StartGame(), "");
+    driver.Step(60);
+    lumar::Transform& ui = UIRoot::Get()->transform();
+    auto rectOf = [&](const std::string& path)
+    {
+        lumar::Transform* object = ui.Find(path);
+        EXPECT_NE(object, nullptr) << path;
+        return object != nullptr ? lumar::ui::EnsureRect(object->gameObject()).CanvasRect()
+                                 : lumar::ui::Rect{};
+    };
+    auto overlap = [](const lumar::ui::Rect& a, const lumar::ui::Rect& b)
+    { return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y; };
+
+    flows::ClickObject(driver, ui.Find("Main_Default/Bottom_Menu/Bottom_Menu/Btn_Menu")->gameObject());
+    driver.Step(60);
+    flows::ClickObject(driver, ui.Find("UI_Top_Menu/Top_Menu/Menu/Btn_Mail")->gameObject());
+    driver.Step(10);
+    Shot("menu_coming_soon.png");
+    lumar::Transform* column = ui.Find("UI_Notification/root");
+    ASSERT_NE(column, nullptr);
+    ASSERT_GT(column->childCount(), 0) << "a notice shows";
+    const lumar::ui::Rect toast = lumar::ui::EnsureRect(column->GetChild(0)->gameObject()).CanvasRect();
+    for (const char* button : {"Btn_View", "Btn_Mail", "Btn_Achievement", "Btn_Option"})
+        EXPECT_FALSE(overlap(toast, rectOf(std::string("UI_Top_Menu/Top_Menu/Menu/") + button))) << button;
+
+    const RefStone* row = RefStone::FindDefault();
+    ASSERT_NE(row, nullptr);
+    Records().vitality.currentVitality =
+        CStoneManager::GetUpgradeCost(row->evolution_level_1) * BigInteger(std::int64_t{4});
+    PlayScript script;
+    script.frameStep = 0.25f;
+    script.length = 8.0f;
+    script.steps.push_back({0.0f, PlayAction::StoneLevelUp, row->evolution_level_1 - 1, 0});
+    play->Run(script);
+    driver.Step(60);
+    Shot("after_evolution.png");
+    EXPECT_GT(rectOf("Main_Default/Bottom_Menu/Bottom_Menu/Btn_Menu").size().y, 10.0f)
+        << "the bottom bar is back";
+}
+
 // A few minutes of a first play in the window: the HUD shows a growing total and a non-zero income
 // per second, and at least two bought corals are drawn in the tank.
 TEST_F(ScriptedPlayPicture, TheFirstMinutesShowTheHudWithIncomeAndTheBoughtCorals)
@@ -656,7 +783,8 @@ TEST_F(ScriptedPlayPicture, TheFirstMinutesShowTheHudWithIncomeAndTheBoughtCoral
     CMainUI* hud = CUIManager::Instance().get_component<CMainUI>();
     ASSERT_NE(hud, nullptr);
     EXPECT_NE(hud->text_vitality_sec->text, "0");
-    const lumar::ui::Rect perSecond = [&] {
+    const lumar::ui::Rect perSecond = [&]
+    {
         const lumar::ui::Rect r = lumar::ui::EnsureRect(hud->text_vitality_sec->gameObject()).CanvasRect();
         return lumar::ui::Rect{CUIManager::Instance().canvas()->CanvasToScreen(r.min),
                                CUIManager::Instance().canvas()->CanvasToScreen(r.max)};

@@ -1,5 +1,6 @@
 #include "Sprites.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -74,6 +75,30 @@ std::vector<float> Star(float cx, float cy, float outer, float inner, int points
         v.push_back(cy + std::sin(a) * rad);
     }
     return v;
+}
+
+// The camera-view button's icon: an orbit arrow around a dot, open at the upper right, with its head
+// at the gap's end. `active` (shown while the player turns the camera) fills the dot into a disc.
+SpriteDef ViewIcon(std::string name, Rgba color, bool active)
+{
+    return Icon(std::move(name), 64,
+                [color, active](Raster& r, float z)
+                {
+                    const float c = z / 2, radius = z * 0.34f, half = z * 0.045f;
+                    const std::vector<float> head = {c + radius * 0.55f, c - radius * 1.05f,
+                                                     c + radius * 1.2f,  c - radius * 0.55f,
+                                                     c + radius * 0.35f, c - radius * 0.3f};
+                    r.Fill(
+                        [=](float x, float y)
+                        {
+                            const float dx = x - c, dy = y - c;
+                            const bool gap = dx > 0 && dy < 0 && -dy < dx * 1.4f;
+                            const float ring = gap ? 1e9f : std::abs(std::hypot(dx, dy) - radius) - half;
+                            const float dot = SdCircle(x, y, c, c, active ? radius * 0.62f : z * 0.07f);
+                            return std::min({ring, dot, SdPolygon(x, y, head)});
+                        },
+                        color);
+                });
 }
 
 } // namespace
@@ -319,6 +344,8 @@ std::vector<SpriteDef> UiSprites()
                              },
                              kWhite);
                      }));
+    s.push_back(ViewIcon("IC_View_On", kWhite, false));
+    s.push_back(ViewIcon("IC_View_Off", Rgba{1, 0.82f, 0.25f, 1}, true));
     s.push_back(
         Icon("icon_gift", 64,
              [](Raster& r, float z)

@@ -3,6 +3,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
 #include "game/ui/CUIManager.h"
+#include "game/ui/hud/ComingSoon.h"
 #include "game/ui/hud/CMainTop.h"
 #include "game/ui/hud/CMainUI.h"
 
@@ -124,8 +125,7 @@ void CMainDefault::OnClickSocial()
 
 void CMainDefault::OnClickCamera()
 {
-    if (const auto& camera = hooks().openCamera)
-        camera();
+    CallOrComingSoon(hooks().openCamera);
 }
 
 void CMainDefault::OnClickMenu()

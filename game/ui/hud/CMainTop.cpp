@@ -8,6 +8,7 @@
 #include "engine/ui/Selectable.h"
 #include "game/ui/CAtlasManager.h"
 #include "game/ui/CUIManager.h"
+#include "game/ui/hud/ComingSoon.h"
 #include "game/userdata/CUser.h"
 
 namespace ExpansionMap
@@ -61,10 +62,9 @@ void CMainTop::Awake()
     };
     bind(obj_bt_view, [](CMainTop& top) { top.OnClickView(); });
     bind(Get("Top_Menu/Menu/Btn_View/Btn_View_Reset"), [](CMainTop& top) { top.OnClickViewReset(); });
-    bind(Get("Top_Menu/Menu/Btn_Mail"), [](CMainTop&) { if (hooks().showMail) hooks().showMail(); });
-    bind(Get("Top_Menu/Menu/Btn_Achievement"),
-         [](CMainTop&) { if (hooks().showAchievement) hooks().showAchievement(); });
-    bind(Get("Top_Menu/Menu/Btn_Option"), [](CMainTop&) { if (hooks().showOption) hooks().showOption(); });
+    bind(Get("Top_Menu/Menu/Btn_Mail"), [](CMainTop&) { CallOrComingSoon(hooks().showMail); });
+    bind(Get("Top_Menu/Menu/Btn_Achievement"), [](CMainTop&) { CallOrComingSoon(hooks().showAchievement); });
+    bind(Get("Top_Menu/Menu/Btn_Option"), [](CMainTop&) { CallOrComingSoon(hooks().showOption); });
     // add_button_event adds the Button when it was missing.
     bt_mail = Get<lumar::ui::Button>("Top_Menu/Menu/Btn_Mail");
     bt_achievement = Get<lumar::ui::Button>("Top_Menu/Menu/Btn_Achievement");
@@ -101,11 +101,16 @@ void CMainTop::Initialize()
                               call(*top, args);
                       });
     };
-    on(GAME_MESSAGE::CHANGE_TOUCH_ENABLE, [](CMainTop& top, const GameMessageArgs& a) { top.SetViewIcon(BoolArg(a)); });
-    on(GAME_MESSAGE::BTN_VIEW_ACTIVE, [](CMainTop& top, const GameMessageArgs& a) { top.ShowViewButton(BoolArg(a)); });
-    on(GAME_MESSAGE::POST_CREATE_USER, [](CMainTop& top, const GameMessageArgs&) { top.ShowViewButton(true); });
-    on(GAME_MESSAGE::HIDE_POPUP_CAMERA, [](CMainTop& top, const GameMessageArgs&) { top.ShowViewButton(true); });
-    on(GAME_MESSAGE::SHOW_POPUP_CAMERA, [](CMainTop& top, const GameMessageArgs&) { top.ShowViewButton(false); });
+    on(GAME_MESSAGE::CHANGE_TOUCH_ENABLE,
+       [](CMainTop& top, const GameMessageArgs& a) { top.SetViewIcon(BoolArg(a)); });
+    on(GAME_MESSAGE::BTN_VIEW_ACTIVE,
+       [](CMainTop& top, const GameMessageArgs& a) { top.ShowViewButton(BoolArg(a)); });
+    on(GAME_MESSAGE::POST_CREATE_USER,
+       [](CMainTop& top, const GameMessageArgs&) { top.ShowViewButton(true); });
+    on(GAME_MESSAGE::HIDE_POPUP_CAMERA,
+       [](CMainTop& top, const GameMessageArgs&) { top.ShowViewButton(true); });
+    on(GAME_MESSAGE::SHOW_POPUP_CAMERA,
+       [](CMainTop& top, const GameMessageArgs&) { top.ShowViewButton(false); });
     initialized_ = !handlers_.empty();
 }
 
@@ -114,7 +119,8 @@ void CMainTop::SetViewIcon(bool touchEnable)
     if (obj_bt_view_image != nullptr)
     {
         if (CAtlasManager* atlas = CAtlasManager::KeptInstance())
-            if (const auto* sprite = atlas->GetSprite(touchEnable ? KEY_BTN_VIEW_IMAGE_OFF : KEY_BTN_VIEW_IMAGE_ON))
+            if (const auto* sprite =
+                    atlas->GetSprite(touchEnable ? KEY_BTN_VIEW_IMAGE_OFF : KEY_BTN_VIEW_IMAGE_ON))
                 obj_bt_view_image->SetSprite(sprite);
     }
     if (obj_bt_view != nullptr)
@@ -129,8 +135,10 @@ void CMainTop::ShowViewButton(bool show)
     CUIManager::set_active_obj(obj_bt_view, show);
     if (!show || obj_bt_view == nullptr)
         return;
+    const bool touchEnable = Ask(hooks().isTouchEnable);
+    SetViewIcon(touchEnable);
     if (auto* view = obj_bt_view->GetComponent<lumar::anim::Animator>())
-        view->Play(Ask(hooks().isTouchEnable) ? kResetOn : kResetOff, -1, 1.0f);
+        view->Play(touchEnable ? kResetOn : kResetOff, -1, 1.0f);
 }
 
 void CMainTop::OnClickView()

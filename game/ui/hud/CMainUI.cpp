@@ -1,5 +1,7 @@
 #include "game/ui/hud/CMainUI.h"
 
+#include <utility>
+
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
@@ -15,6 +17,7 @@
 #include "game/progression/CStoneManager.h"
 #include "game/ui/CPopupDialog.h"
 #include "game/ui/CUIManager.h"
+#include "game/ui/hud/ComingSoon.h"
 #include "game/ui/hud/CMainDefault.h"
 #include "game/ui/hud/CMainNextFishNotiSlot.h"
 #include "game/userdata/CUser.h"
@@ -66,8 +69,10 @@ void CMainUI::Awake()
     icon_cash_ = Get(Path(kCostSet, "Cost_Pearl/Icon_Set"));
     icon_fish_ = Get(Path(kCost, "Container_Cost/Cost_Fish/Icon_Set"));
     obj_menu_cost = Get(kCost);
-    obj_social_newicon = Get("Main_Container/Container/Bottom_Menu/Bottom_Social/Btn_Inbox/Icon_Noti/Icon_New");
-    obj_social_videoicon = Get("Main_Container/Container/Bottom_Menu/Bottom_Social/Btn_Inbox/Icon_Noti/Icon_Video");
+    obj_social_newicon =
+        Get("Main_Container/Container/Bottom_Menu/Bottom_Social/Btn_Inbox/Icon_Noti/Icon_New");
+    obj_social_videoicon =
+        Get("Main_Container/Container/Bottom_Menu/Bottom_Social/Btn_Inbox/Icon_Noti/Icon_Video");
     orbitCameraLimitY = Get<lumar::ui::RectTransform>("Main_Container/CameraLimitY");
     obj_fish_noti = Get("Main_Container/Container_Coming");
     if (obj_fish_noti != nullptr && obj_fish_noti->GetComponent<CMainNextFishNotiSlot>() == nullptr)
@@ -127,8 +132,9 @@ void CMainUI::Awake()
         const char* kViews[] = {"Content_Stone", "Content_Coral", "Content_Fish", "Content_Shop"};
         std::vector<CButtonViewEffectManager::MenuClass> tabs;
         for (int i = 0; i < 4; ++i)
-            tabs.emplace_back(i, Get(std::string("Main_Container/Container/Bottom_Menu/Bottom_Main/") + kButtons[i]),
-                              Get(std::string("Main_Container/Container/Main_Menu/") + kViews[i]));
+            tabs.emplace_back(
+                i, Get(std::string("Main_Container/Container/Bottom_Menu/Bottom_Main/") + kButtons[i]),
+                Get(std::string("Main_Container/Container/Main_Menu/") + kViews[i]));
         list_base_menus[0].buttonViewEffect->Initialize(std::move(tabs), parent);
     }
     if (list_base_menus[1].buttonViewEffect != nullptr)
@@ -140,6 +146,11 @@ void CMainUI::Awake()
                           Get("Main_Container/Container/Social_Menu/Content_Rank"));
         list_base_menus[1].buttonViewEffect->Initialize(std::move(tabs), parent);
     }
+    // The social tabs' views are not built yet: a tap on a tab reaches its feature or the notice.
+    for (auto [path, tab] :
+         {std::pair{"Main_Container/Container/Bottom_Menu/Bottom_Social/Btn_Inbox", MENUTYPE_SOCIAL::MAILBOX},
+          std::pair{"Main_Container/Container/Bottom_Menu/Bottom_Social/Btn_Ranking", MENUTYPE_SOCIAL::RANK}})
+        CUIManager::add_button_event(Get(path), [tab] { CallOrComingSoon(hooks().showSocialTab, tab); });
 }
 
 void CMainUI::Initialize()
@@ -157,8 +168,10 @@ void CMainUI::Initialize()
                           });
         };
         on(GAME_MESSAGE::START_CREATE_FISH, [](CMainUI& ui, const GameMessageArgs&) { ui.HideCostBar(); });
-        on(GAME_MESSAGE::FINISH_CREATE_FISH, [](CMainUI& ui, const GameMessageArgs& a) { ui.OnFinishCreateFish(a); });
-        on(GAME_MESSAGE::SHOW_POPUP_GIFTBOX, [](CMainUI& ui, const GameMessageArgs& a) { ui.ShowAni_Main_Close(a); });
+        on(GAME_MESSAGE::FINISH_CREATE_FISH,
+           [](CMainUI& ui, const GameMessageArgs& a) { ui.OnFinishCreateFish(a); });
+        on(GAME_MESSAGE::SHOW_POPUP_GIFTBOX,
+           [](CMainUI& ui, const GameMessageArgs& a) { ui.ShowAni_Main_Close(a); });
         on(GAME_MESSAGE::SHOW_POPUP_CAMERA, [](CMainUI& ui, const GameMessageArgs&) { ui.HideCostBar(); });
         on(GAME_MESSAGE::HIDE_POPUP_CAMERA, [](CMainUI& ui, const GameMessageArgs&) { ui.ShowCostBar(); });
         initialized_ = !handlers_.empty();
@@ -416,8 +429,7 @@ void CMainUI::OnClickFishManagement()
 {
     if (!is_on_)
         return;
-    if (const auto& show = hooks().showFishManagement)
-        show();
+    CallOrComingSoon(hooks().showFishManagement);
 }
 
 void CMainUI::RefreshShop()

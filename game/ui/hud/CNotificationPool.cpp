@@ -49,6 +49,8 @@ void SetIcon(lumar::ui::Image* image, const std::string& name)
     if (CAtlasManager* atlas = CAtlasManager::KeptInstance())
         sprite = atlas->GetSprite(name);
     image->SetSprite(sprite);
+    // Without its sprite the image would draw a plain white box.
+    image->SetEnabled(sprite != nullptr);
 }
 
 const CNotificationCell* LiveCell(const lumar::GameObject& object)
@@ -75,8 +77,8 @@ bool CNotificationCell::EnableActive()
 
 // ---- common toast ----
 
-void CNotificationCommonCell::Set(Callback end, const std::string& icon, const std::string& text, float size_x,
-                                  float size_y, float seconds)
+void CNotificationCommonCell::Set(Callback end, const std::string& icon, const std::string& text,
+                                  float size_x, float size_y, float seconds)
 {
     order = ORDER::COMMON;
     obj = Child(gameObject(), "obj");
@@ -301,7 +303,8 @@ void CNotificationPool::Initialize()
     on(GAME_MESSAGE::HIDE_UI, &CNotificationPool::ShowAll);
 }
 
-void CNotificationPool::Refresh(const std::string& name_icon, const std::string& text, float size_x, float size_y)
+void CNotificationPool::Refresh(const std::string& name_icon, const std::string& text, float size_x,
+                                float size_y)
 {
     EnsurePools();
     if (pool == nullptr)
@@ -333,8 +336,8 @@ void CNotificationPool::EndCommon(lumar::GameObject& object, CNotificationCommon
         pool->push(&object);
 }
 
-void CNotificationPool::Refresh_Timer(const std::string& key, const std::string& name_icon, const std::string& text,
-                                      std::int64_t end_time)
+void CNotificationPool::Refresh_Timer(const std::string& key, const std::string& name_icon,
+                                      const std::string& text, std::int64_t end_time)
 {
     lumar::Weak<CNotificationPool> self(this);
     auto end = [self](lumar::GameObject& o, CNotificationTimerCell& c)
@@ -413,7 +416,8 @@ void CNotificationPool::Refresh_Update()
                                          [weak]
                                          {
                                              lumar::GameObject* o = weak.get();
-                                             auto* c = o ? o->GetComponent<CNotificationUpdateCell>() : nullptr;
+                                             auto* c =
+                                                 o ? o->GetComponent<CNotificationUpdateCell>() : nullptr;
                                              if (c != nullptr && !c->isDestroyed())
                                                  c->OnClick();
                                          });
@@ -502,7 +506,8 @@ void CNotificationPool::SortColumn()
             objects.push_back(&t->gameObject());
     }
     std::stable_sort(objects.begin(), objects.end(),
-                     [](const lumar::GameObject* a, const lumar::GameObject* b) { return Compare(*a, *b) < 0; });
+                     [](const lumar::GameObject* a, const lumar::GameObject* b)
+                     { return Compare(*a, *b) < 0; });
     for (std::size_t i = 0; i < objects.size(); ++i)
         objects[i]->transform().SetSiblingIndex(static_cast<int>(i));
 }

@@ -4,6 +4,7 @@
 #include <functional>
 #include <utility>
 
+#include "engine/anim/Animator.h"
 #include "game/progression/CCoralManager.h"
 #include "game/progression/CStoneManager.h"
 #include "game/ui/CUIManager.h"
@@ -85,57 +86,66 @@ void RegisterHudHooks()
             bottom->Hide_BottomMenu();
         }
     };
-    ui.readyToTutorial = []
+    // The bar comes back where the camera is: the scene's end sets its own view.
+    ui.restoreDefaultAfterActionScene = []
     {
-        CMainNextFishNotiSlot::Hide();
+        CMainDefault* bottom = CUIManager::Instance().get_component<CMainDefault>();
+        if (bottom != nullptr && bottom->animator != nullptr)
+            bottom->animator->SetBool(CMainDefault::KEY_ANI_ISOPEN, true);
     };
+    ui.readyToTutorial = [] { CMainNextFishNotiSlot::Hide(); };
 
     CStoneManagerHooks& stone = CStoneManager::Hooks();
-    Append<const BigInteger&>(stone.onTapResult,
-                             +[](const BigInteger&)
-                             {
-                                 if (CMainUI* hud = Hud())
-                                     RefreshTotal(*hud);
-                             });
-    Append<>(stone.onStoneLevelupResult,
-                                      +[]
-                                      {
-                                          if (CMainUI* hud = Hud())
-                                          {
-                                              RefreshTotal(*hud);
-                                              hud->OnRefresh_Vitality_Tap();
-                                              hud->OnEffect_Vitality_Tap();
-                                          }
-                                      });
+    Append<const BigInteger&>(
+        stone.onTapResult,
+        +[](const BigInteger&)
+        {
+            if (CMainUI* hud = Hud())
+                RefreshTotal(*hud);
+        });
+    Append<>(
+        stone.onStoneLevelupResult,
+        +[]
+        {
+            if (CMainUI* hud = Hud())
+            {
+                RefreshTotal(*hud);
+                hud->OnRefresh_Vitality_Tap();
+                hud->OnEffect_Vitality_Tap();
+            }
+        });
     CCoralManagerHooks& coral = CCoralManager::Hooks();
-    Append<const BigInteger&>(coral.onCoralLifeCoralResult,
-                                        +[](const BigInteger& income)
-                                        {
-                                            if (CMainUI* hud = Hud())
-                                            {
-                                                RefreshTotal(*hud);
-                                                hud->OnEffect_VitalityGet(income);
-                                            }
-                                        });
-    Append<const std::any&>(coral.refreshCell,
-                             +[](const std::any&)
-                             {
-                                 if (CMainUI* hud = Hud())
-                                 {
-                                     RefreshTotal(*hud);
-                                     hud->OnRefresh_Vitality_Sec();
-                                 }
-                             });
-    Append<>(coral.onCoralLevelUp,
-                                +[]
-                                {
-                                    if (CMainUI* hud = Hud())
-                                    {
-                                        RefreshTotal(*hud);
-                                        hud->OnRefresh_Vitality_Sec();
-                                        hud->OnEffect_Vitality_Sec();
-                                    }
-                                });
+    Append<const BigInteger&>(
+        coral.onCoralLifeCoralResult,
+        +[](const BigInteger& income)
+        {
+            if (CMainUI* hud = Hud())
+            {
+                RefreshTotal(*hud);
+                hud->OnEffect_VitalityGet(income);
+            }
+        });
+    Append<const std::any&>(
+        coral.refreshCell,
+        +[](const std::any&)
+        {
+            if (CMainUI* hud = Hud())
+            {
+                RefreshTotal(*hud);
+                hud->OnRefresh_Vitality_Sec();
+            }
+        });
+    Append<>(
+        coral.onCoralLevelUp,
+        +[]
+        {
+            if (CMainUI* hud = Hud())
+            {
+                RefreshTotal(*hud);
+                hud->OnRefresh_Vitality_Sec();
+                hud->OnEffect_Vitality_Sec();
+            }
+        });
 }
 
 } // namespace ExpansionMap

@@ -38,7 +38,8 @@ void CMainMenuCoral::Awake()
     for (const RefCoral& row : RefCoral::FindAll())
         count += row.visible == 1 ? 1 : 0;
     scroll->templatePath = kCellTemplate;
-    scroll->onNewCell = [](lumar::GameObject& cell) {
+    scroll->onNewCell = [](lumar::GameObject& cell)
+    {
         if (cell.GetComponent<CMainMenuCoralCell>() == nullptr)
             cell.AddComponent<CMainMenuCoralCell>();
     };
@@ -139,7 +140,8 @@ void CMainMenuCoralCell::OnEnable()
 void CMainMenuCoralCell::ScrollCellIndex(int idx)
 {
     const auto& rows = RefCoral::FindAll();
-    refCoral = idx >= 0 && idx < static_cast<int>(rows.size()) ? &rows[static_cast<std::size_t>(idx)] : nullptr;
+    refCoral =
+        idx >= 0 && idx < static_cast<int>(rows.size()) ? &rows[static_cast<std::size_t>(idx)] : nullptr;
     // The cached costs belong to the row shown before; a recycled cell must not price this coral by them.
     prevLevel = -1;
     upgradeCost = {BigInteger(0), BigInteger(0), BigInteger(0)};
@@ -154,15 +156,17 @@ void CMainMenuCoralCell::Refresh()
         return;
     const int idx = refCoral->idx;
     // An icon the atlases lack keeps the template's sprite.
-    if (const lumar::ui::Sprite* sprite = MenuCellParts::AtlasSprite(refCoral->icon); sprite != nullptr && image_icon != nullptr)
+    if (const lumar::ui::Sprite* sprite = MenuCellParts::AtlasSprite(refCoral->icon);
+        sprite != nullptr && image_icon != nullptr)
     {
         image_icon->SetSprite(sprite);
         MenuCellParts::SetNativeSize(*image_icon);
     }
     auto& localization = lumar::ui::Localization::Shared();
     if (text_name != nullptr)
-        text_name->SetText(localization.GetFormat(
-            "panel_listName", {std::to_string(CCoralManager::GetCoralLevel(idx)), localization.Get(refCoral->textcode_name)}));
+        text_name->SetText(
+            localization.GetFormat("panel_listName", {std::to_string(CCoralManager::GetCoralLevel(idx)),
+                                                      localization.Get(refCoral->textcode_name)}));
     if (text_desc != nullptr)
         text_desc->SetText(NumberUtil::StringTrans(CCoralManager::GetCoralValue(idx), 3));
     if (progress_bonus != nullptr)
@@ -209,12 +213,12 @@ void CMainMenuCoralCell::CheckEnoughCost()
     if (refCoral == nullptr || !isActiveAndEnabled())
         return;
     CUser* user = CUser::Current();
-    auto enoughFor = [user](const BigInteger& cost) {
-        return user != nullptr && user->userData().vitality.IsEnough(cost);
-    };
+    auto enoughFor = [user](const BigInteger& cost)
+    { return user != nullptr && user->userData().vitality.IsEnough(cost); };
     switch (state_coral)
     {
-    case CCoralManager::STATE::UNLOCK: {
+    case CCoralManager::STATE::UNLOCK:
+    {
         const bool enough = enoughFor(refCoral->initialCost);
         buttons[0].Tint(enough ? CUIManager::color_bt_enable_orange : CUIManager::color_bt_disable_alpha);
         buttons[0].UpdateState(enough);
@@ -244,7 +248,8 @@ void CMainMenuCoralCell::RefreshConditions()
     CUIManager::set_active_obj(obj_condition, !have);
     if (have)
         return;
-    const std::vector<const RefCoralUnlockCondition*> conditions = RefCoralUnlockCondition::FindAll(refCoral->idx);
+    const std::vector<const RefCoralUnlockCondition*> conditions =
+        RefCoralUnlockCondition::FindAll(refCoral->idx);
     for (std::size_t i = 0; i < list_unlockcondition_slot.size(); ++i)
     {
         CCoralUnlockConditionSlot* slot = list_unlockcondition_slot[i];
@@ -257,7 +262,8 @@ void CMainMenuCoralCell::RefreshConditions()
 
 int CMainMenuCoralCell::LevelsLeft(int add_level) const
 {
-    return MenuCellParts::LevelsToBuy(add_level, CCoralManager::GetCoralLevel(refCoral->idx), GameFormula::coral_maxLevel());
+    return MenuCellParts::LevelsToBuy(add_level, CCoralManager::GetCoralLevel(refCoral->idx),
+                                      GameFormula::coral_maxLevel());
 }
 
 BigInteger CMainMenuCoralCell::CostOf(int add_level) const
@@ -303,7 +309,8 @@ bool CMainMenuCoralCell::EnableOpenButton()
 void CMainMenuCoralCell::SendLevelup(int levels)
 {
     if (CUser* user = CUser::Current())
-        user->HandleMessage(GAME_MESSAGE::LEVELUP_CORAL, MakeGameMessageArgs(refCoral, levels, std::any(this)));
+        user->HandleMessage(GAME_MESSAGE::LEVELUP_CORAL,
+                            MakeGameMessageArgs(refCoral, levels, std::any(this)));
 }
 
 void CMainMenuCoralCell::OnUpgrade1()
@@ -343,6 +350,8 @@ void CMainMenuCoralCell::GetBonus(const CCoralManager::BonusCellParam& cellparam
 {
     if (refCoral == nullptr)
         return;
+    // The level, value and prices of the level just reached show at once, under the bonus display.
+    Refresh();
     if (text_desc_effect_1 != nullptr)
         text_desc_effect_1->SetText(lumar::ui::Localization::Shared().GetFormat(
             "textlog_vitalbonus", {NumberUtil::StringTrans(cellparam.bonus, 3)}));

@@ -17,6 +17,7 @@
 #include "game/ui/UIRoot.h"
 #include "game/ui/menus/CMainMenuCoral.h"
 #include "game/ui/menus/CMainMenuStone.h"
+#include "game/ui/menus/MenuCellParts.h"
 #include "game/userdata/CUser.h"
 
 namespace ExpansionMap
@@ -44,10 +45,12 @@ lumar::Transform* Under(lumar::Transform* root, const char* path)
     return root != nullptr ? root->Find(path) : nullptr;
 }
 
-void Toast(const std::string& text, const std::string& icon)
+// A toast with the row's icon, or the drawn `fallback` when the atlas lacks it.
+void Toast(const std::string& text, const std::string& icon, const char* fallback)
 {
     if (ProgressViews().showToast)
-        ProgressViews().showToast(text, icon);
+        ProgressViews().showToast(text,
+                                  MenuCellParts::AtlasSprite(icon) != nullptr ? icon : std::string(fallback));
 }
 
 void SendToUser(GAME_MESSAGE message, const GameMessageArgs& args)
@@ -67,8 +70,14 @@ ProgressViewHooks& ProgressViews()
 namespace
 {
 
-void RefreshTab(CMainMenuCoral& tab) { tab.Refresh(); }
-void RefreshTab(CMainMenuStone& tab) { tab.OnRefresh_Stone(); }
+void RefreshTab(CMainMenuCoral& tab)
+{
+    tab.Refresh();
+}
+void RefreshTab(CMainMenuStone& tab)
+{
+    tab.OnRefresh_Stone();
+}
 
 template <class T> bool AttachTab(const char* slotPath, const char* prefab)
 {
@@ -86,7 +95,8 @@ template <class T> bool AttachTab(const char* slotPath, const char* prefab)
             RefreshTab(*attached);
             return true;
         }
-    lumar::GameObject* tab = lumar::Resources::Exists(prefab) ? lumar::Resources::Instantiate(prefab, slot) : nullptr;
+    lumar::GameObject* tab =
+        lumar::Resources::Exists(prefab) ? lumar::Resources::Instantiate(prefab, slot) : nullptr;
     if (tab == nullptr)
     {
         lumar::Log::Error("main menu: the tab {} does not load", prefab);
@@ -132,21 +142,21 @@ void CStoneView::Initialize(lumar::Transform* mapRoot)
     SendToUser(GAME_MESSAGE::MAKE_EFFECT_POOL, MakeGameMessageArgs(EFFECT_TYPE::STONE_TAP));
 }
 
-void CStoneView::LateInitialize()
-{
-}
+void CStoneView::LateInitialize() {}
 
 void CStoneView::ShowTap(const BigInteger& tapAmount, float scaleX, float scaleY)
 {
-    const bool photoOpen = ProgressViews().isPhotoPopupOpen
-                               ? ProgressViews().isPhotoPopupOpen()
-                               : CUIManager::Exists() && CUIManager::Instance().IsShowing(UI_STATE::POPUP_CAMERA);
+    const bool photoOpen =
+        ProgressViews().isPhotoPopupOpen
+            ? ProgressViews().isPhotoPopupOpen()
+            : CUIManager::Exists() && CUIManager::Instance().IsShowing(UI_STATE::POPUP_CAMERA);
     lumar::Transform* heart = heart_pos.get();
     if (CStoneManager::IsStoneLooking() && !photoOpen && heart != nullptr)
     {
         SendToUser(GAME_MESSAGE::GEN_EFFECT_POOL_STONE_TAP, MakeGameMessageArgs(heart));
         if (ProgressViews().showTapLabel)
-            ProgressViews().showTapLabel(NumberUtil::StringTrans(tapAmount, 3), heart->position(), scaleX, scaleY);
+            ProgressViews().showTapLabel(NumberUtil::StringTrans(tapAmount, 3), heart->position(), scaleX,
+                                         scaleY);
     }
     Call(ProgressViews().refreshVitality);
 }
@@ -172,8 +182,9 @@ void CStoneView::OnStoneLevelupResult()
 
 void CStoneView::OnStoneBonusUpResult(const BigInteger& bonus)
 {
-    Toast(lumar::ui::Localization::Shared().GetFormat("textlog_vitalbonus", {NumberUtil::StringTrans(bonus, 3)}),
-          "IC_Stone");
+    Toast(lumar::ui::Localization::Shared().GetFormat("textlog_vitalbonus",
+                                                      {NumberUtil::StringTrans(bonus, 3)}),
+          "IC_Stone", "icon_stone");
 }
 
 std::pair<const char*, const char*> CStoneView::EvolutionClips(int evolutionLevel)
@@ -241,8 +252,9 @@ void CCoralView::OnRefresh()
 
 void CCoralView::OnCoralBonusUpResult(const BigInteger& bonus, const std::string& icon_name)
 {
-    Toast(lumar::ui::Localization::Shared().GetFormat("textlog_vitalbonus", {NumberUtil::StringTrans(bonus, 3)}),
-          icon_name);
+    Toast(lumar::ui::Localization::Shared().GetFormat("textlog_vitalbonus",
+                                                      {NumberUtil::StringTrans(bonus, 3)}),
+          icon_name, "icon_coral");
 }
 
 void CCoralView::OnCoralLevelUp()

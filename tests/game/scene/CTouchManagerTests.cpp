@@ -45,10 +45,12 @@ protected:
         CTouchManager::Hooks() = {};
         user = &lumar::GameObject::Create("User")->AddComponent<CUser>();
         user->Initialize(CUser::Account{});
-        for (GAME_MESSAGE message : {GAME_MESSAGE::SCREEN_TAP, GAME_MESSAGE::GEN_EFFECT_POOL, GAME_MESSAGE::MAKE_EFFECT_POOL})
-            user->RegisterMessageHandler(message, [this, message](const GameMessageArgs& args) {
-                sent.push_back({message, args});
-            });
+        for (GAME_MESSAGE message :
+             {GAME_MESSAGE::SCREEN_TAP, GAME_MESSAGE::GEN_EFFECT_POOL, GAME_MESSAGE::MAKE_EFFECT_POOL})
+            user->RegisterMessageHandler(message,
+                                         [this, message](const GameMessageArgs& args) {
+                                             sent.push_back({message, args});
+                                         });
         touch = &user->gameObject().AddComponent<CTouchManager>();
         touch->Initialize(*user);
         // Past the tap interval counted from Initialize.
@@ -124,22 +126,36 @@ TEST_F(CTouchManagerTest, LiftedFingersTapOncePerFrameAndShowAnEffectEach)
         {"one lifted finger", {At(0, TouchPhase::Ended, p)}, {}, 1, 1},
         {"two lifted in one frame", {At(1, TouchPhase::Ended, p), At(2, TouchPhase::Ended, p)}, {}, 1, 2},
         {"lifted over a button", {At(0, TouchPhase::Ended, p)}, {0}, 0, 1},
-        {"one over a button, one over water", {At(1, TouchPhase::Ended, p), At(2, TouchPhase::Ended, p)}, {1}, 1, 2},
+        {"one over a button, one over water",
+         {At(1, TouchPhase::Ended, p), At(2, TouchPhase::Ended, p)},
+         {1},
+         1,
+         2},
         {"a popup is open", {At(1, TouchPhase::Ended, p), At(2, TouchPhase::Ended, p)}, {kAll}, 0, 2},
         {"four lifted: the fourth is ignored",
-         {At(1, TouchPhase::Ended, p), At(2, TouchPhase::Ended, p), At(3, TouchPhase::Ended, p), At(4, TouchPhase::Ended, p)},
+         {At(1, TouchPhase::Ended, p), At(2, TouchPhase::Ended, p), At(3, TouchPhase::Ended, p),
+          At(4, TouchPhase::Ended, p)},
          {1, 2, 3},
          0,
          3},
-        {"fingers down, moving or still", {At(1, TouchPhase::Began, p), At(2, TouchPhase::Moved, p), At(3, TouchPhase::Stationary, p)}, {}, 0, 0},
+        {"fingers down, moving or still",
+         {At(1, TouchPhase::Began, p), At(2, TouchPhase::Moved, p), At(3, TouchPhase::Stationary, p)},
+         {},
+         0,
+         0},
         {"a cancelled touch", {At(0, TouchPhase::Canceled, p)}, {}, 0, 0},
-        {"the lifted one among held ones", {At(1, TouchPhase::Stationary, p), At(2, TouchPhase::Ended, p)}, {}, 1, 1},
+        {"the lifted one among held ones",
+         {At(1, TouchPhase::Stationary, p), At(2, TouchPhase::Ended, p)},
+         {},
+         1,
+         1},
         {"no touch", {}, {}, 0, 0},
     };
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.name);
-        CTouchManager::Hooks().isTapBlocked = [&c](int finger) {
+        CTouchManager::Hooks().isTapBlocked = [&c](int finger)
+        {
             for (int b : c.blocked)
                 if (b == kAll || b == finger)
                     return true;
@@ -164,10 +180,10 @@ TEST_F(CTouchManagerTest, TapsAreSpacedByTheIntervalOfTheScaledClock)
         int taps;
     };
     const std::vector<Case> cases = {
-        {0.03f, 1.0f, 40, 10},  // 1.2 s: every fourth frame (0.12 s)
-        {0.25f, 1.0f, 8, 8},    // frames longer than the interval: every lift taps
-        {0.03f, 0.5f, 70, 10},  // half speed: every seventh frame (0.105 s of game time)
-        {0.03f, 2.0f, 40, 20},  // double speed: every other frame (0.12 s)
+        {0.03f, 1.0f, 40, 10}, // 1.2 s: every fourth frame (0.12 s)
+        {0.25f, 1.0f, 8, 8},   // frames longer than the interval: every lift taps
+        {0.03f, 0.5f, 70, 10}, // half speed: every seventh frame (0.105 s of game time)
+        {0.03f, 2.0f, 40, 20}, // double speed: every other frame (0.12 s)
     };
     for (const Case& c : cases)
     {
@@ -182,6 +198,80 @@ TEST_F(CTouchManagerTest, TapsAreSpacedByTheIntervalOfTheScaledClock)
         EXPECT_EQ(Count(GAME_MESSAGE::GEN_EFFECT_POOL), c.frames) << "the effect shows on every lift";
     }
     lumar::Time::SetTimeScale(1.0f);
+}
+
+// Lifts exactly the interval apart are all taps, whatever the frame rate and however long the game has
+// run (the float clock is quantised to 0.24 ms after an hour and to 8 ms after a day).
+TEST_F(CTouchManagerTest, LiftsExactlyTheIntervalApartAllTap)
+{
+    struct Case
+    {
+        int fps;
+        int framesApart;    // framesApart / fps = 0.1 s
+        float playedBefore; // s of game time before the first lift
+    };
+    const std::vector<Case> cases = {
+        {60, 6, 0.0f},    {60, 6, 3600.0f}, {60, 6, 86400.0f}, {10, 1, 0.0f},    {10, 1, 3600.0f},
+        {30, 3, 7200.0f}, {50, 5, 0.0f},    {50, 5, 3600.0f},  {70, 7, 1234.5f}, {120, 12, 3600.0f},
+    };
+    constexpr int kLifts = 50;
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(testing::Message() << c.fps << " fps after " << c.playedBefore << " s");
+        driver.Step(1, c.playedBefore + 0.5f);
+        sent.clear();
+        const float delta = 1.0f / static_cast<float>(c.fps);
+        for (int lift = 0; lift < kLifts; ++lift)
+        {
+            for (int frame = 1; frame < c.framesApart; ++frame)
+                Frame({}, delta);
+            Frame({At(0, TouchPhase::Ended, {10.0f, 10.0f})}, delta);
+        }
+        EXPECT_EQ(Count(GAME_MESSAGE::SCREEN_TAP), kLifts);
+    }
+}
+
+// While drags turn the camera, a finger that dragged does not tap; a finger that stayed within the slop
+// does, and with camera control off every lift taps.
+TEST_F(CTouchManagerTest, ADragThatTurnsTheCameraDoesNotTap)
+{
+    struct Case
+    {
+        std::string name;
+        bool cameraDrags;
+        std::vector<glm::vec2> way; // down, moves, lift
+        int taps;
+    };
+    const glm::vec2 p(200.0f, 300.0f);
+    const std::vector<Case> cases = {
+        {"a drag with camera control", true, {p, p + glm::vec2(40.0f, 0.0f), p + glm::vec2(80.0f, 5.0f)}, 0},
+        {"a drag out and back", true, {p, p + glm::vec2(0.0f, 60.0f), p}, 0},
+        {"a small wobble", true, {p, p + glm::vec2(6.0f, -4.0f), p + glm::vec2(10.0f, 10.0f)}, 1},
+        {"a tap in place", true, {p, p}, 1},
+        {"a drag without camera control",
+         false,
+         {p, p + glm::vec2(40.0f, 0.0f), p + glm::vec2(80.0f, 5.0f)},
+         1},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        CTouchManager::Hooks().isCameraDragOn = [&c] { return c.cameraDrags; };
+        sent.clear();
+        Frame({At(3, TouchPhase::Began, c.way.front())});
+        for (std::size_t i = 1; i + 1 < c.way.size(); ++i)
+            Frame({At(3, TouchPhase::Moved, c.way[i])});
+        Frame({At(3, TouchPhase::Ended, c.way.back())});
+        EXPECT_EQ(Count(GAME_MESSAGE::SCREEN_TAP), c.taps);
+        EXPECT_EQ(Count(GAME_MESSAGE::GEN_EFFECT_POOL), 1);
+        driver.Step(1, 0.5f);
+    }
+    // The next touch of the same finger starts afresh.
+    CTouchManager::Hooks().isCameraDragOn = [] { return true; };
+    sent.clear();
+    Frame({At(3, TouchPhase::Began, p)});
+    Frame({At(3, TouchPhase::Ended, p)});
+    EXPECT_EQ(Count(GAME_MESSAGE::SCREEN_TAP), 1);
 }
 
 TEST_F(CTouchManagerTest, ThePhotoPopupTurnsTheEffectOffUntilItHides)
@@ -224,7 +314,8 @@ TEST_F(CTouchManagerTest, TheEffectAppearsEightUnitsAlongTheUiCamerasRayThroughT
 TEST_F(CTouchManagerTest, AMouseClickTapsAsTouchZero)
 {
     std::vector<int> asked;
-    CTouchManager::Hooks().isTapBlocked = [&asked](int finger) {
+    CTouchManager::Hooks().isTapBlocked = [&asked](int finger)
+    {
         asked.push_back(finger);
         return false;
     };

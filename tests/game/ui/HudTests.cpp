@@ -2,7 +2,9 @@
 #include "tests/game/ui/UiFrameworkFixture.h"
 #include "tests/game/userdata/UserDataFixture.h"
 
+#include <algorithm>
 #include <any>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -10,7 +12,9 @@
 #include "engine/anim/Animator.h"
 #include "engine/core/Time.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/SpriteAtlas.h"
 #include "game/economy/Coral.h"
 #include "game/frame/ClientVersion.h"
 #include "game/frame/Utility.h"
@@ -24,6 +28,7 @@
 #include "game/ui/hud/CMainTop.h"
 #include "game/ui/hud/CMainUI.h"
 #include "game/ui/hud/CNotificationPool.h"
+#include "game/ui/hud/ComingSoon.h"
 #include "game/ui/hud/HudHooks.h"
 #include "game/userdata/ServerTime.h"
 #include "game/userdata/UnlockedFishInventory.h"
@@ -89,14 +94,20 @@ TEST_F(HudTest, AfterTheHandOverTheCostBarShowsTheRecordsValues)
 {
     StartPlay();
     EXPECT_TRUE(Active(UI_STATE::MAIN_UI, kCostBar));
-    EXPECT_EQ(TextOf(UI_STATE::MAIN_UI, kTotalText), Utility::StringTrans(BigInteger(std::int64_t{12345}), 3));
+    EXPECT_EQ(TextOf(UI_STATE::MAIN_UI, kTotalText),
+              Utility::StringTrans(BigInteger(std::int64_t{12345}), 3));
+    EXPECT_EQ(
+        TextOf(
+            UI_STATE::MAIN_UI,
+            "Main_Container/Container_Cost/Menu_Cost/Container_Cost/Cost_Set/Cost_Heart_Tab/Icon_Set/Text"),
+        Utility::StringTrans(BigInteger(std::int64_t{7}), 3));
+    EXPECT_EQ(
+        TextOf(
+            UI_STATE::MAIN_UI,
+            "Main_Container/Container_Cost/Menu_Cost/Container_Cost/Cost_Set/Cost_Heart_Sec/Icon_Set/Text"),
+        Utility::StringTrans(BigInteger(std::int64_t{300}), 3));
     EXPECT_EQ(TextOf(UI_STATE::MAIN_UI,
-                     "Main_Container/Container_Cost/Menu_Cost/Container_Cost/Cost_Set/Cost_Heart_Tab/Icon_Set/Text"),
-              Utility::StringTrans(BigInteger(std::int64_t{7}), 3));
-    EXPECT_EQ(TextOf(UI_STATE::MAIN_UI,
-                     "Main_Container/Container_Cost/Menu_Cost/Container_Cost/Cost_Set/Cost_Heart_Sec/Icon_Set/Text"),
-              Utility::StringTrans(BigInteger(std::int64_t{300}), 3));
-    EXPECT_EQ(TextOf(UI_STATE::MAIN_UI, "Main_Container/Container_Cost/Menu_Cost/Container_Cost/Cost_Fish/Icon_Set/Text"),
+                     "Main_Container/Container_Cost/Menu_Cost/Container_Cost/Cost_Fish/Icon_Set/Text"),
               "0/0");
 }
 
@@ -109,9 +120,11 @@ TEST_F(HudTest, ACoralPaymentRefreshesTheTotalAndAStoneLevelUpTheTapValue)
 
     user->userData().stone.growth.vitality = BigInteger(std::int64_t{9});
     CStoneManager::Hooks().onStoneLevelupResult();
-    EXPECT_EQ(TextOf(UI_STATE::MAIN_UI,
-                     "Main_Container/Container_Cost/Menu_Cost/Container_Cost/Cost_Set/Cost_Heart_Tab/Icon_Set/Text"),
-              Utility::StringTrans(BigInteger(std::int64_t{9}), 3));
+    EXPECT_EQ(
+        TextOf(
+            UI_STATE::MAIN_UI,
+            "Main_Container/Container_Cost/Menu_Cost/Container_Cost/Cost_Set/Cost_Heart_Tab/Icon_Set/Text"),
+        Utility::StringTrans(BigInteger(std::int64_t{9}), 3));
 }
 
 TEST_F(HudTest, TheHudRunsAfterWhatAManagerHookDidBefore)
@@ -156,7 +169,8 @@ TEST_P(HudGain, ShowsThePlusTextOnlyWhileTheMenuIsOpenAndSizesTheBackground)
     const float gainWidth = c.shown ? hud->text_vitality_get->preferredWidth() : 0.0f;
     EXPECT_GT(hud->text_vitality_total->preferredWidth(), 0.0f);
     EXPECT_FLOAT_EQ(Width(UI_STATE::MAIN_UI, "Main_Container/Container_Cost/Menu_Cost/Cost_Heart"),
-                    hud->size_bg_vitality_get + hud->text_vitality_total->preferredWidth() + gainWidth + c.padding);
+                    hud->size_bg_vitality_get + hud->text_vitality_total->preferredWidth() + gainWidth +
+                        c.padding);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, HudGain,
@@ -275,7 +289,8 @@ TEST_P(HudCreateFish, TheCostBarReturnsAndTheFishTabOpensUnlessATutorialPlays)
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, HudCreateFish,
-                         ::testing::Values(CreateFishCase{"InTutorial", true, 0}, CreateFishCase{"Free", false, 1}),
+                         ::testing::Values(CreateFishCase{"InTutorial", true, 0},
+                                           CreateFishCase{"Free", false, 1}),
                          [](const auto& param) { return std::string(param.param.name); });
 
 TEST_F(HudTest, PhotoModeHidesTheCostBarUntilItCloses)
@@ -287,6 +302,34 @@ TEST_F(HudTest, PhotoModeHidesTheCostBarUntilItCloses)
     user->HandleMessage(GAME_MESSAGE::HIDE_POPUP_CAMERA);
     EXPECT_TRUE(Active(UI_STATE::MAIN_UI, kCostBar));
     EXPECT_TRUE(ui->get_component<CMainDefault>()->animator->GetBool("IsOpen"));
+}
+
+// The view button's icon follows the camera control, drawn from the atlas, and differs on and off.
+TEST_F(HudTest, TheViewIconShowsWhetherTheCameraControlIsOn)
+{
+    bool touch = false;
+    CMainTop::hooks().isTouchEnable = [&] { return touch; };
+    StartPlay();
+    CMainTop* top = ui->get_component<CMainTop>();
+    ASSERT_NE(top->obj_bt_view_image, nullptr);
+    auto icon = [&]() -> const lumar::ui::Sprite* { return top->obj_bt_view_image->sprite(); };
+
+    user->HandleMessage(GAME_MESSAGE::BTN_VIEW_ACTIVE, MakeGameMessageArgs(true));
+    const lumar::ui::Sprite* off = icon();
+    ASSERT_NE(off, nullptr);
+    EXPECT_EQ(off->name, CMainTop::KEY_BTN_VIEW_IMAGE_ON);
+
+    user->HandleMessage(GAME_MESSAGE::CHANGE_TOUCH_ENABLE, MakeGameMessageArgs(true));
+    const lumar::ui::Sprite* on = icon();
+    ASSERT_NE(on, nullptr);
+    EXPECT_EQ(on->name, CMainTop::KEY_BTN_VIEW_IMAGE_OFF);
+    EXPECT_NE(on->pixelRect, off->pixelRect) << "the two states draw different pictures";
+
+    user->HandleMessage(GAME_MESSAGE::CHANGE_TOUCH_ENABLE, MakeGameMessageArgs(false));
+    EXPECT_EQ(icon(), off);
+    touch = true;
+    user->HandleMessage(GAME_MESSAGE::BTN_VIEW_ACTIVE, MakeGameMessageArgs(true));
+    EXPECT_EQ(icon(), on) << "the button shown again takes the current state";
 }
 
 TEST_F(HudTest, TheFirstPlayTutorialFreezesTheTopMenu)
@@ -379,10 +422,110 @@ public:
         auto* text = t ? t->gameObject().GetComponent<lumar::ui::Text>() : nullptr;
         return text ? text->text : "";
     }
-    void PinClock(std::int64_t ticks) { ServerTime::SetTestTime(lumar::compat::DateTime(ticks, lumar::compat::DateTimeKind::Utc)); }
+    void PinClock(std::int64_t ticks)
+    {
+        ServerTime::SetTestTime(lumar::compat::DateTime(ticks, lumar::compat::DateTimeKind::Utc));
+    }
     static constexpr std::int64_t kSecond = 10'000'000;
     static constexpr std::int64_t kNow = 638'000'000'000'000'000;
 };
+
+// A button whose feature is not built yet says so in a toast; once the feature is wired into its
+// hook, the button opens it and no notice shows.
+TEST_F(ToastTest, ButtonsOfFeaturesNotBuiltYetSayComingSoon)
+{
+    struct Case
+    {
+        const char* name;
+        UI_STATE state;
+        const char* path;
+        bool menuOpen;
+        std::function<void(int&)> wire; // fills the feature's hook with a counter
+    };
+    const std::vector<Case> cases = {
+        {"mail", UI_STATE::MAIN_TOP, "Top_Menu/Menu/Btn_Mail", true,
+         [](int& n) { CMainTop::hooks().showMail = [&n] { ++n; }; }},
+        {"achievements", UI_STATE::MAIN_TOP, "Top_Menu/Menu/Btn_Achievement", true,
+         [](int& n) { CMainTop::hooks().showAchievement = [&n] { ++n; }; }},
+        {"options", UI_STATE::MAIN_TOP, "Top_Menu/Menu/Btn_Option", true,
+         [](int& n) { CMainTop::hooks().showOption = [&n] { ++n; }; }},
+        {"photo", UI_STATE::MAIN_DEFAULT, "Bottom_Menu/Bottom_Menu/Btn_Camera", false,
+         [](int& n) { CMainDefault::hooks().openCamera = [&n] { ++n; }; }},
+        {"tanks", UI_STATE::MAIN_UI, "Main_Container/Container_Cost/Menu_Cost/Button_Fish", true,
+         [](int& n) { CMainUI::hooks().showFishManagement = [&n] { ++n; }; }},
+    };
+    StartPlay();
+    const std::string notice = lumar::ui::Localization::Shared().Get("common_coming_soon");
+    ASSERT_NE(notice, "common_coming_soon") << "the notice has a text";
+    auto notices = [&]
+    {
+        std::size_t n = 0;
+        for (const std::string& toast : Column())
+            n += toast == "common:" + notice ? 1 : 0;
+        return n;
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        CMainDefault& bar = *ui->get_component<CMainDefault>();
+        if (c.menuOpen)
+            bar.Show_MainUI();
+        else
+            bar.Show_Default();
+        driver.Step(30);
+        const std::size_t before = notices();
+        Click(c.state, c.path);
+        driver.Step(1);
+        EXPECT_EQ(notices(), before + 1);
+
+        int opened = 0;
+        c.wire(opened);
+        Click(c.state, c.path);
+        driver.Step(1);
+        EXPECT_EQ(opened, 1);
+        EXPECT_EQ(notices(), before + 1) << "the wired feature opens instead";
+    }
+}
+
+// The globe's tabs (mailbox, ranking) have no views yet: each tab says so.
+TEST_F(ToastTest, TheGlobesTabsSayComingSoonUntilTheirViewIsWired)
+{
+    StartPlay();
+    ui->get_component<CMainDefault>()->OnClickSocial();
+    driver.Step(30);
+    const std::string notice = "common:" + lumar::ui::Localization::Shared().Get("common_coming_soon");
+    auto notices = [&]
+    {
+        const std::vector<std::string> column = Column();
+        return std::count(column.begin(), column.end(), notice);
+    };
+    const auto before = notices();
+    Click(UI_STATE::MAIN_UI, "Main_Container/Container/Bottom_Menu/Bottom_Social/Btn_Ranking");
+    driver.Step(1);
+    EXPECT_EQ(notices(), before + 1);
+
+    std::vector<CMainUI::MENUTYPE_SOCIAL> shown;
+    CMainUI::hooks().showSocialTab = [&](CMainUI::MENUTYPE_SOCIAL tab) { shown.push_back(tab); };
+    Click(UI_STATE::MAIN_UI, "Main_Container/Container/Bottom_Menu/Bottom_Social/Btn_Inbox");
+    driver.Step(1);
+    EXPECT_EQ(notices(), before + 1);
+    EXPECT_EQ(shown, std::vector<CMainUI::MENUTYPE_SOCIAL>{CMainUI::MENUTYPE_SOCIAL::MAILBOX});
+}
+
+// Under a popup a toast would wait: the notice is a dialog on top instead.
+TEST_F(ToastTest, TheNoticeOverAPopupIsADialog)
+{
+    StartPlay();
+    ui->show(UI_STATE::POPUP_CONFIRM);
+    ASSERT_TRUE(ui->IsPopup());
+    const std::size_t toasts = Pool().notice_common.size();
+    ShowComingSoon();
+    driver.Step(1);
+    EXPECT_EQ(Pool().notice_common.size(), toasts);
+    EXPECT_TRUE(ui->IsShowing(UI_STATE::POPUP_DIALOG_COMMON));
+    EXPECT_EQ(TextOf(UI_STATE::POPUP_DIALOG_COMMON, "Text"),
+              lumar::ui::Localization::Shared().Get("common_coming_soon"));
+}
 
 TEST_F(ToastTest, ACommonToastUnderAPopupWaitsAndCountsDownTheRestAfterwards)
 {
@@ -423,8 +566,8 @@ TEST_F(ToastTest, TheColumnPutsTheUpdateToastFirstThenCountdownsThenCommonToasts
     Pool().Refresh_Timer("booster_1", "icon_gift", "notification_cell_title_update", kNow + 600 * kSecond);
     Pool().Refresh("icon_star", "third", 64, 64);
     Pool().Refresh_Update();
-    EXPECT_EQ(Column(), (std::vector<std::string>{"update", "timer:booster_1", "common:third", "common:second",
-                                                  "common:first"}));
+    EXPECT_EQ(Column(), (std::vector<std::string>{"update", "timer:booster_1", "common:third",
+                                                  "common:second", "common:first"}));
     ClientVersion::ClearLatestVersion();
 }
 
@@ -475,7 +618,8 @@ TEST_P(ToastTimer, ShowsTheDescriptionAndTheTimeLeft)
     const TimerCase& c = GetParam();
     PinClock(kNow);
     StartPlay();
-    Pool().Refresh_Timer("skill_2", "icon_gift", "notification_cell_title_update", kNow + c.secondsLeft * kSecond);
+    Pool().Refresh_Timer("skill_2", "icon_gift", "notification_cell_title_update",
+                         kNow + c.secondsLeft * kSecond);
     driver.Step(1);
     const std::string desc = lumar::ui::Localization::Shared().Get("notification_cell_title_update");
     ASSERT_EQ(Column().size(), 1u);

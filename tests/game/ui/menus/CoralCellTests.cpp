@@ -53,7 +53,10 @@ protected:
         return user->userData().corals.back();
     }
     static bool Active(lumar::GameObject* object) { return object != nullptr && object->activeSelf(); }
-    static glm::vec4 Tint(const CMainMenuCoralCell::ButtonSet& set) { return set.button->targetGraphic()->color; }
+    static glm::vec4 Tint(const CMainMenuCoralCell::ButtonSet& set)
+    {
+        return set.button->targetGraphic()->color;
+    }
 };
 
 TEST_F(CoralCellTests, EachStateShowsItsAreasButtonsAndTint)
@@ -75,10 +78,10 @@ TEST_F(CoralCellTests, EachStateShowsItsAreasButtonsAndTint)
          STATE_BUTTON::DISABLE, CUIManager::color_bt_disable_alpha},
         {"buyable, short", kFree, 1, 0, 0, CCoralManager::STATE::UNLOCK, false, true, false, true,
          STATE_BUTTON::DISABLE, CUIManager::color_bt_disable_alpha},
-        {"buyable, affordable", kFree, 1, 0, 1'000'000, CCoralManager::STATE::UNLOCK, false, true, false, true,
-         STATE_BUTTON::ENABLE, CUIManager::color_bt_enable_orange},
-        {"owned, short", kFree, 1, 5, 0, CCoralManager::STATE::HAVE, false, true, true, false, STATE_BUTTON::DISABLE,
-         CUIManager::color_bt_disable_alpha},
+        {"buyable, affordable", kFree, 1, 0, 1'000'000, CCoralManager::STATE::UNLOCK, false, true, false,
+         true, STATE_BUTTON::ENABLE, CUIManager::color_bt_enable_orange},
+        {"owned, short", kFree, 1, 5, 0, CCoralManager::STATE::HAVE, false, true, true, false,
+         STATE_BUTTON::DISABLE, CUIManager::color_bt_disable_alpha},
     };
     for (const Case& c : cases)
     {
@@ -116,7 +119,8 @@ TEST_F(CoralCellTests, CellTextsShowLevelIncomeAndCosts)
     EXPECT_EQ(buyable.text_desc->text, NumberUtil::StringTrans(CCoralManager::GetCoralValue(row.idx), 3));
     EXPECT_EQ(buyable.text_cost_title->text, loc.Get("common_button_Lvup"));
     for (const auto& set : buyable.buttons)
-        EXPECT_EQ(set.text_cost->text, NumberUtil::StringTrans(CCoralManager::GetUpgradeCost(row.idx, set.add_level), 3))
+        EXPECT_EQ(set.text_cost->text,
+                  NumberUtil::StringTrans(CCoralManager::GetUpgradeCost(row.idx, set.add_level), 3))
             << set.add_level;
     EXPECT_FLOAT_EQ(buyable.progress_bonus->fillAmount, CCoralManager::GetProgressToBonusLevel(row.idx));
 }
@@ -151,8 +155,9 @@ TEST_F(CoralCellTests, OwnedButtonsEnableByTheCachedPriceOfTheirLevels)
         {
             EXPECT_EQ(cell.buttons[i].button_state, want[i]) << i;
             EXPECT_EQ(cell.buttons[i].button->enabled(), want[i] == STATE_BUTTON::ENABLE) << i;
-            EXPECT_EQ(Tint(cell.buttons[i]), Color(want[i] == STATE_BUTTON::ENABLE ? CUIManager::color_bt_enable_green
-                                                                                  : CUIManager::color_bt_disable_alpha))
+            EXPECT_EQ(Tint(cell.buttons[i]),
+                      Color(want[i] == STATE_BUTTON::ENABLE ? CUIManager::color_bt_enable_green
+                                                            : CUIManager::color_bt_disable_alpha))
                 << i;
         }
     }
@@ -213,7 +218,7 @@ TEST_F(CoralCellTests, ClicksSendByStateAndButton)
         int ownedLevel;
         int button;
         GAME_MESSAGE message;
-        int levels;           // 0: BUY_CORAL
+        int levels; // 0: BUY_CORAL
         bool sends;
     };
     const Case cases[] = {
@@ -316,12 +321,46 @@ TEST_F(CoralCellTests, BonusDisplayClosesTheSetAndBlocksOpeningForASecond)
     EXPECT_FALSE(cell.is_opened_button);
     EXPECT_TRUE(cell.is_bonus_effect);
     EXPECT_EQ(cell.text_desc_effect_1->text,
-              lumar::ui::Localization::Shared().GetFormat("textlog_vitalbonus", {NumberUtil::StringTrans(param.bonus, 3)}));
+              lumar::ui::Localization::Shared().GetFormat("textlog_vitalbonus",
+                                                          {NumberUtil::StringTrans(param.bonus, 3)}));
     EXPECT_FALSE(cell.EnableOpenButton());
 
     driver.AdvanceTime(1.1f);
     EXPECT_FALSE(cell.is_bonus_effect);
     EXPECT_TRUE(cell.EnableOpenButton());
+}
+
+// A level-up that reaches a bonus shows the new level and value in the frame of the level-up, while
+// the bonus display plays.
+TEST_F(CoralCellTests, ALevelUpToABonusShowsTheNewLevelAndValueAtOnce)
+{
+    AttachManagers();
+    const RefCoral& row = RefCoral::FindAll()[kFree];
+    int bonusFrom = 0;
+    for (int level = 1; level < GameFormula::coral_maxLevel() && bonusFrom == 0; ++level)
+    {
+        Coral coral(row.idx, 1, 0);
+        CCoralBalanceManager::MakeCoralUpgrade(coral, level);
+        const LevelStep<Coral> step = CCoralBalanceManager::Step(coral, row, coral.level, 1);
+        if (step.ok() && step.param.bonus > BigInteger())
+            bonusFrom = coral.level;
+    }
+    ASSERT_GT(bonusFrom, 0) << "the coral has a bonus level";
+    Own(row.idx, bonusFrom);
+    ASSERT_EQ(CCoralManager::GetCoralLevel(row.idx), bonusFrom);
+    CMainMenuCoralCell& cell = Cell(kFree);
+    driver.Step(1);
+    Vitality() = CCoralManager::GetUpgradeCost(row.idx, 1) * BigInteger(4);
+
+    cell.OnUpgrade1();
+    ASSERT_EQ(CCoralManager::GetCoralLevel(row.idx), bonusFrom + 1);
+    ASSERT_TRUE(cell.is_bonus_effect) << "the level-up reached a bonus";
+    auto& texts = lumar::ui::Localization::Shared();
+    EXPECT_EQ(cell.text_name->text, texts.GetFormat("panel_listName", {std::to_string(bonusFrom + 1),
+                                                                       texts.Get(row.textcode_name)}));
+    EXPECT_EQ(cell.text_desc->text, NumberUtil::StringTrans(CCoralManager::GetCoralValue(row.idx), 3));
+    EXPECT_EQ(cell.buttons[0].text_cost->text,
+              NumberUtil::StringTrans(CCoralManager::GetUpgradeCost(row.idx, 1), 3));
 }
 
 TEST_F(CoralCellTests, PausedGameFreezesTheTintAndTheOpenTimer)
@@ -358,7 +397,8 @@ TEST_F(CoralCellTests, RecycledCellShowsExactlyTheConditionsOfItsRow)
 {
     CMainMenuCoralCell& cell = Cell(kThreeRule);
     ASSERT_EQ(cell.list_unlockcondition_slot.size(), 3u);
-    auto shown = [&cell] {
+    auto shown = [&cell]
+    {
         std::vector<bool> v;
         for (auto* slot : cell.list_unlockcondition_slot)
             v.push_back(slot->gameObject().activeSelf());
@@ -366,8 +406,10 @@ TEST_F(CoralCellTests, RecycledCellShowsExactlyTheConditionsOfItsRow)
     };
     EXPECT_EQ(shown(), (std::vector<bool>{true, true, true}));
     // Stone level 1 of 5: not met (disabled tint); a fish count of 0: met (orange).
-    EXPECT_EQ(cell.list_unlockcondition_slot[0]->image_check->color, Color(CUIManager::color_bt_disable_alpha));
-    EXPECT_EQ(cell.list_unlockcondition_slot[1]->image_check->color, Color(CUIManager::color_bt_enable_orange));
+    EXPECT_EQ(cell.list_unlockcondition_slot[0]->image_check->color,
+              Color(CUIManager::color_bt_disable_alpha));
+    EXPECT_EQ(cell.list_unlockcondition_slot[1]->image_check->color,
+              Color(CUIManager::color_bt_enable_orange));
 
     cell.ScrollCellIndex(kStone10);
     EXPECT_EQ(shown(), (std::vector<bool>{true, false, false}));

@@ -12,6 +12,7 @@
 #include "game/ui/UIRoot.h"
 #include "game/ui/menus/CMainMenuStone.h"
 #include "game/ui/menus/ProgressViews.h"
+#include "game/ui/menus/MenuCellParts.h"
 #include "tests/game/ui/menus/MenuFixture.h"
 
 namespace ExpansionMap
@@ -283,8 +284,10 @@ TEST_F(StoneCellTests, ViewsRedrawTheHudAndToastBonuses)
     EXPECT_EQ(fish, 1);
     auto& loc = lumar::ui::Localization::Shared();
     ASSERT_EQ(toasts.size(), 2u);
-    EXPECT_EQ(toasts[0], std::make_pair(loc.GetFormat("textlog_vitalbonus", {"77"}), std::string("IC_Coral_01")));
-    EXPECT_EQ(toasts[1], std::make_pair(loc.GetFormat("textlog_vitalbonus", {"88"}), std::string("IC_Stone")));
+    // The atlas has no picture named by the rows' icons: the toasts take the drawn coral and stone icons.
+    ASSERT_EQ(MenuCellParts::AtlasSprite("IC_Coral_01"), nullptr);
+    EXPECT_EQ(toasts[0], std::make_pair(loc.GetFormat("textlog_vitalbonus", {"77"}), std::string("icon_coral")));
+    EXPECT_EQ(toasts[1], std::make_pair(loc.GetFormat("textlog_vitalbonus", {"88"}), std::string("icon_stone")));
 
     // A destroyed view leaves the hooks harmless.
     lumar::GameObject::Destroy(canvas);
