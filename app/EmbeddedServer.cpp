@@ -2,11 +2,13 @@
 
 #include <openssl/rand.h>
 
+#include <filesystem>
 #include <string>
 
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/core/Settings.h"
+#include "engine/prefs/DamagedSqlite.h"
 #include "server/http/GameServerSettings.h"
 
 namespace lumar::app
@@ -38,6 +40,22 @@ bool FillKey(std::string_view setting)
     return true;
 }
 
+// The game's own database is the game's to mend: a damaged one is kept under a dated name and the
+// server starts afresh (the player's save is in the preferences store, and the game uploads it).
+void MoveAsideIfDamaged(const std::filesystem::path& database)
+{
+    const prefs::SqliteCheck check = prefs::CheckSqliteFile(database);
+    if (check.result != prefs::SqliteCheck::Result::Damaged)
+        return;
+    std::string error;
+    if (const auto aside = prefs::MoveDamagedAside(database, error))
+        Log::Error("game server: {} is damaged ({}); moved it to {} and started a fresh one",
+                   database.string(), check.detail, aside->string());
+    else
+        Log::Error("game server: {} is damaged ({}) and cannot be moved aside: {}", database.string(),
+                   check.detail, error);
+}
+
 } // namespace
 
 std::unique_ptr<server::GameServer> StartEmbeddedServer()
@@ -63,7 +81,9 @@ std::unique_ptr<server::GameServer> StartEmbeddedServer()
     options->host = "127.0.0.1";
     options->port = 0;
     options->engine = server::StorageEngine::Sqlite;
-    options->target = (Application::persistentDataPath() / "server.sqlite").string();
+    const std::filesystem::path database = Application::persistentDataPath() / "server.sqlite";
+    MoveAsideIfDamaged(database);
+    options->target = database.string();
     options->threads = 2;
     options->connections = 2;
     std::unique_ptr<server::GameServer> running = server::GameServer::Start(std::move(*options), &error);

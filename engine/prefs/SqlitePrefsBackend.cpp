@@ -2,7 +2,10 @@
 
 #include <sqlite3.h>
 
+#include <utility>
+
 #include "engine/core/Log.h"
+#include "engine/prefs/DamagedSqlite.h"
 
 namespace lumar::prefs
 {
@@ -41,64 +44,82 @@ SqlitePrefsBackend::SqlitePrefsBackend(std::filesystem::path file) : file_(std::
     std::error_code ec;
     if (file_.has_parent_path())
         std::filesystem::create_directories(file_.parent_path(), ec);
-    if (sqlite3_open_v2(file_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) !=
-        SQLITE_OK)
+    std::string damage;
+    if (Open(damage) || damage.empty())
+        return;
+    // The damaged file is kept beside the fresh store, which saves from now on.
+    std::string error;
+    const std::optional<std::filesystem::path> aside = MoveDamagedAside(file_, error);
+    if (!aside)
     {
-        Fail("open");
+        Fail("use", damage + "; " + error);
         return;
     }
+    Log::Error("preferences: {} is damaged ({}); moved it to {} and started a fresh store", file_.string(),
+               damage, aside->string());
+    damage.clear();
+    if (!Open(damage) && !damage.empty())
+        Fail("open", damage);
+}
+
+bool SqlitePrefsBackend::Open(std::string& damage)
+{
+    // Damage found on the way is given back without logging; other failures are logged by Fail.
+    const auto failed = [this, &damage](const char* what, int code, std::string reason = {})
+    {
+        const int primary = code & 0xff;
+        if (primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB)
+        {
+            damage = !reason.empty() ? std::move(reason) : std::string(sqlite3_errmsg(db_));
+            Close();
+        }
+        else
+            Fail(what, std::move(reason));
+        return false;
+    };
+    if (const int rc =
+            sqlite3_open_v2(file_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+        rc != SQLITE_OK)
+        return failed("open", rc);
     sqlite3_busy_timeout(db_, 2000);
-    // Every page of a file we are about to write must read back: a damaged store is left as it is.
-    if (std::string damage = QuickCheck(); !damage.empty())
+    // Every page, record and index entry of a file we are about to write must read back.
+    if (const SqliteCheck check = CheckSqlite(db_); check.result != SqliteCheck::Result::Sound)
+        return failed("read", check.result == SqliteCheck::Result::Damaged ? SQLITE_CORRUPT : SQLITE_IOERR,
+                      check.detail);
+    for (const char* sql :
+         {"PRAGMA journal_mode=WAL", "PRAGMA synchronous=FULL",
+          "CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value)"})
     {
-        Fail("read", damage);
-        return;
+        if (!Exec(sql))
+            return failed("open", sqlite3_extended_errcode(db_));
     }
-    if (!Exec("PRAGMA journal_mode=WAL") || !Exec("PRAGMA synchronous=FULL") ||
-        !Exec(
-            "CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value)"))
+    const std::pair<sqlite3_stmt**, const char*> statements[] = {
+        {&read_, "SELECT type, value FROM prefs WHERE key = ?1"},
+        {&write_, "INSERT INTO prefs (key, type, value) VALUES (?1, ?2, ?3) "
+                  "ON CONFLICT(key) DO UPDATE SET type = excluded.type, value = excluded.value"},
+        {&delete_, "DELETE FROM prefs WHERE key = ?1"}};
+    for (const auto& [statement, sql] : statements)
     {
-        Fail("open");
-        return;
+        if (sqlite3_prepare_v2(db_, sql, -1, statement, nullptr) != SQLITE_OK)
+            return failed("prepare statements of", sqlite3_extended_errcode(db_));
     }
-    const bool prepared =
-        sqlite3_prepare_v2(db_, "SELECT type, value FROM prefs WHERE key = ?1", -1, &read_, nullptr) ==
-            SQLITE_OK &&
-        sqlite3_prepare_v2(db_,
-                           "INSERT INTO prefs (key, type, value) VALUES (?1, ?2, ?3) "
-                           "ON CONFLICT(key) DO UPDATE SET type = excluded.type, value = excluded.value",
-                           -1, &write_, nullptr) == SQLITE_OK &&
-        sqlite3_prepare_v2(db_, "DELETE FROM prefs WHERE key = ?1", -1, &delete_, nullptr) == SQLITE_OK;
-    if (!prepared)
-        Fail("prepare statements of");
+    return true;
 }
 
 SqlitePrefsBackend::~SqlitePrefsBackend()
 {
+    Close();
+}
+
+void SqlitePrefsBackend::Close()
+{
     sqlite3_finalize(read_);
     sqlite3_finalize(write_);
     sqlite3_finalize(delete_);
+    read_ = write_ = delete_ = nullptr;
     if (db_)
         sqlite3_close(db_);
-}
-
-std::string SqlitePrefsBackend::QuickCheck()
-{
-    sqlite3_stmt* check = nullptr;
-    std::string damage;
-    if (sqlite3_prepare_v2(db_, "PRAGMA quick_check", -1, &check, nullptr) != SQLITE_OK)
-        damage = sqlite3_errmsg(db_);
-    else
-    {
-        const int rc = sqlite3_step(check);
-        if (rc != SQLITE_ROW)
-            damage = sqlite3_errmsg(db_);
-        else if (const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(check, 0));
-                 text == nullptr || std::string_view(text) != "ok")
-            damage = std::string("damaged: ") + (text ? text : "no check result");
-    }
-    sqlite3_finalize(check);
-    return damage;
+    db_ = nullptr;
 }
 
 void SqlitePrefsBackend::Fail(const char* what, std::string reason)
@@ -107,13 +128,7 @@ void SqlitePrefsBackend::Fail(const char* what, std::string reason)
     lastError_ = "store not open: " + openError_;
     Log::Error("preferences: cannot {} {}: {}; nothing will be saved in this file", what, file_.string(),
                openError_);
-    sqlite3_finalize(read_);
-    sqlite3_finalize(write_);
-    sqlite3_finalize(delete_);
-    read_ = write_ = delete_ = nullptr;
-    if (db_)
-        sqlite3_close(db_);
-    db_ = nullptr;
+    Close();
 }
 
 bool SqlitePrefsBackend::NotOpen(const char* what, std::string_view key)

@@ -11,9 +11,11 @@ struct sqlite3_stmt;
 namespace lumar::prefs
 {
 // Preferences in one SQLite file (WAL journal, synchronous=FULL, one transaction per write or batch,
-// parameterised statements only). A file that cannot be opened, is not a database or does not pass
-// SQLite's quick check is logged; the store then fails every call, logging each failed write, instead
-// of touching the file.
+// parameterised statements only). A file that is not a database or fails SQLite's integrity check is
+// moved aside under a dated name (see MoveDamagedAside), logged once, and a fresh store starts in its
+// place. A file that cannot be opened for another reason (no access, I/O error), or a damaged one that
+// cannot be moved, is logged; the store then fails every call, logging each failed write, instead of
+// touching the file.
 class SqlitePrefsBackend final : public PrefsBackend
 {
 public:
@@ -38,8 +40,10 @@ private:
     bool Exec(const char* sql);
     // Logs why the store cannot be used (`reason`, else SQLite's last error) and closes it.
     void Fail(const char* what, std::string reason = {});
-    // Empty when every page of the file reads back; otherwise what is wrong.
-    std::string QuickCheck();
+    // Opens and checks the file and prepares the statements. False when it failed: with `damage` set
+    // (and the file closed) when the file is damaged, else after Fail.
+    bool Open(std::string& damage);
+    void Close();
     // Logs a write, delete or copy refused because the store is not open.
     bool NotOpen(const char* what, std::string_view key);
     // One statement each, without logging; false with lastError_ set.

@@ -26,7 +26,8 @@ void Coral::CreateGrowthObject()
         growth = Growth();
         return;
     }
-    const RefVitalityBalance* balance = RefVitalityBalance::Find(BalanceTableUtil::OBJECT_TYPE::coral, row->tier, level);
+    const RefVitalityBalance* balance =
+        RefVitalityBalance::Find(BalanceTableUtil::OBJECT_TYPE::coral, row->tier, level);
     growth = Growth(row->initialVitality, level, row->initialCost, balance ? balance->bonus_term : 0);
 }
 
@@ -70,7 +71,7 @@ nlohmann::ordered_json Coral::ToJson() const
 void Coral::FromJson(const nlohmann::ordered_json& json, Coral& out)
 {
     SaveJson::Read(json, "idx", out.idx);
-    SaveJson::Read(json, "level", out.level);
+    SaveJson::ReadInt(json, "level", out.level, 0, SaveJson::LevelCap(GameFormula::coral_maxLevel()));
     SaveJson::Read(json, "bonusCount", out.bonusCount);
     auto it = json.find("growth");
     if (it == json.end())
@@ -81,10 +82,13 @@ void Coral::FromJson(const nlohmann::ordered_json& json, Coral& out)
     }
     else if (it->is_object())
     {
+        SaveJson::FieldProblems::Within within("growth");
         Growth read;
         Growth::FromJson(*it, read);
         out.growth = read;
     }
+    else
+        SaveJson::FieldProblems::Note("growth", *it, "a record or null belongs there; kept the growth");
 }
 
 } // namespace ExpansionMap

@@ -53,7 +53,7 @@ nlohmann::ordered_json Stone::ToJson() const
 void Stone::FromJson(const nlohmann::ordered_json& json, Stone& out)
 {
     SaveJson::Read(json, "idx", out.idx);
-    SaveJson::Read(json, "level", out.level);
+    SaveJson::ReadInt(json, "level", out.level, 1, SaveJson::LevelCap(GameFormula::stone_maxLevel()));
     SaveJson::Read(json, "evolutionLevel", out.evolutionLevel);
     SaveJson::ReadRecord(json, "growth", out.growth);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -10,6 +11,7 @@
 #include <type_traits>
 #include <vector>
 
+#include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
 #include "engine/compat/DateTime.h"
@@ -21,7 +23,8 @@ namespace ExpansionMap::SaveJson
 {
 // Field readers and writers shared by the saved records. Every reader leaves the field unchanged when
 // the key is missing or its value has the wrong type, so a record keeps its creation defaults; keys
-// that no record member reads are ignored.
+// that no record member reads are ignored. A value of the wrong type, and a number outside its
+// field's range (clamped to it), is noted with its path while a FieldProblems scope is alive.
 using Json = nlohmann::ordered_json;
 
 // Deepest nesting of arrays and objects a stored or imported record may have; real records stay far
@@ -104,6 +107,77 @@ private:
     DroppedEntries* previous_;
     std::size_t count_ = 0;
     std::string firstList_;
+};
+
+// Notes, while alive on this thread, the fields that readers could not take as stored: a value of the
+// wrong type (the field keeps its default) or a number outside the field's range (clamped). Each is
+// logged as "<record>: <path> ..." (e.g. "userdata_main: stone.level ..."); without a scope only the
+// key is logged. The load keeps a record with any under its backup key before it can be overwritten.
+class FieldProblems
+{
+public:
+    explicit FieldProblems(std::string record) : record_(std::move(record)), previous_(current_)
+    {
+        current_ = this;
+    }
+    ~FieldProblems() { current_ = previous_; }
+    FieldProblems(const FieldProblems&) = delete;
+    FieldProblems& operator=(const FieldProblems&) = delete;
+
+    std::size_t count() const { return count_; }
+
+    // A stored value at `key` of the current path, and what became of it.
+    static void Note(std::string_view key, const Json& value, std::string_view outcome)
+    {
+        std::string shown = value.is_structured() ? std::string(value.type_name()) : value.dump();
+        if (shown.size() > 40)
+            shown = shown.substr(0, 37) + "...";
+        FieldProblems* scope = current_;
+        if (scope == nullptr)
+        {
+            lumar::Log::Warning("saved record: {} holds {}; {}", key, shown, outcome);
+            return;
+        }
+        ++scope->count_;
+        const char* dot = scope->path_.empty() || key.empty() ? "" : ".";
+        lumar::Log::Warning("{}: {}{}{} holds {}; {}", scope->record_, scope->path_, dot, key, shown,
+                            outcome);
+    }
+
+    // Adds "key" (or "key[index]") to the path of the fields read while alive.
+    class Within
+    {
+    public:
+        explicit Within(std::string_view key) : Within(key, std::string_view()) {}
+        Within(std::string_view key, std::size_t index) : Within(key, "[" + std::to_string(index) + "]") {}
+        ~Within()
+        {
+            if (scope_ != nullptr)
+                scope_->path_.resize(size_);
+        }
+        Within(const Within&) = delete;
+        Within& operator=(const Within&) = delete;
+
+    private:
+        Within(std::string_view key, std::string_view suffix) : scope_(current_)
+        {
+            if (scope_ == nullptr)
+                return;
+            size_ = scope_->path_.size();
+            if (size_ != 0)
+                scope_->path_ += '.';
+            scope_->path_.append(key).append(suffix);
+        }
+        FieldProblems* scope_;
+        std::size_t size_ = 0;
+    };
+
+private:
+    static inline thread_local FieldProblems* current_ = nullptr;
+    std::string record_;
+    std::string path_;
+    FieldProblems* previous_;
+    std::size_t count_ = 0;
 };
 
 // No cap on a list's length.
@@ -196,54 +270,102 @@ inline std::optional<int64_t> AsInt64(const Json& value)
     return std::nullopt;
 }
 
-inline void Read(const Json& json, const char* key, int64_t& field)
+// Notes a stored value of the wrong type; the field keeps `kept`.
+template <class V>
+void NoteWrongType(std::string_view key, const Json& value, const char* wanted, const V& kept)
+{
+    FieldProblems::Note(key, value, fmt::format("{} belongs there; kept {}", wanted, kept));
+}
+
+// An integer in [min, max]: a number outside it is clamped (and noted); anything else that is no
+// integer (in a number or a text) keeps the field (and is noted).
+inline void ReadInt(const Json& json, const char* key, int64_t& field, int64_t min = INT64_MIN,
+                    int64_t max = INT64_MAX)
 {
     auto it = json.find(key);
     if (it == json.end())
         return;
-    if (auto v = AsInt64(*it))
-        field = *v;
+    std::optional<int64_t> v = AsInt64(*it);
+    if (!v && it->is_number())
+        v = it->get<double>() < 0 ? INT64_MIN : INT64_MAX; // beyond 64 bits: clamped below
+    if (!v)
+        return NoteWrongType(key, *it, "an integer", field);
+    field = std::clamp(*v, min, max);
+    if (field != *v)
+        FieldProblems::Note(key, *it, fmt::format("out of {}..{}; clamped to {}", min, max, field));
+}
+
+inline void ReadInt(const Json& json, const char* key, int32_t& field, int32_t min = INT32_MIN,
+                    int32_t max = INT32_MAX)
+{
+    int64_t wide = field;
+    ReadInt(json, key, wide, min, max);
+    field = static_cast<int32_t>(wide);
+}
+
+// The highest level a table allows; no cap while the table is not loaded (0).
+inline int32_t LevelCap(int32_t tableMax)
+{
+    return tableMax > 0 ? tableMax : INT32_MAX;
+}
+
+inline void Read(const Json& json, const char* key, int64_t& field)
+{
+    ReadInt(json, key, field);
 }
 
 inline void Read(const Json& json, const char* key, int32_t& field)
 {
-    auto it = json.find(key);
-    if (it == json.end())
-        return;
-    if (auto v = AsInt64(*it); v && *v >= INT32_MIN && *v <= INT32_MAX)
-        field = static_cast<int32_t>(*v);
+    ReadInt(json, key, field);
 }
 
 inline void Read(const Json& json, const char* key, bool& field)
 {
     auto it = json.find(key);
-    if (it != json.end() && it->is_boolean())
+    if (it == json.end())
+        return;
+    if (it->is_boolean())
         field = it->get<bool>();
+    else
+        NoteWrongType(key, *it, "true or false", field);
 }
 
 inline void Read(const Json& json, const char* key, float& field)
 {
     auto it = json.find(key);
-    if (it != json.end() && it->is_number())
-        field = it->get<float>();
+    if (it == json.end())
+        return;
+    if (!it->is_number())
+        return NoteWrongType(key, *it, "a number", field);
+    const double d = it->get<double>();
+    constexpr double kMax = std::numeric_limits<float>::max();
+    field = static_cast<float>(std::clamp(d, -kMax, kMax));
+    if (d < -kMax || d > kMax)
+        FieldProblems::Note(key, *it, fmt::format("beyond a float; clamped to {}", field));
 }
 
 inline void Read(const Json& json, const char* key, std::vector<int32_t>& field)
 {
     auto it = json.find(key);
-    if (it == json.end() || !it->is_array())
+    if (it == json.end())
         return;
+    if (!it->is_array())
+        return NoteWrongType(key, *it, "a list", "the list");
     field.clear();
-    for (const auto& item : *it)
+    for (std::size_t i = 0; i < it->size(); ++i)
     {
+        const Json& item = (*it)[i];
         if (auto v = AsInt64(item); v && *v >= INT32_MIN && *v <= INT32_MAX)
             field.push_back(static_cast<int32_t>(*v));
+        else
+            FieldProblems::Note(fmt::format("{}[{}]", key, i), item, "no 32-bit integer; dropped");
     }
 }
 
 // Enumerations: the member name; a value that is no member is written as its number. Either is read.
 template <class E>
-requires std::is_enum_v<E> inline void Read(const Json& json, const char* key, E& field)
+requires std::is_enum_v<E>
+inline void Read(const Json& json, const char* key, E& field)
 {
     auto it = json.find(key);
     if (it == json.end())
@@ -251,16 +373,23 @@ requires std::is_enum_v<E> inline void Read(const Json& json, const char* key, E
     if (it->is_string())
     {
         if (auto member = EnumFromName<E>(it->get_ref<const std::string&>()))
-            field = *member;
+            return void(field = *member);
     }
-    else if (auto v = AsInt64(*it))
+    if (!it->is_string())
     {
-        field = static_cast<E>(*v);
+        if (auto v = AsInt64(*it))
+            return void(field = static_cast<E>(*v));
     }
+    const std::string_view name = EnumName(field);
+    FieldProblems::Note(key, *it,
+                        fmt::format("a member's name or number belongs there; kept {}",
+                                    name.empty() ? std::to_string(static_cast<int64_t>(ToUnderlying(field)))
+                                                 : std::string(name)));
 }
 
 template <class E>
-requires std::is_enum_v<E> inline Json EnumJson(E value)
+requires std::is_enum_v<E>
+inline Json EnumJson(E value)
 {
     const std::string_view name = EnumName(value);
     if (name.empty())
@@ -284,10 +413,32 @@ inline Json DateTimeJson(const lumar::compat::DateTime& value)
 inline void Read(const Json& json, const char* key, lumar::compat::DateTime& field)
 {
     auto it = json.find(key);
-    if (it == json.end() || !it->is_string())
+    if (it == json.end())
         return;
-    if (auto parsed = lumar::compat::DateTime::ParseSortable(it->get_ref<const std::string&>()))
-        field = *parsed;
+    if (it->is_string())
+    {
+        if (auto parsed = lumar::compat::DateTime::ParseSortable(it->get_ref<const std::string&>()))
+            return void(field = *parsed);
+    }
+    NoteWrongType(key, *it, "a date-time text", field.ToSortableText());
+}
+
+// Whether a stored big number has the members' types that read back as stored.
+inline bool IsBigNumber(const Json& value)
+{
+    if (!value.is_object())
+        return false;
+    if (auto it = value.find("m_Length"); it != value.end())
+    {
+        const bool whole = it->is_number_integer() ||
+                           (it->is_number_float() && std::floor(it->get<double>()) == it->get<double>() &&
+                            std::fabs(it->get<double>()) < 1e15);
+        if (!whole)
+            return false;
+    }
+    if (auto it = value.find("m_Value"); it != value.end() && !it->is_number())
+        return false;
+    return true;
 }
 
 // A big number {"m_Length", "m_Value"}; a missing key keeps the field, a bad value reads as zero.
@@ -296,6 +447,24 @@ inline void ReadBig(const Json& json, const char* key, BigInteger& field)
     auto it = json.find(key);
     if (it == json.end() || it->is_null())
         return;
+    if (!IsBigNumber(*it))
+    {
+        field = BigInteger();
+        if (it->is_object())
+        {
+            const auto typeOf = [&it](const char* member)
+            {
+                const auto m = it->find(member);
+                return m == it->end() ? "missing" : m->type_name();
+            };
+            FieldProblems::Note(key, *it,
+                                fmt::format("m_Length {}, m_Value {}: no big number; read as zero",
+                                            typeOf("m_Length"), typeOf("m_Value")));
+        }
+        else
+            FieldProblems::Note(key, *it, "no big number; read as zero");
+        return;
+    }
     from_json(*it, field);
 }
 
@@ -303,13 +472,20 @@ inline void ReadBig(const Json& json, const char* key, BigInteger& field)
 template <class T> void ReadList(const Json& json, const char* key, std::vector<T>& field)
 {
     auto it = json.find(key);
-    if (it == json.end() || !it->is_array())
+    if (it == json.end())
         return;
+    if (!it->is_array())
+        return NoteWrongType(key, *it, "a list", "the list");
     field.clear();
-    for (const auto& item : *it)
+    for (std::size_t i = 0; i < it->size(); ++i)
     {
+        const Json& item = (*it)[i];
+        FieldProblems::Within within(key, i);
         if (!item.is_object())
+        {
+            FieldProblems::Note("", item, "no record; dropped");
             continue;
+        }
         T record;
         T::FromJson(item, record);
         field.push_back(std::move(record));
@@ -323,8 +499,10 @@ void ReadKeyedList(const Json& json, const char* key, std::vector<T>& field, Key
                    std::size_t maxCount)
 {
     auto it = json.find(key);
-    if (it == json.end() || !it->is_array())
+    if (it == json.end())
         return;
+    if (!it->is_array())
+        return NoteWrongType(key, *it, "a list", "the list");
     field.clear();
     std::set<std::decay_t<decltype(keyOf(std::declval<const T&>()))>> seen;
     std::size_t repeats = 0;
@@ -332,8 +510,12 @@ void ReadKeyedList(const Json& json, const char* key, std::vector<T>& field, Key
     for (std::size_t i = 0; i < it->size(); ++i)
     {
         const Json& item = (*it)[i];
+        FieldProblems::Within within(key, i);
         if (!item.is_object())
+        {
+            FieldProblems::Note("", item, "no record; dropped");
             continue;
+        }
         if (field.size() >= maxCount)
         {
             surplus = it->size() - i;
@@ -355,8 +537,10 @@ void ReadKeyedList(const Json& json, const char* key, std::vector<T>& field, Key
 inline void ReadDistinct(const Json& json, const char* key, std::vector<int32_t>& field, std::size_t maxCount)
 {
     auto it = json.find(key);
-    if (it == json.end() || !it->is_array())
+    if (it == json.end())
         return;
+    if (!it->is_array())
+        return NoteWrongType(key, *it, "a list", "the list");
     field.clear();
     std::set<int32_t> seen;
     std::size_t repeats = 0;
@@ -365,7 +549,10 @@ inline void ReadDistinct(const Json& json, const char* key, std::vector<int32_t>
     {
         auto v = AsInt64((*it)[i]);
         if (!v || *v < INT32_MIN || *v > INT32_MAX)
+        {
+            FieldProblems::Note(fmt::format("{}[{}]", key, i), (*it)[i], "no 32-bit integer; dropped");
             continue;
+        }
         if (field.size() >= maxCount)
         {
             surplus = it->size() - i;
@@ -410,8 +597,12 @@ template <class V> void Put(Json& object, const char* key, V&& value)
 template <class T> void ReadRecord(const Json& json, const char* key, T& field)
 {
     auto it = json.find(key);
-    if (it != json.end() && it->is_object())
-        T::FromJson(*it, field);
+    if (it == json.end())
+        return;
+    if (!it->is_object())
+        return NoteWrongType(key, *it, "a record", "the default record");
+    FieldProblems::Within within(key);
+    T::FromJson(*it, field);
 }
 
 } // namespace ExpansionMap::SaveJson

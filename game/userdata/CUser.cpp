@@ -9,6 +9,7 @@
 #include "game/frame/Utility.h"
 #include "game/userdata/CUserDataQueryManager.h"
 #include "game/userdata/RecordLog.h"
+#include "game/userdata/ServerTime.h"
 
 namespace ExpansionMap
 {
@@ -33,10 +34,12 @@ void CUser::Awake()
 {
     if (lumar::Engine* engine = lumar::Engine::TryInstance())
     {
-        endFrameHook_ = engine->AddFrameHook(lumar::FramePhase::EndFrame, [this] {
-            if (dirtyflagToSave_)
-                SaveToFile();
-        });
+        endFrameHook_ = engine->AddFrameHook(lumar::FramePhase::EndFrame,
+                                             [this]
+                                             {
+                                                 if (dirtyflagToSave_)
+                                                     SaveToFile();
+                                             });
     }
 }
 
@@ -131,12 +134,17 @@ void CUser::SaveToFile()
         lumar::Log::Debug("save : {}", mapText);
     if (userdataKey_.empty())
     {
-        lumar::Log::Error("player object: no save key for map {}; nothing written", static_cast<int>(currentMapCode_));
+        lumar::Log::Error("player object: no save key for map {}; nothing written",
+                          static_cast<int>(currentMapCode_));
         return;
     }
     using lumar::prefs::PlayerPrefs;
-    const std::array<lumar::prefs::PrefChange, 2> changes{
-        {{userdataKey_, mapText}, {SharingDataKey::SHARINGDATA_KEY, sharedText}}};
+    const std::string savedAt = ServerTime::CurrentTime().ToSortableText();
+    const std::array<lumar::prefs::PrefChange, 4> changes{
+        {{userdataKey_, mapText},
+         {CUserDataQueryManager::SavedTimeKey(userdataKey_), savedAt},
+         {SharingDataKey::SHARINGDATA_KEY, sharedText},
+         {CUserDataQueryManager::SavedTimeKey(SharingDataKey::SHARINGDATA_KEY), savedAt}}};
     ++writeCount_;
     if (!PlayerPrefs::WriteMany(changes))
     {

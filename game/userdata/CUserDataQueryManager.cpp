@@ -1,6 +1,9 @@
 #include "game/userdata/CUserDataQueryManager.h"
 
+#include <algorithm>
 #include <array>
+
+#include <fmt/format.h>
 
 #include <nlohmann/json.hpp>
 
@@ -62,8 +65,26 @@ bool ParsesAsRecord(MAP_CODE mapCode, std::string_view text, std::string& error)
     return true;
 }
 
+// Keeps the stored value of the key under its backup key before anything overwrites it.
+void KeepBackup(const std::string& key, const std::string& problem, const char* outcome)
+{
+    const std::string backup = CUserDataQueryManager::BackupKey(key);
+    if (PlayerPrefs::Copy(key, backup))
+    {
+        PlayerPrefs::Save();
+        lumar::Log::Error("stored record {} {}; kept it under {} and {}", key, problem, backup, outcome);
+    }
+    else
+    {
+        lumar::Log::Error("stored record {} {}; could not keep it under {} ({}); {}", key, problem, backup,
+                          PlayerPrefs::LastError(), outcome);
+    }
+}
+
 // The record stored under the key. A stored value that cannot be read, is no text or does not parse is
-// kept under a backup key and logged; the record is then fresh.
+// kept under a backup key and logged; the record is then fresh. One that parses but does not read whole
+// (fields of the wrong type or out of range, list entries dropped) is kept the same way, and what was
+// read is used.
 template <class T> T LoadStored(const std::string& key)
 {
     using lumar::prefs::ReadStatus;
@@ -78,27 +99,27 @@ template <class T> T LoadStored(const std::string& key)
             problem = "holds a number where its text belongs";
         else
         {
+            SaveJson::FieldProblems fields(key);
+            SaveJson::DroppedEntries dropped;
             bool parsed = true;
             T record = CUserDataQueryManager::LoadData<T>(*text, &parsed);
-            if (parsed)
+            if (parsed && fields.count() == 0 && dropped.count() == 0)
                 return record;
+            if (parsed)
+            {
+                KeepBackup(key,
+                           fmt::format("does not read whole ({} fields fell back or were clamped, {} list "
+                                       "entries dropped)",
+                                       fields.count(), dropped.count()),
+                           "goes on with what reads");
+                return record;
+            }
             problem = "does not parse";
         }
     }
     if (problem.empty())
         return T();
-    const std::string backup = CUserDataQueryManager::BackupKey(key);
-    if (PlayerPrefs::Copy(key, backup))
-    {
-        PlayerPrefs::Save();
-        lumar::Log::Error("stored record {} {}; kept it under {} and started from a fresh record", key,
-                          problem, backup);
-    }
-    else
-    {
-        lumar::Log::Error("stored record {} {}; could not keep it under {} ({}); started from a fresh record",
-                          key, problem, backup, PlayerPrefs::LastError());
-    }
+    KeepBackup(key, problem, "started from a fresh record");
     return T();
 }
 } // namespace
@@ -226,6 +247,11 @@ CUserDataQueryManager::OverwriteToLocalData(const std::vector<UserPlayData>& com
         result.ok = true;
         return result;
     }
+    struct Incoming
+    {
+        std::string key, text, serverTime;
+    };
+    std::vector<Incoming> incoming;
     std::vector<lumar::prefs::PrefChange> writes;
     for (size_t i = 0; i < compressedUserData.size(); ++i)
     {
@@ -242,14 +268,47 @@ CUserDataQueryManager::OverwriteToLocalData(const std::vector<UserPlayData>& com
             error = "map has no save key";
         if (!error.empty())
         {
-            result.error = "row " + std::to_string(i) + " (tank_id " + std::to_string(row.tank_id) + "): " + error;
+            result.error =
+                "row " + std::to_string(i) + " (tank_id " + std::to_string(row.tank_id) + "): " + error;
             lumar::Log::Error("play data import refused, local save kept: {}", result.error);
             return result;
         }
-        writes.push_back({key, lumar::prefs::PrefValue(std::move(text))});
+        const std::string serverTime =
+            lumar::compat::DateTime::FromUnixMilliseconds(row.timestamp).ToSortableText();
+        incoming.push_back({key, std::move(text), serverTime});
     }
-    for (auto mapCode = kMapCodes.rbegin(); mapCode != kMapCodes.rend(); ++mapCode)
-        writes.insert(writes.begin(), {GetUserDataKey(*mapCode), std::nullopt});
+    // The local records go first: each one the import changes is kept under its backup key.
+    struct Replaced
+    {
+        std::string key, backup, localTime, serverTime;
+    };
+    std::vector<Replaced> replaced;
+    for (MAP_CODE mapCode : kMapCodes)
+    {
+        const std::string key = GetUserDataKey(mapCode);
+        const lumar::prefs::PrefRead local = PlayerPrefs::Lookup(key);
+        if (local.status != lumar::prefs::ReadStatus::Found)
+            continue;
+        const auto row = std::find_if(incoming.begin(), incoming.end(),
+                                      [&key](const Incoming& i) { return i.key == key; });
+        const std::string* localText = std::get_if<std::string>(&*local.value);
+        if (row != incoming.end() && localText != nullptr && *localText == row->text)
+            continue;
+        const std::string backup = BackupKey(key);
+        writes.push_back({backup, *local.value});
+        replaced.push_back({key, backup, PlayerPrefs::GetString(SavedTimeKey(key), "an unknown time"),
+                            row != incoming.end() ? row->serverTime : std::string()});
+    }
+    for (MAP_CODE mapCode : kMapCodes)
+    {
+        writes.push_back({GetUserDataKey(mapCode), std::nullopt});
+        writes.push_back({SavedTimeKey(GetUserDataKey(mapCode)), std::nullopt});
+    }
+    for (Incoming& row : incoming)
+    {
+        writes.push_back({SavedTimeKey(row.key), lumar::prefs::PrefValue(row.serverTime)});
+        writes.push_back({row.key, lumar::prefs::PrefValue(std::move(row.text))});
+    }
     if (!PlayerPrefs::WriteMany(writes))
     {
         result.error = "cannot write the store " + PlayerPrefs::Location() + ": " + PlayerPrefs::LastError();
@@ -257,6 +316,18 @@ CUserDataQueryManager::OverwriteToLocalData(const std::vector<UserPlayData>& com
         return result;
     }
     PlayerPrefs::Save();
+    for (const Replaced& r : replaced)
+    {
+        if (r.serverTime.empty())
+            lumar::Log::Warning(
+                "play data import: removed {} saved {} (the server has none); kept it under {}", r.key,
+                r.localTime, r.backup);
+        else
+            lumar::Log::Warning(
+                "play data import: replaced {} saved {} with the server's of {}; kept the local "
+                "record under {}",
+                r.key, r.localTime, r.serverTime, r.backup);
+    }
     result.ok = true;
     return result;
 }

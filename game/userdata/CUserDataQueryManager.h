@@ -56,13 +56,17 @@ public:
     // Replaces the stored records with the server's rows. Every row is decoded and checked first
     // (Base64, LZF, UTF-8, the text parses as the record of its map with no repeated keyed entries and
     // no list longer than the tables allow, a tank_id with a map-define row); any failure leaves the
-    // store untouched and is logged. An empty list changes nothing. Otherwise, in one transaction, both
-    // keys are deleted and each row's text is stored under its map's key, then the store is flushed;
-    // a list without the shared row leaves no shared record.
+    // store untouched and is logged. An empty list changes nothing. Otherwise, in one transaction, each
+    // stored record that the rows replace or drop with another text is kept under its backup key, both
+    // keys are deleted and each row's text is stored under its map's key with the row's time stamp as
+    // its saved time, then the store is flushed; a list without the shared row leaves no shared
+    // record. Each replaced record is logged with its saved time and the server's.
     static ImportResult OverwriteToLocalData(const std::vector<UserPlayData>& compressedUserData);
 
     // The first unused backup key of a key: "{key}.corrupt", then "{key}.corrupt.2", ...
     static std::string BackupKey(const std::string& key);
+    // The key of a record's saved time ("yyyy-MM-ddTHH:mm:ssZ"), written with the record.
+    static std::string SavedTimeKey(const std::string& key) { return key + ".saved"; }
 
     // One stored text to the server form and back.
     static std::string Encode(std::string_view text);

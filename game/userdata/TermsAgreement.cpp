@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "game/frame/SaveJson.h"
+#include "game/userdata/CUserDataQueryManager.h"
 
 namespace ExpansionMap
 {
@@ -93,7 +94,20 @@ TermsAgreement TermsAgreement::FromText(std::string_view text)
 
 TermsAgreement TermsAgreement::Load()
 {
-    return FromText(lumar::prefs::PlayerPrefs::GetString(TermsAgreementKey::TEMS_AGREEMENT_KEY, ""));
+    using lumar::prefs::PlayerPrefs;
+    const std::string key = TermsAgreementKey::TEMS_AGREEMENT_KEY;
+    const std::string text = PlayerPrefs::GetString(key, "");
+    if (!text.empty() && !SaveJson::ParseRecord(text))
+    {
+        // The next Store overwrites it: the unreadable consents are kept first.
+        const std::string backup = CUserDataQueryManager::BackupKey(key);
+        if (PlayerPrefs::Copy(key, backup))
+            lumar::Log::Error("stored record {} does not parse; kept it under {}", key, backup);
+        else
+            lumar::Log::Error("stored record {} does not parse; could not keep it under {} ({})", key, backup,
+                              PlayerPrefs::LastError());
+    }
+    return FromText(text);
 }
 
 void TermsAgreement::Store() const

@@ -5,6 +5,8 @@
 #include <chrono>
 #include <csignal>
 #include <cstring>
+#include <fstream>
+#include <iterator>
 #include <optional>
 #include <string>
 #include <utility>
@@ -336,4 +338,55 @@ TEST_F(ProgramFixture, AWindowedDebugRunUnderXvfbReachesTheTitleAndExitsZero)
     EXPECT_TRUE(Has(o.err, "title screen reached")) << o.err;
     EXPECT_FALSE(Has(o.err, "no icon")) << o.err;
     EXPECT_FALSE(Has(o.err, "LeakSanitizer")) << o.err;
+}
+
+namespace
+{
+std::vector<std::filesystem::path> DamagedCopies(const std::filesystem::path& dir, const std::string& store)
+{
+    std::vector<std::filesystem::path> found;
+    for (const auto& entry : std::filesystem::directory_iterator(dir))
+        if (entry.path().filename().string().starts_with(store + ".damaged-"))
+            found.push_back(entry.path());
+    return found;
+}
+
+std::string ReadAll(const std::filesystem::path& file)
+{
+    std::ifstream in(file, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+} // namespace
+
+TEST_F(ProgramFixture, DamagedStoresAreKeptAsideAndTheNextStartsSaveOnOneAccount)
+{
+    const std::string junk(8192, 'z');
+    for (const char* store : {"prefs.sqlite", "server.sqlite"})
+        std::ofstream(data.path() / store, std::ios::binary) << junk;
+
+    const Outcome first = RunLumar(With({"--headless", "--exit-at-title"}));
+    EXPECT_EQ(first.exitCode, 0) << first.err;
+    for (const char* store : {"prefs.sqlite", "server.sqlite"})
+    {
+        SCOPED_TRACE(store);
+        const auto kept = DamagedCopies(data.path(), store);
+        ASSERT_EQ(kept.size(), 1u);
+        EXPECT_EQ(ReadAll(kept.front()), junk);
+        EXPECT_TRUE(Has(first.err, "moved it to " + kept.front().string())) << first.err;
+    }
+    EXPECT_TRUE(Has(first.err, "game server: embedded")) << first.err;
+
+    std::optional<lumar::prefs::PrefValue> account;
+    {
+        lumar::prefs::SqlitePrefsBackend prefs(data.path() / "prefs.sqlite");
+        account = prefs.Read("key_user_idx");
+    }
+    ASSERT_TRUE(account.has_value()) << "the first start signed in and saved its account";
+
+    const Outcome second = RunLumar(With({"--headless", "--exit-at-title"}));
+    EXPECT_EQ(second.exitCode, 0) << second.err;
+    EXPECT_FALSE(Has(second.err, "damaged")) << second.err;
+    lumar::prefs::SqlitePrefsBackend prefs(data.path() / "prefs.sqlite");
+    EXPECT_EQ(prefs.Read("key_user_idx"), account) << "the second start plays on the same account";
+    EXPECT_EQ(DamagedCopies(data.path(), "prefs.sqlite").size(), 1u);
 }

@@ -124,23 +124,6 @@ TEST(SqlitePrefs, ValuesSurviveReopen)
     EXPECT_FALSE(again.Read("gone"));
 }
 
-TEST(SqlitePrefs, FileThatIsNotADatabaseIsReportedAndLeftAlone)
-{
-    lumar::testing::TempDir dir;
-    const std::string junk(4096, 'z');
-    const auto file = dir.Write("prefs.sqlite", junk);
-    lumar::testing::LogCapture log;
-    SqlitePrefsBackend store(file);
-    EXPECT_FALSE(store.isOpen());
-    EXPECT_FALSE(store.Write("k", 1));
-    EXPECT_FALSE(store.Read("k"));
-    EXPECT_EQ(log.Count(LogLevel::Error, "prefs.sqlite"), 1);
-    std::ifstream in(file, std::ios::binary);
-    std::stringstream content;
-    content << in.rdbuf();
-    EXPECT_EQ(content.str(), junk);
-}
-
 TEST(PlayerPrefsFile, DefaultStoreLivesInTheDataFolder)
 {
     lumar::testing::TempDir dir;
@@ -313,48 +296,130 @@ std::string FileBytes(const std::filesystem::path& file)
 }
 } // namespace
 
-TEST(SqlitePrefs, StoreThatCannotBeOpenedReportsEveryFailedWriteAndKeepsTheFile)
+TEST(SqlitePrefs, StoreThatCannotBeOpenedReportsEveryFailedWriteAndKeepsWhatIsThere)
 {
     lumar::testing::TempDir dir;
-    const std::string junk(4096, 'z');
-    const auto file = dir.Write("prefs.sqlite", junk);
+    // A folder where the file belongs: no damage, so nothing is moved.
+    const auto file = dir.path() / "prefs.sqlite";
+    dir.Write("prefs.sqlite/inside", "kept");
     lumar::testing::LogCapture log;
     SqlitePrefsBackend store(file);
+    EXPECT_FALSE(store.isOpen());
     EXPECT_EQ(log.Count(LogLevel::Error, file.string()), 1);
     const PrefChange batch[] = {{"userdata_main", PrefValue(std::string("{}"))}};
     EXPECT_FALSE(store.Write("k", 1));
     EXPECT_FALSE(store.WriteMany(batch));
     EXPECT_FALSE(store.Delete("k"));
     EXPECT_FALSE(store.Copy("k", "k.corrupt"));
-    EXPECT_EQ(log.Count(LogLevel::Error, "not open"), 4);
+    EXPECT_EQ(log.Count(LogLevel::Error, "the store is not open"), 4);
     EXPECT_EQ(log.Count(LogLevel::Error, "userdata_main"), 1);
     EXPECT_EQ(store.Lookup("k").status, ReadStatus::Failed);
-    EXPECT_NE(store.lastError().find("not a database"), std::string::npos) << store.lastError();
-    EXPECT_EQ(FileBytes(file), junk);
+    EXPECT_NE(store.lastError().find("unable to open"), std::string::npos) << store.lastError();
+    EXPECT_EQ(FileBytes(file / "inside"), "kept");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 1);
 }
 
-TEST(SqlitePrefs, DatabaseWhoseTableCannotBeReadIsNotOpenedNorOverwritten)
+namespace
+{
+void WriteBytes(const std::filesystem::path& file, const std::string& bytes)
+{
+    std::ofstream out(file, std::ios::binary | std::ios::trunc);
+    out << bytes;
+}
+
+// The files of the folder whose name starts with `prefix`.
+std::vector<std::filesystem::path> FilesStartingWith(const std::filesystem::path& dir,
+                                                     const std::string& prefix)
+{
+    std::vector<std::filesystem::path> found;
+    for (const auto& entry : std::filesystem::directory_iterator(dir))
+        if (entry.path().filename().string().starts_with(prefix))
+            found.push_back(entry.path());
+    std::sort(found.begin(), found.end());
+    return found;
+}
+
+struct Damage
+{
+    const char* name;
+    std::function<void(std::string& bytes)> apply;
+};
+
+// A store of small values: page 1 the schema, 2 the table, 3 the index of its keys.
+const Damage kDamages[] = {
+    {"Garbage", [](std::string& bytes) { bytes.assign(bytes.size(), 'z'); }},
+    {"Truncated", [](std::string& bytes) { bytes.resize(4096 + 1000); }},
+    {"ZeroedTablePage",
+     [](std::string& bytes) { std::fill(bytes.begin() + 4096, bytes.begin() + 8192, '\0'); }},
+    // Passes SQLite's quick check (which does not compare indexes with their table) but fails on use.
+    {"IndexOutOfStepWithItsTable",
+     [](std::string& bytes)
+     {
+         const std::size_t at = bytes.find("userdata_main", 8192);
+         ASSERT_NE(at, std::string::npos);
+         bytes[at] = 'v';
+     }},
+};
+
+class DamagedStore : public ::testing::TestWithParam<Damage>
+{
+};
+} // namespace
+
+TEST_P(DamagedStore, IsMovedAsideWhole_LoggedOnce_AndAFreshStoreSaves)
 {
     lumar::testing::TempDir dir;
     const auto file = dir.path() / "prefs.sqlite";
     {
         SqlitePrefsBackend store(file);
-        ASSERT_TRUE(store.Write("userdata_main", std::string(20000, 's')));
+        ASSERT_TRUE(store.Write("userdata_main", std::string(R"({"stone":{"level":37}})")));
+        ASSERT_TRUE(store.Write("FirstLaunch", 1));
     }
-    // Page 2 is the root of the prefs table; garbage there breaks every read of the table.
     std::string bytes = FileBytes(file);
-    ASSERT_GT(bytes.size(), 8192u);
-    std::fill(bytes.begin() + 4096, bytes.begin() + 8192, '\xff');
-    {
-        std::ofstream out(file, std::ios::binary | std::ios::trunc);
-        out << bytes;
-    }
+    ASSERT_EQ(bytes.size(), 3 * 4096u);
+    GetParam().apply(bytes);
+    WriteBytes(file, bytes);
+
     lumar::testing::LogCapture log;
-    SqlitePrefsBackend store(file);
-    EXPECT_FALSE(store.isOpen());
-    EXPECT_EQ(log.Count(LogLevel::Error, file.string()), 1);
-    EXPECT_FALSE(store.Write("userdata_main", std::string("{}")));
-    EXPECT_EQ(FileBytes(file), bytes);
+    {
+        SqlitePrefsBackend store(file);
+        ASSERT_TRUE(store.isOpen());
+        EXPECT_EQ(store.Lookup("userdata_main").status, ReadStatus::Missing);
+        EXPECT_TRUE(store.Write("userdata_main", std::string("{}")));
+    }
+    const auto aside = FilesStartingWith(dir.path(), "prefs.sqlite.damaged-");
+    ASSERT_EQ(aside.size(), 1u);
+    EXPECT_EQ(FileBytes(aside.front()), bytes) << "the damaged file is kept as it was";
+    EXPECT_EQ(log.entries().size(), 1u);
+    EXPECT_EQ(log.Count(LogLevel::Error, aside.front().string()), 1);
+
+    SqlitePrefsBackend again(file);
+    EXPECT_EQ(again.Read("userdata_main"), PrefValue(std::string("{}")));
+    EXPECT_TRUE(log.entries().size() == 1u) << "the fresh store opens without a word";
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, DamagedStore, ::testing::ValuesIn(kDamages),
+                         [](const ::testing::TestParamInfo<Damage>& p) { return std::string(p.param.name); });
+
+TEST(SqlitePrefs, EachDamagedStoreIsKeptThoughTheyShareTheirSecond)
+{
+    lumar::testing::TempDir dir;
+    const auto file = dir.path() / "prefs.sqlite";
+    for (int round = 0; round < 3; ++round)
+    {
+        WriteBytes(file, std::string(8192, static_cast<char>('a' + round)));
+        SqlitePrefsBackend store(file);
+        ASSERT_TRUE(store.isOpen());
+        EXPECT_TRUE(store.Write("k", round));
+    }
+    std::vector<std::string> kept;
+    for (const auto& f : FilesStartingWith(dir.path(), "prefs.sqlite.damaged-"))
+        kept.push_back(FileBytes(f));
+    std::sort(kept.begin(), kept.end());
+    EXPECT_EQ(kept, (std::vector<std::string>{std::string(8192, 'a'), std::string(8192, 'b'),
+                                              std::string(8192, 'c')}));
+    SqlitePrefsBackend again(file);
+    EXPECT_EQ(again.Read("k"), PrefValue(2));
 }
 
 TEST(StoreLock, OneHolderAtATimeUntilItLetsGo)

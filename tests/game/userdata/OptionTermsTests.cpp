@@ -4,6 +4,7 @@
 #include "engine/prefs/PlayerPrefs.h"
 #include "game/userdata/OptionData.h"
 #include "game/userdata/TermsAgreement.h"
+#include "tests/support/LogCapture.h"
 #include "tests/support/ScopedPrefs.h"
 
 namespace ExpansionMap
@@ -28,7 +29,8 @@ TEST(OptionDataTests, FirstStartHasEverythingOnButAdsOut)
 
 TEST(OptionDataTests, AFlagIsOnOnlyWhenStoredAsOne)
 {
-    for (const auto& [stored, on] : std::vector<std::pair<int, bool>>{{0, false}, {1, true}, {2, false}, {-1, false}})
+    for (const auto& [stored, on] :
+         std::vector<std::pair<int, bool>>{{0, false}, {1, true}, {2, false}, {-1, false}})
     {
         lumar::testing::ScopedMemoryPrefs prefs;
         PlayerPrefs::SetInt("EffectSound", stored);
@@ -81,7 +83,8 @@ TEST(TermsAgreementTests, AddAgreeSkipsKnownTypes)
     TermsAgreement terms;
     terms.AddAgree({Type::RECIEVE_AD, Type::OFFER_PRIVACY});
     terms.AddAgree({Type::OFFER_PRIVACY, Type::RECIEVE_AD, Type::TERMS_GDPR});
-    EXPECT_EQ(terms.list_agreed, (std::vector<Type>{Type::RECIEVE_AD, Type::OFFER_PRIVACY, Type::TERMS_GDPR}));
+    EXPECT_EQ(terms.list_agreed,
+              (std::vector<Type>{Type::RECIEVE_AD, Type::OFFER_PRIVACY, Type::TERMS_GDPR}));
 }
 
 TEST(TermsAgreementTests, StoredAsCompactJsonWithMemberNames)
@@ -91,9 +94,26 @@ TEST(TermsAgreementTests, StoredAsCompactJsonWithMemberNames)
     TermsAgreement terms;
     terms.AddAgree({Type::USE_PRIVACY_CHOICE, Type::RECIEVE_AD});
     terms.Store();
-    EXPECT_EQ(PlayerPrefs::GetString("terms_agreement"), R"({"list_agreed":["USE_PRIVACY_CHOICE","RECIEVE_AD"]})");
+    EXPECT_EQ(PlayerPrefs::GetString("terms_agreement"),
+              R"({"list_agreed":["USE_PRIVACY_CHOICE","RECIEVE_AD"]})");
     EXPECT_EQ(TermsAgreement::Load().list_agreed, terms.list_agreed);
     EXPECT_TRUE(TermsAgreement::FromText("{\"list_agreed\": [").list_agreed.empty());
+}
+
+TEST(TermsAgreementTests, UnreadableStoredConsentsAreKeptBeforeTheNextStore)
+{
+    lumar::testing::ScopedMemoryPrefs prefs;
+    const std::string cut = R"({"list_agreed":["USE_PRIV)";
+    PlayerPrefs::SetString("terms_agreement", cut);
+    lumar::testing::LogCapture log;
+    TermsAgreement terms = TermsAgreement::Load();
+    EXPECT_TRUE(terms.list_agreed.empty());
+    terms.AddAgree({Type::RECIEVE_AD});
+    terms.Store();
+    EXPECT_EQ(PlayerPrefs::GetString("terms_agreement.corrupt"), cut);
+    EXPECT_EQ(log.Count(lumar::LogLevel::Error, "terms_agreement.corrupt"), 1);
+    TermsAgreement::Load();
+    EXPECT_FALSE(PlayerPrefs::HasKey("terms_agreement.corrupt.2")) << "what was stored reads";
 }
 
 } // namespace

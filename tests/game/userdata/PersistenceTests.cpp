@@ -8,6 +8,7 @@
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/prefs/SqlitePrefsBackend.h"
 #include "game/base/Base64.h"
+#include "game/economy/GameFormula.h"
 #include "game/userdata/CUser.h"
 #include "game/userdata/CUserDataQueryManager.h"
 #include "game/userdata/LzfCodec.h"
@@ -145,6 +146,47 @@ TEST_F(PersistenceTests, EmptyImportKeepsTheStoreAndAMainOnlyListDropsTheSharedR
     EXPECT_FALSE(Query::GetSharingData().midasTap.is_bought);
 }
 
+TEST_F(PersistenceTests, ImportKeepsEachLocalRecordItChangesUnderItsBackupKeyAndLogsBothTimes)
+{
+    StoreRecords();
+    const std::string sharedText = PlayerPrefs::GetString("sharingdata");
+    auto rows = Rows(Query::GetCompressedUserData());
+    for (UserPlayData& row : rows)
+        row.timestamp = 1767225600000; // 2026-01-01T00:00:00Z
+    const std::string serverMain = PlayerPrefs::GetString("userdata_main");
+    // The local save moved on since the server's copy.
+    UserData newer = Query::GetUserData(MAP_CODE::main);
+    newer.stone.level = 90;
+    const std::string localMain = CUser::Serialize(newer);
+    PlayerPrefs::SetString("userdata_main", localMain);
+    PlayerPrefs::SetString("userdata_main.saved", "2026-03-01T12:00:00Z");
+
+    lumar::testing::LogCapture log;
+    ASSERT_TRUE(Query::OverwriteToLocalData(rows).ok);
+    EXPECT_EQ(PlayerPrefs::GetString("userdata_main"), serverMain);
+    EXPECT_EQ(PlayerPrefs::GetString("userdata_main.corrupt"), localMain);
+    EXPECT_EQ(PlayerPrefs::GetString("userdata_main.saved"), "2026-01-01T00:00:00Z");
+    EXPECT_EQ(log.Count(lumar::LogLevel::Warning,
+                        "replaced userdata_main saved 2026-03-01T12:00:00Z with the "
+                        "server's of 2026-01-01T00:00:00Z; kept the local record "
+                        "under userdata_main.corrupt"),
+              1);
+    EXPECT_FALSE(PlayerPrefs::HasKey("sharingdata.corrupt")) << "the same text is no replacement";
+
+    log.Clear();
+    ASSERT_TRUE(Query::OverwriteToLocalData(rows).ok);
+    EXPECT_FALSE(PlayerPrefs::HasKey("userdata_main.corrupt.2"));
+    EXPECT_EQ(log.Count(lumar::LogLevel::Warning), 0);
+
+    rows.pop_back(); // no shared row: the shared record goes, and is kept
+    ASSERT_TRUE(Query::OverwriteToLocalData(rows).ok);
+    EXPECT_FALSE(PlayerPrefs::HasKey("sharingdata"));
+    EXPECT_EQ(PlayerPrefs::GetString("sharingdata.corrupt"), sharedText);
+    EXPECT_EQ(log.Count(lumar::LogLevel::Warning,
+                        "removed sharingdata saved 2026-01-01T00:00:00Z (the server has none)"),
+              1);
+}
+
 TEST_F(PersistenceTests, AnyBadRowLeavesTheLocalSaveUntouched)
 {
     StoreRecords();
@@ -158,7 +200,11 @@ TEST_F(PersistenceTests, AnyBadRowLeavesTheLocalSaveUntouched)
     };
     const Case cases[] = {
         {"not Base64", {2, "@@@@", 0}},
-        {"Base64 of a broken LZF stream", {2, Base64::Encode("\x1f" "ab"), 0}},
+        {"Base64 of a broken LZF stream",
+         {2,
+          Base64::Encode("\x1f"
+                         "ab"),
+          0}},
         {"not UTF-8", {2, Query::Encode("{\"a\": \"\xc3\x28\"}"), 0}},
         {"not JSON", {2, Query::Encode("{\"midasTap\": "), 0}},
         {"JSON but no record", {2, Query::Encode("[\"midasTap\"]"), 0}},
@@ -189,7 +235,9 @@ TEST_F(PersistenceTests, LzfDecompressionGrowsOnlyForTooSmallBuffersAndFailsOnCo
     ASSERT_TRUE(unpacked.ok);
     EXPECT_EQ(unpacked.bytes, repetitive);
 
-    const auto corrupt = LzfCodec::Decompress(std::string("\x05" "ab", 3)); // literal run past the end
+    const auto corrupt = LzfCodec::Decompress(std::string("\x05"
+                                                          "ab",
+                                                          3)); // literal run past the end
     EXPECT_FALSE(corrupt.ok);
     EXPECT_EQ(corrupt.error, "corrupt LZF data");
 
@@ -202,7 +250,7 @@ TEST_F(PersistenceTests, LzfDecompressionGrowsOnlyForTooSmallBuffersAndFailsOnCo
 TEST_F(PersistenceTests, Base64AndUtf8Checks)
 {
     for (const std::string& bytes : {std::string(), std::string("f"), std::string("fo"), std::string("foo"),
-                                    std::string("\0\xff\x10", 3)})
+                                     std::string("\0\xff\x10", 3)})
         EXPECT_EQ(Base64::Decode(Base64::Encode(bytes)), bytes);
     EXPECT_EQ(Base64::Encode("foob"), "Zm9vYg==");
     for (const char* bad : {"Zm9", "Zm=v", "Z===", "Zm9v!A==", "Zg==Zg=="})
@@ -251,18 +299,68 @@ TEST_F(PersistenceTests, DeeplyNestedStoredRecordIsKeptAsBackupAndNeverDumpedInt
 
 TEST_F(PersistenceTests, BigNumberWarningNamesTheTypesNotTheValue)
 {
-    // The big-number reader logs below the engine's log, straight to the console.
-    ::testing::internal::CaptureStdout();
-    ::testing::internal::CaptureStderr();
+    lumar::testing::LogCapture log;
     bool parsed = false;
     UserData u = Query::LoadData<UserData>(DeeplyNestedRecord(40), &parsed);
-    const std::string console =
-        ::testing::internal::GetCapturedStdout() + ::testing::internal::GetCapturedStderr();
     EXPECT_TRUE(parsed) << "within the depth limit the record reads";
     EXPECT_EQ(u.stone.level, 37);
     EXPECT_EQ(u.vitality.currentVitality, BigInteger());
-    EXPECT_NE(console.find("m_Length array, m_Value number"), std::string::npos) << console;
-    EXPECT_EQ(console.find("[["), std::string::npos) << console;
+    EXPECT_EQ(log.Count(lumar::LogLevel::Warning, "m_Length array, m_Value number"), 1);
+    for (const auto& entry : log.entries())
+        EXPECT_EQ(entry.text.find("[["), std::string::npos) << entry.text;
+}
+
+TEST_F(PersistenceTests, RecordThatDoesNotReadWholeIsKeptAsBackupAndEachFieldIsLoggedWithItsPath)
+{
+    const int32_t maxLevel = GameFormula::stone_maxLevel();
+    ASSERT_GT(maxLevel, 1);
+    struct Case
+    {
+        const char* stored; // beside "stone.evolutionLevel": 2, which reads
+        const char* path;
+        int32_t level;
+        BigInteger vitality;
+    };
+    const Case cases[] = {
+        {R"("vitality": {"currentVitality": "lots"})", "userdata_main: vitality.currentVitality", 1,
+         BigInteger()},
+        {R"("vitality": {"currentVitality": {"m_Length": "x", "m_Value": 1.0}})",
+         "userdata_main: vitality.currentVitality", 1, BigInteger()},
+        {R"("vitality": "many")", "userdata_main: vitality", 1, BigInteger()},
+        {R"("stone": {"level": "ten", "evolutionLevel": 2})", "userdata_main: stone.level", 1, BigInteger()},
+        {R"("stone": {"level": [25], "evolutionLevel": 2})", "userdata_main: stone.level", 1, BigInteger()},
+        {R"("stone": {"level": 1e30, "evolutionLevel": 2})", "userdata_main: stone.level", maxLevel,
+         BigInteger()},
+        {R"("stone": {"level": -5, "evolutionLevel": 2})", "userdata_main: stone.level", 1, BigInteger()},
+        {R"("stone": {"level": 3, "evolutionLevel": 2}, "corals": [{"idx": 101, "level": "x"}])",
+         "userdata_main: corals[0].level", 3, BigInteger()},
+        {R"("stone": {"level": 3, "evolutionLevel": 2}, "corals": [7])", "userdata_main: corals[0]", 3,
+         BigInteger()},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.stored);
+        lumar::testing::ScopedMemoryPrefs fresh;
+        const std::string text = std::string("{") + c.stored + "}";
+        PlayerPrefs::SetString("userdata_main", text);
+        lumar::testing::LogCapture log;
+        UserData u = Query::GetUserData(MAP_CODE::main);
+        EXPECT_EQ(u.stone.level, c.level);
+        EXPECT_EQ(u.vitality.currentVitality, c.vitality);
+        if (std::string_view(c.stored).find("evolutionLevel") != std::string_view::npos)
+        {
+            EXPECT_EQ(u.stone.evolutionLevel, 2) << "the fields that read are kept";
+        }
+        EXPECT_EQ(log.Count(lumar::LogLevel::Warning, c.path), 1);
+        EXPECT_EQ(PlayerPrefs::GetString("userdata_main.corrupt"), text);
+        EXPECT_EQ(log.Count(lumar::LogLevel::Error, "userdata_main.corrupt"), 1);
+
+        // The start-up save overwrites the record, never its backup.
+        PlayerPrefs::SetString("userdata_main", CUser::Serialize(u));
+        EXPECT_EQ(Query::GetUserData(MAP_CODE::main).stone.level, c.level);
+        EXPECT_EQ(PlayerPrefs::GetString("userdata_main.corrupt"), text);
+        EXPECT_FALSE(PlayerPrefs::HasKey("userdata_main.corrupt.2")) << "what the game wrote reads whole";
+    }
 }
 
 TEST_F(PersistenceTests, StoredValueOfAnotherTypeIsKeptAsBackupAndLogged)

@@ -78,12 +78,26 @@ UserData PopulatedRecord()
 
 TEST_F(SaveJsonTests, UserDataKeysAreItsTwentyMembersInDeclarationOrder)
 {
-    const std::vector<std::string> expected{
-        "vitality",       "stone",          "corals",         "skills",
-        "skillRecharge",  "boosters",       "ad_frees",       "attendance_initial",
-        "attendance_continuity", "absenceReward", "fishManagement", "unlockManagement",
-        "achievementInventory", "coralDyeInventory", "giftbox", "hiddenFish",
-        "tutorialManagement", "artifactManagement", "appLaunchData", "characterProduct"};
+    const std::vector<std::string> expected{"vitality",
+                                            "stone",
+                                            "corals",
+                                            "skills",
+                                            "skillRecharge",
+                                            "boosters",
+                                            "ad_frees",
+                                            "attendance_initial",
+                                            "attendance_continuity",
+                                            "absenceReward",
+                                            "fishManagement",
+                                            "unlockManagement",
+                                            "achievementInventory",
+                                            "coralDyeInventory",
+                                            "giftbox",
+                                            "hiddenFish",
+                                            "tutorialManagement",
+                                            "artifactManagement",
+                                            "appLaunchData",
+                                            "characterProduct"};
     EXPECT_EQ(Keys(UserData().ToJson()), expected);
     EXPECT_EQ(Keys(SharingData().ToJson()), (std::vector<std::string>{"midasTap", "rateUs"}));
 }
@@ -91,10 +105,11 @@ TEST_F(SaveJsonTests, UserDataKeysAreItsTwentyMembersInDeclarationOrder)
 TEST_F(SaveJsonTests, NestedRecordsKeepTheirMemberOrder)
 {
     const Json json = PopulatedRecord().ToJson();
-    EXPECT_EQ(Keys(json["stone"]["growth"]), (std::vector<std::string>{"currentBalanceVersion", "vitality",
-                                                                       "upgradeCost", "nextBonusLevel",
-                                                                       "takenBonusLevel"}));
-    EXPECT_EQ(Keys(json["attendance_initial"]), (std::vector<std::string>{"cur_day", "list_reward", "target_time"}));
+    EXPECT_EQ(Keys(json["stone"]["growth"]),
+              (std::vector<std::string>{"currentBalanceVersion", "vitality", "upgradeCost", "nextBonusLevel",
+                                        "takenBonusLevel"}));
+    EXPECT_EQ(Keys(json["attendance_initial"]),
+              (std::vector<std::string>{"cur_day", "list_reward", "target_time"}));
     EXPECT_EQ(Keys(json["unlockManagement"]["unlockProgress"]["actions"][0]),
               (std::vector<std::string>{"progress", "condition_type", "booster_id", "skill_id", "object_id",
                                         "coral_id", "fish_id", "fish_class", "fish_family", "fish_movetype",
@@ -148,22 +163,41 @@ TEST_F(SaveJsonTests, SixtyFourBitValuesBeyondADoubleAreQuotedAndReadInBothForms
     }
 }
 
-TEST_F(SaveJsonTests, MalformedNumbersKeepTheDefault)
+TEST_F(SaveJsonTests, MalformedNumbersKeepTheDefaultAndNumbersOutOfRangeAreClamped_EachNoted)
 {
-    const char* texts[] = {R"({"v": "12a"})", R"({"v": "99999999999999999999"})", R"({"v": true})",
-                           R"({"v": null})", R"({"v": ""})", R"({"v": "-"})", R"({"v": 1e300})"};
-    for (const char* text : texts)
+    struct Case
     {
-        int64_t field = 77;
-        SaveJson::Read(Json::parse(text), "v", field);
-        EXPECT_EQ(field, 77) << text;
-        int32_t small = 5;
-        SaveJson::Read(Json::parse(text), "v", small);
-        EXPECT_EQ(small, 5) << text;
+        const char* text;
+        int64_t wide;    // read into an int64 holding 77
+        int32_t narrow;  // read into an int32 holding 5
+        int narrowNotes; // problems noted by the int32 read
+    };
+    const Case cases[] = {
+        {R"({"v": "12a"})", 77, 5, 1},
+        {R"({"v": "99999999999999999999"})", 77, 5, 1},
+        {R"({"v": true})", 77, 5, 1},
+        {R"({"v": null})", 77, 5, 1},
+        {R"({"v": ""})", 77, 5, 1},
+        {R"({"v": [25]})", 77, 5, 1},
+        {R"({"v": 1e300})", INT64_MAX, INT32_MAX, 1},
+        {R"({"v": -1e300})", INT64_MIN, INT32_MIN, 1},
+        {R"({"v": 2147483648})", 2147483648, INT32_MAX, 1},
+        {R"({"v": "-2147483649"})", -2147483649, INT32_MIN, 1},
+        {R"({"v": "12"})", 12, 12, 0},
+        {R"({"other": 1})", 77, 5, 0},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.text);
+        int64_t wide = 77;
+        SaveJson::Read(Json::parse(c.text), "v", wide);
+        EXPECT_EQ(wide, c.wide);
+        SaveJson::FieldProblems problems("record");
+        int32_t narrow = 5;
+        SaveJson::Read(Json::parse(c.text), "v", narrow);
+        EXPECT_EQ(narrow, c.narrow);
+        EXPECT_EQ(problems.count(), static_cast<std::size_t>(c.narrowNotes));
     }
-    int32_t tooBig = 5;
-    SaveJson::Read(Json::parse(R"({"v": 2147483648})"), "v", tooBig);
-    EXPECT_EQ(tooBig, 5);
 }
 
 TEST_F(SaveJsonTests, DateTimesAreSortableTextWithZForUtc)
@@ -218,8 +252,8 @@ TEST_F(SaveJsonTests, MissingKeysKeepCreationDefaultsAndUnknownKeysAreSkipped)
 TEST_F(SaveJsonTests, EnumerationReadsNamesAndNumbersAndIgnoresUnknownNames)
 {
     UnlockAction action;
-    UnlockAction::FromJson(Json::parse(R"({"condition_type": 7, "fish_class": "Bird", "fish_family": "NoSuch"})"),
-                           action);
+    UnlockAction::FromJson(
+        Json::parse(R"({"condition_type": 7, "fish_class": "Bird", "fish_family": "NoSuch"})"), action);
     EXPECT_EQ(action.condition_type, FISH_UNLOCK_CONDITION_TYPE::TAKE_OBJECT_PHOTO);
     EXPECT_EQ(action.fish_class, FISH_CLASS_TYPE::Bird);
     EXPECT_EQ(action.fish_family, FISH_FAMILY_TYPE::None);
@@ -261,9 +295,9 @@ TEST_F(SaveJsonTests, SaveTextIsTheLibrarysPrettyPrintCharacterForCharacter)
         "b": "\u00e9\u3042\ud83d\udc1f", "c": {}, "d": [], "e": [[], {}, [1]], "f": -0.0, "g": 1.5e300,
         "h": 0.1, "i": -9223372036854775808, "j": 18446744073709551615, "k": null, "l": false,
         "m": {"n": [true, {"o": 3.0}]}})";
-    const nlohmann::ordered_json cases[] = {nlohmann::ordered_json::parse(specials), PopulatedRecord().ToJson(),
-                                            SharingData().ToJson(), nlohmann::ordered_json::object(),
-                                            nlohmann::ordered_json("x")};
+    const nlohmann::ordered_json cases[] = {nlohmann::ordered_json::parse(specials),
+                                            PopulatedRecord().ToJson(), SharingData().ToJson(),
+                                            nlohmann::ordered_json::object(), nlohmann::ordered_json("x")};
     for (const auto& json : cases)
         EXPECT_EQ(PrettySaveText(json), json.dump(4));
     EXPECT_THROW(PrettySaveText(nlohmann::ordered_json(std::string("\xff"))), nlohmann::json::type_error);
