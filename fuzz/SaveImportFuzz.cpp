@@ -78,7 +78,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     }
 
     // An accepted import stores each map's decoded text (the last row of a map wins) and drops the
-    // other map's record; what it stored loads back without being set aside as corrupt.
+    // other map's record; each local record it changed is kept under the key's first backup, and
+    // loading what it stored never overwrites it.
     std::map<std::string, std::string> expected;
     for (const UserPlayData& row : rows)
     {
@@ -89,16 +90,21 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         FUZZ_CHECK(CUserDataQueryManager::Decode(row.playdata, text, error));
         expected[CUserDataQueryManager::GetUserDataKey(define->map_code)] = text;
     }
-    for (const char* key : {kMainKey, kSharedKey})
+    const std::map<std::string, std::string> before{{kMainKey, kMainBefore}, {kSharedKey, kSharedBefore}};
+    for (const auto& [key, local] : before)
     {
         const auto it = expected.find(key);
         FUZZ_CHECK(PlayerPrefs::HasKey(key) == (it != expected.end()));
         if (it != expected.end())
             FUZZ_CHECK(PlayerPrefs::GetString(key) == it->second);
+        const bool changed = it == expected.end() || it->second != local;
+        FUZZ_CHECK(PlayerPrefs::HasKey(key + ".corrupt") == changed);
+        if (changed)
+            FUZZ_CHECK(PlayerPrefs::GetString(key + ".corrupt") == local);
     }
     CUserDataQueryManager::GetUserData(MAP_CODE::main);
     CUserDataQueryManager::GetSharingData();
-    FUZZ_CHECK(!PlayerPrefs::HasKey(std::string(kMainKey) + ".corrupt"));
-    FUZZ_CHECK(!PlayerPrefs::HasKey(std::string(kSharedKey) + ".corrupt"));
+    for (const auto& [key, text] : expected)
+        FUZZ_CHECK(PlayerPrefs::GetString(key) == text);
     return 0;
 }
