@@ -1,63 +1,82 @@
 #include "server/http/HttpServer.h"
 
-#include <atomic>
-#include <charconv>
+#include <algorithm>
 #include <chrono>
-#include <exception>
-#include <mutex>
-#include <optional>
-#include <thread>
+#include <future>
+#include <memory>
 #include <utility>
 
-#include <httplib.h>
+#include <boost/asio/dispatch.hpp>
+#include <boost/asio/ip/address.hpp>
+#include <boost/asio/post.hpp>
 
 #include "engine/core/Log.h"
+#include "server/http/HttpServer_local.h"
 
 namespace lumar::server
 {
-namespace
+int DefaultThreadCount()
 {
-constexpr const char* kJson = "application/json";
-constexpr const char* kInvalidParam = R"({"errorCode":9008,"errorMsg":"InvalidParam"})";
-constexpr const char* kHandlerFailed = R"({"errorCode":9999,"errorMsg":"Unknown"})";
-
-// Idle keep-alive connections hold a worker; this bounds how long, and how long Stop waits.
-constexpr time_t kKeepAliveSeconds = 2;
-// Calls one connection may carry before it is closed; httplib's default of 5 makes a busy
-// client reconnect every few calls.
-constexpr std::size_t kKeepAliveCalls = 10000;
-
-// The declared Content-Length; nullopt when absent or not a number.
-std::optional<std::size_t> DeclaredLength(const httplib::Request& request)
-{
-    if (!request.has_header("Content-Length"))
-        return std::nullopt;
-    const std::string text = request.get_header_value("Content-Length");
-    std::size_t value = 0;
-    const auto r = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (r.ec != std::errc() || r.ptr != text.data() + text.size())
-        return std::nullopt;
-    return value;
+    return static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
 }
 
-void AnswerTooLarge(httplib::Response& response)
+void HttpServer::Impl::Accept()
 {
-    response.status = 413;
-    // The rest of the body stays unread, so this connection cannot carry another request.
-    response.set_header("Connection", "close");
-    response.set_content(kInvalidParam, kJson);
+    acceptor.async_accept(net::make_strand(io),
+                          [this](beast::error_code ec, tcp::socket socket)
+                          {
+                              if (ec == net::error::operation_aborted || !acceptor.is_open())
+                                  return;
+                              if (!ec)
+                              {
+                                  if (open.load() >= options.maxConnections)
+                                  {
+                                      refusals->Note(Refusal::OverCapacity);
+                                      beast::error_code ignored;
+                                      socket.close(ignored);
+                                  }
+                                  else
+                                  {
+                                      beast::error_code ignored;
+                                      socket.set_option(tcp::no_delay(true), ignored);
+                                      auto session = std::make_shared<HttpSession>(std::move(socket), *this);
+                                      Added(session.get(), session);
+                                      session->Begin();
+                                  }
+                              }
+                              // Out of descriptors and the like: go on accepting; the backlog holds the rest.
+                              Accept();
+                          });
 }
-} // namespace
 
-struct HttpServer::Impl
+void HttpServer::Impl::FlushEverySecond()
 {
-    httplib::Server http;
-    std::thread listener;
-    std::atomic<bool> listenerEnded{false};
-    std::mutex stopMutex;
-    bool stopped = false;
-    int port = 0;
-};
+    flushTimer.expires_after(std::chrono::seconds(1));
+    flushTimer.async_wait(
+        [this](beast::error_code ec)
+        {
+            if (ec)
+                return;
+            refusals->Flush();
+            FlushEverySecond();
+        });
+}
+
+void HttpServer::Impl::Added(HttpSession* session, const std::shared_ptr<HttpSession>& shared)
+{
+    std::lock_guard lock(sessionsMutex);
+    sessions.emplace(session, shared);
+    ++open;
+}
+
+void HttpServer::Impl::Removed(HttpSession* session)
+{
+    std::lock_guard lock(sessionsMutex);
+    sessions.erase(session);
+    --open;
+    if (sessions.empty())
+        sessionsGone.notify_all();
+}
 
 std::unique_ptr<HttpServer> HttpServer::Start(const HttpServerOptions& options, Handler handler,
                                               std::string* error)
@@ -68,128 +87,50 @@ std::unique_ptr<HttpServer> HttpServer::Start(const HttpServerOptions& options, 
             *error = std::move(reason);
         return nullptr;
     };
-    if (options.threads < 1)
-        return fail("needs at least one worker thread");
+    if (options.threads < 1 || options.workers < 1)
+        return fail("needs at least one thread and one worker");
+    if (options.maxConnections < 1)
+        return fail("needs room for at least one connection");
     if (options.port < 0 || options.port > 65535)
         return fail("port " + std::to_string(options.port) + " is out of range");
+    const std::string where = options.host + ":" + std::to_string(options.port);
 
     std::unique_ptr<HttpServer> server(new HttpServer());
     server->impl = std::make_unique<Impl>();
-    httplib::Server& http = server->impl->http;
-    const std::size_t limit = options.maxBodyBytes;
-    const int threads = options.threads;
-
-    http.new_task_queue = [threads] { return new httplib::ThreadPool(static_cast<std::size_t>(threads)); };
-    http.set_tcp_nodelay(true);
-    // httplib's default also sets SO_REUSEPORT, which would let a second server share a port in use.
-    http.set_socket_options(
-        [](socket_t sock)
-        {
-            int yes = 1;
-            setsockopt(sock, SOL_SOCKET, SO_REUSEADDR, reinterpret_cast<const void*>(&yes), sizeof yes);
-        });
-    http.set_keep_alive_timeout(kKeepAliveSeconds);
-    http.set_keep_alive_max_count(kKeepAliveCalls);
-    // A second line of defence: httplib itself never buffers more than this.
-    http.set_payload_max_length(limit);
-
-    // A client that waits for "100 Continue" is told 413 before it sends the body.
-    http.set_expect_100_continue_handler(
-        [limit](const httplib::Request& request, httplib::Response& response)
-        {
-            const auto length = DeclaredLength(request);
-            if (request.method == "POST" && length && *length > limit)
-            {
-                AnswerTooLarge(response);
-                // This answer is written without httplib's content framing.
-                response.set_header("Content-Length", std::to_string(response.body.size()));
-                return 413;
-            }
-            return 100;
-        });
-    http.set_pre_routing_handler(
-        [limit](const httplib::Request& request, httplib::Response& response)
-        {
-            if (request.method != "POST")
-            {
-                response.status = 405;
-                response.set_header("Allow", "POST");
-                response.set_content(kInvalidParam, kJson);
-                return httplib::Server::HandlerResponse::Handled;
-            }
-            const auto length = DeclaredLength(request);
-            if (length && *length > limit)
-            {
-                AnswerTooLarge(response);
-                return httplib::Server::HandlerResponse::Handled;
-            }
-            return httplib::Server::HandlerResponse::Unhandled;
-        });
-    http.Post(R"(/.*)",
-              [limit, handler = std::move(handler)](const httplib::Request& request,
-                                                    httplib::Response& response,
-                                                    const httplib::ContentReader& reader)
-              {
-                  std::string body;
-                  bool tooLarge = false;
-                  reader(
-                      [&](const char* data, std::size_t size)
-                      {
-                          if (body.size() + size > limit)
-                          {
-                              tooLarge = true;
-                              return false;
-                          }
-                          body.append(data, size);
-                          return true;
-                      });
-                  if (tooLarge)
-                  {
-                      AnswerTooLarge(response);
-                      return;
-                  }
-                  const std::string apikey = request.get_header_value("apikey");
-                  const std::string token = request.get_header_value("qx_token");
-                  const std::string requestId = request.get_header_value("qx_request_id");
-                  ApiCall call;
-                  call.path = request.path;
-                  call.apikey = apikey;
-                  call.token = token;
-                  call.body = body;
-                  call.requestId = requestId;
-                  ApiAnswer answer;
-                  try
-                  {
-                      answer = handler(call);
-                  }
-                  catch (...)
-                  {
-                      Log::CurrentException("http handler of " + request.path);
-                      answer = ApiAnswer{500, kHandlerFailed};
-                  }
-                  response.status = answer.status;
-                  response.set_content(std::move(answer.body), kJson);
-              });
-
-    int port = options.port;
-    if (port == 0)
-        port = http.bind_to_any_port(options.host);
-    else if (!http.bind_to_port(options.host, port))
-        port = -1;
-    if (port <= 0)
-        return fail("cannot listen on " + options.host + ":" + std::to_string(options.port));
-    server->impl->port = port;
     Impl& impl = *server->impl;
-    impl.listener = std::thread(
-        [&impl]
-        {
-            impl.http.listen_after_bind();
-            impl.listenerEnded = true;
-        });
-    while (!http.is_running() && !impl.listenerEnded)
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    if (!http.is_running())
-        return fail("cannot listen on " + options.host + ":" + std::to_string(port));
+    impl.options = options;
+    impl.handler = std::move(handler);
+    impl.refusals = options.refusals ? options.refusals : std::make_shared<RefusalLog>();
+
+    beast::error_code ec;
+    const net::ip::address address =
+        net::ip::make_address(options.host == "localhost" ? "127.0.0.1" : options.host, ec);
+    impl.stopped = true; // until it runs: nothing to stop
+    if (ec)
+        return fail("cannot listen on " + where + ": not an address");
+    const tcp::endpoint endpoint(address, static_cast<unsigned short>(options.port));
+    impl.acceptor.open(endpoint.protocol(), ec);
+    if (!ec)
+        impl.acceptor.set_option(net::socket_base::reuse_address(true), ec);
+    if (!ec)
+        impl.acceptor.bind(endpoint, ec);
+    if (!ec)
+        impl.acceptor.listen(net::socket_base::max_listen_connections, ec);
+    if (ec)
+        return fail("cannot listen on " + where);
+    impl.port = impl.acceptor.local_endpoint().port();
+
+    impl.stopped = false;
+    impl.workers.emplace(static_cast<std::size_t>(options.workers));
+    impl.work.emplace(impl.io.get_executor());
+    net::dispatch(impl.acceptStrand,
+                  [&impl]
+                  {
+                      impl.Accept();
+                      impl.FlushEverySecond();
+                  });
+    for (int i = 0; i < options.threads; ++i)
+        impl.threads.emplace_back([&impl] { impl.io.run(); });
     return server;
 }
 
@@ -203,15 +144,51 @@ int HttpServer::Port() const
     return impl->port;
 }
 
+int HttpServer::Connections() const
+{
+    return impl->open.load();
+}
+
 void HttpServer::Stop()
 {
-    std::lock_guard lock(impl->stopMutex);
+    std::lock_guard stopLock(impl->stopMutex);
     if (impl->stopped)
         return;
     impl->stopped = true;
-    impl->http.stop();
-    // listen_after_bind returns once the workers have answered what they hold.
-    if (impl->listener.joinable())
-        impl->listener.join();
+    Impl& state = *impl;
+    state.stopping = true;
+
+    std::promise<void> closed;
+    net::dispatch(state.acceptStrand,
+                  [&state, &closed]
+                  {
+                      beast::error_code ignored;
+                      state.acceptor.close(ignored);
+                      state.flushTimer.cancel();
+                      closed.set_value();
+                  });
+    closed.get_future().wait();
+
+    // Idle connections close now; the others after their answer is written.
+    std::vector<std::shared_ptr<HttpSession>> open;
+    {
+        std::lock_guard lock(state.sessionsMutex);
+        for (auto& [raw, weak] : state.sessions)
+            if (auto session = weak.lock())
+                open.push_back(std::move(session));
+    }
+    for (const auto& session : open)
+        session->Shutdown();
+    open.clear(); // a session's last owner may be this thread: it removes itself
+    {
+        std::unique_lock lock(state.sessionsMutex);
+        state.sessionsGone.wait(lock, [&state] { return state.sessions.empty(); });
+    }
+    state.work.reset();
+    state.io.stop();
+    for (std::thread& thread : state.threads)
+        thread.join();
+    state.workers->join();
+    state.refusals->Flush();
 }
 } // namespace lumar::server
