@@ -26,7 +26,7 @@ constexpr const char* kHandlerFailed = R"({"errorCode":9999,"errorMsg":"Unknown"
 constexpr std::string_view kContinue = "HTTP/1.1 100 Continue\r\n\r\n";
 // What a wait for the next request reads at once; the parser takes more as it needs it.
 constexpr std::size_t kFirstRead = 1024;
-constexpr std::size_t kDiscardChunk = 16384;
+constexpr std::size_t kDiscardChunk = 65536;
 
 std::string_view Header(const http::request<http::string_body>& request, std::string_view name)
 {
@@ -148,7 +148,12 @@ void HttpSession::ReadFailed(beast::error_code ec)
         return Close();
     }
     if (ec == http::error::body_limit)
+    {
+        // A declared length over the limit fails the header; its method is known by then.
+        if (parser->get().method() != http::verb::post)
+            return Refuse(Refusal::BadMethod, 405);
         return Refuse(Refusal::TooLarge, 413);
+    }
     if (ec == http::error::header_limit)
         return Refuse(Refusal::HeaderTooLarge, 431);
     if (IsParseError(ec))
