@@ -104,7 +104,6 @@ std::unique_ptr<GameServer> GameServer::Start(GameServerOptions options, std::st
     http.host = options.host;
     http.port = options.port;
     http.threads = options.threads;
-    http.workers = options.threads;
     http.maxConnections = options.maxConnections;
     http.maxBodyBytes = options.api.maxBodyBytes;
 
@@ -147,6 +146,11 @@ int GameServer::Port() const
     return impl->http ? impl->http->Port() : 0;
 }
 
+int GameServer::Connections() const
+{
+    return impl->http ? impl->http->Connections() : 0;
+}
+
 std::string GameServer::BaseUrl() const
 {
     return impl->baseUrl;
@@ -157,7 +161,7 @@ void GameServer::Stop()
     std::lock_guard lock(impl->stopMutex);
     if (impl->http)
         impl->http->Stop();
-    // The workers are done with the service: the storage closes with it.
+    // The threads are done with the service: the storage closes with it.
     impl->service.reset();
 }
 } // namespace lumar::server

@@ -17,7 +17,7 @@ namespace lumar::server
 //   server.testers              "user_idx:role,..." tester roles granted at start
 //   server.status               0 running, 1 not yet open
 //   server.open_date            the opening date the version check tells, ms since 1970 UTC
-//   server.threads              HTTP threads, and as many workers for the calls (default: cores)
+//   server.threads              HTTP threads, which run the calls too (default: cores)
 //   server.max_connections      open HTTP connections; more are closed at once (default 10000)
 // Values are never logged or put in an error text, only key names.
 namespace settings_keys

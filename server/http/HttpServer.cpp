@@ -87,8 +87,8 @@ std::unique_ptr<HttpServer> HttpServer::Start(const HttpServerOptions& options, 
             *error = std::move(reason);
         return nullptr;
     };
-    if (options.threads < 1 || options.workers < 1)
-        return fail("needs at least one thread and one worker");
+    if (options.threads < 1)
+        return fail("needs at least one thread");
     if (options.maxConnections < 1)
         return fail("needs room for at least one connection");
     if (options.port < 0 || options.port > 65535)
@@ -121,7 +121,6 @@ std::unique_ptr<HttpServer> HttpServer::Start(const HttpServerOptions& options, 
     impl.port = impl.acceptor.local_endpoint().port();
 
     impl.stopped = false;
-    impl.workers.emplace(static_cast<std::size_t>(options.workers));
     impl.work.emplace(impl.io.get_executor());
     net::dispatch(impl.acceptStrand,
                   [&impl]
@@ -188,7 +187,6 @@ void HttpServer::Stop()
     state.io.stop();
     for (std::thread& thread : state.threads)
         thread.join();
-    state.workers->join();
     state.refusals->Flush();
 }
 } // namespace lumar::server

@@ -14,7 +14,6 @@
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/asio/steady_timer.hpp>
 #include <boost/asio/strand.hpp>
-#include <boost/asio/thread_pool.hpp>
 #include <boost/beast/core/flat_buffer.hpp>
 #include <boost/beast/core/tcp_stream.hpp>
 #include <boost/beast/http/parser.hpp>
@@ -42,7 +41,6 @@ struct HttpServer::Impl
     net::strand<net::io_context::executor_type> acceptStrand{net::make_strand(io)};
     tcp::acceptor acceptor{acceptStrand};
     net::steady_timer flushTimer{acceptStrand};
-    std::optional<net::thread_pool> workers;
     std::vector<std::thread> threads;
     int port = 0;
 
@@ -62,8 +60,8 @@ struct HttpServer::Impl
     void Removed(HttpSession* session);
 };
 
-// One connection: reads requests one after another, hands each POST to the worker pool, writes
-// its answer. Every step runs on the connection's strand; nothing blocks.
+// One connection: reads requests one after another, calls the handler with each POST, writes its
+// answer. Every step runs on the connection's strand; only the handler may block.
 class HttpSession : public std::enable_shared_from_this<HttpSession>
 {
 public:

@@ -174,23 +174,20 @@ void HttpSession::Call()
     call.requestId = Header(request, "qx_request_id");
     call.body = request.body();
     const bool keepAlive = request.keep_alive();
-    net::post(*server.workers,
-              [self = shared_from_this(), call, keepAlive]
-              {
-                  ApiAnswer answer;
-                  try
-                  {
-                      answer = self->server.handler(call);
-                  }
-                  catch (...)
-                  {
-                      Log::CurrentException("http handler of " + std::string(call.path));
-                      answer = ApiAnswer{500, kHandlerFailed};
-                  }
-                  net::post(self->stream.get_executor(),
-                            [self, answer = std::move(answer), keepAlive]() mutable
-                            { self->Answer(answer.status, std::move(answer.body), keepAlive); });
-              });
+    // The handler runs here, on an event-loop thread: it may block on storage, but the connection's
+    // strand is all it holds, and the other threads go on serving the other connections. Handing it
+    // to a separate pool cost two thread wake-ups a call (2.5 times fewer saves/s for one client).
+    ApiAnswer answer;
+    try
+    {
+        answer = server.handler(call);
+    }
+    catch (...)
+    {
+        Log::CurrentException("http handler of " + std::string(call.path));
+        answer = ApiAnswer{500, kHandlerFailed};
+    }
+    Answer(answer.status, std::move(answer.body), keepAlive);
 }
 
 void HttpSession::Answer(int status, std::string body, bool keepAlive)

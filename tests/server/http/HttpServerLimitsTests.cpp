@@ -39,12 +39,11 @@ std::unique_ptr<HttpServer> StartServer(HttpServerOptions options)
     return server;
 }
 
-// Two threads and two workers, as the game's embedded server has.
+// Two threads, as the game's embedded server has.
 HttpServerOptions SmallServer()
 {
     HttpServerOptions options;
     options.threads = 2;
-    options.workers = 2;
     options.maxBodyBytes = 1024;
     return options;
 }
