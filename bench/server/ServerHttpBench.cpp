@@ -159,8 +159,9 @@ net::awaitable<void> HugeBodyClient(tcp::endpoint server, std::size_t bytes, std
     {
         tcp::socket socket(co_await net::this_coro::executor);
         co_await socket.async_connect(server, net::use_awaitable);
-        const std::string head = "POST /account/login/ HTTP/1.1\r\nHost: x\r\napikey: " + std::string(kApiKey) +
-                                 "\r\nContent-Length: " + std::to_string(bytes) + "\r\n\r\n";
+        const std::string head =
+            "POST /account/login/ HTTP/1.1\r\nHost: x\r\napikey: " + std::string(kApiKey) +
+            "\r\nContent-Length: " + std::to_string(bytes) + "\r\n\r\n";
         co_await net::async_write(socket, net::buffer(head), net::use_awaitable);
         const std::string chunk(1 << 16, 'z');
         for (std::size_t sent = 0; sent < bytes; sent += chunk.size())
@@ -223,7 +224,8 @@ double Percentile(const std::vector<double>& sorted, double p)
 {
     if (sorted.empty())
         return 0;
-    return sorted[std::min(sorted.size() - 1, static_cast<std::size_t>(p * static_cast<double>(sorted.size())))];
+    return sorted[std::min(sorted.size() - 1,
+                           static_cast<std::size_t>(p * static_cast<double>(sorted.size())))];
 }
 
 struct Level
@@ -265,8 +267,8 @@ Level Drive(LoadGenerator& load, tcp::endpoint server, const std::vector<std::st
 
 void Print(const char* store, const std::string& what, const Level& level)
 {
-    std::printf("  %-10s %-34s %10.0f %9.2f %9.2f %9.2f %7d\n", store, what.c_str(), level.savesPerSecond, level.p50,
-                level.p99, level.max, level.failed);
+    std::printf("  %-10s %-34s %10.0f %9.2f %9.2f %9.2f %7d\n", store, what.c_str(), level.savesPerSecond,
+                level.p50, level.p99, level.max, level.failed);
     std::fflush(stdout);
 }
 
@@ -297,7 +299,8 @@ bool Run(const BenchOptions& options, StorageEngine engine, const std::string& t
         std::printf("%s: the server did not start: %s\n", store, error.c_str());
         return false;
     }
-    const tcp::endpoint endpoint(net::ip::make_address("127.0.0.1"), static_cast<unsigned short>(game->Port()));
+    const tcp::endpoint endpoint(net::ip::make_address("127.0.0.1"),
+                                 static_cast<unsigned short>(game->Port()));
     LoadGenerator load(options.clientThreads);
 
     const int most = *std::max_element(options.levels.begin(), options.levels.end());
@@ -335,8 +338,9 @@ bool Run(const BenchOptions& options, StorageEngine engine, const std::string& t
         idle.push_back(std::make_unique<tcp::socket>(load.io));
         idle.back()->connect(endpoint);
     }
-    const auto slowEnd = Clock::now() + std::chrono::duration_cast<Clock::duration>(
-                                            std::chrono::duration<double>(options.warmup + options.seconds + 1));
+    const auto slowEnd =
+        Clock::now() + std::chrono::duration_cast<Clock::duration>(
+                           std::chrono::duration<double>(options.warmup + options.seconds + 1));
     for (int i = 0; i < 50; ++i)
         net::co_spawn(load.io, SlowClient(endpoint, slowEnd), net::detached);
     std::this_thread::sleep_for(std::chrono::milliseconds(200));
@@ -417,10 +421,11 @@ int main(int argc, char** argv)
     BenchOptions options;
     if (!ReadOptions(argc, argv, options))
     {
-        std::fputs("usage: lumar_bench_server_http [--seconds N] [--save-bytes B] [--threads T] [--storage S]\n"
-                   "                               [--pg-storage S] [--client-threads C] [--levels 1,8,...]\n"
-                   "                               [--no-postgres]\n",
-                   stderr);
+        std::fputs(
+            "usage: lumar_bench_server_http [--seconds N] [--save-bytes B] [--threads T] [--storage S]\n"
+            "                               [--pg-storage S] [--client-threads C] [--levels 1,8,...]\n"
+            "                               [--no-postgres]\n",
+            stderr);
         return 2;
     }
     lumar::Log::SetLevel(lumar::LogLevel::Error); // the refusals above are expected
@@ -428,8 +433,8 @@ int main(int argc, char** argv)
                 "%.1f s warm-up; %u cores\n",
                 options.saveBytes, options.threads, options.clientThreads, options.seconds, options.warmup,
                 std::thread::hardware_concurrency());
-    std::printf("  %-10s %-34s %10s %9s %9s %9s %7s\n", "store", "load", "saves/s", "p50 ms", "p99 ms", "max ms",
-                "failed");
+    std::printf("  %-10s %-34s %10s %9s %9s %9s %7s\n", "store", "load", "saves/s", "p50 ms", "p99 ms",
+                "max ms", "failed");
     bool ok = true;
     {
         lumar::server::test::TestDatabase sqlite(StorageEngine::Sqlite);

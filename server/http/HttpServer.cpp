@@ -22,7 +22,8 @@ int DefaultThreadCount()
 
 void HttpServer::Impl::Accept()
 {
-    acceptor.async_accept(net::make_strand(io),
+    net::io_context& loop = *loops[nextLoop++ % loops.size()];
+    acceptor.async_accept(loop,
                           [this](beast::error_code ec, tcp::socket socket)
                           {
                               if (ec == net::error::operation_aborted || !acceptor.is_open())
@@ -121,15 +122,21 @@ std::unique_ptr<HttpServer> HttpServer::Start(const HttpServerOptions& options, 
     impl.port = impl.acceptor.local_endpoint().port();
 
     impl.stopped = false;
-    impl.work.emplace(impl.io.get_executor());
-    net::dispatch(impl.acceptStrand,
+    for (int i = 0; i < options.threads; ++i)
+    {
+        impl.loops.push_back(std::make_unique<net::io_context>(1));
+        impl.work.push_back(net::make_work_guard(*impl.loops.back()));
+    }
+    impl.acceptWork.emplace(impl.acceptLoop.get_executor());
+    net::dispatch(impl.acceptLoop,
                   [&impl]
                   {
                       impl.Accept();
                       impl.FlushEverySecond();
                   });
-    for (int i = 0; i < options.threads; ++i)
-        impl.threads.emplace_back([&impl] { impl.io.run(); });
+    impl.threads.emplace_back([&impl] { impl.acceptLoop.run(); });
+    for (auto& loop : impl.loops)
+        impl.threads.emplace_back([&loop] { loop->run(); });
     return server;
 }
 
@@ -158,7 +165,7 @@ void HttpServer::Stop()
     state.stopping = true;
 
     std::promise<void> closed;
-    net::dispatch(state.acceptStrand,
+    net::dispatch(state.acceptLoop,
                   [&state, &closed]
                   {
                       beast::error_code ignored;
@@ -183,8 +190,11 @@ void HttpServer::Stop()
         std::unique_lock lock(state.sessionsMutex);
         state.sessionsGone.wait(lock, [&state] { return state.sessions.empty(); });
     }
-    state.work.reset();
-    state.io.stop();
+    state.acceptWork.reset();
+    state.work.clear();
+    state.acceptLoop.stop();
+    for (auto& loop : state.loops)
+        loop->stop();
     for (std::thread& thread : state.threads)
         thread.join();
     state.refusals->Flush();

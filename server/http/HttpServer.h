@@ -18,7 +18,7 @@ struct HttpServerOptions
 {
     std::string host = "127.0.0.1";
     int port = 0;                       // 0: any free port
-    int threads = DefaultThreadCount(); // threads of the event loop
+    int threads = DefaultThreadCount(); // event loops, one thread each; connections are spread over them
     std::size_t maxBodyBytes = 1 << 20; // larger bodies are answered 413 unread
     std::size_t maxHeaderBytes = 16384; // start line and header fields; larger: 431
     int maxConnections = 10000;         // connections above this are closed at once
@@ -35,12 +35,11 @@ struct HttpServerOptions
 };
 
 // An event-driven HTTP/1.1 server: connections, keep-alive ones included, hold no thread while they
-// wait. Every POST goes to one handler as an ApiCall, on the event loop's threads (several at once;
-// while one blocks, the others serve the other connections), and its ApiAnswer is written as
-// application/json. Other methods get 405; bodies above the limit get
-// 413 with a bare InvalidParam result, judged from Content-Length before the body is read (and
-// while reading, for chunked bodies), and malformed framing gets 400, each closing the connection
-// after what the client still sends is dropped. Refusals are counted in the RefusalLog, which is
+// wait. Every POST goes to one handler as an ApiCall, on the thread of the connection's event loop
+// (the loops call it side by side), and its ApiAnswer is written as application/json. Other methods get 405;
+// bodies above the limit get 413 with a bare InvalidParam result, judged from Content-Length before the body
+// is read (and while reading, for chunked bodies), and malformed framing gets 400, each closing the
+// connection after what the client still sends is dropped. Refusals are counted in the RefusalLog, which is
 // written once a second.
 class HttpServer
 {

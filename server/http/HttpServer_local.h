@@ -13,7 +13,6 @@
 #include <boost/asio/io_context.hpp>
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/asio/steady_timer.hpp>
-#include <boost/asio/strand.hpp>
 #include <boost/beast/core/flat_buffer.hpp>
 #include <boost/beast/core/tcp_stream.hpp>
 #include <boost/beast/http/parser.hpp>
@@ -36,11 +35,14 @@ struct HttpServer::Impl
     Handler handler;
     std::shared_ptr<RefusalLog> refusals;
 
-    net::io_context io;
-    std::optional<net::executor_work_guard<net::io_context::executor_type>> work;
-    net::strand<net::io_context::executor_type> acceptStrand{net::make_strand(io)};
-    tcp::acceptor acceptor{acceptStrand};
-    net::steady_timer flushTimer{acceptStrand};
+    // One event loop per thread: a connection lives on one loop, and no loop shares a queue.
+    std::vector<std::unique_ptr<net::io_context>> loops;
+    std::vector<net::executor_work_guard<net::io_context::executor_type>> work;
+    std::size_t nextLoop = 0;
+    net::io_context acceptLoop{1};
+    std::optional<net::executor_work_guard<net::io_context::executor_type>> acceptWork;
+    tcp::acceptor acceptor{acceptLoop};
+    net::steady_timer flushTimer{acceptLoop};
     std::vector<std::thread> threads;
     int port = 0;
 
@@ -61,7 +63,7 @@ struct HttpServer::Impl
 };
 
 // One connection: reads requests one after another, calls the handler with each POST, writes its
-// answer. Every step runs on the connection's strand; only the handler may block.
+// answer. Every step runs on the connection's loop (one thread); only the handler may block.
 class HttpSession : public std::enable_shared_from_this<HttpSession>
 {
 public:

@@ -174,9 +174,10 @@ void HttpSession::Call()
     call.requestId = Header(request, "qx_request_id");
     call.body = request.body();
     const bool keepAlive = request.keep_alive();
-    // The handler runs here, on an event-loop thread: it may block on storage, but the connection's
-    // strand is all it holds, and the other threads go on serving the other connections. Handing it
-    // to a separate pool cost two thread wake-ups a call (2.5 times fewer saves/s for one client).
+    // The handler runs here, on the connection's own loop: while it waits on storage, that loop's
+    // other connections wait, and the other loops go on. Handing calls to a separate pool, or
+    // sharing one queue among all threads, cost thread wake-ups and lock handovers on every call
+    // (a fifth of the saves/s for one client in bench/server).
     ApiAnswer answer;
     try
     {
