@@ -1,8 +1,9 @@
 // The game server's HTTP layer under load, in this process on loopback: keep-alive clients (an Asio
 // load generator on threads of its own) send play-data saves one after another, at 1, 8, 32, 128
 // and 1,024 clients, on SQLite and on a throw-away PostgreSQL cluster. Prints saves/s and
-// p50/p99/max latency per level; then 32 clients beside 2,000 idle and 50 slow connections; then
-// the peak resident memory while 16 refused 512 MiB bodies are in flight.
+// p50/p99/max latency per level; then pings, which touch no storage; then 32 clients beside 2,000
+// idle and 50 slow connections. First, on the fresh server, the peak resident memory of the process
+// while 16 refused 512 MiB bodies are in flight.
 //
 //   lumar_bench_server_http [--seconds N] [--save-bytes B] [--threads T] [--storage S]
 //                           [--pg-storage S] [--client-threads C] [--levels 1,8,...] [--no-postgres]
@@ -303,6 +304,24 @@ bool Run(const BenchOptions& options, StorageEngine engine, const std::string& t
                                  static_cast<unsigned short>(game->Port()));
     LoadGenerator load(options.clientThreads);
 
+    if (extras)
+    {
+        // Peak resident memory of the whole process, on a fresh server, while 16 refused 512 MiB bodies
+        // are in flight.
+        std::ofstream("/proc/self/clear_refs") << "5"; // resets VmHWM
+        const std::size_t before = StatusKiB("VmRSS:");
+        std::atomic<int> refused{0};
+        const auto start = Clock::now();
+        for (int i = 0; i < 16; ++i)
+            net::co_spawn(load.io, HugeBodyClient(endpoint, std::size_t{512} << 20, refused), net::detached);
+        while (refused < 16 && Clock::now() - start < std::chrono::seconds(60))
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        std::printf("  %-10s 16 refused 512 MiB bodies: resident %.1f MB before, peak %.1f MB (%.1f s)\n",
+                    store, static_cast<double>(before) / 1024,
+                    static_cast<double>(StatusKiB("VmHWM:")) / 1024,
+                    std::chrono::duration<double>(Clock::now() - start).count());
+    }
+
     const int most = *std::max_element(options.levels.begin(), options.levels.end());
     const auto tokens = LogIn(load.io, endpoint, std::max(most, 32));
     if (tokens.empty())
@@ -351,18 +370,6 @@ bool Run(const BenchOptions& options, StorageEngine engine, const std::string& t
     idle.clear();
     std::this_thread::sleep_for(slowEnd - Clock::now() + std::chrono::milliseconds(100));
 
-    // Peak resident memory of the whole process while 16 refused 512 MiB bodies are in flight.
-    std::ofstream("/proc/self/clear_refs") << "5"; // resets VmHWM
-    const std::size_t before = StatusKiB("VmRSS:");
-    std::atomic<int> refused{0};
-    const auto start = Clock::now();
-    for (int i = 0; i < 16; ++i)
-        net::co_spawn(load.io, HugeBodyClient(endpoint, std::size_t{512} << 20, refused), net::detached);
-    while (refused < 16 && Clock::now() - start < std::chrono::seconds(60))
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    std::printf("  %-10s 16 refused 512 MiB bodies: resident %.1f MB before, peak %.1f MB (%.1f s)\n", store,
-                static_cast<double>(before) / 1024, static_cast<double>(StatusKiB("VmHWM:")) / 1024,
-                std::chrono::duration<double>(Clock::now() - start).count());
     return ok;
 }
 
