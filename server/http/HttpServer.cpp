@@ -7,7 +7,7 @@
 #include <utility>
 
 #include <boost/asio/dispatch.hpp>
-#include <boost/asio/ip/address.hpp>
+#include <boost/asio/ip/tcp.hpp>
 #include <boost/asio/post.hpp>
 
 #include "engine/core/Log.h"
@@ -103,13 +103,14 @@ std::unique_ptr<HttpServer> HttpServer::Start(const HttpServerOptions& options, 
     impl.handler = std::move(handler);
     impl.refusals = options.refusals ? options.refusals : std::make_shared<RefusalLog>();
 
-    beast::error_code ec;
-    const net::ip::address address =
-        net::ip::make_address(options.host == "localhost" ? "127.0.0.1" : options.host, ec);
     impl.stopped = true; // until it runs: nothing to stop
-    if (ec)
-        return fail("cannot listen on " + where + ": not an address");
-    const tcp::endpoint endpoint(address, static_cast<unsigned short>(options.port));
+    beast::error_code ec;
+    tcp::resolver resolver(impl.acceptLoop);
+    const auto found = resolver.resolve(options.host, std::to_string(options.port),
+                                        tcp::resolver::passive | tcp::resolver::numeric_service, ec);
+    if (ec || found.empty())
+        return fail("cannot listen on " + where + ": unknown host");
+    const tcp::endpoint endpoint = found.begin()->endpoint();
     impl.acceptor.open(endpoint.protocol(), ec);
     if (!ec)
         impl.acceptor.set_option(net::socket_base::reuse_address(true), ec);
