@@ -22,6 +22,7 @@
 #include <thread>
 #include <vector>
 
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include <boost/asio/co_spawn.hpp>
@@ -436,6 +437,11 @@ int main(int argc, char** argv)
         return 2;
     }
     lumar::Log::SetLevel(lumar::LogLevel::Error); // the refusals above are expected
+    // Clients and server share this process: 1,024 clients beside 2,050 others take 6,000 descriptors.
+    rlimit files{};
+    getrlimit(RLIMIT_NOFILE, &files);
+    files.rlim_cur = files.rlim_max;
+    setrlimit(RLIMIT_NOFILE, &files);
     std::printf("saves of %zu bytes of play data; %d server threads; %d client threads; %.1f s timed after "
                 "%.1f s warm-up; %u cores\n",
                 options.saveBytes, options.threads, options.clientThreads, options.seconds, options.warmup,

@@ -23,31 +23,60 @@ int DefaultThreadCount()
 void HttpServer::Impl::Accept()
 {
     net::io_context& loop = *loops[nextLoop++ % loops.size()];
-    acceptor.async_accept(loop,
-                          [this](beast::error_code ec, tcp::socket socket)
-                          {
-                              if (ec == net::error::operation_aborted || !acceptor.is_open())
-                                  return;
-                              if (!ec)
-                              {
-                                  if (open.load() >= options.maxConnections)
-                                  {
-                                      refusals->Note(Refusal::OverCapacity);
-                                      beast::error_code ignored;
-                                      socket.close(ignored);
-                                  }
-                                  else
-                                  {
-                                      beast::error_code ignored;
-                                      socket.set_option(tcp::no_delay(true), ignored);
-                                      auto session = std::make_shared<HttpSession>(std::move(socket), *this);
-                                      Added(session.get(), session);
-                                      session->Begin();
-                                  }
-                              }
-                              // Out of descriptors and the like: go on accepting; the backlog holds the rest.
-                              Accept();
-                          });
+    acceptor.async_accept(loop, [this](beast::error_code ec, tcp::socket socket)
+                          { Accepted(ec, std::move(socket)); });
+}
+
+void HttpServer::Impl::Accepted(beast::error_code ec, tcp::socket socket)
+{
+    if (ec == net::error::operation_aborted || !acceptor.is_open())
+        return;
+    if (ec)
+    {
+        // Out of descriptors and the like: the next accept would fail at once too. Wait a little
+        // (the backlog holds the clients meanwhile) instead of spinning. The warning waits for the
+        // descriptors to come back (or 10 s): logging may need one.
+        const auto now = std::chrono::steady_clock::now();
+        if (acceptFailures++ == 0)
+            acceptFailingSince = now;
+        acceptError = ec;
+        if (now - acceptFailingSince >= std::chrono::seconds(10))
+            LogAcceptFailures();
+        acceptRetry.expires_after(std::chrono::milliseconds(100));
+        acceptRetry.async_wait(
+            [this](beast::error_code waitError)
+            {
+                if (!waitError)
+                    Accept();
+            });
+        return;
+    }
+    if (acceptFailures > 0)
+        LogAcceptFailures();
+    if (open.load() >= options.maxConnections)
+    {
+        refusals->Note(Refusal::OverCapacity);
+        beast::error_code ignored;
+        socket.close(ignored);
+    }
+    else
+    {
+        beast::error_code ignored;
+        socket.set_option(tcp::no_delay(true), ignored);
+        auto session = std::make_shared<HttpSession>(std::move(socket), *this);
+        Added(session.get(), session);
+        session->Begin();
+    }
+    Accept();
+}
+
+void HttpServer::Impl::LogAcceptFailures()
+{
+    const double seconds =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - acceptFailingSince).count();
+    Log::Warning("http: {} accepts failed in {:.1f} s ({}); retried every 100 ms", acceptFailures, seconds,
+                 acceptError.message());
+    acceptFailures = 0;
 }
 
 void HttpServer::Impl::FlushEverySecond()
@@ -172,6 +201,7 @@ void HttpServer::Stop()
                       beast::error_code ignored;
                       state.acceptor.close(ignored);
                       state.flushTimer.cancel();
+                      state.acceptRetry.cancel();
                       closed.set_value();
                   });
     closed.get_future().wait();

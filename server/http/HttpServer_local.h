@@ -1,6 +1,7 @@
 #pragma once
 
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <memory>
 #include <mutex>
@@ -43,6 +44,11 @@ struct HttpServer::Impl
     std::optional<net::executor_work_guard<net::io_context::executor_type>> acceptWork;
     tcp::acceptor acceptor{acceptLoop};
     net::steady_timer flushTimer{acceptLoop};
+    net::steady_timer acceptRetry{acceptLoop};
+    // Failed accepts since the last warning about them; on the accepting loop.
+    int acceptFailures = 0;
+    std::chrono::steady_clock::time_point acceptFailingSince;
+    beast::error_code acceptError;
     std::vector<std::thread> threads;
     int port = 0;
 
@@ -57,6 +63,8 @@ struct HttpServer::Impl
     std::atomic<int> open{0};
 
     void Accept();
+    void Accepted(beast::error_code ec, tcp::socket socket);
+    void LogAcceptFailures();
     void FlushEverySecond();
     void Added(HttpSession* session, const std::shared_ptr<HttpSession>& shared);
     void Removed(HttpSession* session);

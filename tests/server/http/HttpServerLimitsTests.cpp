@@ -1,8 +1,11 @@
 // The HTTP layer under slow, idle, oversized and malformed clients, on loopback only. Every loop
 // is bounded in count and time.
+#include <sys/resource.h>
+
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <filesystem>
 #include <fstream>
 #include <memory>
 #include <string>
@@ -70,8 +73,45 @@ std::size_t ResidentBytes()
     return 0;
 }
 
+// Seconds of CPU this process has used.
+double CpuSeconds()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
+           static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+}
+
+// Sets this process's soft limit of open files for the life of the guard.
+class FileLimit
+{
+public:
+    explicit FileLimit(rlim_t soft)
+    {
+        getrlimit(RLIMIT_NOFILE, &saved);
+        rlimit changed = saved;
+        changed.rlim_cur = std::min(soft, saved.rlim_max);
+        setrlimit(RLIMIT_NOFILE, &changed);
+    }
+    ~FileLimit() { setrlimit(RLIMIT_NOFILE, &saved); }
+    FileLimit(const FileLimit&) = delete;
+    FileLimit& operator=(const FileLimit&) = delete;
+
+private:
+    rlimit saved{};
+};
+
+rlim_t HardFileLimit()
+{
+    rlimit limit{};
+    getrlimit(RLIMIT_NOFILE, &limit);
+    return limit.rlim_max;
+}
+
 TEST(HttpServerLimits, SlowAndIdleConnectionsDoNotDelayAnotherClient)
 {
+    const FileLimit room(HardFileLimit()); // 2,000 connections take 4,000 descriptors here
+
     struct Case
     {
         const char* name;
@@ -305,6 +345,31 @@ TEST(HttpServerLimits, ConnectionsAboveTheCapAreClosedAtOnce)
     RawConnection next(server->Port());
     ASSERT_TRUE(next.Send(Post("{}")));
     EXPECT_EQ(next.Read(5s).status, 200);
+}
+
+TEST(HttpServerLimits, RunningOutOfDescriptorsDoesNotSpinTheAcceptorAndServesOnceTheyAreBack)
+{
+    auto server = StartServer(SmallServer());
+    RawConnection first(server->Port());
+    ASSERT_EQ((first.Send(Post("1")), first.Read(5s).status), 200);
+    std::unique_ptr<RawConnection> waiting;
+    double spent = 0;
+    {
+        const auto open = static_cast<rlim_t>(std::distance(
+            std::filesystem::directory_iterator("/proc/self/fd"), std::filesystem::directory_iterator()));
+        const FileLimit full(
+            open); // the client's socket takes the last descriptor; the server's accept fails
+        waiting = std::make_unique<RawConnection>(server->Port());
+        ASSERT_TRUE(waiting->connected());
+        ASSERT_TRUE(waiting->Send(Post("2")));
+        const double before = CpuSeconds();
+        std::this_thread::sleep_for(600ms);
+        spent = CpuSeconds() - before;
+    }
+    EXPECT_LT(spent, 0.3) << "the acceptor spun on its failing accepts";
+    const auto answer = waiting->Read(5s);
+    EXPECT_EQ(answer.status, 200);
+    EXPECT_EQ(answer.body, "echo:2");
 }
 
 TEST(HttpServerLimits, AThousandRefusalsAreLoggedAsAFewLinesWithTheirCounts)
