@@ -7,7 +7,7 @@ packages=(
   build-essential cmake ninja-build pkg-config git python3
   libgtest-dev libgmock-dev libbenchmark-dev
   nlohmann-json3-dev libspdlog-dev libfmt-dev libsqlite3-dev postgresql libpq-dev
-  liblzf-dev libssl-dev libcurl4-openssl-dev libcpp-httplib-dev
+  liblzf-dev libssl-dev libcurl4-openssl-dev libcpp-httplib-dev libboost1.81-dev
   libsdl2-dev libsdl2-mixer-dev libepoxy-dev libglm-dev libpng-dev libfreetype-dev
   libbullet-dev librecast-dev libimgui-dev libnotify-dev libjemalloc-dev
   fonts-noto-core fonts-noto-cjk

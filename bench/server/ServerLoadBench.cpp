@@ -49,7 +49,7 @@ struct BenchOptions
     double seconds = 10;
     double warmup = 2;
     int users = 200;
-    int connections = 8; // one per server thread: an open connection holds its worker
+    int connections = 8;
     int threads = 8;
     int storage = 4;
     // The main map's saved data as sent (compressed, Base64): a late game's export is about 56 KB

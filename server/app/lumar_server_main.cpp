@@ -93,6 +93,8 @@ void PrintHelp()
         "  server.testers              \"user_idx:role,...\" tester roles granted at start\n"
         "  server.status               0 running (default), 1 not yet open\n"
         "  server.open_date            the opening date the version check tells (ms since 1970 UTC)\n"
+        "  server.threads              HTTP threads, which run the calls too (default: cores)\n"
+        "  server.max_connections      open connections; more are closed at once (default 10000)\n"
         "\nEnvironment:\n"
         "  LUMAR_<KEY>        a setting, the key upper-cased with '.' and '-' as '_'\n"
         "                     (LUMAR_SERVER_API_KEY for server.api_key; keeps it off the command line)\n"

@@ -2,11 +2,15 @@
 
 #include <arpa/inet.h>
 
+#include <algorithm>
 #include <mutex>
 #include <utility>
 
+#include <openssl/crypto.h>
+
 #include "engine/core/Log.h"
 #include "server/http/HttpServer.h"
+#include "server/http/RefusalLog.h"
 
 namespace lumar::server
 {
@@ -25,6 +29,7 @@ struct GameServer::Impl
 {
     std::unique_ptr<ApiService> service;
     std::unique_ptr<HttpServer> http;
+    std::shared_ptr<RefusalLog> refusals = std::make_shared<RefusalLog>();
     std::string baseUrl;
     std::mutex stopMutex;
 };
@@ -34,6 +39,20 @@ namespace
 std::string UrlHost(const std::string& host)
 {
     return host.find(':') != std::string::npos ? "[" + host + "]" : host;
+}
+
+// Equal lengths are compared in constant time; the key's length is no secret. No key configured
+// refuses every call.
+bool KeyMatches(std::string_view configured, std::string_view given)
+{
+    return !configured.empty() && configured.size() == given.size() &&
+           CRYPTO_memcmp(configured.data(), given.data(), configured.size()) == 0;
+}
+
+bool IsServedPath(std::string_view path)
+{
+    const auto& paths = ApiService::Paths();
+    return std::find(paths.begin(), paths.end(), path) != paths.end();
 }
 
 // Grants the configured tester roles; an account that does not exist yet is skipped with a warning.
@@ -85,16 +104,30 @@ std::unique_ptr<GameServer> GameServer::Start(GameServerOptions options, std::st
     http.host = options.host;
     http.port = options.port;
     http.threads = options.threads;
+    http.maxConnections = options.maxConnections;
     http.maxBodyBytes = options.api.maxBodyBytes;
 
     std::unique_ptr<GameServer> server(new GameServer());
     server->impl = std::make_unique<Impl>();
+    std::string key = options.api.apiKey;
     server->impl->service = ApiService::Create(std::move(storages), std::move(options.api), &reason);
     if (!server->impl->service)
         return fail("cannot start the call service: " + reason);
     ApiService* service = server->impl->service.get();
-    server->impl->http = HttpServer::Start(
-        http, [service](const ApiCall& call) { return service->Handle(call); }, &reason);
+    http.refusals = server->impl->refusals;
+    // A call without the key is answered as the service would, but counted with the other refusals
+    // instead of a warning line each, so a flood of them costs a few lines.
+    auto handler = [service, refusals = server->impl->refusals,
+                    key = std::move(key)](const ApiCall& call) -> ApiAnswer
+    {
+        if (!KeyMatches(key, call.apikey) && IsServedPath(call.path))
+        {
+            refusals->Note(Refusal::BadApiKey);
+            return {401, R"({"errorCode":9008,"errorMsg":"InvalidParam"})"};
+        }
+        return service->Handle(call);
+    };
+    server->impl->http = HttpServer::Start(http, std::move(handler), &reason);
     if (!server->impl->http)
         return fail(reason);
     server->impl->baseUrl =
@@ -113,6 +146,11 @@ int GameServer::Port() const
     return impl->http ? impl->http->Port() : 0;
 }
 
+int GameServer::Connections() const
+{
+    return impl->http ? impl->http->Connections() : 0;
+}
+
 std::string GameServer::BaseUrl() const
 {
     return impl->baseUrl;
@@ -123,7 +161,7 @@ void GameServer::Stop()
     std::lock_guard lock(impl->stopMutex);
     if (impl->http)
         impl->http->Stop();
-    // The workers are done with the service: the storage closes with it.
+    // The threads are done with the service: the storage closes with it.
     impl->service.reset();
 }
 } // namespace lumar::server

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "server/api/ApiService.h"
+#include "server/http/HttpServer.h"
 #include "server/storage/SqlConnection.h"
 
 namespace lumar::server
@@ -26,8 +27,9 @@ struct GameServerOptions
     StorageEngine engine = StorageEngine::Sqlite;
     std::string target; // SQLite file path, or a PostgreSQL connection string
     ApiConfig api;
-    int threads = 8;     // HTTP worker threads
-    int connections = 4; // storage connections shared by the workers
+    int threads = DefaultThreadCount(); // HTTP threads, which run the calls too
+    int connections = 4;                // storage connections shared by the threads
+    int maxConnections = 10000;         // open HTTP connections; more are closed at once
     std::vector<TesterGrant> testers;
 };
 
@@ -44,6 +46,8 @@ public:
     ~GameServer(); // stops
 
     int Port() const;
+    // Open HTTP connections.
+    int Connections() const;
     // "http://host:port/"
     std::string BaseUrl() const;
     // Stops accepting, lets the calls in progress end, closes the storage. Idempotent.

@@ -139,6 +139,25 @@ std::optional<GameServerOptions> GameServerOptionsFromSettings(std::string* erro
     }
     options.api.sandboxReceiptKey = Settings::GetString(kSandboxReceiptKey);
 
+    const struct
+    {
+        std::string_view key;
+        int* value;
+        int most;
+    } counts[] = {{kThreads, &options.threads, 1024}, {kMaxConnections, &options.maxConnections, 1000000}};
+    for (const auto& count : counts)
+        if (const auto text = Settings::Get(count.key))
+        {
+            const auto value = ParseNumber<int>(Trim(*text));
+            if (!value || *value < 1 || *value > count.most)
+            {
+                Fail(error, std::string(count.key) + " must be a whole number from 1 to " +
+                                std::to_string(count.most));
+                return std::nullopt;
+            }
+            *count.value = *value;
+        }
+
     std::string reason;
     const auto testers = ParseTesters(Settings::GetString(kTesters), &reason);
     if (!testers)

@@ -18,6 +18,8 @@ namespace lumar::server
 //   server.testers              "user_idx:role,..." tester roles granted at start
 //   server.status               0 running, 1 not yet open
 //   server.open_date            the opening date the version check tells, ms since 1970 UTC
+//   server.threads              HTTP threads, which run the calls too (default: cores)
+//   server.max_connections      open HTTP connections; more are closed at once (default 10000)
 // Values are never logged or put in an error text, only key names.
 namespace settings_keys
 {
@@ -28,6 +30,8 @@ inline constexpr std::string_view kSandboxReceiptKey = "server.sandbox_receipt_k
 inline constexpr std::string_view kTesters = "server.testers";
 inline constexpr std::string_view kStatus = "server.status";
 inline constexpr std::string_view kOpenDate = "server.open_date";
+inline constexpr std::string_view kThreads = "server.threads";
+inline constexpr std::string_view kMaxConnections = "server.max_connections";
 } // namespace settings_keys
 
 // 32 ASCII letters and digits.
@@ -36,8 +40,9 @@ bool IsValidApiKey(std::string_view key);
 // Nullopt with the reason in `error` on a malformed entry.
 std::optional<std::vector<TesterGrant>> ParseTesters(std::string_view text, std::string* error = nullptr);
 
-// Options with the call service's configuration, the tester grants and the content folder filled in
-// from the settings; host, port, storage, threads and connections keep their defaults for the caller
-// to set. Nullopt with the reason in `error` when a setting is missing or invalid.
+// Options with the call service's configuration, the tester grants, the HTTP threads and connection
+// cap and the content folder filled in from the settings; host, port, storage and its connections
+// keep their defaults for the caller to set. Nullopt with the reason in `error` when a setting is missing or
+// invalid.
 std::optional<GameServerOptions> GameServerOptionsFromSettings(std::string* error = nullptr);
 } // namespace lumar::server

@@ -1,63 +1,112 @@
 #include "server/http/HttpServer.h"
 
-#include <atomic>
-#include <charconv>
+#include <algorithm>
 #include <chrono>
-#include <exception>
-#include <mutex>
-#include <optional>
-#include <thread>
+#include <future>
+#include <memory>
 #include <utility>
 
-#include <httplib.h>
+#include <boost/asio/dispatch.hpp>
+#include <boost/asio/ip/tcp.hpp>
+#include <boost/asio/post.hpp>
 
 #include "engine/core/Log.h"
+#include "server/http/HttpServer_local.h"
 
 namespace lumar::server
 {
-namespace
+int DefaultThreadCount()
 {
-constexpr const char* kJson = "application/json";
-constexpr const char* kInvalidParam = R"({"errorCode":9008,"errorMsg":"InvalidParam"})";
-constexpr const char* kHandlerFailed = R"({"errorCode":9999,"errorMsg":"Unknown"})";
-
-// Idle keep-alive connections hold a worker; this bounds how long, and how long Stop waits.
-constexpr time_t kKeepAliveSeconds = 2;
-// Calls one connection may carry before it is closed; httplib's default of 5 makes a busy
-// client reconnect every few calls.
-constexpr std::size_t kKeepAliveCalls = 10000;
-
-// The declared Content-Length; nullopt when absent or not a number.
-std::optional<std::size_t> DeclaredLength(const httplib::Request& request)
-{
-    if (!request.has_header("Content-Length"))
-        return std::nullopt;
-    const std::string text = request.get_header_value("Content-Length");
-    std::size_t value = 0;
-    const auto r = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (r.ec != std::errc() || r.ptr != text.data() + text.size())
-        return std::nullopt;
-    return value;
+    return static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
 }
 
-void AnswerTooLarge(httplib::Response& response)
+void HttpServer::Impl::Accept()
 {
-    response.status = 413;
-    // The rest of the body stays unread, so this connection cannot carry another request.
-    response.set_header("Connection", "close");
-    response.set_content(kInvalidParam, kJson);
+    net::io_context& loop = *loops[nextLoop++ % loops.size()];
+    acceptor.async_accept(loop, [this](beast::error_code ec, tcp::socket socket)
+                          { Accepted(ec, std::move(socket)); });
 }
-} // namespace
 
-struct HttpServer::Impl
+void HttpServer::Impl::Accepted(beast::error_code ec, tcp::socket socket)
 {
-    httplib::Server http;
-    std::thread listener;
-    std::atomic<bool> listenerEnded{false};
-    std::mutex stopMutex;
-    bool stopped = false;
-    int port = 0;
-};
+    if (ec == net::error::operation_aborted || !acceptor.is_open())
+        return;
+    if (ec)
+    {
+        // Out of descriptors and the like: the next accept would fail at once too. Wait a little
+        // (the backlog holds the clients meanwhile) instead of spinning. The warning waits for the
+        // descriptors to come back (or 10 s): logging may need one.
+        const auto now = std::chrono::steady_clock::now();
+        if (acceptFailures++ == 0)
+            acceptFailingSince = now;
+        acceptError = ec;
+        if (now - acceptFailingSince >= std::chrono::seconds(10))
+            LogAcceptFailures();
+        acceptRetry.expires_after(std::chrono::milliseconds(100));
+        acceptRetry.async_wait(
+            [this](beast::error_code waitError)
+            {
+                if (!waitError)
+                    Accept();
+            });
+        return;
+    }
+    if (acceptFailures > 0)
+        LogAcceptFailures();
+    if (open.load() >= options.maxConnections)
+    {
+        refusals->Note(Refusal::OverCapacity);
+        beast::error_code ignored;
+        socket.close(ignored);
+    }
+    else
+    {
+        beast::error_code ignored;
+        socket.set_option(tcp::no_delay(true), ignored);
+        auto session = std::make_shared<HttpSession>(std::move(socket), *this);
+        Added(session.get(), session);
+        session->Begin();
+    }
+    Accept();
+}
+
+void HttpServer::Impl::LogAcceptFailures()
+{
+    const double seconds =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - acceptFailingSince).count();
+    Log::Warning("http: {} accepts failed in {:.1f} s ({}); retried every 100 ms", acceptFailures, seconds,
+                 acceptError.message());
+    acceptFailures = 0;
+}
+
+void HttpServer::Impl::FlushEverySecond()
+{
+    flushTimer.expires_after(std::chrono::seconds(1));
+    flushTimer.async_wait(
+        [this](beast::error_code ec)
+        {
+            if (ec)
+                return;
+            refusals->Flush();
+            FlushEverySecond();
+        });
+}
+
+void HttpServer::Impl::Added(HttpSession* session, const std::shared_ptr<HttpSession>& shared)
+{
+    std::lock_guard lock(sessionsMutex);
+    sessions.emplace(session, shared);
+    ++open;
+}
+
+void HttpServer::Impl::Removed(HttpSession* session)
+{
+    std::lock_guard lock(sessionsMutex);
+    sessions.erase(session);
+    --open;
+    if (sessions.empty())
+        sessionsGone.notify_all();
+}
 
 std::unique_ptr<HttpServer> HttpServer::Start(const HttpServerOptions& options, Handler handler,
                                               std::string* error)
@@ -69,129 +118,55 @@ std::unique_ptr<HttpServer> HttpServer::Start(const HttpServerOptions& options, 
         return nullptr;
     };
     if (options.threads < 1)
-        return fail("needs at least one worker thread");
+        return fail("needs at least one thread");
+    if (options.maxConnections < 1)
+        return fail("needs room for at least one connection");
     if (options.port < 0 || options.port > 65535)
         return fail("port " + std::to_string(options.port) + " is out of range");
+    const std::string where = options.host + ":" + std::to_string(options.port);
 
     std::unique_ptr<HttpServer> server(new HttpServer());
     server->impl = std::make_unique<Impl>();
-    httplib::Server& http = server->impl->http;
-    const std::size_t limit = options.maxBodyBytes;
-    const int threads = options.threads;
-
-    http.new_task_queue = [threads] { return new httplib::ThreadPool(static_cast<std::size_t>(threads)); };
-    http.set_tcp_nodelay(true);
-    // httplib's default also sets SO_REUSEPORT, which would let a second server share a port in use.
-    http.set_socket_options(
-        [](socket_t sock)
-        {
-            int yes = 1;
-            setsockopt(sock, SOL_SOCKET, SO_REUSEADDR, reinterpret_cast<const void*>(&yes), sizeof yes);
-        });
-    http.set_keep_alive_timeout(kKeepAliveSeconds);
-    http.set_keep_alive_max_count(kKeepAliveCalls);
-    // A second line of defence: httplib itself never buffers more than this.
-    http.set_payload_max_length(limit);
-
-    // A client that waits for "100 Continue" is told 413 before it sends the body.
-    http.set_expect_100_continue_handler(
-        [limit](const httplib::Request& request, httplib::Response& response)
-        {
-            const auto length = DeclaredLength(request);
-            if (request.method == "POST" && length && *length > limit)
-            {
-                AnswerTooLarge(response);
-                // This answer is written without httplib's content framing.
-                response.set_header("Content-Length", std::to_string(response.body.size()));
-                return 413;
-            }
-            return 100;
-        });
-    http.set_pre_routing_handler(
-        [limit](const httplib::Request& request, httplib::Response& response)
-        {
-            if (request.method != "POST")
-            {
-                response.status = 405;
-                response.set_header("Allow", "POST");
-                response.set_content(kInvalidParam, kJson);
-                return httplib::Server::HandlerResponse::Handled;
-            }
-            const auto length = DeclaredLength(request);
-            if (length && *length > limit)
-            {
-                AnswerTooLarge(response);
-                return httplib::Server::HandlerResponse::Handled;
-            }
-            return httplib::Server::HandlerResponse::Unhandled;
-        });
-    http.Post(R"(/.*)",
-              [limit, handler = std::move(handler)](const httplib::Request& request,
-                                                    httplib::Response& response,
-                                                    const httplib::ContentReader& reader)
-              {
-                  std::string body;
-                  bool tooLarge = false;
-                  reader(
-                      [&](const char* data, std::size_t size)
-                      {
-                          if (body.size() + size > limit)
-                          {
-                              tooLarge = true;
-                              return false;
-                          }
-                          body.append(data, size);
-                          return true;
-                      });
-                  if (tooLarge)
-                  {
-                      AnswerTooLarge(response);
-                      return;
-                  }
-                  const std::string apikey = request.get_header_value("apikey");
-                  const std::string token = request.get_header_value("qx_token");
-                  const std::string requestId = request.get_header_value("qx_request_id");
-                  const std::string idProof = request.get_header_value("qx_id_proof");
-                  ApiCall call;
-                  call.path = request.path;
-                  call.apikey = apikey;
-                  call.token = token;
-                  call.body = body;
-                  call.requestId = requestId;
-                  call.idProof = idProof;
-                  ApiAnswer answer;
-                  try
-                  {
-                      answer = handler(call);
-                  }
-                  catch (...)
-                  {
-                      Log::CurrentException("http handler of " + request.path);
-                      answer = ApiAnswer{500, kHandlerFailed};
-                  }
-                  response.status = answer.status;
-                  response.set_content(std::move(answer.body), kJson);
-              });
-
-    int port = options.port;
-    if (port == 0)
-        port = http.bind_to_any_port(options.host);
-    else if (!http.bind_to_port(options.host, port))
-        port = -1;
-    if (port <= 0)
-        return fail("cannot listen on " + options.host + ":" + std::to_string(options.port));
-    server->impl->port = port;
     Impl& impl = *server->impl;
-    impl.listener = std::thread(
-        [&impl]
-        {
-            impl.http.listen_after_bind();
-            impl.listenerEnded = true;
-        });
-    while (!http.is_running() && !impl.listenerEnded)
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    if (!http.is_running())
-        return fail("cannot listen on " + options.host + ":" + std::to_string(port));
+    impl.options = options;
+    impl.handler = std::move(handler);
+    impl.refusals = options.refusals ? options.refusals : std::make_shared<RefusalLog>();
+
+    impl.stopped = true; // until it runs: nothing to stop
+    beast::error_code ec;
+    tcp::resolver resolver(impl.acceptLoop);
+    const auto found = resolver.resolve(options.host, std::to_string(options.port),
+                                        tcp::resolver::passive | tcp::resolver::numeric_service, ec);
+    if (ec || found.empty())
+        return fail("cannot listen on " + where + ": unknown host");
+    const tcp::endpoint endpoint = found.begin()->endpoint();
+    impl.acceptor.open(endpoint.protocol(), ec);
+    if (!ec)
+        impl.acceptor.set_option(net::socket_base::reuse_address(true), ec);
+    if (!ec)
+        impl.acceptor.bind(endpoint, ec);
+    if (!ec)
+        impl.acceptor.listen(net::socket_base::max_listen_connections, ec);
+    if (ec)
+        return fail("cannot listen on " + where);
+    impl.port = impl.acceptor.local_endpoint().port();
+
+    impl.stopped = false;
+    for (int i = 0; i < options.threads; ++i)
+    {
+        impl.loops.push_back(std::make_unique<net::io_context>(1));
+        impl.work.push_back(net::make_work_guard(*impl.loops.back()));
+    }
+    impl.acceptWork.emplace(impl.acceptLoop.get_executor());
+    net::dispatch(impl.acceptLoop,
+                  [&impl]
+                  {
+                      impl.Accept();
+                      impl.FlushEverySecond();
+                  });
+    impl.threads.emplace_back([&impl] { impl.acceptLoop.run(); });
+    for (auto& loop : impl.loops)
+        impl.threads.emplace_back([&loop] { loop->run(); });
     return server;
 }
 
@@ -205,15 +180,54 @@ int HttpServer::Port() const
     return impl->port;
 }
 
+int HttpServer::Connections() const
+{
+    return impl->open.load();
+}
+
 void HttpServer::Stop()
 {
-    std::lock_guard lock(impl->stopMutex);
+    std::lock_guard stopLock(impl->stopMutex);
     if (impl->stopped)
         return;
     impl->stopped = true;
-    impl->http.stop();
-    // listen_after_bind returns once the workers have answered what they hold.
-    if (impl->listener.joinable())
-        impl->listener.join();
+    Impl& state = *impl;
+    state.stopping = true;
+
+    std::promise<void> closed;
+    net::dispatch(state.acceptLoop,
+                  [&state, &closed]
+                  {
+                      beast::error_code ignored;
+                      state.acceptor.close(ignored);
+                      state.flushTimer.cancel();
+                      state.acceptRetry.cancel();
+                      closed.set_value();
+                  });
+    closed.get_future().wait();
+
+    // Idle connections close now; the others after their answer is written.
+    std::vector<std::shared_ptr<HttpSession>> open;
+    {
+        std::lock_guard lock(state.sessionsMutex);
+        for (auto& [raw, weak] : state.sessions)
+            if (auto session = weak.lock())
+                open.push_back(std::move(session));
+    }
+    for (const auto& session : open)
+        session->Shutdown();
+    open.clear(); // a session's last owner may be this thread: it removes itself
+    {
+        std::unique_lock lock(state.sessionsMutex);
+        state.sessionsGone.wait(lock, [&state] { return state.sessions.empty(); });
+    }
+    state.acceptWork.reset();
+    state.work.clear();
+    state.acceptLoop.stop();
+    for (auto& loop : state.loops)
+        loop->stop();
+    for (std::thread& thread : state.threads)
+        thread.join();
+    state.refusals->Flush();
 }
 } // namespace lumar::server

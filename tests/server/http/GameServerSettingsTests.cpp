@@ -1,4 +1,6 @@
+#include <algorithm>
 #include <string>
+#include <thread>
 
 #include <gtest/gtest.h>
 
@@ -78,6 +80,8 @@ protected:
     testing::ScopedEnv envPlayData{"LUMAR_SERVER_MAX_PLAYDATA_BYTES", std::nullopt};
     testing::ScopedEnv envReceipt{"LUMAR_SERVER_SANDBOX_RECEIPT_KEY", std::nullopt};
     testing::ScopedEnv envOpen{"LUMAR_SERVER_OPEN_DATE", std::nullopt};
+    testing::ScopedEnv envThreads{"LUMAR_SERVER_THREADS", std::nullopt};
+    testing::ScopedEnv envConnections{"LUMAR_SERVER_MAX_CONNECTIONS", std::nullopt};
 };
 
 TEST_F(GameServerOptionsFromSettingsTest, FillsTheCallServiceAndTestersFromTheSettings)
@@ -89,6 +93,8 @@ TEST_F(GameServerOptionsFromSettingsTest, FillsTheCallServiceAndTestersFromTheSe
     Settings::Set("server.sandbox_receipt_key", "receipt-signing-key");
     Settings::Set("server.status", "1");
     Settings::Set("server.open_date", "1767225600000");
+    Settings::Set("server.threads", "3");
+    Settings::Set("server.max_connections", "2500");
     std::string error;
     auto options = GameServerOptionsFromSettings(&error);
     ASSERT_TRUE(options) << error;
@@ -101,6 +107,8 @@ TEST_F(GameServerOptionsFromSettingsTest, FillsTheCallServiceAndTestersFromTheSe
     EXPECT_FALSE(options->api.contentDir.empty());
     ASSERT_EQ(options->testers.size(), 2u);
     EXPECT_EQ(options->testers[1].user_idx, 6);
+    EXPECT_EQ(options->threads, 3);
+    EXPECT_EQ(options->maxConnections, 2500);
     EXPECT_EQ(options->host, "127.0.0.1");
     EXPECT_FALSE(options->allowRemote);
 }
@@ -116,6 +124,8 @@ TEST_F(GameServerOptionsFromSettingsTest, TheKeyCanComeFromTheEnvironmentAndTheB
     EXPECT_TRUE(options->testers.empty());
     EXPECT_EQ(options->api.serverStatus, 0);
     EXPECT_TRUE(options->api.sandboxReceiptKey.empty());
+    EXPECT_EQ(options->threads, static_cast<int>(std::max(1u, std::thread::hardware_concurrency())));
+    EXPECT_EQ(options->maxConnections, 10000);
 }
 
 TEST_F(GameServerOptionsFromSettingsTest, RefusesMissingOrInvalidValuesNamingTheKeyButNotTheValue)
@@ -136,6 +146,9 @@ TEST_F(GameServerOptionsFromSettingsTest, RefusesMissingOrInvalidValuesNamingThe
         {"server.open_date", "-1", "server.open_date"},
         {"server.open_date", "tomorrow", "server.open_date"},
         {"server.testers", "12:7", "server.testers"},
+        {"server.threads", "0", "server.threads"},
+        {"server.threads", "eight", "server.threads"},
+        {"server.max_connections", "-5", "server.max_connections"},
     };
     for (const Case& c : cases)
     {

@@ -16,6 +16,7 @@
 #include "server/storage/ServerStorage.h"
 #include "tests/server/http/TestHttpClient.h"
 #include "tests/server/storage/TestDatabase.h"
+#include "tests/support/LogCapture.h"
 
 namespace lumar::server
 {
@@ -232,6 +233,42 @@ TEST_F(GameServerTest, StopWhileClientsCallGivesEveryCallAWholeAnswerOrNone)
     EXPECT_EQ(broken, 0);
     server->Stop(); // again: nothing happens
     EXPECT_FALSE(Post(server->BaseUrl() + "account/ping/", "{}").error.empty());
+}
+
+TEST_F(GameServerTest, CallsWithoutTheKeyAreRefusedAndLoggedAsAFewLinesWithTheirCounts)
+{
+    testing::LogCapture log;
+    int refused = 0;
+    {
+        auto server = Start(Options());
+        test::RawConnection client(server->Port());
+        const std::string body = R"({"platform_id":"x"})";
+        for (int i = 0; i < 1000; ++i)
+        {
+            const std::string key = i % 2 ? "apikey: Wrong0123456789abcdefghijklmnop\r\n" : "";
+            client.Send("POST /account/login/ HTTP/1.1\r\nHost: x\r\n" + key +
+                        "Content-Length: " + std::to_string(body.size()) + "\r\n\r\n" + body);
+            const auto answer = client.Read(std::chrono::seconds(5));
+            if (answer.status == 401 && answer.body == R"({"errorCode":9008,"errorMsg":"InvalidParam"})")
+                ++refused;
+        }
+        // An unknown path is still the service's 404, and the right key still passes.
+        EXPECT_EQ(Post(server->BaseUrl() + "account/nothing/", "{}", {"apikey: wrong"}).status, 404);
+        EXPECT_TRUE(Login(*server, "keyed-device"));
+    }
+    EXPECT_EQ(refused, 1000);
+    int lines = 0;
+    long counted = 0;
+    for (const auto& entry : log.entries())
+        if (const auto at = entry.text.find("http: refused "); at != std::string::npos)
+        {
+            ++lines;
+            counted += std::stol(entry.text.substr(at + 14));
+            EXPECT_NE(entry.text.find("no or wrong api key"), std::string::npos) << entry.text;
+        }
+    EXPECT_EQ(counted, 1000);
+    EXPECT_LE(lines, 12);
+    EXPECT_LE(log.Count(LogLevel::Warning), lines + 2) << "refusals were also logged one by one";
 }
 
 TEST_F(GameServerTest, GrantsTheConfiguredTesterRolesAtStart)
