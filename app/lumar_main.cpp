@@ -71,7 +71,8 @@ void PrintHelp()
                 "  game server data   %s/server.sqlite (the embedded server's)\n"
                 "  settings           %s (yours, over the content folder's settings.json)\n"
                 "  content folder     %s\n",
-                data.c_str(), data.c_str(), user.empty() ? "(none: HOME is not set)" : user.c_str(), content.c_str());
+                data.c_str(), data.c_str(), user.empty() ? "(none: HOME is not set)" : user.c_str(),
+                content.c_str());
     std::puts("\nEnvironment:\n"
               "  LUMAR_DATA_DIR     folder of the saved game (default $XDG_DATA_HOME/lumar,\n"
               "                     else ~/.local/share/lumar)\n"
@@ -88,8 +89,8 @@ void PrintHelp()
               "expects. Without a server the game plays offline.\n"
               "\n"
               "Settings apply in this order, later wins: the content folder's settings.json, yours,\n"
-              "LUMAR_<KEY>, --set. Quit by closing the window, or with SIGINT (Ctrl+C) or SIGTERM;\n"
-              "the game is saved on the way out.");
+              "LUMAR_<KEY>, --set. Quit by closing the window, or with SIGINT (Ctrl+C), SIGTERM or\n"
+              "SIGHUP (the terminal closed); the game is saved on the way out.");
 }
 
 struct Arguments
@@ -244,7 +245,7 @@ int main(int argc, char** argv)
     std::unique_ptr<lumar::server::GameServer> gameServer = lumar::app::StartEmbeddedServer();
 
     lumar::Engine engine;
-    lumar::platform::QuitSignals::AttachToEngine(engine); // before SDL starts
+    lumar::platform::QuitSignals::AttachToEngine(engine);   // before SDL starts
     std::unique_ptr<lumar::render::DisplaySession> display; // closed before the engine goes
     if (options.headless)
         display = lumar::render::DisplaySession::OpenHeadless(engine);
@@ -273,15 +274,17 @@ int main(int argc, char** argv)
     ExpansionMap::TestIntro::unattended = options.headless;
 
     bool reachedTitle = false;
-    engine.AddFrameHook(lumar::FramePhase::EndFrame, [&engine, &reachedTitle, &arguments] {
-        if (!reachedTitle && TitleReached())
-        {
-            reachedTitle = true;
-            lumar::Log::Milestone("title screen reached");
-            if (arguments.exitAtTitle)
-                engine.Quit(0);
-        }
-    });
+    engine.AddFrameHook(lumar::FramePhase::EndFrame,
+                        [&engine, &reachedTitle, &arguments]
+                        {
+                            if (!reachedTitle && TitleReached())
+                            {
+                                reachedTitle = true;
+                                lumar::Log::Milestone("title screen reached");
+                                if (arguments.exitAtTitle)
+                                    engine.Quit(0);
+                            }
+                        });
 
     options.startScene = ExpansionMap::kBootSceneIndex;
     const int status = engine.Run(options);

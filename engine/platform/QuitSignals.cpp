@@ -33,6 +33,7 @@ int QuitSignals::AttachToEngine(Engine& engine)
 {
     Install(SIGINT);
     Install(SIGTERM);
+    Install(SIGHUP); // the terminal closed
     return engine.AddFrameHook(
         FramePhase::BeginFrame,
         [&engine]

@@ -217,7 +217,7 @@ TEST_F(ProgramFixture, HelpListsTheOptionsTheFilesAndTheEnvironment)
              "--help", (data.path() / "prefs.sqlite").string(),
              (config.path() / "lumar" / "settings.json").string(), std::string(LUMAR_CONTENT_DIR),
              "LUMAR_DATA_DIR", "XDG_DATA_HOME", "XDG_CONFIG_HOME", "LUMAR_CONTENT_DIR", "LUMAR_LOG_LEVEL",
-             "LUMAR_<KEY>", "DISPLAY", "SIGTERM"})
+             "LUMAR_<KEY>", "DISPLAY", "SIGTERM", "SIGHUP"})
         EXPECT_TRUE(Has(o.out, part)) << part;
     EXPECT_FALSE(std::filesystem::exists(data.path() / "prefs.sqlite")) << "help writes nothing";
 }
@@ -254,9 +254,9 @@ TEST_F(ProgramFixture, StartUpLogsTheVersionTheDataFolderTheSettingsFileAndTheVi
     EXPECT_TRUE(Has(o.err, "title screen reached")) << o.err;
 }
 
-TEST_F(ProgramFixture, SigtermAndSigintInAHeadlessRunQuitWithTheQuitSave)
+TEST_F(ProgramFixture, SigtermSigintAndSighupInAHeadlessRunQuitWithTheQuitSave)
 {
-    for (const int signal : {SIGTERM, SIGINT})
+    for (const int signal : {SIGTERM, SIGINT, SIGHUP})
     {
         SCOPED_TRACE(signal);
         Launch launch = With({"--headless"});
