@@ -36,6 +36,21 @@ TEST_P(QuitSignalsTest, ASignalQuitsAtTheNextFrameWithExitCodeZero)
     EXPECT_EQ(engine.exitCode(), 0);
 }
 
+TEST(QuitSignalsNohupTest, AHangupIgnoredAtStartStaysIgnored)
+{
+    QuitSignals::Reset();
+    std::signal(SIGHUP, SIG_IGN);
+    Engine engine;
+    QuitSignals::AttachToEngine(engine);
+    ASSERT_EQ(std::raise(SIGHUP), 0);
+    engine.Step(0.01f);
+    EXPECT_EQ(QuitSignals::received(), 0);
+    EXPECT_FALSE(engine.quitRequested());
+    std::signal(SIGHUP, SIG_DFL);
+    std::signal(SIGINT, SIG_DFL);
+    std::signal(SIGTERM, SIG_DFL);
+}
+
 INSTANTIATE_TEST_SUITE_P(Signals, QuitSignalsTest, ::testing::Values(SIGINT, SIGTERM, SIGHUP),
                          [](const auto& info) { return std::string(sigabbrev_np(info.param)); });
 
