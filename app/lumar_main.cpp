@@ -26,6 +26,7 @@
 #include "engine/particles/ParticleRendering.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/physics/Collider.h"
+#include "engine/platform/PrivateFolder.h"
 #include "engine/platform/QuitSignals.h"
 #include "engine/platform/Window.h"
 #include "engine/prefs/PlayerPrefs.h"
@@ -94,8 +95,8 @@ void PrintHelp()
               "expects. Without a server the game plays offline.\n"
               "\n"
               "Settings apply in this order, later wins: the content folder's settings.json, yours,\n"
-              "LUMAR_<KEY>, --set. Quit by closing the window, or with SIGINT (Ctrl+C) or SIGTERM;\n"
-              "the game is saved on the way out.");
+              "LUMAR_<KEY>, --set. Quit by closing the window, or with SIGINT (Ctrl+C), SIGTERM or\n"
+              "SIGHUP (the terminal closed); the game is saved on the way out.");
 }
 
 struct Arguments
@@ -273,6 +274,9 @@ int main(int argc, char** argv)
         return 1;
     }
     lumar::Settings::Load(argc, argv);
+    // The save, the server's store, their locks and logs are the player's alone.
+    lumar::platform::PrivateFolder::CreateOwnerOnly();
+    lumar::platform::PrivateFolder::Tighten(lumar::Application::persistentDataPath());
     // One game per save: held until the process ends.
     std::unique_ptr<lumar::prefs::StoreLock> saveLock;
     {

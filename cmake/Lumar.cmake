@@ -32,21 +32,15 @@ function(lumar_apply_common target)
   endif()
 endfunction()
 
-# lumar_program_allocator(<target> [SMALL_PAGES]): the program allocates through jemalloc, set up by
-# app/ProgramAllocator.cpp (transparent huge pages), or with SMALL_PAGES by
-# app/ProgramAllocatorSmallPages.cpp (none: for short runs). Sanitizer and fuzz builds keep the
-# allocator they bring.
+# lumar_program_allocator(<target>): the program allocates through jemalloc, set up by
+# app/ProgramAllocator.cpp (small pages, a background thread that returns free pages). Sanitizer and
+# fuzz builds keep the allocator they bring.
 function(lumar_program_allocator target)
-  cmake_parse_arguments(A "SMALL_PAGES" "" "" ${ARGN})
   if(LUMAR_SANITIZE OR LUMAR_FUZZ)
     return()
   endif()
   find_library(LUMAR_JEMALLOC_LIB jemalloc REQUIRED)
-  if(A_SMALL_PAGES)
-    target_sources(${target} PRIVATE ${PROJECT_SOURCE_DIR}/app/ProgramAllocatorSmallPages.cpp)
-  else()
-    target_sources(${target} PRIVATE ${PROJECT_SOURCE_DIR}/app/ProgramAllocator.cpp)
-  endif()
+  target_sources(${target} PRIVATE ${PROJECT_SOURCE_DIR}/app/ProgramAllocator.cpp)
   target_link_libraries(${target} PRIVATE ${LUMAR_JEMALLOC_LIB})
 endfunction()
 
@@ -92,18 +86,13 @@ function(lumar_test)
     ${props})
 endfunction()
 
-# lumar_bench(NAME <target> SOURCES ... DEPS ... [SMALL_PAGES]): SMALL_PAGES gives it the allocator
-# set-up of the short runs it measures (see lumar_program_allocator).
+# lumar_bench(NAME <target> SOURCES ... DEPS ...): with the programs' allocator set-up.
 function(lumar_bench)
-  cmake_parse_arguments(B "SMALL_PAGES" "NAME" "SOURCES;DEPS" ${ARGN})
+  cmake_parse_arguments(B "" "NAME" "SOURCES;DEPS" ${ARGN})
   add_executable(${B_NAME} ${B_SOURCES})
   lumar_apply_common(${B_NAME})
   target_link_libraries(${B_NAME} PRIVATE ${B_DEPS} benchmark::benchmark benchmark::benchmark_main)
-  if(B_SMALL_PAGES)
-    lumar_program_allocator(${B_NAME} SMALL_PAGES)
-  else()
-    lumar_program_allocator(${B_NAME})
-  endif()
+  lumar_program_allocator(${B_NAME})
 endfunction()
 
 add_library(lumar_engine INTERFACE)

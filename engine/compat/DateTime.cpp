@@ -130,7 +130,34 @@ DateTime DateTime::Now()
 
 DateTime DateTime::FromUnixMilliseconds(int64_t milliseconds)
 {
-    return DateTime(kUnixEpochTicks + milliseconds * TimeSpan::kTicksPerMillisecond, DateTimeKind::Utc);
+    constexpr int64_t kFirst = (kMinTicks - kUnixEpochTicks) / TimeSpan::kTicksPerMillisecond;
+    constexpr int64_t kLast = (kMaxTicks - kUnixEpochTicks) / TimeSpan::kTicksPerMillisecond + 1;
+    const int64_t clamped = milliseconds < kFirst ? kFirst : (milliseconds > kLast ? kLast : milliseconds);
+    return DateTime(kUnixEpochTicks + clamped * TimeSpan::kTicksPerMillisecond, DateTimeKind::Utc);
+}
+
+DateTime DateTime::AddTicks(int64_t delta) const
+{
+    int64_t sum = 0;
+    if (__builtin_add_overflow(ticks, delta, &sum))
+        sum = delta < 0 ? kMinTicks : kMaxTicks;
+    return DateTime(sum, kind);
+}
+
+DateTime DateTime::AddSeconds(int64_t seconds) const
+{
+    constexpr int64_t kRangeSeconds = kMaxTicks / TimeSpan::kTicksPerSecond + 1;
+    const int64_t clamped =
+        seconds < -kRangeSeconds ? -kRangeSeconds : (seconds > kRangeSeconds ? kRangeSeconds : seconds);
+    return AddTicks(clamped * TimeSpan::kTicksPerSecond);
+}
+
+DateTime DateTime::operator-(TimeSpan span) const
+{
+    int64_t difference = 0;
+    if (__builtin_sub_overflow(ticks, span.Ticks(), &difference))
+        difference = kMaxTicks;
+    return DateTime(difference, kind);
 }
 
 int64_t DateTime::ToUnixMilliseconds() const

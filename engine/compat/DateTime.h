@@ -41,7 +41,8 @@ public:
     // The system clock now: DateTime.UtcNow and DateTime.Now.
     static DateTime UtcNow();
     static DateTime Now();
-    // The UTC moment of milliseconds since 1970-01-01 (DateTimeOffset.FromUnixTimeMilliseconds).
+    // The UTC moment of milliseconds since 1970-01-01 (DateTimeOffset.FromUnixTimeMilliseconds),
+    // clamped into the range.
     static DateTime FromUnixMilliseconds(int64_t milliseconds);
 
     constexpr int64_t Ticks() const { return ticks; }
@@ -66,10 +67,11 @@ public:
     DateTime ToUniversalTime() const;
     DateTime ToLocalTime() const;
 
-    DateTime AddTicks(int64_t delta) const { return DateTime(ticks + delta, kind); }
-    DateTime AddSeconds(int64_t seconds) const { return AddTicks(seconds * TimeSpan::kTicksPerSecond); }
+    // Results beyond the range are clamped to it, whatever the size of the step.
+    DateTime AddTicks(int64_t delta) const;
+    DateTime AddSeconds(int64_t seconds) const;
     DateTime operator+(TimeSpan span) const { return AddTicks(span.Ticks()); }
-    DateTime operator-(TimeSpan span) const { return AddTicks(-span.Ticks()); }
+    DateTime operator-(TimeSpan span) const;
     TimeSpan operator-(const DateTime& other) const { return TimeSpan(ticks - other.ticks); }
     bool operator==(const DateTime& other) const { return ticks == other.ticks; }
     auto operator<=>(const DateTime& other) const { return ticks <=> other.ticks; }

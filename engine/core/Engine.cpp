@@ -156,7 +156,7 @@ int Engine::Run(const EngineOptions& options)
         }
         Step(delta);
         ++frames;
-        if (!headless_ && options.fixedDelta <= 0.0f && targetFrameRate_ > 0)
+        if (options.fixedDelta <= 0.0f && targetFrameRate_ > 0)
             std::this_thread::sleep_until(frameStart + std::chrono::duration<double>(1.0 / targetFrameRate_));
     }
     Shutdown();

@@ -71,9 +71,9 @@ public:
 
     // Runs one frame of `deltaSeconds` unscaled time (negative taken as 0).
     void Step(float deltaSeconds);
-    // Loads options.startScene and steps frames until Quit() or options.frames. A windowed run with
-    // measured time paces to targetFrameRate; headless runs and fixed deltas step as fast as they
-    // can. Returns the exit code given to Quit (0 by default).
+    // Loads options.startScene and steps frames until Quit() or options.frames. A run with measured
+    // time (windowed or headless) paces to targetFrameRate; fixed deltas step as fast as they can.
+    // Returns the exit code given to Quit (0 by default).
     int Run(const EngineOptions& options);
     // Asks the loop to stop after the current frame.
     void Quit(int exitCode = 0);
@@ -84,7 +84,7 @@ public:
 
     bool headless() const { return headless_; }
     void SetHeadless(bool value) { headless_ = value; }
-    // Frames per second a windowed Run aims for; <= 0: as fast as possible.
+    // Frames per second a Run of measured time aims for; <= 0: as fast as possible.
     int targetFrameRate() const { return targetFrameRate_; }
     void SetTargetFrameRate(int fps) { targetFrameRate_ = fps; }
 

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include <spdlog/details/null_mutex.h>
+#include <spdlog/sinks/base_sink.h>
 #include <spdlog/sinks/stdout_color_sinks.h>
 #include <spdlog/spdlog.h>
 
@@ -14,6 +16,34 @@ namespace lumar
 {
 namespace
 {
+LogLevel FromSpd(spdlog::level::level_enum level)
+{
+    switch (level)
+    {
+    case spdlog::level::trace:
+    case spdlog::level::debug:
+        return LogLevel::Debug;
+    case spdlog::level::info:
+        return LogLevel::Info;
+    case spdlog::level::warn:
+        return LogLevel::Warning;
+    default:
+        return LogLevel::Error;
+    }
+}
+
+// The sink of spdlog's default logger: what modules and libraries log through spdlog::info and the
+// like goes through Log, with its level, its listeners and its one stream.
+class ForwardingSink final : public spdlog::sinks::base_sink<spdlog::details::null_mutex>
+{
+protected:
+    void sink_it_(const spdlog::details::log_msg& message) override
+    {
+        Log::Write(FromSpd(message.level), std::string_view(message.payload.data(), message.payload.size()));
+    }
+    void flush_() override {}
+};
+
 struct LogState
 {
     std::mutex mutex;
@@ -33,6 +63,9 @@ struct LogState
         }
         logger->set_pattern("[%H:%M:%S.%e] [%^%l%$] %v");
         logger->set_level(spdlog::level::trace);
+        auto forwarding = std::make_shared<spdlog::logger>("", std::make_shared<ForwardingSink>());
+        forwarding->set_level(spdlog::level::trace); // Log's own level filters
+        spdlog::set_default_logger(std::move(forwarding));
         if (const char* env = std::getenv("LUMAR_LOG_LEVEL"))
         {
             std::string v = env;
@@ -52,6 +85,9 @@ LogState& State()
     static LogState state;
     return state;
 }
+
+// Before main: a module that logs through spdlog before its first Log call is in the game's log too.
+[[maybe_unused]] const bool defaultLoggerForwards = (State(), true);
 
 thread_local bool inListener = false;
 

@@ -20,7 +20,8 @@ enum class LogLevel
 };
 
 // The engine's log: one spdlog logger named "lumar" on stderr, plus listeners that see every
-// message at or above the logger's level. Never pass secrets (tokens, keys, passwords) in.
+// message at or above the logger's level. spdlog's default logger (spdlog::warn and the like) writes
+// through it too. Never pass secrets (tokens, keys, passwords) in.
 //
 //   Log::Info("loaded table {} ({} rows)", name, rows);
 //   int id = Log::AddListener([](LogLevel level, std::string_view text) { ... });

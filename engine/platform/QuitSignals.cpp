@@ -20,6 +20,13 @@ extern "C" void OnQuitSignal(int signal)
 
 void Install(int signal)
 {
+    if (signal == SIGHUP)
+    {
+        // Started under nohup: the terminal closing is to leave the game running.
+        struct sigaction current = {};
+        if (sigaction(SIGHUP, nullptr, &current) == 0 && current.sa_handler == SIG_IGN)
+            return;
+    }
     struct sigaction action = {};
     action.sa_handler = OnQuitSignal;
     sigemptyset(&action.sa_mask);
@@ -33,6 +40,7 @@ int QuitSignals::AttachToEngine(Engine& engine)
 {
     Install(SIGINT);
     Install(SIGTERM);
+    Install(SIGHUP); // the terminal closed
     return engine.AddFrameHook(
         FramePhase::BeginFrame,
         [&engine]

@@ -8,9 +8,10 @@ class Engine;
 namespace lumar::platform
 {
 
-// SIGINT and SIGTERM as a request to quit: the next frame calls Engine::Quit(0), the path a window
-// close takes, so components see OnApplicationQuit (the quit save). A second signal ends the process
-// at once. Install before SDL starts, or SDL keeps these signals for itself.
+// SIGINT, SIGTERM and SIGHUP as a request to quit: the next frame calls Engine::Quit(0), the path a
+// window close takes, so components see OnApplicationQuit (the quit save). A second signal ends the
+// process at once; a SIGHUP ignored at start (nohup) stays ignored. Install before SDL starts, or SDL
+// keeps these signals for itself.
 class QuitSignals
 {
 public:

@@ -133,7 +133,8 @@ inline int64_t DigitsApart(int32_t bigLength, int32_t smallLength)
 }
 
 // A number of 15 digits up to the cap, with a smaller operand the table scales: that one counts as
-// scaled by 0.1 per digit apart, and as at least one unit of the last kept digit, 0.0001.
+// scaled by 0.1 per digit apart, and as at least one unit of the last kept digit, 0.0001, unless it is
+// zero (or less), which counts as zero.
 inline bool ScalesByTable(int32_t bigLength, int64_t digitsApart)
 {
     return bigLength >= 15 && bigLength <= BigInteger::MAX_STORED_LENGTH && digitsApart >= 0 &&
@@ -143,7 +144,9 @@ inline bool ScalesByTable(int32_t bigLength, int64_t digitsApart)
 inline double AtLength(double smallValue, int64_t digitsApart)
 {
     const double scaled = smallValue * kTenths.value[digitsApart];
-    return scaled < 0.0001 ? 0.0001 : scaled;
+    if (scaled >= 0.0001)
+        return scaled;
+    return smallValue > 0 ? 0.0001 : 0.0;
 }
 } // namespace BigIntegerRules
 

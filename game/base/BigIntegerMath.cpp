@@ -463,9 +463,12 @@ constexpr double kPow10Double[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 
     return Make(total, units / kPow10Double[unitDigits - 10]);
 }
 
-// The smallest contribution of the smaller operand at length L (>= 11): one unit of the last kept digit.
+// The smaller operand at length L (>= 11): zero (or less) adds nothing; anything else at least one
+// unit of the last kept digit.
 inline double ScaleSmaller(double value, int64_t bigLength, int64_t smallLength)
 {
+    if (!(value > 0)) [[unlikely]]
+        return 0.0;
     if (smallLength < 11)
         smallLength = 10;
     value *= Pow01(bigLength - smallLength);

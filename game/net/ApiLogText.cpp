@@ -10,8 +10,8 @@ namespace ExpansionMap
 
 namespace
 {
-constexpr std::array<std::string_view, 6> kSecretNames{"token",  "receipt",     "purchaseToken",
-                                                       "secret", "platform_id", "socialAccounts"};
+constexpr std::array<std::string_view, 7> kSecretNames{
+    "token", "receipt", "purchaseToken", "secret", "platform_id", "socialAccounts", "dbid"};
 constexpr const char* kMask = "***";
 
 bool IsSecretName(std::string_view name)
@@ -79,7 +79,8 @@ std::string MaskText(std::string_view text)
             for (std::string_view name : kSecretNames)
             {
                 const std::size_t nameEnd = i + 1 + name.size();
-                if (text.compare(i + 1, name.size(), name) != 0 || nameEnd >= text.size() || text[nameEnd] != '"')
+                if (text.compare(i + 1, name.size(), name) != 0 || nameEnd >= text.size() ||
+                    text[nameEnd] != '"')
                     continue;
                 const std::size_t colon = SkipSpace(text, nameEnd + 1);
                 if (colon >= text.size() || text[colon] != ':')

@@ -30,7 +30,8 @@ int64_t StopwatchNow()
     const ClockState& s = State();
     if (s.source)
         return s.source();
-    return std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now().time_since_epoch())
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(
+               std::chrono::steady_clock::now().time_since_epoch())
         .count();
 }
 } // namespace
@@ -76,9 +77,11 @@ void ServerTime::CalculateCurrentTime()
     if (!s.syncedServerTime)
         return;
     const int64_t now = StopwatchNow();
+    // The part of a millisecond stays on the stopwatch for the next advance.
     const int64_t elapsedMilliseconds = (now - s.stopwatchStart) / 1'000'000;
-    s.syncedServerTime = s.syncedServerTime->AddTicks(elapsedMilliseconds * lumar::compat::TimeSpan::kTicksPerMillisecond);
-    s.stopwatchStart = now;
+    s.syncedServerTime =
+        s.syncedServerTime->AddTicks(elapsedMilliseconds * lumar::compat::TimeSpan::kTicksPerMillisecond);
+    s.stopwatchStart += elapsedMilliseconds * 1'000'000;
 }
 
 lumar::Routine ServerTime::TimeLoop()

@@ -30,8 +30,8 @@ public:
     // Sets the clock to the server's milliseconds since the epoch, restarts the stopwatch and replaces
     // any earlier time loop by a new one.
     void UpdateCurrentTimeFromServer(int64_t timestampUtc);
-    // Adds the stopwatch's whole milliseconds to the synchronised time and restarts it (the part of a
-    // millisecond is dropped); nothing before the first synchronisation.
+    // Adds the stopwatch's whole milliseconds to the synchronised time; the part of a millisecond is
+    // carried to the next call. Nothing before the first synchronisation.
     static void CalculateCurrentTime();
 
     // The loop started by the last synchronisation (empty before one).

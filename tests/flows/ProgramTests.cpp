@@ -5,6 +5,7 @@
 #include <chrono>
 #include <csignal>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <optional>
@@ -220,7 +221,7 @@ TEST_F(ProgramFixture, HelpListsTheOptionsTheFilesAndTheEnvironment)
              "--help", (data.path() / "prefs.sqlite").string(),
              (config.path() / "lumar" / "settings.json").string(), std::string(LUMAR_CONTENT_DIR),
              "LUMAR_DATA_DIR", "XDG_DATA_HOME", "XDG_CONFIG_HOME", "LUMAR_CONTENT_DIR", "LUMAR_LOG_LEVEL",
-             "LUMAR_<KEY>", "DISPLAY", "SIGTERM"})
+             "LUMAR_<KEY>", "DISPLAY", "SIGTERM", "SIGHUP"})
         EXPECT_TRUE(Has(o.out, part)) << part;
     EXPECT_FALSE(std::filesystem::exists(data.path() / "prefs.sqlite")) << "help writes nothing";
 }
@@ -257,9 +258,50 @@ TEST_F(ProgramFixture, StartUpLogsTheVersionTheDataFolderTheSettingsFileAndTheVi
     EXPECT_TRUE(Has(o.err, "title screen reached")) << o.err;
 }
 
-TEST_F(ProgramFixture, SigtermAndSigintInAHeadlessRunQuitWithTheQuitSave)
+namespace
 {
-    for (const int signal : {SIGTERM, SIGINT})
+// Entries of `folder` (itself included) whose mode is not the owner's alone: 0700 folders, 0600 files.
+std::vector<std::string> OpenEntries(const std::filesystem::path& folder)
+{
+    namespace fs = std::filesystem;
+    std::vector<std::string> open;
+    const auto check = [&](const fs::path& path)
+    {
+        const fs::file_status status = fs::symlink_status(path);
+        const fs::perms wanted =
+            fs::is_directory(status) ? fs::perms::owner_all : fs::perms::owner_read | fs::perms::owner_write;
+        if ((status.permissions() & fs::perms::mask) != wanted)
+            open.push_back(path.filename().string());
+    };
+    check(folder);
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(folder))
+        check(entry.path());
+    return open;
+}
+} // namespace
+
+TEST_F(ProgramFixture, TheDataFolderAndItsStoresAreTheOwnersOnlyFromAFirstStartAndAfterAnOlderRun)
+{
+    namespace fs = std::filesystem;
+    Outcome o = RunLumar(With({"--headless", "--exit-at-title"}));
+    ASSERT_EQ(o.exitCode, 0) << o.err;
+    for (const char* store : {"prefs.sqlite", "server.sqlite", "prefs.sqlite.lock"})
+        EXPECT_TRUE(fs::exists(data.path() / store)) << store;
+    EXPECT_EQ(OpenEntries(data.path()), std::vector<std::string>{}) << "after a first start";
+
+    // A folder an older version left readable by everyone is tightened at the next start.
+    fs::permissions(data.path(), fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                                     fs::perms::others_read | fs::perms::others_exec);
+    for (const fs::directory_entry& entry : fs::directory_iterator(data.path()))
+        fs::permissions(entry.path(), fs::perms::group_read | fs::perms::others_read, fs::perm_options::add);
+    o = RunLumar(With({"--headless", "--exit-at-title"}));
+    ASSERT_EQ(o.exitCode, 0) << o.err;
+    EXPECT_EQ(OpenEntries(data.path()), std::vector<std::string>{}) << "after an older run";
+}
+
+TEST_F(ProgramFixture, SigtermSigintAndSighupInAHeadlessRunQuitWithTheQuitSave)
+{
+    for (const int signal : {SIGTERM, SIGINT, SIGHUP})
     {
         SCOPED_TRACE(signal);
         Launch launch = With({"--headless"});

@@ -1,6 +1,7 @@
 // The operand mix of the big-number peer benchmark (break_infinity.js on Node): 1024 pairs from one linear
-// congruential generator, two warm-up passes, then timed passes over all pairs with every result fed
-// into a sink. Each iteration is one pass; the ns/op counter is the time per operation.
+// congruential generator, two warm-up passes, then timed passes over all pairs with every result kept
+// whole (both fields of a number, the whole text), so none of its work can be dropped. Each iteration is
+// one pass; the ns/op counter is the time per operation.
 #include <cmath>
 #include <cstdint>
 #include <vector>
@@ -70,36 +71,39 @@ const std::vector<Pair>& Pairs()
 template <class Op> void RunPasses(benchmark::State& state, Op op)
 {
     const std::vector<Pair>& pairs = Pairs();
-    int64_t sink = 0;
     for (int warm = 0; warm < 2; ++warm)
         for (const Pair& p : pairs)
-            sink += op(p.x, p.y);
+        {
+            auto result = op(p.x, p.y);
+            benchmark::DoNotOptimize(result);
+        }
     for (auto _ : state)
     {
         for (const Pair& p : pairs)
-            sink += op(p.x, p.y);
-        benchmark::ClobberMemory();
+        {
+            auto result = op(p.x, p.y);
+            benchmark::DoNotOptimize(result);
+        }
     }
-    benchmark::DoNotOptimize(sink);
     state.counters["ns/op"] = benchmark::Counter(static_cast<double>(state.iterations()) * kPairs,
                                                  benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 
 void BM_PeerMix_Add(benchmark::State& state)
 {
-    RunPasses(state, [](const BigInteger& x, const BigInteger& y) { return (x + y).m_Length; });
+    RunPasses(state, [](const BigInteger& x, const BigInteger& y) { return x + y; });
 }
 void BM_PeerMix_Sub(benchmark::State& state)
 {
-    RunPasses(state, [](const BigInteger& x, const BigInteger& y) { return (x - y).m_Length; });
+    RunPasses(state, [](const BigInteger& x, const BigInteger& y) { return x - y; });
 }
 void BM_PeerMix_Mul(benchmark::State& state)
 {
-    RunPasses(state, [](const BigInteger& x, const BigInteger& y) { return (x * y).m_Length; });
+    RunPasses(state, [](const BigInteger& x, const BigInteger& y) { return x * y; });
 }
 void BM_PeerMix_Div(benchmark::State& state)
 {
-    RunPasses(state, [](const BigInteger& x, const BigInteger& y) { return (x / y).m_Length; });
+    RunPasses(state, [](const BigInteger& x, const BigInteger& y) { return x / y; });
 }
 void BM_PeerMix_Cmp(benchmark::State& state)
 {
@@ -110,7 +114,7 @@ void BM_PeerMix_Cmp(benchmark::State& state)
 void BM_PeerMix_Text(benchmark::State& state)
 {
     RunPasses(state, [](const BigInteger& x, const BigInteger&)
-              { return static_cast<int>(ExpansionMap::NumberUtil::StringTrans(x, 3).size()); });
+              { return ExpansionMap::NumberUtil::StringTrans(x, 3); });
 }
 
 BENCHMARK(BM_PeerMix_Add)->Iterations(kPasses);

@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 #include <ctime>
+#include <limits>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -52,6 +53,42 @@ TEST(DateTimeTest, TicksCountHundredNanosecondsFromYearOne)
     EXPECT_EQ(At(9999, 12, 31, 23, 59, 59, DateTimeKind::Utc).Ticks(), DateTime::kMaxTicks - 9999999);
     EXPECT_EQ(DateTime::FromUnixMilliseconds(1500).Ticks(), 621355968000000000 + 15000000);
     EXPECT_EQ(DateTime::FromUnixMilliseconds(-1).ToUnixMilliseconds(), -1);
+}
+
+TEST(DateTimeTest, MomentsAndStepsBeyondTheRangeAreClampedToIt)
+{
+    constexpr int64_t kMax = std::numeric_limits<int64_t>::max();
+    constexpr int64_t kMin = std::numeric_limits<int64_t>::min();
+    const DateTime last(DateTime::kMaxTicks, DateTimeKind::Utc);
+    const DateTime first(DateTime::kMinTicks, DateTimeKind::Utc);
+    const DateTime mid = At(2024, 1, 1, 0, 0, 0, DateTimeKind::Utc);
+    const struct
+    {
+        const char* name;
+        DateTime result;
+        int64_t ticks;
+    } cases[] = {
+        {"milliseconds past 9.2e14", DateTime::FromUnixMilliseconds(930'000'000'000'000),
+         DateTime::kMaxTicks},
+        {"milliseconds before -9.2e14", DateTime::FromUnixMilliseconds(-930'000'000'000'000), 0},
+        {"the largest milliseconds", DateTime::FromUnixMilliseconds(kMax), DateTime::kMaxTicks},
+        {"the smallest milliseconds", DateTime::FromUnixMilliseconds(kMin), 0},
+        {"the last millisecond", DateTime::FromUnixMilliseconds(253'402'300'799'999),
+         DateTime::kMaxTicks - 9'999},
+        {"ticks past the end", last.AddTicks(kMax), DateTime::kMaxTicks},
+        {"ticks before the start", first.AddTicks(kMin), 0},
+        {"seconds past the end", mid.AddSeconds(kMax / 2), DateTime::kMaxTicks},
+        {"seconds before the start", mid.AddSeconds(kMin / 2), 0},
+        {"a span past the end", mid + TimeSpan(kMax), DateTime::kMaxTicks},
+        {"a negative span taken away", mid - TimeSpan(kMin), DateTime::kMaxTicks},
+        {"a span taken away before the start", mid - TimeSpan(kMax), 0},
+        {"a step inside the range", mid.AddSeconds(-60), mid.Ticks() - 60 * TimeSpan::kTicksPerSecond},
+    };
+    for (const auto& c : cases)
+    {
+        EXPECT_EQ(c.result.Ticks(), c.ticks) << c.name;
+        EXPECT_EQ(c.result.Kind(), DateTimeKind::Utc) << c.name;
+    }
 }
 
 TEST(DateTimeTest, CalendarFieldsOutOfRangeAreRefused)

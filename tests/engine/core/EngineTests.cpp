@@ -82,13 +82,14 @@ TEST(Engine, QuitFromAComponentEndsTheLoopWithItsExitCode)
 
 namespace
 {
-// Seconds that Run takes for `frames` frames of measured time at four frames per second.
-double RunSecondsAtFourFramesPerSecond(bool headless, int frames)
+// Seconds that Run takes for `frames` frames at a target of four frames per second.
+double RunSecondsAtFourFramesPerSecond(bool headless, float fixedDelta, int frames)
 {
     Engine engine;
     engine.SetTargetFrameRate(4);
     EngineOptions o;
     o.headless = headless;
+    o.fixedDelta = fixedDelta;
     o.frames = frames;
     o.startScene = 9999; // none: only the loop is timed
     const auto start = std::chrono::steady_clock::now();
@@ -97,13 +98,16 @@ double RunSecondsAtFourFramesPerSecond(bool headless, int frames)
 }
 } // namespace
 
-TEST(Engine, HeadlessRunsStepWithoutPacing)
+TEST(Engine, RunsOfMeasuredTimePaceToTheTargetFrameRateWindowedOrHeadless)
 {
-    // Paced, eight frames at 4 fps would take at least 1.75 seconds.
-    EXPECT_LT(RunSecondsAtFourFramesPerSecond(true, 8), 1.0);
+    // Paced, three frames at 4 fps take at least half a second.
+    for (const bool headless : {false, true})
+        EXPECT_GE(RunSecondsAtFourFramesPerSecond(headless, 0.0f, 3), 0.5) << "headless " << headless;
 }
 
-TEST(Engine, WindowedRunsPaceToTheTargetFrameRate)
+TEST(Engine, RunsOfFixedDeltasStepWithoutPacing)
 {
-    EXPECT_GE(RunSecondsAtFourFramesPerSecond(false, 3), 0.5);
+    // Paced, eight frames at 4 fps would take at least 1.75 seconds.
+    for (const bool headless : {false, true})
+        EXPECT_LT(RunSecondsAtFourFramesPerSecond(headless, 0.25f, 8), 1.0) << "headless " << headless;
 }

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include <spdlog/spdlog.h>
+
 #include "engine/core/Log.h"
 #include "tests/support/LogCapture.h"
 
@@ -90,4 +92,24 @@ TEST(Log, MilestonesOutliveALevelRaisedByTheGameButNotDisabling)
     ASSERT_EQ(capture.entries().size(), 1u);
     EXPECT_EQ(capture.entries()[0].level, LogLevel::Info);
     EXPECT_EQ(capture.entries()[0].text, "title screen reached");
+}
+
+TEST(Log, SpdlogsDefaultLoggerWritesThroughTheGamesLogAndItsLevel)
+{
+    LevelGuard guard;
+    lumar::testing::LogCapture capture;
+    ::testing::internal::CaptureStdout();
+    spdlog::error("failed to load table {}", "main_fish");
+    spdlog::warn("big number text too long");
+    spdlog::info("loaded");
+    spdlog::debug("dropped at the info level");
+    Log::SetLevel(LogLevel::Warning);
+    spdlog::info("dropped at the warning level");
+    EXPECT_EQ(::testing::internal::GetCapturedStdout(), "") << "nothing goes past the game's log";
+    ASSERT_EQ(capture.entries().size(), 3u);
+    EXPECT_EQ(capture.entries()[0].level, LogLevel::Error);
+    EXPECT_EQ(capture.entries()[0].text, "failed to load table main_fish");
+    EXPECT_EQ(capture.entries()[1].level, LogLevel::Warning);
+    EXPECT_EQ(capture.entries()[2].level, LogLevel::Info);
+    EXPECT_EQ(capture.entries()[2].text, "loaded");
 }

@@ -71,9 +71,11 @@ BigInteger ReferenceMultiply(const BigInteger& a, const BigInteger& b)
 }
 
 // The smaller operand at the larger one's length (11 or more): scaled by 0.1 per digit of difference
-// (from ten digits), and at least one unit of the last kept digit.
+// (from ten digits), and at least one unit of the last kept digit; zero or less counts as zero.
 double ReferenceScaleSmaller(double value, int64_t bigLength, int64_t smallLength)
 {
+    if (value <= 0 || std::isnan(value))
+        return 0.0;
     if (smallLength < 11)
         smallLength = 10;
     value *= std::pow(0.1, static_cast<double>(bigLength - smallLength));

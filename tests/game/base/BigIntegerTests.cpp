@@ -114,21 +114,50 @@ TEST(BigIntegerTest, AdditionAndSubtraction)
     };
     for (const Expected& e : cases)
         ExpectStored(e);
-    EXPECT_EQ((tenBillion + 0).ToString(), "10000000001");
-    EXPECT_EQ((BigInteger(0) + tenBillion).ToString(), "10000000001");
-    EXPECT_EQ((tenBillion - 0).ToString(), "9999999999");
-    EXPECT_EQ((tenBillion - 0).m_Length, 10);
+    EXPECT_EQ((tenBillion + 0).ToString(), "10000000000");
+    EXPECT_EQ((BigInteger(0) + tenBillion).ToString(), "10000000000");
+    EXPECT_EQ((tenBillion - 0).ToString(), "10000000000");
+    EXPECT_EQ((tenBillion - 0).m_Length, 11);
 }
 
-TEST(BigIntegerTest, AddingZeroAddsOneUnitOfTheLastKeptDigit)
+TEST(BigIntegerTest, AddingOrSubtractingZeroLeavesEveryNumberAsItIs)
+{
+    const BigInteger numbers[] = {
+        BigInteger(int64_t{9999999999}),
+        BigInteger::NumberToBigInteger("10000000000"),
+        BigInteger::NumberToBigInteger("12345678901234"),
+        BigInteger::NumberToBigInteger("1000000000000000"),
+        BigInteger(5e9, 20), // 5e19: the vitality of a late game
+        BigInteger(1234567890.1234, 300),
+        BigInteger(9999999999.0, BigInteger::MAX_STORED_LENGTH),
+    };
+    const BigInteger zeros[] = {BigInteger(), BigInteger(0), BigInteger(0.0, 0), BigInteger(0.0)};
+    for (const BigInteger& number : numbers)
+    {
+        for (const BigInteger& zero : zeros)
+        {
+            SCOPED_TRACE(number.ToString() + " and " + std::to_string(zero.m_Value));
+            EXPECT_EQ(number + zero, number);
+            EXPECT_EQ(zero + number, number);
+            EXPECT_EQ(number - zero, number);
+        }
+    }
+    // Forty income ticks of nothing leave the vitality where it was.
+    BigInteger vitality(5e9, 20);
+    for (int tick = 0; tick < 40; ++tick)
+        vitality = vitality + BigInteger();
+    EXPECT_EQ(vitality, BigInteger(5e9, 20));
+}
+
+TEST(BigIntegerTest, AnAmountBelowTheLastKeptDigitStillCountsAsOneUnitOfIt)
 {
     // From 15 digits on the last kept digit is the fourth after the mantissa's point.
     const BigInteger big = BigInteger::NumberToBigInteger("1000000000000000");
-    const BigInteger sum = big + BigInteger();
+    const BigInteger sum = big + BigInteger(1);
     EXPECT_EQ(sum.m_Length, 16);
     EXPECT_DOUBLE_EQ(sum.m_Value, 1000000000.0001);
-    // Subtracting zero drops a digit: 999,999,999.9999 moves up to ten leading digits at length 15.
-    const BigInteger difference = big - BigInteger();
+    // Subtracting it drops a digit: 999,999,999.9999 moves up to ten leading digits at length 15.
+    const BigInteger difference = big - BigInteger(1);
     EXPECT_EQ(difference.m_Length, 15);
     EXPECT_DOUBLE_EQ(difference.m_Value, 999999999.9999 * 10);
 }

@@ -26,7 +26,10 @@ TEST_P(ApiLogTextCases, MasksEverySecretMemberAndKeepsTheRest)
 INSTANTIATE_TEST_SUITE_P(
     Bodies, ApiLogTextCases,
     ::testing::Values(
-        LogTextCase{"PlainMessage", R"({"dbid":"rhfsrnzu","idx":3})", R"({"dbid":"rhfsrnzu","idx":3})"},
+        LogTextCase{"PlainMessage", R"({"nickname":"diver","idx":3})", R"({"nickname":"diver","idx":3})"},
+        LogTextCase{"GuestLoginId", R"({"user_idx":0,"platform_id":"","dbid":"rhfsrnzu"})",
+                    R"({"user_idx":0,"platform_id":"***","dbid":"***"})"},
+        LogTextCase{"GuestLoginIdNotJson", R"(oops {"dbid": "rhfsrnzu")", R"(oops {"dbid": "***")"},
         LogTextCase{"LoginAck", R"({"user":{"idx":1},"token":"tok-123","result":{"errorCode":0}})",
                     R"({"user":{"idx":1},"token":"***","result":{"errorCode":0}})"},
         LogTextCase{"NestedAndInLists",

@@ -66,7 +66,7 @@ TEST_F(ServerTimeTest, SynchronisedTimeAdvancesByTheStopwatchAtTheEndOfEachFrame
     EXPECT_EQ(ServerTime::CurrentTime().ToSortableText(), "1970-01-01T00:00:01Z");
 }
 
-TEST_F(ServerTimeTest, EachStepDropsThePartOfAMillisecond)
+TEST_F(ServerTimeTest, EachStepCarriesThePartOfAMillisecondToTheNext)
 {
     ServerTime::Instance().UpdateCurrentTimeFromServer(1'000);
     for (int frame = 0; frame < 10; ++frame)
@@ -74,7 +74,32 @@ TEST_F(ServerTimeTest, EachStepDropsThePartOfAMillisecond)
         Elapse(1.7);
         driver.Step(1);
     }
-    EXPECT_EQ(MillisecondsOfNow(), 1'010);
+    EXPECT_EQ(MillisecondsOfNow(), 1'017);
+}
+
+TEST_F(ServerTimeTest, FramesOfAnyLengthAddUpToTheRealTimeToTheMillisecond)
+{
+    const struct
+    {
+        const char* name;
+        int64_t framesPerSecond;
+        int64_t seconds;
+    } cases[] = {
+        {"an hour at 60 fps", 60, 3'600},
+        {"an hour at 144 fps", 144, 3'600},
+        {"ten seconds of 0.1 ms headless frames", 10'000, 10},
+    };
+    for (const auto& c : cases)
+    {
+        ServerTime::Instance().UpdateCurrentTimeFromServer(0);
+        const int64_t start = nanoseconds;
+        for (int64_t frame = 1; frame <= c.framesPerSecond * c.seconds; ++frame)
+        {
+            nanoseconds = start + frame * 1'000'000'000 / c.framesPerSecond;
+            ServerTime::CalculateCurrentTime();
+        }
+        EXPECT_EQ(MillisecondsOfNow(), c.seconds * 1'000) << c.name;
+    }
 }
 
 TEST_F(ServerTimeTest, ASecondSynchronisationReplacesTheValueAndLeavesOneTimeLoop)
@@ -125,5 +150,6 @@ TEST(ServerTimeRulesTest, MillisecondsAfterTheEpoch)
     const DateTime day = ServerTime::GetTimeFromMilliSeconds(86'400'000);
     EXPECT_EQ(day, *DateTime::FromParts(1970, 1, 2, 0, 0, 0, DateTimeKind::Utc));
     EXPECT_EQ(day.Kind(), DateTimeKind::Utc);
-    EXPECT_EQ(ServerTime::GetTimeFromMilliSeconds(1'767'225'600'123LL).ToUnixMilliseconds(), 1'767'225'600'123LL);
+    EXPECT_EQ(ServerTime::GetTimeFromMilliSeconds(1'767'225'600'123LL).ToUnixMilliseconds(),
+              1'767'225'600'123LL);
 }
