@@ -4,29 +4,41 @@
 
 #include <gtest/gtest.h>
 
+#include <glm/geometric.hpp>
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <cstdio>
 #include <filesystem>
+#include <limits>
 #include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "engine/anim/Animation.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/compat/DateTime.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Settings.h"
 #include "engine/core/TestDriver.h"
 #include "engine/core/Transform.h"
+#include "engine/nav/NavComponents.h"
+#include "engine/particles/ParticleSystem.h"
+#include "engine/physics/Collider.h"
 #include "engine/prefs/MemoryPrefsBackend.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "engine/render/RenderTypes.h"
 #include "engine/resources/Resources.h"
+#include "engine/ui/UiComponents.h"
 #include "game/fish/CFishCreationView.h"
 #include "game/fish/CFishManager.h"
 #include "game/fish/CFishView.h"
 #include "game/fish/ai/CFish.h"
 #include "game/fish/ai/CFishAIStateManager.h"
 #include "game/fish/ai/CFishAnimationPlayer.h"
+#include "game/fish/ai/flock/Lumaro_FlyChild.h"
+#include "game/fish/ai/flock/Lumaro_LandingSpot.h"
 #include "engine/anim/Animator.h"
 #include "game/frame/CStateManager.h"
 #include "game/net/UserContainer.h"
@@ -35,6 +47,7 @@
 #include "game/tables/CTableManager.h"
 #include "game/tables/RefFish.h"
 #include "game/tables/RefItem.h"
+#include "game/tables/TableRandom.h"
 #include "game/ui/CUIManager.h"
 #include "game/userdata/CUser.h"
 #include "game/userdata/ServerTime.h"
@@ -124,6 +137,14 @@ class FishFlowTests : public ::testing::Test
 protected:
     void SetUp() override
     {
+        // The engine's component types that the map's and the fish's prefabs name, as the program has them.
+        lumar::render::RegisterRenderTypes();
+        lumar::physics::RegisterPhysicsComponents();
+        lumar::anim::RegisterAnimationComponents();
+        lumar::nav::RegisterNavComponents();
+        lumar::audio::RegisterAudioComponents();
+        lumar::particles::RegisterParticleComponents();
+        lumar::ui::RegisterUiComponents();
         inputHook = flows::InstallClicks(driver);
         MirrorContentWithFishModels(content.path());
         lumar::Resources::SetContentRoot(content.path());
@@ -192,7 +213,9 @@ protected:
         {
             // Under the instance root, or at the scene's top level once its creation scene let it go.
             if (const lumar::Transform* parent = fish->transform().parent())
+            {
                 EXPECT_EQ(parent->gameObject().name(), "FishInstance");
+            }
             EXPECT_TRUE(fish->gameObject().activeInHierarchy());
             ASSERT_NE(fish->aiManager(), nullptr);
             ASSERT_NE(fish->aiManager()->stateManager(), nullptr);
@@ -311,6 +334,57 @@ TEST_F(FishFlowTests, PlacementsOverTheCapOnTheCopyReachTheLiveFishOnceSaved)
     EXPECT_FALSE(before[0]->gameObject().activeSelf()) << "the first residents went back to their pool";
     EXPECT_FALSE(before[1]->gameObject().activeSelf());
     ExpectLiveAndRunning();
+}
+
+// Each kind of bird alone in the sky for a minute: it starts and stays above the water, flies, and a
+// landing spot of its flock catches and holds it.
+TEST_F(FishFlowTests, EveryFlyingKindFliesAboveTheWaterAndReachesALandingSpot)
+{
+    ASSERT_EQ(play->StartGame(), "");
+    TableRandom::Seed(11);
+    constexpr float kFrame = 1.0f / 30.0f;
+    constexpr int kFrames = 60 * 30;
+    const std::vector<Lumaro_LandingSpot*> spots = lumar::GameObject::FindObjectsOfType<Lumaro_LandingSpot>();
+    ASSERT_FALSE(spots.empty());
+    int kinds = 0;
+    for (const RefFish& row : RefFish::FindAll())
+    {
+        if (row.GetInitialLocation() != FISH_LOCATION::SKY)
+            continue;
+        ++kinds;
+        SCOPED_TRACE("fish " + std::to_string(row.idx));
+        Fish().CreateFishInstances(row, false, 1);
+        ASSERT_EQ(LiveCount(row.idx), 1);
+        const CFish* bird = Fish().liveFishes.back();
+        const auto* flier = bird->gameObject().GetComponent<Lumaro_FlyChild>();
+        ASSERT_NE(flier, nullptr);
+        const glm::vec3 start = bird->transform().position();
+        float lowest = start.y, farthest = 0.0f;
+        bool caught = false, landed = false;
+        for (int frame = 0; frame < kFrames; ++frame)
+        {
+            clock->Advance(kFrame);
+            driver.Step(1, kFrame);
+            const glm::vec3 p = bird->transform().position();
+            lowest = std::min(lowest, p.y);
+            farthest = std::max(farthest, glm::distance(p, start));
+            for (const Lumaro_LandingSpot* spot : spots)
+            {
+                caught = caught || spot->target() == flier;
+                landed = landed || (spot->landing() && spot->target() == flier);
+            }
+        }
+        EXPECT_EQ(bird->aiManager()->GetCurrentState(), FISH_AI_STATE::FLYING);
+        char where[96];
+        std::snprintf(where, sizeof where, "started at (%.1f, %.1f, %.1f)", start.x, start.y, start.z);
+        EXPECT_GT(lowest, 1.0f) << "the bird flew down to the water; " << where;
+        EXPECT_GT(farthest, 5.0f) << "the bird hardly moved; " << where;
+        EXPECT_TRUE(landed) << (caught ? "a landing spot caught the bird but never held it; "
+                                       : "no landing spot caught the bird; ")
+                            << where;
+        ASSERT_TRUE(Fish().RemoveFishInstances(row, 1));
+    }
+    EXPECT_GT(kinds, 0) << "the fish table has birds";
 }
 
 } // namespace
