@@ -41,9 +41,14 @@
 #include "game/fish/ai/flock/Lumaro_LandingSpot.h"
 #include "engine/anim/Animator.h"
 #include "game/frame/CStateManager.h"
+#include "engine/physics/Physics.h"
+#include "engine/platform/Input.h"
+#include "engine/render/Camera.h"
 #include "game/net/UserContainer.h"
 #include "game/root/CGameManager.h"
 #include "game/root/GameScenes.h"
+#include "game/scene/CCameraManager.h"
+#include "game/scene/UltimateOrbitCamera.h"
 #include "game/tables/CTableManager.h"
 #include "game/tables/RefFish.h"
 #include "game/tables/RefItem.h"
@@ -385,6 +390,66 @@ TEST_F(FishFlowTests, EveryFlyingKindFliesAboveTheWaterAndReachesALandingSpot)
         ASSERT_TRUE(Fish().RemoveFishInstances(row, 1));
     }
     EXPECT_GT(kinds, 0) << "the fish table has birds";
+}
+
+// Two birds of different kinds held side by side in front of the camera: a tap on either one makes it
+// the camera's target, and the camera manager names the tapped fish's row.
+TEST_F(FishFlowTests, ATappedFishIsTheCamerasTargetedFish)
+{
+    ASSERT_EQ(play->StartGame(), "");
+    CCameraManager& cameras = CCameraManager::Instance();
+    UltimateOrbitCamera* orbit = cameras.OrbitCamera();
+    ASSERT_NE(orbit, nullptr);
+    ASSERT_EQ(orbit->CameraMode(), UltimateOrbitCamera::CAMERA_MODE::ORBIT_CUSTOM);
+    orbit->EnableTouchControl(true); // as the HUD's view button does
+    // The camera the windowed game draws with (a headless game has none to tap through).
+    lumar::Transform* eyeObject = orbit->transform().Find("Main Camera");
+    ASSERT_NE(eyeObject, nullptr);
+    eyeObject->gameObject().AddComponent<lumar::render::Camera>();
+    ASSERT_NE(cameras.MainCamera(), nullptr);
+    EXPECT_EQ(cameras.GetTargetedFish(), nullptr);
+
+    std::vector<const RefFish*> kinds;
+    for (const RefFish& row : RefFish::FindAll())
+        if (row.GetInitialLocation() == FISH_LOCATION::SKY && kinds.size() < 2)
+            kinds.push_back(&row);
+    ASSERT_EQ(kinds.size(), 2u);
+    std::vector<CFish*> birds;
+    for (const RefFish* row : kinds)
+    {
+        Send(GAME_MESSAGE::ADD_FISH, MakeGameMessageArgs(row, false));
+        ASSERT_EQ(LiveCount(row->idx), 1);
+        birds.push_back(Fish().liveFishes.back());
+    }
+    driver.Step(2);
+
+    // A frame so short that the birds stay where they are put.
+    constexpr float kInstant = 0.0005f;
+    const auto hold = [&]
+    {
+        const lumar::Transform& eye = cameras.MainCamera()->transform();
+        for (std::size_t i = 0; i < birds.size(); ++i)
+            birds[i]->transform().SetPosition(eye.position() + eye.forward() * 10.0f +
+                                              eye.right() * (i == 0 ? -2.0f : 2.0f));
+        lumar::physics::Physics::SyncTransforms();
+    };
+    for (const std::size_t tapped : {std::size_t{1}, std::size_t{0}})
+    {
+        SCOPED_TRACE("bird " + std::to_string(tapped));
+        hold();
+        const auto* body = birds[tapped]->gameObject().GetComponentInChildren<lumar::physics::Collider>();
+        ASSERT_NE(body, nullptr);
+        const glm::vec3 screen = cameras.MainCamera()->WorldToScreenPoint(body->transform().position());
+        ASSERT_GT(screen.z, 0.0f) << "the bird is in front of the camera";
+        for (const bool down : {true, false})
+        {
+            lumar::platform::Input::QueueMouseButton(0, down, glm::vec2(screen));
+            driver.Step(1, kInstant);
+            hold();
+        }
+        EXPECT_TRUE(cameras.IsFishTargeted());
+        EXPECT_EQ(cameras.GetTargetedFish(), kinds[tapped]);
+    }
 }
 
 } // namespace
