@@ -24,6 +24,7 @@
 #include "engine/core/TestDriver.h"
 #include "engine/core/Transform.h"
 #include "engine/nav/NavComponents.h"
+#include "engine/nav/Navigation.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/physics/Collider.h"
 #include "engine/prefs/MemoryPrefsBackend.h"
@@ -39,6 +40,7 @@
 #include "game/fish/ai/CFishAnimationPlayer.h"
 #include "game/fish/ai/flock/Lumaro_FlyChild.h"
 #include "game/fish/ai/flock/Lumaro_LandingSpot.h"
+#include "game/fish/ai/flock/Lumaro_WalkChild.h"
 #include "engine/anim/Animator.h"
 #include "game/frame/CStateManager.h"
 #include "engine/physics/Physics.h"
@@ -69,6 +71,8 @@ namespace
 constexpr const char* kApiKey = "FishFlowKey0123456789abcdefghijk";
 constexpr int kBought = 1001;
 constexpr int kResident = 1002;
+constexpr int kSwimmer = 1003; // starts in the sea
+constexpr int kBird = 1007;    // starts in the sky
 
 lumar::compat::DateTime Start()
 {
@@ -199,8 +203,50 @@ protected:
             n += fish->refFish()->idx == idx ? 1 : 0;
         return n;
     }
-    // Every live fish is an active object outside the creation scene whose behaviour machine is in a state
-    // and whose animation plays on over the next frames.
+    // Where a live fish belongs in its behaviour: a swimmer in the water, a bird above it, a walker on
+    // the walkable ground.
+    static void ExpectInItsPlace(const CFish& fish)
+    {
+        const glm::vec3 p = fish.transform().position();
+        char where[128];
+        std::snprintf(where, sizeof where, "fish %d at (%.2f, %.2f, %.2f)", fish.refFish()->idx, p.x, p.y,
+                      p.z);
+        switch (fish.aiManager()->GetCurrentState())
+        {
+        case FISH_AI_STATE::SCHOOLING:
+        case FISH_AI_STATE::BREACHING:
+            EXPECT_LE(p.y, 0.05f) << where << " swims in the water";
+            break;
+        case FISH_AI_STATE::FLYING:
+            EXPECT_GT(p.y, 1.0f) << where << " flies above the water";
+            break;
+        case FISH_AI_STATE::WANDER:
+            EXPECT_GT(p.y, 0.0f) << where << " stands above the water line";
+            EXPECT_TRUE(lumar::nav::Navigation::SamplePosition(p, 1.0f).has_value())
+                << where << " stands on the walkable ground";
+            break;
+        default:
+            break;
+        }
+    }
+    // A resting walker (idling, sitting or waiting in its walk controller) and a bird held on a landing
+    // spot may stand; every other live fish moves.
+    static bool MayStand(const CFish& fish)
+    {
+        if (fish.aiManager()->GetCurrentState() == FISH_AI_STATE::FLYING)
+        {
+            const auto* fly = fish.gameObject().GetComponent<Lumaro_FlyChild>();
+            return fly != nullptr && fly->boundSpot() != nullptr && !fly->move();
+        }
+        const auto* walk = fish.gameObject().GetComponent<Lumaro_WalkChild>();
+        return fish.aiManager()->GetCurrentState() == FISH_AI_STATE::WANDER && walk != nullptr &&
+               walk->spawner() != nullptr &&
+               (walk->currentState != Lumaro_WalkChild::STATE::MOVABLE || walk->isWaiting());
+    }
+
+    // Every live fish is an active object outside the creation scene whose behaviour machine is in a state,
+    // in the place of its behaviour, and whose animation plays on and which moves (unless it rests) over
+    // the next frames.
     void ExpectLiveAndRunning()
     {
         auto timesNow = [&]
@@ -228,18 +274,34 @@ protected:
             ASSERT_NE(fish->aiManager()->animationPlayer(), nullptr);
             ASSERT_NE(fish->aiManager()->animationPlayer()->animator(), nullptr)
                 << "fish " << fish->refFish()->idx;
+            ExpectInItsPlace(*fish);
         }
         // The behaviour may start a new clip on any frame; a running animation still advances between
         // most frames, a frozen one never does.
         std::vector<float> before = timesNow();
         std::vector<bool> advanced(before.size(), false);
+        std::vector<glm::vec3> from;
+        std::vector<bool> moved(before.size(), false), rested(before.size(), false);
+        for (const CFish* fish : Fish().liveFishes)
+            from.push_back(fish->transform().position());
         for (int frame = 0; frame < 4; ++frame)
         {
             driver.Step(1);
             const std::vector<float> after = timesNow();
             for (std::size_t i = 0; i < after.size(); ++i)
+            {
                 advanced[i] = advanced[i] || after[i] > before[i];
+                const CFish& fish = *Fish().liveFishes[i];
+                moved[i] = moved[i] || glm::distance(fish.transform().position(), from[i]) > 0.001f;
+                rested[i] = rested[i] || MayStand(fish);
+            }
             before = after;
+        }
+        for (std::size_t i = 0; i < moved.size(); ++i)
+        {
+            EXPECT_TRUE(moved[i] || rested[i])
+                << "live fish " << i << " (fish " << Fish().liveFishes[i]->refFish()->idx << ") moves";
+            ExpectInItsPlace(*Fish().liveFishes[i]);
         }
         for (std::size_t i = 0; i < advanced.size(); ++i)
         {
@@ -298,6 +360,13 @@ TEST_F(FishFlowTests, ABoughtFishSwimsInTheTankAndAgainAfterARestart)
     Send(GAME_MESSAGE::ADD_FISH, MakeGameMessageArgs(RefFish::Find(kResident), false));
     EXPECT_EQ(LiveCount(kResident), 1);
     EXPECT_EQ(Player().userData().vitality.GetCurrentVitality(), BigInteger(0));
+    ExpectLiveAndRunning();
+    // A swimmer and a bird start in their own places, and move there.
+    for (const int idx : {kSwimmer, kBird})
+    {
+        Send(GAME_MESSAGE::ADD_FISH, MakeGameMessageArgs(RefFish::Find(idx), false));
+        EXPECT_EQ(LiveCount(idx), 1);
+    }
     ExpectLiveAndRunning();
 
     play->Quit();
