@@ -62,7 +62,8 @@ void CFishManager::Initialize(CUser& owner)
     fishInstanceRoot = lumar::GameObject::Create("FishInstance", &poolObject->transform());
     if (Hooks().enableExpansionStep)
         Hooks().enableExpansionStep(user->userData().stone.evolutionLevel);
-    user->HandleMessage(GAME_MESSAGE::MAKE_EFFECT_POOL, MakeGameMessageArgs(EFFECT_TYPE::WHALE_BREACHING_LARGE));
+    user->HandleMessage(GAME_MESSAGE::MAKE_EFFECT_POOL,
+                        MakeGameMessageArgs(EFFECT_TYPE::WHALE_BREACHING_LARGE));
     RegisterHandlers();
     RefreshLiveFishes();
     RemoveLiveFishesSentBack(RefreshMaxLiveCount_CurrentTank(), nullptr);
@@ -161,12 +162,14 @@ bool CFishManager::RemoveFishInstances(const RefFish& refFish, int quantity)
         live += fish->refFish() != nullptr && fish->refFish()->idx == refFish.idx ? 1 : 0;
     if (quantity < 0 || live < quantity)
     {
-        lumar::Log::Error("[CFishManager] Overflow fish count. will remove {},  current live {}", quantity, live);
+        lumar::Log::Error("[CFishManager] Overflow fish count. will remove {},  current live {}", quantity,
+                          live);
         return false;
     }
     for (int i = 0; i < quantity; ++i)
     {
-        auto it = std::find_if(liveFishes.begin(), liveFishes.end(), [&](const CFish* fish)
+        auto it = std::find_if(liveFishes.begin(), liveFishes.end(),
+                               [&](const CFish* fish)
                                { return fish->refFish() != nullptr && fish->refFish()->idx == refFish.idx; });
         CFish* fish = *it;
         liveFishes.erase(it);
@@ -192,12 +195,17 @@ void CFishManager::RefreshLiveFishes()
     kinds.reserve(tank->fishes.size());
     for (const FishTankSlot& slot : tank->fishes)
         kinds.push_back(slot.refFishIdx);
+    // A kind may be the one the cap trims (when it is the tank's only one), so its count is read again
+    // after every spawn.
+    const auto liveOf = [this](int idx)
+    {
+        return static_cast<int>(std::count_if(
+            liveFishes.begin(), liveFishes.end(),
+            [idx](const CFish* fish) { return fish->refFish() != nullptr && fish->refFish()->idx == idx; }));
+    };
     for (int idx : kinds)
     {
-        const int count = tank->GetFishCount(idx);
-        const int live = static_cast<int>(std::count_if(liveFishes.begin(), liveFishes.end(), [idx](const CFish* fish)
-                                                        { return fish->refFish() != nullptr && fish->refFish()->idx == idx; }));
-        if (count <= live)
+        if (tank->GetFishCount(idx) <= liveOf(idx))
             continue;
         const RefFish* row = RefFish::Find(idx);
         if (row == nullptr)
@@ -205,7 +213,9 @@ void CFishManager::RefreshLiveFishes()
             lumar::Log::Error("[CFishManager] tank holds fish {} without a table row; not spawned", idx);
             continue;
         }
-        CreateFishInstances(*row, false, count - live);
+        while (tank->GetFishCount(idx) > liveOf(idx))
+            if (CreateFishInstance(*row, false) == nullptr)
+                break;
     }
 }
 
@@ -218,7 +228,8 @@ void CFishManager::RemoveLiveFishesBeyond(const FishTank* tank)
         const RefFish* row = fish->refFish();
         if (row == nullptr)
             continue;
-        auto it = std::find_if(liveCounts.begin(), liveCounts.end(), [&](const auto& e) { return e.first->idx == row->idx; });
+        auto it = std::find_if(liveCounts.begin(), liveCounts.end(),
+                               [&](const auto& e) { return e.first->idx == row->idx; });
         if (it == liveCounts.end())
             liveCounts.emplace_back(row, 1);
         else
@@ -241,7 +252,8 @@ void CFishManager::RemoveLiveFishesSentBack(const std::vector<const RefFish*>& s
     std::vector<std::pair<const RefFish*, int>> perKind;
     for (const RefFish* row : sentBack)
     {
-        auto it = std::find_if(perKind.begin(), perKind.end(), [&](const auto& e) { return e.first->idx == row->idx; });
+        auto it = std::find_if(perKind.begin(), perKind.end(),
+                               [&](const auto& e) { return e.first->idx == row->idx; });
         if (it == perKind.end())
             perKind.emplace_back(row, 1);
         else
@@ -251,8 +263,9 @@ void CFishManager::RemoveLiveFishesSentBack(const std::vector<const RefFish*>& s
     for (const auto& [row, units] : perKind)
     {
         const int idx = row->idx;
-        const int live = static_cast<int>(std::count_if(liveFishes.begin(), liveFishes.end(), [idx](const CFish* fish)
-                                                        { return fish->refFish() != nullptr && fish->refFish()->idx == idx; }));
+        const int live = static_cast<int>(std::count_if(
+            liveFishes.begin(), liveFishes.end(),
+            [idx](const CFish* fish) { return fish->refFish() != nullptr && fish->refFish()->idx == idx; }));
         // The kept fish is the last of its kind in the list, so removing from the front spares it.
         const int removable = live - (keptRow != nullptr && keptRow->idx == idx ? 1 : 0);
         const int inTank = tank != nullptr ? tank->GetFishCount(idx) : 0;
@@ -262,7 +275,8 @@ void CFishManager::RemoveLiveFishesSentBack(const std::vector<const RefFish*>& s
     }
 }
 
-std::vector<const RefFish*> CFishManager::RefreshMaxLiveCount(USERDATA_TYPE type, FishTank& tank, const RefFish* addFish)
+std::vector<const RefFish*> CFishManager::RefreshMaxLiveCount(USERDATA_TYPE type, FishTank& tank,
+                                                              const RefFish* addFish)
 {
     std::vector<const RefFish*> sentBack;
     const int excess = tank.GetTotalFishCount() - GetMaxLiveCount();
@@ -274,7 +288,8 @@ std::vector<const RefFish*> CFishManager::RefreshMaxLiveCount(USERDATA_TYPE type
                 candidates.push_back(slot.refFishIdx);
         int idx = 0;
         if (!candidates.empty())
-            idx = candidates[static_cast<std::size_t>(TableRandom::RangeInt(0, static_cast<int>(candidates.size()) - 1))];
+            idx = candidates[static_cast<std::size_t>(
+                TableRandom::RangeInt(0, static_cast<int>(candidates.size()) - 1))];
         else if (addFish != nullptr && tank.GetFishCount(addFish->idx) > 0)
             idx = addFish->idx;
         else
@@ -286,8 +301,9 @@ std::vector<const RefFish*> CFishManager::RefreshMaxLiveCount(USERDATA_TYPE type
         if (row == nullptr)
         {
             // A kind without a row still leaves the tank, so the cap holds.
-            lumar::Log::Warning("[CFishManager] tank {} holds fish {} without a table row; sent back to the inventory",
-                                tank.refTankId, idx);
+            lumar::Log::Warning(
+                "[CFishManager] tank {} holds fish {} without a table row; sent back to the inventory",
+                tank.refTankId, idx);
             RefFish stray;
             stray.idx = idx;
             ReturnToInventory(type, stray, tank, 1);
@@ -311,7 +327,8 @@ std::vector<const RefFish*> CFishManager::RefreshMaxLiveCount_CurrentTank(const 
     return sentBack;
 }
 
-void CFishManager::ReturnToInventory(USERDATA_TYPE type, const RefFish& refFish, FishTank& whichTank, int quantity)
+void CFishManager::ReturnToInventory(USERDATA_TYPE type, const RefFish& refFish, FishTank& whichTank,
+                                     int quantity)
 {
     FishManagement* management = Management(type);
     if (management == nullptr)
@@ -391,10 +408,11 @@ void CFishManager::SendNormalFishCountUnlockAction(const RefFish& refFish)
     if (original == nullptr)
         return;
     const FishInventory& inventory = original->fishInventory;
-    UnlockActionSender::SendNormalFishCount(refFish, inventory.GetTotalNormalFishKindCount(),
-                                            inventory.GetNormalFishKindCountByClass(refFish.class_type),
-                                            inventory.GetNormalFishKindCountByFamily(refFish.family_type),
-                                            inventory.GetNormalFishKindCountByMovement(refFish.movement_type));
+    UnlockActionSender::SendNormalFishCount(
+        refFish, inventory.GetTotalNormalFishKindCount(),
+        inventory.GetNormalFishKindCountByClass(refFish.class_type),
+        inventory.GetNormalFishKindCountByFamily(refFish.family_type),
+        inventory.GetNormalFishKindCountByMovement(refFish.movement_type));
 }
 
 void CFishManager::OnPostCreateUser()

@@ -78,9 +78,9 @@ void FillCreationHooks()
         if (CCameraManager* camera = CCameraManager::KeptInstance())
             camera->SetCameraFocus(f.target, f.touchEnable, f.targetDistance, f.nearClipPlane,
                                    static_cast<CCameraManager::PLAY_MODE>(f.playMode),
-                                   static_cast<CCameraManager::CAMERA_MODE>(f.cameraMode), f.zoomSpeed, f.zoomFactor,
-                                   f.tmpPosX, f.tmpPosY, f.tmpPosZ, f.maxDistance, f.farClipPlane, f.rotationX,
-                                   f.rotationY, f.rotationZ, f.fov, f.angle);
+                                   static_cast<CCameraManager::CAMERA_MODE>(f.cameraMode), f.zoomSpeed,
+                                   f.zoomFactor, f.tmpPosX, f.tmpPosY, f.tmpPosZ, f.maxDistance,
+                                   f.farClipPlane, f.rotationX, f.rotationY, f.rotationZ, f.fov, f.angle);
     };
     hooks.setAutoRotateOn = [](bool on)
     {
@@ -173,6 +173,12 @@ void FillFishManagerSceneHooks()
 
 void FillFishSceneHooks()
 {
+    // The camera names the row of the fish whose body a tap focused.
+    CCameraManager::Hooks().fishRowOf = [](lumar::GameObject& object) -> const RefFish*
+    {
+        const CFish* fish = object.GetComponentInParent<CFish>();
+        return fish != nullptr ? fish->refFish() : nullptr;
+    };
     FillCreationHooks();
     FillFishManagerSceneHooks();
     FillBubbleHooks();

@@ -4,37 +4,57 @@
 
 #include <gtest/gtest.h>
 
+#include <glm/geometric.hpp>
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <cstdio>
 #include <filesystem>
+#include <limits>
 #include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "engine/anim/Animation.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/compat/DateTime.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Settings.h"
 #include "engine/core/TestDriver.h"
 #include "engine/core/Transform.h"
+#include "engine/nav/NavComponents.h"
+#include "engine/nav/Navigation.h"
+#include "engine/particles/ParticleSystem.h"
+#include "engine/physics/Collider.h"
 #include "engine/prefs/MemoryPrefsBackend.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "engine/render/RenderTypes.h"
 #include "engine/resources/Resources.h"
+#include "engine/ui/UiComponents.h"
 #include "game/fish/CFishCreationView.h"
 #include "game/fish/CFishManager.h"
 #include "game/fish/CFishView.h"
 #include "game/fish/ai/CFish.h"
 #include "game/fish/ai/CFishAIStateManager.h"
 #include "game/fish/ai/CFishAnimationPlayer.h"
+#include "game/fish/ai/flock/Lumaro_FlyChild.h"
+#include "game/fish/ai/flock/Lumaro_LandingSpot.h"
+#include "game/fish/ai/flock/Lumaro_WalkChild.h"
 #include "engine/anim/Animator.h"
 #include "game/frame/CStateManager.h"
+#include "engine/physics/Physics.h"
+#include "engine/platform/Input.h"
+#include "engine/render/Camera.h"
 #include "game/net/UserContainer.h"
 #include "game/root/CGameManager.h"
 #include "game/root/GameScenes.h"
+#include "game/scene/CCameraManager.h"
+#include "game/scene/UltimateOrbitCamera.h"
 #include "game/tables/CTableManager.h"
 #include "game/tables/RefFish.h"
 #include "game/tables/RefItem.h"
+#include "game/tables/TableRandom.h"
 #include "game/ui/CUIManager.h"
 #include "game/userdata/CUser.h"
 #include "game/userdata/ServerTime.h"
@@ -51,6 +71,8 @@ namespace
 constexpr const char* kApiKey = "FishFlowKey0123456789abcdefghijk";
 constexpr int kBought = 1001;
 constexpr int kResident = 1002;
+constexpr int kSwimmer = 1003; // starts in the sea
+constexpr int kBird = 1007;    // starts in the sky
 
 lumar::compat::DateTime Start()
 {
@@ -124,6 +146,14 @@ class FishFlowTests : public ::testing::Test
 protected:
     void SetUp() override
     {
+        // The engine's component types that the map's and the fish's prefabs name, as the program has them.
+        lumar::render::RegisterRenderTypes();
+        lumar::physics::RegisterPhysicsComponents();
+        lumar::anim::RegisterAnimationComponents();
+        lumar::nav::RegisterNavComponents();
+        lumar::audio::RegisterAudioComponents();
+        lumar::particles::RegisterParticleComponents();
+        lumar::ui::RegisterUiComponents();
         inputHook = flows::InstallClicks(driver);
         MirrorContentWithFishModels(content.path());
         lumar::Resources::SetContentRoot(content.path());
@@ -173,8 +203,50 @@ protected:
             n += fish->refFish()->idx == idx ? 1 : 0;
         return n;
     }
-    // Every live fish is an active object outside the creation scene whose behaviour machine is in a state
-    // and whose animation plays on over the next frames.
+    // Where a live fish belongs in its behaviour: a swimmer in the water, a bird above it, a walker on
+    // the walkable ground.
+    static void ExpectInItsPlace(const CFish& fish)
+    {
+        const glm::vec3 p = fish.transform().position();
+        char where[128];
+        std::snprintf(where, sizeof where, "fish %d at (%.2f, %.2f, %.2f)", fish.refFish()->idx, p.x, p.y,
+                      p.z);
+        switch (fish.aiManager()->GetCurrentState())
+        {
+        case FISH_AI_STATE::SCHOOLING:
+        case FISH_AI_STATE::BREACHING:
+            EXPECT_LE(p.y, 0.05f) << where << " swims in the water";
+            break;
+        case FISH_AI_STATE::FLYING:
+            EXPECT_GT(p.y, 1.0f) << where << " flies above the water";
+            break;
+        case FISH_AI_STATE::WANDER:
+            EXPECT_GT(p.y, 0.0f) << where << " stands above the water line";
+            EXPECT_TRUE(lumar::nav::Navigation::SamplePosition(p, 1.0f).has_value())
+                << where << " stands on the walkable ground";
+            break;
+        default:
+            break;
+        }
+    }
+    // A resting walker (idling, sitting or waiting in its walk controller) and a bird held on a landing
+    // spot may stand; every other live fish moves.
+    static bool MayStand(const CFish& fish)
+    {
+        if (fish.aiManager()->GetCurrentState() == FISH_AI_STATE::FLYING)
+        {
+            const auto* fly = fish.gameObject().GetComponent<Lumaro_FlyChild>();
+            return fly != nullptr && fly->boundSpot() != nullptr && !fly->move();
+        }
+        const auto* walk = fish.gameObject().GetComponent<Lumaro_WalkChild>();
+        return fish.aiManager()->GetCurrentState() == FISH_AI_STATE::WANDER && walk != nullptr &&
+               walk->spawner() != nullptr &&
+               (walk->currentState != Lumaro_WalkChild::STATE::MOVABLE || walk->isWaiting());
+    }
+
+    // Every live fish is an active object outside the creation scene whose behaviour machine is in a state,
+    // in the place of its behaviour, and whose animation plays on and which moves (unless it rests) over
+    // the next frames.
     void ExpectLiveAndRunning()
     {
         auto timesNow = [&]
@@ -192,7 +264,9 @@ protected:
         {
             // Under the instance root, or at the scene's top level once its creation scene let it go.
             if (const lumar::Transform* parent = fish->transform().parent())
+            {
                 EXPECT_EQ(parent->gameObject().name(), "FishInstance");
+            }
             EXPECT_TRUE(fish->gameObject().activeInHierarchy());
             ASSERT_NE(fish->aiManager(), nullptr);
             ASSERT_NE(fish->aiManager()->stateManager(), nullptr);
@@ -200,18 +274,34 @@ protected:
             ASSERT_NE(fish->aiManager()->animationPlayer(), nullptr);
             ASSERT_NE(fish->aiManager()->animationPlayer()->animator(), nullptr)
                 << "fish " << fish->refFish()->idx;
+            ExpectInItsPlace(*fish);
         }
         // The behaviour may start a new clip on any frame; a running animation still advances between
         // most frames, a frozen one never does.
         std::vector<float> before = timesNow();
         std::vector<bool> advanced(before.size(), false);
+        std::vector<glm::vec3> from;
+        std::vector<bool> moved(before.size(), false), rested(before.size(), false);
+        for (const CFish* fish : Fish().liveFishes)
+            from.push_back(fish->transform().position());
         for (int frame = 0; frame < 4; ++frame)
         {
             driver.Step(1);
             const std::vector<float> after = timesNow();
             for (std::size_t i = 0; i < after.size(); ++i)
+            {
                 advanced[i] = advanced[i] || after[i] > before[i];
+                const CFish& fish = *Fish().liveFishes[i];
+                moved[i] = moved[i] || glm::distance(fish.transform().position(), from[i]) > 0.001f;
+                rested[i] = rested[i] || MayStand(fish);
+            }
             before = after;
+        }
+        for (std::size_t i = 0; i < moved.size(); ++i)
+        {
+            EXPECT_TRUE(moved[i] || rested[i])
+                << "live fish " << i << " (fish " << Fish().liveFishes[i]->refFish()->idx << ") moves";
+            ExpectInItsPlace(*Fish().liveFishes[i]);
         }
         for (std::size_t i = 0; i < advanced.size(); ++i)
         {
@@ -271,6 +361,13 @@ TEST_F(FishFlowTests, ABoughtFishSwimsInTheTankAndAgainAfterARestart)
     EXPECT_EQ(LiveCount(kResident), 1);
     EXPECT_EQ(Player().userData().vitality.GetCurrentVitality(), BigInteger(0));
     ExpectLiveAndRunning();
+    // A swimmer and a bird start in their own places, and move there.
+    for (const int idx : {kSwimmer, kBird})
+    {
+        Send(GAME_MESSAGE::ADD_FISH, MakeGameMessageArgs(RefFish::Find(idx), false));
+        EXPECT_EQ(LiveCount(idx), 1);
+    }
+    ExpectLiveAndRunning();
 
     play->Quit();
     ASSERT_EQ(play->StartGame(), "");
@@ -311,6 +408,117 @@ TEST_F(FishFlowTests, PlacementsOverTheCapOnTheCopyReachTheLiveFishOnceSaved)
     EXPECT_FALSE(before[0]->gameObject().activeSelf()) << "the first residents went back to their pool";
     EXPECT_FALSE(before[1]->gameObject().activeSelf());
     ExpectLiveAndRunning();
+}
+
+// Each kind of bird alone in the sky for a minute: it starts and stays above the water, flies, and a
+// landing spot of its flock catches and holds it.
+TEST_F(FishFlowTests, EveryFlyingKindFliesAboveTheWaterAndReachesALandingSpot)
+{
+    ASSERT_EQ(play->StartGame(), "");
+    TableRandom::Seed(11);
+    constexpr float kFrame = 1.0f / 30.0f;
+    constexpr int kFrames = 60 * 30;
+    const std::vector<Lumaro_LandingSpot*> spots = lumar::GameObject::FindObjectsOfType<Lumaro_LandingSpot>();
+    ASSERT_FALSE(spots.empty());
+    int kinds = 0;
+    for (const RefFish& row : RefFish::FindAll())
+    {
+        if (row.GetInitialLocation() != FISH_LOCATION::SKY)
+            continue;
+        ++kinds;
+        SCOPED_TRACE("fish " + std::to_string(row.idx));
+        Fish().CreateFishInstances(row, false, 1);
+        ASSERT_EQ(LiveCount(row.idx), 1);
+        const CFish* bird = Fish().liveFishes.back();
+        const auto* flier = bird->gameObject().GetComponent<Lumaro_FlyChild>();
+        ASSERT_NE(flier, nullptr);
+        const glm::vec3 start = bird->transform().position();
+        float lowest = start.y, farthest = 0.0f;
+        bool caught = false, landed = false;
+        for (int frame = 0; frame < kFrames; ++frame)
+        {
+            clock->Advance(kFrame);
+            driver.Step(1, kFrame);
+            const glm::vec3 p = bird->transform().position();
+            lowest = std::min(lowest, p.y);
+            farthest = std::max(farthest, glm::distance(p, start));
+            for (const Lumaro_LandingSpot* spot : spots)
+            {
+                caught = caught || spot->target() == flier;
+                landed = landed || (spot->landing() && spot->target() == flier);
+            }
+        }
+        EXPECT_EQ(bird->aiManager()->GetCurrentState(), FISH_AI_STATE::FLYING);
+        char where[96];
+        std::snprintf(where, sizeof where, "started at (%.1f, %.1f, %.1f)", start.x, start.y, start.z);
+        EXPECT_GT(lowest, 1.0f) << "the bird flew down to the water; " << where;
+        EXPECT_GT(farthest, 5.0f) << "the bird hardly moved; " << where;
+        EXPECT_TRUE(landed) << (caught ? "a landing spot caught the bird but never held it; "
+                                       : "no landing spot caught the bird; ")
+                            << where;
+        ASSERT_TRUE(Fish().RemoveFishInstances(row, 1));
+    }
+    EXPECT_GT(kinds, 0) << "the fish table has birds";
+}
+
+// Two birds of different kinds held side by side in front of the camera: a tap on either one makes it
+// the camera's target, and the camera manager names the tapped fish's row.
+TEST_F(FishFlowTests, ATappedFishIsTheCamerasTargetedFish)
+{
+    ASSERT_EQ(play->StartGame(), "");
+    CCameraManager& cameras = CCameraManager::Instance();
+    UltimateOrbitCamera* orbit = cameras.OrbitCamera();
+    ASSERT_NE(orbit, nullptr);
+    ASSERT_EQ(orbit->CameraMode(), UltimateOrbitCamera::CAMERA_MODE::ORBIT_CUSTOM);
+    orbit->EnableTouchControl(true); // as the HUD's view button does
+    // The camera the windowed game draws with (a headless game has none to tap through).
+    lumar::Transform* eyeObject = orbit->transform().Find("Main Camera");
+    ASSERT_NE(eyeObject, nullptr);
+    eyeObject->gameObject().AddComponent<lumar::render::Camera>();
+    ASSERT_NE(cameras.MainCamera(), nullptr);
+    EXPECT_EQ(cameras.GetTargetedFish(), nullptr);
+
+    std::vector<const RefFish*> kinds;
+    for (const RefFish& row : RefFish::FindAll())
+        if (row.GetInitialLocation() == FISH_LOCATION::SKY && kinds.size() < 2)
+            kinds.push_back(&row);
+    ASSERT_EQ(kinds.size(), 2u);
+    std::vector<CFish*> birds;
+    for (const RefFish* row : kinds)
+    {
+        Send(GAME_MESSAGE::ADD_FISH, MakeGameMessageArgs(row, false));
+        ASSERT_EQ(LiveCount(row->idx), 1);
+        birds.push_back(Fish().liveFishes.back());
+    }
+    driver.Step(2);
+
+    // A frame so short that the birds stay where they are put.
+    constexpr float kInstant = 0.0005f;
+    const auto hold = [&]
+    {
+        const lumar::Transform& eye = cameras.MainCamera()->transform();
+        for (std::size_t i = 0; i < birds.size(); ++i)
+            birds[i]->transform().SetPosition(eye.position() + eye.forward() * 10.0f +
+                                              eye.right() * (i == 0 ? -2.0f : 2.0f));
+        lumar::physics::Physics::SyncTransforms();
+    };
+    for (const std::size_t tapped : {std::size_t{1}, std::size_t{0}})
+    {
+        SCOPED_TRACE("bird " + std::to_string(tapped));
+        hold();
+        const auto* body = birds[tapped]->gameObject().GetComponentInChildren<lumar::physics::Collider>();
+        ASSERT_NE(body, nullptr);
+        const glm::vec3 screen = cameras.MainCamera()->WorldToScreenPoint(body->transform().position());
+        ASSERT_GT(screen.z, 0.0f) << "the bird is in front of the camera";
+        for (const bool down : {true, false})
+        {
+            lumar::platform::Input::QueueMouseButton(0, down, glm::vec2(screen));
+            driver.Step(1, kInstant);
+            hold();
+        }
+        EXPECT_TRUE(cameras.IsFishTargeted());
+        EXPECT_EQ(cameras.GetTargetedFish(), kinds[tapped]);
+    }
 }
 
 } // namespace

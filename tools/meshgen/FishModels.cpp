@@ -1745,7 +1745,8 @@ int WriteFishContent(const fs::path& root, const fs::path& tables, std::size_t& 
     Json base = Node("AIBase_Penguin", glm::vec3(0));
     // Every fish carries the navigation agent (off) and the three movers: its behaviour states switch
     // each on or off as they move it. The walk child comes first (a land fish's state stops the first
-    // mover) and starts off: its foot fix would stand a swimming fish on the sea floor below it.
+    // mover) and starts off: its foot fix would stand a swimming fish on the sea floor below it. The
+    // fly child's turning rate lets a bird close on a point within a landing spot's holding reach.
     base["components"] = Json::array({{{"type", "NavMeshAgent"},
                                        {"enabled", false},
                                        {"radius", 0.35},
@@ -1754,7 +1755,7 @@ int WriteFishContent(const fs::path& root, const fs::path& tables, std::size_t& 
                                        {"angularSpeed", 120.0},
                                        {"stoppingDistance", 0.1}},
                                       {{"type", "Lumaro_WalkChild"}, {"enabled", false}},
-                                      {{"type", "Lumaro_FlyChild"}},
+                                      {{"type", "Lumaro_FlyChild"}, {"_damping", 2.0}},
                                       {{"type", "SchoolChild"}}});
     if (!WriteJson(root / "AI" / "common" / "AIBase_Penguin.prefab.json", base))
         ++failures;

@@ -180,8 +180,10 @@ struct Layout
                 const float f = std::sqrt(x * x + z * z) / std::max(Beach(angle), 0.001f);
                 if (turn >= to - from || f >= outer)
                     continue;
-                const float cx = terrain.islandCenter.x + x, cz = terrain.islandCenter.z + z, h = 0.5f * kCell;
-                for (const auto& [dx, dz] : {std::pair{-h, -h}, std::pair{-h, h}, std::pair{h, h}, std::pair{h, -h}})
+                const float cx = terrain.islandCenter.x + x, cz = terrain.islandCenter.z + z,
+                            h = 0.5f * kCell;
+                for (const auto& [dx, dz] :
+                     {std::pair{-h, -h}, std::pair{-h, h}, std::pair{h, h}, std::pair{h, -h}})
                     vertices.push_back(Vec3(Ground(cx + dx, cz + dz)));
                 for (int i : {0, 1, 2, 0, 2, 3})
                     indices.push_back(count + i);
@@ -392,7 +394,8 @@ int WriteAIController(const fs::path& root, const fs::path& tables, const Terrai
     With(walkRoot, Component("CWalkControllerContainer",
                              {{"controllerArray", setNames}, {"collisionMesh", meshNames}}));
 
-    // Flocks circle over the island and the shore.
+    // Flocks circle over the island and the shore. A flock's roaming box is centred in world space, on
+    // the controller (the AI root stands at the origin), and holds the landing spots.
     Json& flyRoot = With(Child(ai, Node("FlyControllers")), Component("CFlyControllerContainer"));
     for (std::size_t i = 0; i < flocks.size(); ++i)
     {
@@ -400,14 +403,18 @@ int WriteAIController(const fs::path& root, const fs::path& tables, const Terrai
             2.0f * kPi * static_cast<float>(i) / static_cast<float>(std::max<std::size_t>(flocks.size(), 1));
         glm::vec3 p = at.Land(a, 0.5f);
         p.y = 10.0f + 2.0f * static_cast<float>(i);
-        Json& flock = With(Child(flyRoot, Node(flocks[i], p)), Component("Lumaro_FlyController"));
+        Json& flock =
+            With(Child(flyRoot, Node(flocks[i], p)),
+                 Component("Lumaro_FlyController", {{"moveArea", Vec3(glm::vec3(10.0f, 2.0f, 5.0f))},
+                                                    {"currentMoveAreaPosition", Vec3(p)},
+                                                    {"waypointArea", Vec3(glm::vec3(3.0f, 1.0f, 3.0f))}}));
         // Two places in the flock's air where a bird is caught, held and turned for a while.
         for (int k = 0; k < 2; ++k)
         {
             char spot[32];
             std::snprintf(spot, sizeof(spot), "LandingSpot_%d", k);
-            Json& node = With(Child(flock, Node(spot, glm::vec3(k == 0 ? -8.0f : 8.0f, -2.0f, 0.0f))),
-                              Component("SphereCollider", {{"isTrigger", true}, {"radius", 1.5}}));
+            Json& node = With(Child(flock, Node(spot, glm::vec3(k == 0 ? -5.0f : 5.0f, -1.0f, 0.0f))),
+                              Component("SphereCollider", {{"isTrigger", true}, {"radius", 2.0}}));
             With(node, Component("Lumaro_LandingSpot", {{"landWaitTime", 4.0}}));
         }
     }

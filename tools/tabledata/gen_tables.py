@@ -353,6 +353,7 @@ def build_fish(corals):
         place = "Fly" if mv in ("Land_Fly", "Land_Fly_Surface") else ("Sea" if mv.startswith("Ocean") else "Land")
         scale = {"SMALL": 0.8, "MEDIUM": 1.0, "LARGE": 1.4}[size]
         walks = mv in ("Land", "Land_Ocean", "Land_Surface")
+        flies = place == "Fly"
         school = fishdata.SCHOOL.get(extra.get("school"), "") or fishdata.FLY.get(extra.get("fly"), "")
         fish_rows.append({
             "idx": idx, "list_order": (order + 1) * 10,
@@ -377,9 +378,10 @@ def build_fish(corals):
             "ingame_scale_max": round(scale * 1.1, 2),
             "management_scale": 1.0, "management_speed": 1.0, "management_offset": 0.0,
             "child_idx": 0,
-            "walking_speed": 1.2 if walks else 0.0,
-            "walking_speed_min": 1.0 if walks else 0.0,
-            "walking_speed_max": 1.5 if walks else 0.0,
+            # A bird's fly child takes its flying speed from the walking-speed columns.
+            "walking_speed": 1.2 if walks else (3.0 if flies else 0.0),
+            "walking_speed_min": 1.0 if walks else (2.5 if flies else 0.0),
+            "walking_speed_max": 1.5 if walks else (3.5 if flies else 0.0),
             "turn_speed": 120.0, "creation_place": place,
         })
         ai_rows.append(ai_profile(idx, mv, extra))

@@ -139,6 +139,8 @@ void CFishResourceManager::GenerateColliderAutomatically(lumar::GameObject& obje
     {
         auto& sphere = pelvis->gameObject().AddComponent<lumar::physics::SphereCollider>();
         sphere.SetTrigger(true);
+        // A tap's ray hits the part that carries the collider: it is tagged as the fish is.
+        pelvis->gameObject().SetTag(object.tag());
         return;
     }
     auto& sphere = object.AddComponent<lumar::physics::SphereCollider>();

@@ -61,8 +61,8 @@ TEST_F(CFishManagerTests, InitializeRegistersEveryFishMessageOnce)
     Manager();
     for (GAME_MESSAGE message :
          {GAME_MESSAGE::POST_CREATE_USER, GAME_MESSAGE::BUY_FISH, GAME_MESSAGE::ADD_FISH,
-          GAME_MESSAGE::ADD_FISH_TO_USERDATA, GAME_MESSAGE::PLAY_FISH_CREATION_SCENE, GAME_MESSAGE::TEST_BUY_FISH,
-          GAME_MESSAGE::REQUEST_FISH_TO_TANK, GAME_MESSAGE::CONFIRM_FISH_TO_TANK,
+          GAME_MESSAGE::ADD_FISH_TO_USERDATA, GAME_MESSAGE::PLAY_FISH_CREATION_SCENE,
+          GAME_MESSAGE::TEST_BUY_FISH, GAME_MESSAGE::REQUEST_FISH_TO_TANK, GAME_MESSAGE::CONFIRM_FISH_TO_TANK,
           GAME_MESSAGE::REQUEST_FISH_TO_INVENTORY, GAME_MESSAGE::CONFIRM_FISH_TO_INVENTORY,
           GAME_MESSAGE::BUY_FISH_TANK, GAME_MESSAGE::REFRESH_LIVE_FISHES, GAME_MESSAGE::TUTORIAL_FISH_FOCUS,
           GAME_MESSAGE::CHECK_DUO_FISH, GAME_MESSAGE::MAP_EXPANDED})
@@ -79,6 +79,40 @@ TEST_F(CFishManagerTests, InitializeTrimsASavedTankOverTheCap)
     EXPECT_EQ(TankCount(kA), LiveCount(kA));
     EXPECT_EQ(TankCount(kB), LiveCount(kB));
 }
+
+struct TrimCase
+{
+    const char* name;
+    std::vector<std::pair<int, int>> saved; // the saved tank, over the cap of 5
+};
+void PrintTo(const TrimCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class CFishManagerTrim : public CFishManagerTests, public ::testing::WithParamInterface<TrimCase>
+{
+};
+
+TEST_P(CFishManagerTrim, InitializeLeavesTheLiveFishOfTheTrimmedTank)
+{
+    StartWith(GetParam().saved);
+    ASSERT_EQ(CFishManager::GetMaxLiveCount(), 5);
+    EXPECT_EQ(ActiveTank(Original()).GetTotalFishCount(), 5);
+    EXPECT_EQ(static_cast<int>(manager->liveFishes.size()), 5);
+    for (const auto& [idx, count] : GetParam().saved)
+    {
+        EXPECT_EQ(LiveCount(idx), TankCount(idx)) << idx;
+        EXPECT_LE(TankCount(idx), count) << idx;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Tanks, CFishManagerTrim,
+                         ::testing::Values(TrimCase{"OneKind", {{kA, 8}}},
+                                           TrimCase{"TwoKinds", {{kA, 4}, {kB, 4}}},
+                                           TrimCase{"OneKindAndASingle", {{kA, 7}, {kB, 1}}},
+                                           TrimCase{"SingleFirst", {{kB, 1}, {kA, 7}}}),
+                         [](const auto& p) { return std::string(p.param.name); });
 
 struct RefreshCase
 {
@@ -133,7 +167,8 @@ TEST_P(CFishManagerRefresh, RemovesTheFirstLiveFishOrCreatesTheMissingOnesWithou
 }
 
 INSTANTIATE_TEST_SUITE_P(Counts, CFishManagerRefresh,
-                         ::testing::Values(RefreshCase{"MoreLiveThanInTank", 4, 2}, RefreshCase{"FewerLiveThanInTank", 2, 4},
+                         ::testing::Values(RefreshCase{"MoreLiveThanInTank", 4, 2},
+                                           RefreshCase{"FewerLiveThanInTank", 2, 4},
                                            RefreshCase{"AllGone", 3, 0}, RefreshCase{"InLine", 2, 2}),
                          [](const auto& p) { return std::string(p.param.name); });
 
@@ -151,7 +186,9 @@ TEST_F(CFishManagerTests, RemovingMoreThanAreAliveLogsTheOverflowAndRemovesNothi
     StartWith({{kA, 2}});
     lumar::testing::LogCapture log;
     EXPECT_FALSE(manager->RemoveFishInstances(Row(kA), 3));
-    EXPECT_EQ(log.Count(lumar::LogLevel::Error, "[CFishManager] Overflow fish count. will remove 3,  current live 2"), 1);
+    EXPECT_EQ(log.Count(lumar::LogLevel::Error,
+                        "[CFishManager] Overflow fish count. will remove 3,  current live 2"),
+              1);
     EXPECT_EQ(LiveCount(kA), 2);
     EXPECT_FALSE(manager->RemoveFishInstances(Row(kA), -1));
     EXPECT_EQ(LiveCount(kA), 2);
@@ -211,7 +248,7 @@ struct CapCase
 {
     const char* name;
     std::vector<std::pair<int, int>> tank;
-    int protectedIdx; // 0: none
+    int protectedIdx;            // 0: none
     std::map<int, int> expected; // tank counts after the cap
 };
 void PrintTo(const CapCase& c, std::ostream* os)
@@ -243,7 +280,8 @@ INSTANTIATE_TEST_SUITE_P(
     Tanks, CFishManagerCap,
     ::testing::Values(CapCase{"AtTheCapNothingMoves", {{kA, 3}, {kB, 2}}, 0, {{kA, 3}, {kB, 2}}},
                       CapCase{"ProtectedFishStays", {{kA, 4}, {kB, 3}}, kA, {{kA, 4}, {kB, 1}}},
-                      CapCase{"ProtectedFishStaysWhileOthersEmpty", {{kA, 4}, {kB, 1}, {kC, 1}}, kA, {{kA, 4}}},
+                      CapCase{
+                          "ProtectedFishStaysWhileOthersEmpty", {{kA, 4}, {kB, 1}, {kC, 1}}, kA, {{kA, 4}}},
                       CapCase{"OnlySpeciesSendsItselfBack", {{kA, 7}}, kA, {{kA, 5}}},
                       CapCase{"OthersGoneThenItself", {{kA, 6}, {kB, 1}}, kA, {{kA, 5}, {kB, 0}}}),
     [](const auto& p) { return std::string(p.param.name); });
@@ -314,15 +352,40 @@ TEST_P(CFishManagerSpawnCap, TheNewFishStaysAndTheUnitSentBackLeavesTheScene)
 INSTANTIATE_TEST_SUITE_P(
     Spawns, CFishManagerSpawnCap,
     ::testing::Values(
-        SpawnCase{"UnderTheCapNothingLeaves", {{kA, 3}}, GAME_MESSAGE::ADD_FISH, kB, false, {{kA, 3}, {kB, 1}},
-                  {{kA, 3}, {kB, 1}}, 0},
-        SpawnCase{"AnotherKindIntoAFullTank", {{kA, 5}}, GAME_MESSAGE::ADD_FISH, kB, false, {{kA, 4}, {kB, 1}},
-                  {{kA, 4}, {kB, 1}}, 1},
-        SpawnCase{"TheOnlyKindIntoAFullTank", {{kA, 5}}, GAME_MESSAGE::ADD_FISH, kA, true, {{kA, 5}}, {{kA, 5}}, 1},
-        SpawnCase{"AFullTankOfTwoKindsGivesUpTheOther", {{kA, 2}, {kB, 3}}, GAME_MESSAGE::ADD_FISH, kA, true,
-                  {{kA, 3}, {kB, 2}}, {{kA, 3}, {kB, 2}}, 1},
-        SpawnCase{"TheArrivalSceneAloneChangesNoRecord", {{kA, 5}}, GAME_MESSAGE::PLAY_FISH_CREATION_SCENE, kB, true,
-                  {{kA, 5}, {kB, 0}}, {{kA, 5}, {kB, 1}}, 0}),
+        SpawnCase{"UnderTheCapNothingLeaves",
+                  {{kA, 3}},
+                  GAME_MESSAGE::ADD_FISH,
+                  kB,
+                  false,
+                  {{kA, 3}, {kB, 1}},
+                  {{kA, 3}, {kB, 1}},
+                  0},
+        SpawnCase{"AnotherKindIntoAFullTank",
+                  {{kA, 5}},
+                  GAME_MESSAGE::ADD_FISH,
+                  kB,
+                  false,
+                  {{kA, 4}, {kB, 1}},
+                  {{kA, 4}, {kB, 1}},
+                  1},
+        SpawnCase{
+            "TheOnlyKindIntoAFullTank", {{kA, 5}}, GAME_MESSAGE::ADD_FISH, kA, true, {{kA, 5}}, {{kA, 5}}, 1},
+        SpawnCase{"AFullTankOfTwoKindsGivesUpTheOther",
+                  {{kA, 2}, {kB, 3}},
+                  GAME_MESSAGE::ADD_FISH,
+                  kA,
+                  true,
+                  {{kA, 3}, {kB, 2}},
+                  {{kA, 3}, {kB, 2}},
+                  1},
+        SpawnCase{"TheArrivalSceneAloneChangesNoRecord",
+                  {{kA, 5}},
+                  GAME_MESSAGE::PLAY_FISH_CREATION_SCENE,
+                  kB,
+                  true,
+                  {{kA, 5}, {kB, 0}},
+                  {{kA, 5}, {kB, 1}},
+                  0}),
     [](const auto& p) { return std::string(p.param.name); });
 
 TEST_F(CFishManagerTests, MaxLiveCountGrowsWithOwnedCorals)
@@ -330,7 +393,8 @@ TEST_F(CFishManagerTests, MaxLiveCountGrowsWithOwnedCorals)
     EXPECT_EQ(CFishManager::GetMaxLiveCount(), 5);
     user->userData().corals.emplace_back(101, 1, 0);
     user->userData().corals.emplace_back(102, 0, 0);
-    EXPECT_EQ(CFishManager::GetMaxLiveCount(), 5 + 5) << "coral 101 (level 1) adds 5; 102 at level 0 adds none";
+    EXPECT_EQ(CFishManager::GetMaxLiveCount(), 5 + 5)
+        << "coral 101 (level 1) adds 5; 102 at level 0 adds none";
 }
 
 TEST_F(CFishManagerTests, CurrentLiveCountIsTheActivatedTanksTotalAndZeroWithoutATank)
@@ -359,8 +423,11 @@ TEST_F(CFishManagerTests, MainCellListHoldsNormalFishAndHiddenOnesOnceUnlocked)
     list = CFishManager::FindFishListForMainCell();
     EXPECT_EQ(std::count(list.begin(), list.end(), hidden), 1);
     // Table order is kept.
-    EXPECT_TRUE(std::is_sorted(list.begin(), list.end(), [&](const RefFish* a, const RefFish* b)
-                               { return std::find(normal.begin(), normal.end(), a) < std::find(normal.begin(), normal.end(), b); }));
+    EXPECT_TRUE(std::is_sorted(list.begin(), list.end(),
+                               [&](const RefFish* a, const RefFish* b) {
+                                   return std::find(normal.begin(), normal.end(), a) <
+                                          std::find(normal.begin(), normal.end(), b);
+                               }));
 }
 
 TEST_F(CFishManagerTests, MainCellPastTheEndIsNullWithALogLine)

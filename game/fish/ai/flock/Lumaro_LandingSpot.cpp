@@ -68,7 +68,7 @@ void Lumaro_LandingSpot::ReleaseTarget()
         own->SetEnabled(true);
 }
 
-void Lumaro_LandingSpot::OnDestroy()
+void Lumaro_LandingSpot::LetGo()
 {
     if (IChild* child = target())
     {
@@ -76,6 +76,11 @@ void Lumaro_LandingSpot::OnDestroy()
         child->ChangeMoveState(true);
     }
     Forget();
+}
+
+void Lumaro_LandingSpot::OnDestroy()
+{
+    LetGo();
 }
 
 void Lumaro_LandingSpot::OnTriggerEnter(lumar::physics::Collider& other)
@@ -112,6 +117,15 @@ void Lumaro_LandingSpot::LateUpdate()
     {
         if (target_ != nullptr)
             Forget();
+        return;
+    }
+    // A bird that left the sky (its fish went back to its pool, or its state let go of the fly child)
+    // would hold the spot for good: it is let go, free to move when it flies again.
+    if (!targetComponent_->isActiveAndEnabled())
+    {
+        LetGo();
+        if (lumar::physics::Collider* own = _collider.get())
+            own->SetEnabled(true);
         return;
     }
     if (landing_ && lumar::Time::time() > landingTime_ + landWaitTime)

@@ -22,7 +22,7 @@ public:
     // Takes the spot's own collider.
     void Awake() override;
     // Calls a bound child in while 5 units or more away, holds and turns it within 0.5 units,
-    // releases it landWaitTime seconds after it landed.
+    // releases it landWaitTime seconds after it landed; lets go of a child no longer active.
     void LateUpdate() override;
     // A bound child is let go when the spot goes away.
     void OnDestroy() override;
@@ -48,6 +48,8 @@ public:
 
 private:
     void Forget();
+    // Unbinds the child, free to move again, without sending it anywhere.
+    void LetGo();
 
     IChild* target_ = nullptr;
     lumar::Weak<lumar::Component> targetComponent_;

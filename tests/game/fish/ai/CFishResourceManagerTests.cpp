@@ -134,7 +134,8 @@ TEST(CFishResourceManager, WithABaseEachPooledObjectWrapsACopyOfTheModel)
     EXPECT_EQ(model->localPosition(), glm::vec3(0.0f));
     // The wrapper is what gets the tag; the collider goes on the model's Pelvis.
     EXPECT_EQ(object->tag(), "Fish");
-    EXPECT_NE(model->Find("Body/Bip Pelvis")->gameObject().GetComponent<lumar::physics::SphereCollider>(), nullptr);
+    EXPECT_NE(model->Find("Body/Bip Pelvis")->gameObject().GetComponent<lumar::physics::SphereCollider>(),
+              nullptr);
 }
 
 TEST(CFishResourceManager, AMissingBaseLeavesTheModelsUnwrapped)
@@ -216,9 +217,12 @@ TEST(CFishResourceManager, TheColliderIsMadeOnceByTheModelsShape)
             else
             {
                 ASSERT_EQ(spheres.size(), 1u) << c.fish;
-                lumar::Transform* host = *c.sphereOn ? object->transform().Find(c.sphereOn) : &object->transform();
+                lumar::Transform* host =
+                    *c.sphereOn ? object->transform().Find(c.sphereOn) : &object->transform();
                 EXPECT_EQ(&spheres[0]->transform(), host) << c.fish;
                 EXPECT_TRUE(spheres[0]->isTrigger());
+                // A tap's ray hits the collider's object: it is tagged as the fish is.
+                EXPECT_EQ(host->gameObject().tag(), "Fish") << c.fish;
             }
             pools.Push(object, c.fish);
         }
@@ -233,7 +237,8 @@ TEST(CFishResourceManager, TheRootSphereIsCentredOnTheRenderersBounds)
     auto* body = lumar::GameObject::Create("Body", &object->transform());
     body->transform().SetLocalPosition(glm::vec3(0.0f, 1.0f, 0.0f));
     auto mesh = std::make_shared<lumar::render::Mesh>();
-    mesh->vertices = {{glm::vec3(-1.0f, 0.0f, 0.0f)}, {glm::vec3(1.0f, 2.0f, 0.0f)}, {glm::vec3(1.0f, 0.0f, 4.0f)}};
+    mesh->vertices = {
+        {glm::vec3(-1.0f, 0.0f, 0.0f)}, {glm::vec3(1.0f, 2.0f, 0.0f)}, {glm::vec3(1.0f, 0.0f, 4.0f)}};
     mesh->indices = {0, 1, 2};
     mesh->RecalculateBounds();
     body->AddComponent<lumar::render::MeshFilter>().mesh = mesh;

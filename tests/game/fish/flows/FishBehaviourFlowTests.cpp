@@ -1,6 +1,7 @@
 // Two hundred live fish of every movement type in the real game headless, on the fully evolved map, for
 // minutes of play at a fixed frame step: sea fish stay in the water, land fish on walkable ground,
-// wandering fish keep moving, and every behaviour each movement type can reach is reached.
+// birds above the water, wandering and flying fish keep moving, and every behaviour each movement type
+// can reach is reached.
 
 #include <gtest/gtest.h>
 
@@ -166,7 +167,7 @@ struct Watched
     std::set<STATE> entered;
     float changedAt = 0.0f; // play time of the last state change
     float bodyLength = 0.2f;
-    // The current stuck window: open while the fish wanders.
+    // The current stuck window: open while the fish wanders or flies.
     bool windowOpen = false;
     float windowStart = 0.0f;
     glm::vec3 windowFrom{0.0f};
@@ -346,6 +347,8 @@ protected:
             if (!inside)
                 Fault(outOfWater, w, "outside the water");
         }
+        if (settled && state == STATE::FLYING && p.y <= sea.max.y + kWaterTolerance)
+            Fault(underWater, w, "at or under the water line");
         if (settled && state == STATE::WANDER)
         {
             const auto hit = lumar::nav::Navigation::SamplePosition(p, kNavTolerance);
@@ -359,9 +362,11 @@ protected:
             }
         }
 
-        if (state != STATE::WANDER)
+        if (state != STATE::WANDER && state != STATE::FLYING)
             return;
-        const Lumaro_WalkChild* walk = w.fish->gameObject().GetComponent<Lumaro_WalkChild>();
+        const bool flying = state == STATE::FLYING;
+        const Lumaro_WalkChild* walk =
+            flying ? nullptr : w.fish->gameObject().GetComponent<Lumaro_WalkChild>();
         if (!w.windowOpen)
         {
             w.windowOpen = true;
@@ -371,7 +376,9 @@ protected:
             w.windowSamples = 0;
             w.windowRestingInController = 0;
         }
-        w.windowMoved = std::max(w.windowMoved, Horizontal(p, w.windowFrom));
+        // A bird may climb or sink as it flies; a walker moves over the ground.
+        w.windowMoved =
+            std::max(w.windowMoved, flying ? glm::distance(p, w.windowFrom) : Horizontal(p, w.windowFrom));
         ++w.windowSamples;
         // A wake-up lets the idle or sit wait under way finish: the child still stands by design.
         if (walk != nullptr && walk->spawner() != nullptr &&
@@ -386,7 +393,9 @@ protected:
             char what[160];
             std::snprintf(what, sizeof what, "moved %.2f in %.0f s, under its body length %.2f%s",
                           w.windowMoved, kStuckWindow, w.bodyLength,
-                          walk == nullptr || walk->spawner() == nullptr ? " (in no walk controller)" : "");
+                          flying                                          ? ""
+                          : walk == nullptr || walk->spawner() == nullptr ? " (in no walk controller)"
+                                                                          : "");
             Fault(stuck, w, what);
         }
         w.windowOpen = false;
@@ -403,7 +412,7 @@ protected:
     lumar::render::Bounds sea;
     std::vector<Watched> watched;
     std::vector<std::string> thrown;
-    Faults outOfWater, offMesh, stuck;
+    Faults outOfWater, underWater, offMesh, stuck;
 };
 
 std::string Lines(const std::vector<std::string>& list)
@@ -445,8 +454,9 @@ TEST_F(FishBehaviourFlowTests, TwoHundredFishKeepToTheirPlacesAndReachEveryBehav
 
     EXPECT_TRUE(thrown.empty()) << "calls into the fish behaviour threw:" << Lines(thrown);
     EXPECT_EQ(outOfWater.count, 0) << "sea fish left the water" << Lines(outOfWater);
+    EXPECT_EQ(underWater.count, 0) << "flying fish went under the water" << Lines(underWater);
     EXPECT_EQ(offMesh.count, 0) << "land fish left the walkable ground" << Lines(offMesh);
-    EXPECT_EQ(stuck.count, 0) << "wandering fish stood still" << Lines(stuck);
+    EXPECT_EQ(stuck.count, 0) << "wandering and flying fish stood still" << Lines(stuck);
 
     // Per movement type: the behaviours its fish can reach, and those they did.
     std::map<std::string, std::set<STATE>> reachable, entered;

@@ -341,5 +341,47 @@ TEST(Lumaro_LandingSpot, ADestroyedChildFreesTheSpot)
     EXPECT_FALSE(landing.spot->landing());
 }
 
+// A bird whose fish went back to its pool, or whose flying state let go of its fly child, would
+// otherwise keep the spot from every other bird.
+TEST(Lumaro_LandingSpot, AChildThatLeavesTheSkyFreesTheSpotAndMayMoveAgain)
+{
+    enum class Leaves
+    {
+        ObjectDeactivated,
+        FlyChildDisabled,
+    };
+    struct Case
+    {
+        Leaves how;
+        float distance; // held within half a unit, called in from five
+    };
+    const Case cases[] = {{Leaves::ObjectDeactivated, 0.3f},
+                          {Leaves::ObjectDeactivated, 6.0f},
+                          {Leaves::FlyChildDisabled, 0.3f},
+                          {Leaves::FlyChildDisabled, 6.0f}};
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(::testing::Message() << static_cast<int>(c.how) << " at " << c.distance);
+        Landing landing(c.distance);
+        landing.world.driver().Step();
+        ASSERT_TRUE(landing.spot->HasChild());
+        if (c.how == Leaves::ObjectDeactivated)
+            landing.child->gameObject().SetActive(false);
+        else
+            landing.child->SetEnabled(false);
+        landing.world.driver().Step();
+        EXPECT_FALSE(landing.spot->HasChild());
+        EXPECT_FALSE(landing.spot->landing());
+        EXPECT_TRUE(landing.child->ValidSpot(landing.spot)) << "the child is bound to no spot";
+        EXPECT_TRUE(landing.child->move()) << "a held child is not left frozen";
+
+        // The spot catches the next bird at once.
+        lumar::GameObject& next = landing.world.MakeFish(kFlier, {0, 0, 0}, kFlierParts);
+        auto& collider = next.AddComponent<lumar::physics::SphereCollider>();
+        landing.spot->OnTriggerEnter(collider);
+        EXPECT_EQ(landing.spot->target(), next.GetComponent<Lumaro_FlyChild>());
+    }
+}
+
 } // namespace
 } // namespace ExpansionMap
