@@ -737,7 +737,8 @@ TEST_F(ScriptedPlayPicture, TheMenuSaysComingSoonAndTheBarReturnsAfterTheEvoluti
     ASSERT_NE(column, nullptr);
     ASSERT_GT(column->childCount(), 0) << "a notice shows";
     const lumar::ui::Rect toast = lumar::ui::EnsureRect(column->GetChild(0)->gameObject()).CanvasRect();
-    for (const char* button : {"Btn_View", "Btn_Mail", "Btn_Achievement", "Btn_Option"})
+    for (const char* button :
+         {"Btn_View", "Btn_View/Btn_View_Reset", "Btn_Mail", "Btn_Achievement", "Btn_Option"})
         EXPECT_FALSE(overlap(toast, rectOf(std::string("UI_Top_Menu/Top_Menu/Menu/") + button))) << button;
 
     const RefStone* row = RefStone::FindDefault();
