@@ -297,9 +297,31 @@ void CUIManager::initialize()
         add_object(e.state, e.path, e.underPopup);
     if (main_root_ == nullptr)
         main_root_ = get_object(UI_STATE::MAIN_UI);
+    PutWorldEffectsUnderTheHud();
     // The freshly built screens go off at once; from now on popups fade in and out.
     hide_all();
     tweensEnabled_ = true;
+}
+
+void CUIManager::PutWorldEffectsUnderTheHud()
+{
+    // The tap amounts stand at world points, so the HUD's screens (and its open menu) cover them.
+    lumar::GameObject* effect = get_object(UI_STATE::EFFECT_VITALITY);
+    if (effect == nullptr)
+        return;
+    lumar::Transform* parent = effect->transform().parent();
+    int lowest = -1;
+    for (UI_STATE state : {UI_STATE::MAIN_UI, UI_STATE::MAIN_DEFAULT, UI_STATE::MAIN_TOP})
+    {
+        lumar::GameObject* screen = get_object(state);
+        if (screen == nullptr || screen->transform().parent() != parent)
+            continue;
+        const int index = screen->transform().GetSiblingIndex();
+        lowest = lowest < 0 ? index : std::min(lowest, index);
+    }
+    const int mine = effect->transform().GetSiblingIndex();
+    if (lowest >= 0 && mine > lowest)
+        effect->transform().SetSiblingIndex(lowest);
 }
 
 lumar::GameObject* CUIManager::InstantiateScreen(UI_STATE state, const std::string& path)

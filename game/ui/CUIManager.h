@@ -196,6 +196,8 @@ private:
     void PlayCloseTween(UI_STATE state, lumar::GameObject& object);
     void FinishClosing(UI_STATE state);
     lumar::GameObject* InstantiateScreen(UI_STATE state, const std::string& path);
+    // Moves the effects shown at world points (EFFECT_VITALITY) below the HUD's screens.
+    void PutWorldEffectsUnderTheHud();
 
     CExclusivePopupManager* exclusivePopupManager_ = nullptr;
     std::map<UI_STATE, lumar::GameObject*> ui_states;

@@ -49,6 +49,8 @@
 #include "game/ui/hud/CMainUI.h"
 #include "engine/ui/Selectable.h"
 #include "game/ui/hud/CStoneVitalityPool.h"
+#include "game/ui/hud/CMainNextFishNotiSlot.h"
+#include "game/ui/menus/CMainMenuStone.h"
 #include "game/ui/menus/ProgressViews.h"
 #include "game/frame/Utility.h"
 #include "engine/ui/Localization.h"
@@ -735,7 +737,8 @@ TEST_F(ScriptedPlayPicture, TheMenuSaysComingSoonAndTheBarReturnsAfterTheEvoluti
     ASSERT_NE(column, nullptr);
     ASSERT_GT(column->childCount(), 0) << "a notice shows";
     const lumar::ui::Rect toast = lumar::ui::EnsureRect(column->GetChild(0)->gameObject()).CanvasRect();
-    for (const char* button : {"Btn_View", "Btn_Mail", "Btn_Achievement", "Btn_Option"})
+    for (const char* button :
+         {"Btn_View", "Btn_View/Btn_View_Reset", "Btn_Mail", "Btn_Achievement", "Btn_Option"})
         EXPECT_FALSE(overlap(toast, rectOf(std::string("UI_Top_Menu/Top_Menu/Menu/") + button))) << button;
 
     const RefStone* row = RefStone::FindDefault();
@@ -751,6 +754,208 @@ TEST_F(ScriptedPlayPicture, TheMenuSaysComingSoonAndTheBarReturnsAfterTheEvoluti
     Shot("after_evolution.png");
     EXPECT_GT(rectOf("Main_Default/Bottom_Menu/Bottom_Menu/Btn_Menu").size().y, 10.0f)
         << "the bottom bar is back";
+}
+
+// Whether two canvas rectangles share any area.
+bool Overlap(const lumar::ui::Rect& a, const lumar::ui::Rect& b)
+{
+    return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
+}
+
+// Whether `inner` lies inside `outer`, give or take `slack`.
+bool Inside(const lumar::ui::Rect& inner, const lumar::ui::Rect& outer, float slack = 0.5f)
+{
+    return inner.min.x >= outer.min.x - slack && inner.min.y >= outer.min.y - slack &&
+           inner.max.x <= outer.max.x + slack && inner.max.y <= outer.max.y + slack;
+}
+
+// The extent of a text's laid-out glyphs in its own rectangle space (origin at the lower left), or
+// an empty box for a text without glyphs.
+lumar::ui::Rect GlyphBox(lumar::ui::Text& label)
+{
+    const lumar::text::TextLayoutResult& layout = label.Layout();
+    if (layout.quads.empty())
+        return {};
+    lumar::ui::Rect box{glm::vec2(1e9f), glm::vec2(-1e9f)};
+    for (const lumar::text::GlyphQuad& q : layout.quads)
+    {
+        box.min = glm::min(box.min, glm::vec2(q.rect.x, q.rect.y));
+        box.max = glm::max(box.max, glm::vec2(q.rect.z, q.rect.w));
+    }
+    return box;
+}
+
+// The open menu in the window: the next-fish badge keeps the view, reset and other top buttons off
+// it, and for every fish in English, Korean and Japanese both of its texts are drawn inside their own
+// boxes (so the name never runs into the title, nor past the badge).
+TEST_F(ScriptedPlayPicture, TheNextFishBadgeFitsEveryNameAndLeavesTheTopButtonsFree)
+{
+    NewWorld("picture-badge");
+    ASSERT_EQ(play->StartGame(), "");
+    driver.Step(60);
+    lumar::Transform& ui = UIRoot::Get()->transform();
+    flows::ClickObject(driver, ui.Find("Main_Default/Bottom_Menu/Bottom_Menu/Btn_Menu")->gameObject());
+    driver.Step(60);
+    const std::string badgePath = "UI_Main/Main_Container/Container_Coming";
+    lumar::Transform* badge = ui.Find(badgePath);
+    ASSERT_NE(badge, nullptr);
+    ASSERT_TRUE(badge->gameObject().activeInHierarchy()) << "a new player has a next fish";
+    auto rectOf = [&](const std::string& path)
+    {
+        lumar::Transform* object = ui.Find(path);
+        EXPECT_NE(object, nullptr) << path;
+        return object != nullptr ? lumar::ui::EnsureRect(object->gameObject()).CanvasRect()
+                                 : lumar::ui::Rect{};
+    };
+    const lumar::ui::Rect badgeRect = rectOf(badgePath);
+    for (const char* button :
+         {"Btn_View", "Btn_View/Btn_View_Reset", "Btn_Mail", "Btn_Achievement", "Btn_Option"})
+    {
+        const std::string path = std::string("UI_Top_Menu/Top_Menu/Menu/") + button;
+        ASSERT_TRUE(ui.Find(path)->gameObject().activeInHierarchy()) << path;
+        EXPECT_FALSE(Overlap(badgeRect, rectOf(path))) << button << " sits on the badge";
+    }
+    Shot("hud_badge_en.png");
+
+    CMainNextFishNotiSlot* slot = badge->gameObject().GetComponent<CMainNextFishNotiSlot>();
+    ASSERT_NE(slot, nullptr);
+    lumar::ui::Text* title = slot->textTitle;
+    lumar::ui::Text* name = slot->textDesc;
+    ASSERT_NE(title, nullptr);
+    ASSERT_NE(name, nullptr);
+    EXPECT_TRUE(Inside(lumar::ui::EnsureRect(title->gameObject()).CanvasRect(), badgeRect));
+    EXPECT_TRUE(Inside(lumar::ui::EnsureRect(name->gameObject()).CanvasRect(), badgeRect));
+    EXPECT_FALSE(Overlap(lumar::ui::EnsureRect(title->gameObject()).CanvasRect(),
+                         lumar::ui::EnsureRect(name->gameObject()).CanvasRect()));
+    const RefFish* longest = nullptr;
+    std::size_t longestLength = 0;
+    for (const char* language : {"en", "ko", "ja"})
+    {
+        lumar::ui::Localization::Shared().SetLanguage(language);
+        for (const RefFish* row : CTableManager::Instance()->normalFishes)
+        {
+            slot->Refresh(*row);
+            for (lumar::ui::Text* label : {title, name})
+            {
+                const lumar::ui::Rect box = lumar::ui::EnsureRect(label->gameObject()).rect();
+                const lumar::ui::Rect own{glm::vec2(0.0f), box.size()};
+                EXPECT_TRUE(Inside(GlyphBox(*label), own, 1.5f))
+                    << language << " " << row->textcode_name << ": \"" << label->text << "\" at "
+                    << label->cachedFontSize() << " leaves its " << box.size().x << " x " << box.size().y
+                    << " box";
+            }
+            if (std::string_view(language) == "ja" && name->text.size() > longestLength)
+            {
+                longest = row;
+                longestLength = name->text.size();
+            }
+        }
+    }
+    ASSERT_NE(longest, nullptr);
+    slot->Refresh(*longest);
+    Shot("hud_badge_ja.png");
+    lumar::ui::Localization::Shared().SetLanguage("en");
+}
+
+// The open menu in the window: the stone cell's bonus label stays inside the cell, and a tap amount
+// shown over the menu panel is drawn under it.
+TEST_F(ScriptedPlayPicture, TheStoneCellsBonusLabelAndTheTapAmountStayInTheirPlaces)
+{
+    NewWorld("picture-menu-layers");
+    ASSERT_EQ(play->StartGame(), "");
+    driver.Step(60);
+    lumar::Transform& ui = UIRoot::Get()->transform();
+    flows::ClickObject(driver, ui.Find("Main_Default/Bottom_Menu/Bottom_Menu/Btn_Menu")->gameObject());
+    driver.Step(60);
+    const std::string cellPath =
+        std::string(MainMenuTabs::kStonePath) + "/Viewport/Content_Stone/Cell_Stone(Clone)/Cell";
+    lumar::Transform* cell = ui.Find(cellPath);
+    ASSERT_NE(cell, nullptr);
+    CMainMenuStoneCell* stoneCell = cell->parent()->gameObject().GetComponent<CMainMenuStoneCell>();
+    ASSERT_NE(stoneCell, nullptr);
+    BonusCellParam bonus;
+    bonus.bonus = BigInteger(std::int64_t{1234});
+    stoneCell->GetBonus(bonus);
+    driver.Step(10);
+    lumar::Transform* label = ui.Find(cellPath + "/SubText/SubText_GIft");
+    ASSERT_NE(label, nullptr);
+    ASSERT_TRUE(label->gameObject().activeInHierarchy());
+    const lumar::ui::Rect cellRect = lumar::ui::EnsureRect(cell->gameObject()).CanvasRect();
+    EXPECT_TRUE(Inside(lumar::ui::EnsureRect(label->gameObject()).CanvasRect(), cellRect))
+        << "the bonus label hangs out of the stone cell";
+
+    // A tap amount whose world point is seen in the middle of the menu panel.
+    lumar::ui::Canvas& canvas = *CUIManager::Instance().canvas();
+    const lumar::ui::Rect panel =
+        lumar::ui::EnsureRect(ui.Find("UI_Main/Main_Container/Container/Main_Menu")->gameObject())
+            .CanvasRect();
+    const glm::vec2 middle = canvas.CanvasToScreen(panel.center());
+    const lumar::render::Image before = Shot("menu_without_tap_amount.png");
+    const lumar::render::Camera* eye = lumar::render::Camera::main();
+    ASSERT_NE(eye, nullptr);
+    const glm::vec3 world = eye->ScreenToWorldPoint(glm::vec3(middle, 10.0f));
+    CStoneVitalityPool::Show("888", world.x, world.y, world.z, 1.0f, 1.0f);
+    const lumar::render::Image after = Shot("menu_tap_amount.png");
+    const lumar::ui::Rect box{middle - glm::vec2(80.0f, 30.0f), middle + glm::vec2(80.0f, 30.0f)};
+    // The amount's warm yellow glyphs (the panel there is dark and empty).
+    auto yellow = [&](const lumar::render::Image& image)
+    {
+        int n = 0;
+        for (int y = static_cast<int>(box.min.y); y < static_cast<int>(box.max.y); ++y)
+            for (int x = static_cast<int>(box.min.x); x < static_cast<int>(box.max.x); ++x)
+            {
+                const glm::u8vec4 p = image.GetPixel(x, image.height - 1 - y);
+                n += (p.r > 200 && p.g > 170 && p.b > 60) ? 1 : 0;
+            }
+        return n;
+    };
+    EXPECT_LE(yellow(after), yellow(before) + 20) << "the tap amount is drawn over the open menu";
+}
+
+// In the window, a plain coral level-up shows the new total and the cell's new level in the frame
+// of the click, not at the next payment.
+TEST_F(ScriptedPlayPicture, ACoralLevelUpShowsTheNewTotalAndLevelAtOnce)
+{
+    NewWorld("picture-coral-levelup");
+    ASSERT_EQ(play->StartGame(), "");
+    Records().vitality.currentVitality = BigInteger(std::int64_t{1000000});
+    driver.Step(10);
+    lumar::Transform& ui = UIRoot::Get()->transform();
+    auto& texts = lumar::ui::Localization::Shared();
+    flows::ClickObject(driver, ui.Find("Main_Default/Bottom_Menu/Bottom_Menu/Btn_Menu")->gameObject());
+    driver.Step(60);
+    flows::ClickObject(
+        driver, ui.Find("UI_Main/Main_Container/Container/Bottom_Menu/Bottom_Main/Btn_Coral")->gameObject());
+    driver.Step(30);
+    lumar::Transform* list = ui.Find(std::string(MainMenuTabs::kCoralPath) + "/Viewport/Content_Coral");
+    ASSERT_NE(list, nullptr);
+    ASSERT_GT(list->childCount(), 0);
+    const std::string cellPath = std::string(MainMenuTabs::kCoralPath) + "/Viewport/Content_Coral/" +
+                                 list->GetChild(0)->gameObject().name() + "/Cell";
+    lumar::GameObject& levelUp = ui.Find(cellPath + "/Btn_Set/Btn")->gameObject();
+    flows::ClickObject(driver, levelUp);
+    driver.Step(30);
+    ASSERT_EQ(Records().corals.size(), 1u) << "the first coral is bought";
+    CMainUI* hud = CUIManager::Instance().get_component<CMainUI>();
+    ASSERT_NE(hud, nullptr);
+    const RefCoral* row = RefCoral::Find(Records().corals[0].idx);
+    ASSERT_NE(row, nullptr);
+    auto* name = ui.Find(cellPath + "/Main_Text")->gameObject().GetComponent<lumar::ui::Text>();
+    // A few level-ups at different frames of the once-a-second payment.
+    for (int i = 0; i < 3; ++i)
+    {
+        const int level = Records().corals[0].level;
+        flows::ClickObject(driver, levelUp);
+        ASSERT_EQ(Records().corals[0].level, level + 1);
+        EXPECT_EQ(hud->text_vitality_total->text,
+                  Utility::StringTrans(Records().vitality.GetCurrentVitality(), 3))
+            << "level-up " << i;
+        EXPECT_EQ(name->text, texts.GetFormat("panel_listName",
+                                              {std::to_string(level + 1), texts.Get(row->textcode_name)}))
+            << "level-up " << i;
+        driver.Step(7 + 13 * i);
+    }
+    Shot("menu_coral_levelup.png");
 }
 
 // A few minutes of a first play in the window: the HUD shows a growing total and a non-zero income

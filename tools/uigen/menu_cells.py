@@ -66,7 +66,8 @@ def icon(icon_sprite):
 def sub_text():
     return node("SubText", [rect("HorStretchMiddle", (-560, 40), (-30, -14))], [
         node("Text", [rect("StretchAll", (0, 0)), text("0", 30, "#2e6b57")]),
-        node("SubText_GIft", [rect("HorStretchBottom", (0, 30), (0, -34), (0.5, 1))], [
+        # The bonus line sits just under the value, inside the cell.
+        node("SubText_GIft", [rect("HorStretchBottom", (0, 30), (0, -4), (0.5, 1))], [
             node("Text", [rect("StretchAll", (0, 0)), text("", 26, "#b26a00")]),
         ], active=False),
     ])

@@ -94,7 +94,11 @@ void RegisterHudHooks()
             bottom->animator->SetBool(CMainDefault::KEY_ANI_ISOPEN, true);
     };
     ui.readyToTutorial = [] { CMainNextFishNotiSlot::Hide(); };
+    AddHudRefreshToManagerHooks();
+}
 
+void AddHudRefreshToManagerHooks()
+{
     CStoneManagerHooks& stone = CStoneManager::Hooks();
     Append<const BigInteger&>(
         stone.onTapResult,

@@ -10,4 +10,9 @@ namespace ExpansionMap
 // CUIManager::Create and after the other hooks of the stone and coral managers are set.
 void RegisterHudHooks();
 
+// Adds the HUD's text refresh to the stone's and corals' hooks of taps, payments, purchases and
+// level-ups, after what they hold now; a hook that holds it already is left as it is. RegisterHudHooks
+// calls it; whoever replaces those hooks later calls it again.
+void AddHudRefreshToManagerHooks();
+
 } // namespace ExpansionMap

@@ -6,6 +6,7 @@
 
 #include "game/progression/CCoralManager.h"
 #include "game/progression/CStoneManager.h"
+#include "game/ui/hud/HudHooks.h"
 #include "game/ui/menus/CMainMenuCoral.h"
 #include "game/ui/menus/CMainMenuStone.h"
 #include "game/ui/menus/ProgressViews.h"
@@ -26,16 +27,19 @@ template <class Cell> Cell* CellOf(const std::any& cell)
 void ConnectProgressViews(CStoneView* stoneView, CCoralView* coralView)
 {
     CCoralManagerHooks& coral = CCoralManager::Hooks();
-    coral.refreshCell = [](const std::any& cell) {
+    coral.refreshCell = [](const std::any& cell)
+    {
         if (CMainMenuCoralCell* c = CellOf<CMainMenuCoralCell>(cell))
             c->Refresh();
     };
-    coral.showCellBonus = [](const std::any& cell, const BonusCellParam& param) {
+    coral.showCellBonus = [](const std::any& cell, const BonusCellParam& param)
+    {
         if (CMainMenuCoralCell* c = CellOf<CMainMenuCoralCell>(cell))
             c->GetBonus(param);
     };
     CStoneManagerHooks& stone = CStoneManager::Hooks();
-    stone.showCellBonus = [](const std::any& cell, const BonusCellParam& param) {
+    stone.showCellBonus = [](const std::any& cell, const BonusCellParam& param)
+    {
         if (CMainMenuStoneCell* c = CellOf<CMainMenuStoneCell>(cell))
             c->GetBonus(param);
     };
@@ -43,23 +47,28 @@ void ConnectProgressViews(CStoneView* stoneView, CCoralView* coralView)
     if (coralView != nullptr)
     {
         lumar::Weak<CCoralView> view(coralView);
-        coral.onRefreshCoralLifeTimeProgress = [view](int idx, float progress) {
+        coral.onRefreshCoralLifeTimeProgress = [view](int idx, float progress)
+        {
             if (CCoralView* v = view.get())
                 v->OnRefreshCoralLifeTimeProgress(idx, progress);
         };
-        coral.onCoralLifeCoralResult = [view](const BigInteger& income) {
+        coral.onCoralLifeCoralResult = [view](const BigInteger& income)
+        {
             if (CCoralView* v = view.get())
                 v->OnCoralLifeCoralResult(income);
         };
-        coral.onCoralBonusUpResult = [view](const BigInteger& bonus, const std::string& icon) {
+        coral.onCoralBonusUpResult = [view](const BigInteger& bonus, const std::string& icon)
+        {
             if (CCoralView* v = view.get())
                 v->OnCoralBonusUpResult(bonus, icon);
         };
-        coral.onCoralLevelUp = [view] {
+        coral.onCoralLevelUp = [view]
+        {
             if (CCoralView* v = view.get())
                 v->OnCoralLevelUp();
         };
-        coral.onRefresh = [view] {
+        coral.onRefresh = [view]
+        {
             if (CCoralView* v = view.get())
                 v->OnRefresh();
         };
@@ -67,27 +76,34 @@ void ConnectProgressViews(CStoneView* stoneView, CCoralView* coralView)
     if (stoneView != nullptr)
     {
         lumar::Weak<CStoneView> view(stoneView);
-        stone.onTapResult = [view](const BigInteger& amount) {
+        stone.onTapResult = [view](const BigInteger& amount)
+        {
             if (CStoneView* v = view.get())
                 v->OnTapResult(amount, 1.0f, 1.0f);
         };
-        stone.onArtifactTapResult = [view](const BigInteger& amount) {
+        stone.onArtifactTapResult = [view](const BigInteger& amount)
+        {
             if (CStoneView* v = view.get())
                 v->OnArtifactTapResult(amount);
         };
-        stone.onStoneBonusUpResult = [view](const BigInteger& bonus) {
+        stone.onStoneBonusUpResult = [view](const BigInteger& bonus)
+        {
             if (CStoneView* v = view.get())
                 v->OnStoneBonusUpResult(bonus);
         };
-        stone.onStoneLevelupResult = [view] {
+        stone.onStoneLevelupResult = [view]
+        {
             if (CStoneView* v = view.get())
                 v->OnStoneLevelupResult();
         };
-        stone.onStoneEvolutionResult = [view](bool play) {
+        stone.onStoneEvolutionResult = [view](bool play)
+        {
             if (CStoneView* v = view.get())
                 v->OnStoneEvolutionResult(play);
         };
     }
+    // The hooks above replace what the HUD had added to them; its text refresh goes back on.
+    AddHudRefreshToManagerHooks();
 }
 
 } // namespace ExpansionMap
