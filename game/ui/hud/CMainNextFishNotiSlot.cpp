@@ -10,6 +10,7 @@
 #include "game/ui/CAtlasManager.h"
 #include "game/ui/CUIManager.h"
 #include "game/ui/hud/CMainUI.h"
+#include "game/ui/hud/ComingSoon.h"
 #include "game/userdata/CUser.h"
 
 namespace ExpansionMap
@@ -34,9 +35,10 @@ void CMainNextFishNotiSlot::Show()
     if (slot == nullptr)
         return;
     CUser* user = CUser::Current();
-    const RefFish* fish = user != nullptr && !user->isDestroyed()
-                              ? user->userData().unlockManagement.unlockedFishInventory.FindLockedFishOrderByAsc()
-                              : nullptr;
+    const RefFish* fish =
+        user != nullptr && !user->isDestroyed()
+            ? user->userData().unlockManagement.unlockedFishInventory.FindLockedFishOrderByAsc()
+            : nullptr;
     if (fish == nullptr)
     {
         slot->gameObject().SetActive(false);
@@ -98,8 +100,7 @@ void CMainNextFishNotiSlot::OnLocalize()
 
 void CMainNextFishNotiSlot::OnTouch()
 {
-    if (const auto& show = CMainUI::hooks().showFishMenu)
-        show(refFish != nullptr ? std::any(refFish) : std::any());
+    CallOrComingSoon(CMainUI::hooks().showFishMenu, refFish != nullptr ? std::any(refFish) : std::any());
 }
 
 void CMainNextFishNotiSlot::OnDestroy()

@@ -512,6 +512,47 @@ TEST_F(ToastTest, TheGlobesTabsSayComingSoonUntilTheirViewIsWired)
     EXPECT_EQ(shown, std::vector<CMainUI::MENUTYPE_SOCIAL>{CMainUI::MENUTYPE_SOCIAL::MAILBOX});
 }
 
+// The next-fish badge leads to the fish menu: until that is wired, a tap on it says so.
+class ToastFishSlot : public ToastTest
+{
+public:
+    void SetUp() override
+    {
+        tables = UserDataTest::LoadTables();
+        ToastTest::SetUp();
+    }
+    void TearDown() override
+    {
+        ToastTest::TearDown();
+        tables.reset();
+    }
+    std::unique_ptr<CTableManager> tables;
+};
+
+TEST_F(ToastFishSlot, TheNextFishBadgeSaysComingSoonUntilTheFishMenuIsWired)
+{
+    StartPlay();
+    CMainNextFishNotiSlot::Show();
+    driver.Step(30);
+    const std::string notice = "common:" + lumar::ui::Localization::Shared().Get("common_coming_soon");
+    auto notices = [&]
+    {
+        const std::vector<std::string> column = Column();
+        return std::count(column.begin(), column.end(), notice);
+    };
+    const auto before = notices();
+    Click(UI_STATE::MAIN_UI, "Main_Container/Container_Coming/Icon_Set");
+    driver.Step(1);
+    EXPECT_EQ(notices(), before + 1);
+
+    int opened = 0;
+    CMainUI::hooks().showFishMenu = [&opened](const std::any&) { ++opened; };
+    Click(UI_STATE::MAIN_UI, "Main_Container/Container_Coming/Icon_Set");
+    driver.Step(1);
+    EXPECT_EQ(opened, 1);
+    EXPECT_EQ(notices(), before + 1);
+}
+
 // Under a popup a toast would wait: the notice is a dialog on top instead.
 TEST_F(ToastTest, TheNoticeOverAPopupIsADialog)
 {
