@@ -13,6 +13,9 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
+
+#include <fmt/format.h>
 
 #include "app/EmbeddedServer.h"
 #include "engine/anim/Animation.h"
@@ -40,6 +43,7 @@
 #include "engine/ui/UiSystem.h"
 #include "game/base/EnumNames.h"
 #include "game/root/GameScenes.h"
+#include "game/root/GameServices.h"
 #include "game/screens/CPopupServer.h"
 #include "game/ui/CPopupDialog.h"
 #include "game/ui/CUIManager.h"
@@ -323,6 +327,11 @@ int main(int argc, char** argv)
     ui.drawWithRenderer = !options.headless;
     lumar::ui::UiSystem::Install(engine, ui);
     ExpansionMap::RegisterGameScenes();
+    if (const std::vector<std::string_view> missing = ExpansionMap::MissingGameServices(); !missing.empty())
+    {
+        lumar::Log::Error("cannot start: {} not installed", fmt::join(missing, ", "));
+        return 1;
+    }
     ExpansionMap::TestIntro::unattended = options.headless;
 
     bool reachedTitle = false;

@@ -26,6 +26,7 @@
 #include "game/root/FishManagerHooks.h"
 #include "game/root/FishSceneHooks.h"
 #include "game/root/FishUnlockHooks.h"
+#include "game/root/GameServices.h"
 #include "game/root/SoundHooks.h"
 #include "game/root/standin/Screens.h"
 #include "game/scene/AudioManager.h"
@@ -140,6 +141,7 @@ void FillUiHooks()
 void RegisterGameScenes()
 {
     FillUiHooks();
+    InstallGameServices();
     TouchRotation::RegisterComponent();
     CameraMovement::RegisterComponents();
     using lumar::GameObject;

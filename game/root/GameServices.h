@@ -1,0 +1,26 @@
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+namespace ExpansionMap
+{
+
+// The game's upward interfaces: each is declared by the floor that needs it and called through
+// Service<I> (game/base/Service.h); root/ implements and installs them all here, before the first
+// frame. An interface listed here and not installed is a start-up error.
+//
+// | interface | declared in | implemented in root/ by |
+// |---|---|---|
+// (none yet: the hook tables of the floors become interfaces one concern at a time)
+
+// Installs every implementation (RegisterGameScenes calls it). Safe to call again.
+void InstallGameServices();
+
+// The names of the interfaces listed above that are not installed; empty when the game can start.
+std::vector<std::string_view> MissingGameServices();
+
+// For an implementation whose feature is not built yet: logs "<what>: not built yet" once per process.
+void LogNotBuiltYetOnce(std::string_view what);
+
+} // namespace ExpansionMap
