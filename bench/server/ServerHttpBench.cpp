@@ -86,7 +86,7 @@ std::string SaveBody(std::size_t bytes, std::mt19937& rng)
     for (char& c : data)
         c = kAlphabet[rng() % 64];
     P::SavePlayDataReq save;
-    save.playdataList = {{0, data, 0}};
+    save.playdataList = {{1, data, 0}}; // the main map
     return P::Write(save);
 }
 
@@ -209,8 +209,7 @@ std::vector<std::string> LogIn(net::io_context& io, tcp::endpoint server, int co
     for (int i = 0; i < count; ++i)
     {
         P::LoginReq login;
-        login.platform_id = "bench-" + run + "-" + std::to_string(i);
-        login.nickname = "bench";
+        login.nickname = "bench-" + run + "-" + std::to_string(i); // no platform id: a new guest account
         net::write(socket, net::buffer(Request("account/login/", P::Write(login), {})));
         http::response<http::string_body> answer;
         http::read(socket, buffer, answer);
