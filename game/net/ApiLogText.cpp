@@ -22,16 +22,18 @@ bool IsSecretName(std::string_view name)
     return false;
 }
 
-void MaskJson(nlohmann::ordered_json& value)
+// `parent` is the key the value sits under: the account record of a login answer ("user") carries
+// the login id (the request's "dbid") as its "id".
+void MaskJson(nlohmann::ordered_json& value, std::string_view parent = {})
 {
     if (value.is_object())
     {
         for (auto it = value.begin(); it != value.end(); ++it)
         {
-            if (IsSecretName(it.key()))
+            if (IsSecretName(it.key()) || (parent == "user" && it.key() == "id"))
                 it.value() = kMask;
             else
-                MaskJson(it.value());
+                MaskJson(it.value(), it.key());
         }
     }
     else if (value.is_array())
