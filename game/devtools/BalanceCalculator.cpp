@@ -12,6 +12,7 @@
 #include "engine/compat/NetNumber.h"
 #include "engine/core/Log.h"
 #include "game/base/EnumNames.h"
+#include "game/base/NumberUtil.h"
 #include "game/devtools/BalanceCalculator_local.h"
 #include "game/devtools/BalanceSheet.h"
 #include "game/devtools/ChangedFile.h"
@@ -52,7 +53,7 @@ void AppendInt(std::string& out, int64_t value)
 
 std::string UnitText(const BigInteger& value)
 {
-    return Utility::StringTrans(value, 3);
+    return NumberUtil::StringTrans(value, 3);
 }
 
 // The cache line of a record standing at level L: its values and bonus marks at L, so a record rebuilt
