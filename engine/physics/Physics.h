@@ -38,7 +38,7 @@ public:
     static std::optional<RaycastHit> Raycast(const Ray& ray, float maxDistance = kInfinity,
                                              LayerMask mask = kDefaultRaycastLayers,
                                              QueryTriggers triggers = QueryTriggers::Collide);
-    // Unity-style form: true with `hit` filled on a hit.
+    // Out-parameter form: true with `hit` filled on a hit.
     static bool Raycast(const Ray& ray, RaycastHit& hit, float maxDistance = kInfinity,
                         LayerMask mask = kDefaultRaycastLayers,
                         QueryTriggers triggers = QueryTriggers::Collide);

@@ -3,14 +3,22 @@
 // Shared by the calculator's sources only.
 
 #include <algorithm>
+#include <charconv>
 #include <chrono>
+#include <cstdint>
 #include <memory>
+#include <string>
+#include <system_error>
 #include <vector>
 
+#include "game/base/BigInteger.h"
+#include "game/base/NumberUtil.h"
 #include "game/devtools/BalanceCalculator.h"
 #include "game/devtools/BalanceSheet.h"
 #include "game/devtools/ChangedFile.h"
 #include "game/economy/GameFormula.h"
+#include "game/economy/Growth.h"
+#include "game/tables/RefBalanceCache.h"
 
 namespace ExpansionMap
 {
@@ -58,5 +66,40 @@ inline int StoneSteps(int maxSteps)
 {
     return std::max(0, std::min(maxSteps, GameFormula::stone_maxLevel() - 1));
 }
+
+// Text helpers of the calculator's sheets and caches.
+namespace BalanceText
+{
+inline const std::string kDashes(59, '-');
+
+// The shortest text that reads back to the same double, in the "C" form whatever the locale.
+inline void AppendDouble(std::string& out, double value)
+{
+    char buffer[64];
+    const auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value);
+    out.append(buffer, ec == std::errc() ? end : buffer);
+}
+
+inline void AppendInt(std::string& out, int64_t value)
+{
+    char buffer[24];
+    const auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value);
+    out.append(buffer, end);
+}
+
+inline std::string UnitText(const BigInteger& value)
+{
+    return NumberUtil::StringTrans(value, 3);
+}
+
+// The cache line of a record standing at level L: its values and bonus marks at L, so a record rebuilt
+// from the line and levelled one step at a time meets the next bonus step where live play does.
+inline void AppendCacheLine(std::string& cache, int level, const Growth& growth)
+{
+    cache += RefBalanceCache::ToLine(RefBalanceCache::Make(level, growth.vitality, growth.upgradeCost,
+                                                           growth.nextBonusLevel, growth.takenBonusLevel));
+    cache += '\n';
+}
+} // namespace BalanceText
 
 } // namespace ExpansionMap

@@ -1,10 +1,10 @@
 #include "game/devtools/BalanceSheet.h"
+#include "game/base/NumberUtil.h"
 
 #include <algorithm>
 #include <charconv>
 #include <system_error>
 
-#include "game/frame/Utility.h"
 
 namespace ExpansionMap
 {
@@ -28,7 +28,7 @@ void AppendInt(std::string& out, int64_t value)
 
 std::string UnitText(double value, int32_t length)
 {
-    return Utility::StringTrans(BigInteger(value, length), 3);
+    return NumberUtil::StringTrans(BigInteger(value, length), 3);
 }
 
 void AppendCommaLine(std::string& out, const BalanceSheet::Step& s, const std::string& vitalityText,

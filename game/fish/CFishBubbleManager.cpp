@@ -17,12 +17,12 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/Localization.h"
 #include "game/base/BigInteger.h"
+#include "game/base/NumberUtil.h"
 #include "game/fish/CFishBubble.h"
 #include "game/fish/CFishBubblePool.h"
 #include "game/fish/CFishCreationView.h"
 #include "game/fish/ai/CFish.h"
 #include "game/frame/GAME_MESSAGE.h"
-#include "game/frame/Utility.h"
 #include "game/progression/CStoneManager.h"
 #include "game/progression/UnlockActionSender.h"
 #include "game/tables/RefBubble.h"
@@ -197,7 +197,7 @@ void CFishBubbleManager::GetReward(CFish& fish)
         UnlockActionSender::SendFishBubbleCount(*row);
     UnlockActionSender::SendTotalFishBubbleCount();
 
-    const std::string text = Utility::StringTrans(reward, 3);
+    const std::string text = NumberUtil::StringTrans(reward, 3);
     if (lumar::Transform* anchor = fish.GetTransformBubble())
         Call(Hooks().showVitalityText, text, anchor->position(), 1.0f, 1.0f);
     auto& texts = lumar::ui::Localization::Shared();

@@ -15,7 +15,7 @@ public:
     // editor defaults of the run-time options, the test login id file, the developer checks.
     static bool IsEditor();
 
-    // The platform type sent with server requests: 1 Android, 2 iPhone, 3 developer build,
+    // The platform type sent with server requests: 1 and 2 the two phone platforms, 3 developer build,
     // 0 any other platform (a player's desktop build).
     static std::uint8_t GetCurrentDevicePlatformType();
 };

@@ -19,8 +19,6 @@
 #include "engine/core/Log.h"
 #include "engine/core/Settings.h"
 #include "engine/render/MeshRenderer.h"
-#include "game/base/BigInteger.h"
-#include "game/base/NumberUtil.h"
 #include "game/frame/LayerUtil.h"
 #include "game/frame/PlatformUtil.h"
 
@@ -94,11 +92,6 @@ int Utility::GetRandomRange(int a, int b)
 {
     std::uniform_int_distribution<int> pick(std::min(a, b), std::max(a, b));
     return pick(rng());
-}
-
-std::string Utility::StringTrans(const BigInteger& Tinput, int floatDigitCount)
-{
-    return NumberUtil::StringTrans(Tinput, floatDigitCount);
 }
 
 std::string Utility::Comma(std::int64_t num)

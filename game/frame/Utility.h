@@ -21,8 +21,6 @@ class GameObject;
 namespace ExpansionMap
 {
 
-class BigInteger;
-
 // Shared helpers without state of their own, apart from the flags below and one random generator.
 class Utility
 {
@@ -67,9 +65,6 @@ public:
             std::swap(list[k], list[n - 1]);
         }
     }
-
-    // The alphabet-unit display text of a big number ("1.234AB").
-    static std::string StringTrans(const BigInteger& Tinput, int floatDigitCount);
 
     // Thousands separators: 1234567 -> "1,234,567".
     static std::string Comma(std::int64_t num);

@@ -4,8 +4,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "game/economy/Stone.h"
+#include "game/frame/CObjectProperty.h"
 #include "game/frame/EngineUtil.h"
-#include "game/frame/SmallUtilities.h"
 
 namespace ExpansionMap
 {

@@ -12,9 +12,9 @@
 #include "engine/platform/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/render/LowPolyWater.h"
+#include "game/frame/CObjectProperty.h"
 #include "game/frame/GAME_MESSAGE.h"
 #include "game/frame/GameMessageArgs.h"
-#include "game/frame/SmallUtilities.h"
 #include "game/userdata/CUser.h"
 
 namespace ExpansionMap

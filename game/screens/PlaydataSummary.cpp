@@ -7,6 +7,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Localization.h"
 #include "engine/ui/Text.h"
+#include "game/base/NumberUtil.h"
 #include "game/frame/Utility.h"
 #include "game/tables/RefStone.h"
 #include "game/ui/CAtlasManager.h"
@@ -80,7 +81,7 @@ void PlaydataSummary::Show(const UserData& userData) const
     SetText(textLevel, lumar::ui::Localization::Shared().GetFormat("text_level",
                                                                    {Utility::Comma(userData.stone.level)}));
     SetText(textFish, Utility::Comma(userData.fishManagement.fishInventory.GetTotalFishCount()));
-    SetText(textCost, Utility::StringTrans(userData.vitality.GetCurrentVitality(), 3));
+    SetText(textCost, NumberUtil::StringTrans(userData.vitality.GetCurrentVitality(), 3));
 }
 
 void PlaydataSummary::ShowNone() const

@@ -66,7 +66,7 @@ public:
     static std::vector<const RefShop*> FindAllByCategory(MENU_CATEOGRY category);
     // The rows whose category is in the list, whatever cell_visible holds.
     static std::vector<const RefShop*> FindAllByCategory(const std::vector<MENU_CATEOGRY>& categories);
-    // Exact, case-sensitive match on the store-independent id, the Google id or the Apple id.
+    // Exact, case-sensitive match on the store-independent id or either phone store's id.
     static const RefShop* FindByEngineProductID(const std::string& productId);
     static const RefShop* FindOfGoogleProducts(const std::string& productId);
     static const RefShop* FindOfAppleProducts(const std::string& productId);

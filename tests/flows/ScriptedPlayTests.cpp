@@ -18,6 +18,7 @@
 #include "engine/core/Time.h"
 #include "engine/prefs/MemoryPrefsBackend.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "game/base/NumberUtil.h"
 #include "game/net/CApiManager.h"
 #include "game/net/UserContainer.h"
 #include "game/root/CGameManager.h"
@@ -52,7 +53,6 @@
 #include "game/ui/hud/CMainNextFishNotiSlot.h"
 #include "game/ui/menus/CMainMenuStone.h"
 #include "game/ui/menus/ProgressViews.h"
-#include "game/frame/Utility.h"
 #include "engine/ui/Localization.h"
 #include "engine/ui/Text.h"
 #include "engine/core/Transform.h"
@@ -364,7 +364,7 @@ TEST_F(ScriptedPlayTests, TheMenuOnScreenLevelsTheStoneAndBuysAndLevelsACoral)
     EXPECT_EQ(text(stoneCell + "/Cell/Main_Text"),
               texts.GetFormat("panel_listName", {"1", texts.Get("stone_name")}));
     EXPECT_EQ(text(stoneCell + "/Cell/Btn_Set/Text_Cost/Text_01"),
-              Utility::StringTrans(CStoneManager::GetUpgradeCost(1), 3));
+              NumberUtil::StringTrans(CStoneManager::GetUpgradeCost(1), 3));
     click(stoneCell + "/Cell/Btn_Set/Btn");
     EXPECT_EQ(Records().stone.level, 2);
     EXPECT_EQ(text(stoneCell + "/Cell/Main_Text"),
@@ -384,7 +384,7 @@ TEST_F(ScriptedPlayTests, TheMenuOnScreenLevelsTheStoneAndBuysAndLevelsACoral)
     // The HUD's income per second counts the bought coral at once.
     CMainUI* hud = CUIManager::Instance().get_component<CMainUI>();
     ASSERT_NE(hud, nullptr);
-    EXPECT_EQ(hud->text_vitality_sec->text, Utility::StringTrans(CCoralManager::GetCoralValueAll(), 3));
+    EXPECT_EQ(hud->text_vitality_sec->text, NumberUtil::StringTrans(CCoralManager::GetCoralValueAll(), 3));
     EXPECT_NE(hud->text_vitality_sec->text, "0");
     const int bought = Records().corals[0].level;
     click(coralCell + "/Cell/Btn_Set/Btn");
@@ -948,7 +948,7 @@ TEST_F(ScriptedPlayPicture, ACoralLevelUpShowsTheNewTotalAndLevelAtOnce)
         flows::ClickObject(driver, levelUp);
         ASSERT_EQ(Records().corals[0].level, level + 1);
         EXPECT_EQ(hud->text_vitality_total->text,
-                  Utility::StringTrans(Records().vitality.GetCurrentVitality(), 3))
+                  NumberUtil::StringTrans(Records().vitality.GetCurrentVitality(), 3))
             << "level-up " << i;
         EXPECT_EQ(name->text, texts.GetFormat("panel_listName",
                                               {std::to_string(level + 1), texts.Get(row->textcode_name)}))

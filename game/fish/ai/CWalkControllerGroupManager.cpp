@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "game/fish/ai/CControllerContainers.h"
+#include "game/fish/ai/CWalkControllerFinder.h"
 #include "game/fish/ai/IController.h"
 #include "game/fish/ai/flock/Lumaro_ControllerBase.h"
 #include "game/fish/ai/flock/Lumaro_WalkController.h"

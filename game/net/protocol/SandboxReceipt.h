@@ -7,7 +7,7 @@
 
 namespace ExpansionMap::Protocol
 {
-// The purchase data of a receipt from the desktop's sandbox store, shaped like the Google store's.
+// The purchase data of a receipt from the desktop's sandbox store, shaped like a phone store's.
 struct SandboxPlainReceipt
 {
     std::string orderId; // one purchase; the game server grants each order once

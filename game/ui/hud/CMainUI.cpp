@@ -12,7 +12,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Tweens.h"
-#include "game/frame/Utility.h"
+#include "game/base/NumberUtil.h"
 #include "game/progression/CCoralManager.h"
 #include "game/progression/CStoneManager.h"
 #include "game/ui/CPopupDialog.h"
@@ -227,7 +227,7 @@ void CMainUI::OnFinishCreateFish(const GameMessageArgs& args)
 void CMainUI::OnRefresh_Vitality(const BigInteger& amount)
 {
     if (text_vitality_total != nullptr)
-        text_vitality_total->text = Utility::StringTrans(amount, 3);
+        text_vitality_total->text = NumberUtil::StringTrans(amount, 3);
     StartGainBackground();
 }
 
@@ -250,13 +250,13 @@ void CMainUI::OnRefresh_Fish()
 void CMainUI::OnRefresh_Vitality_Tap()
 {
     if (text_vitality_tap != nullptr)
-        text_vitality_tap->text = Utility::StringTrans(CStoneManager::GetStoneValue(), 3);
+        text_vitality_tap->text = NumberUtil::StringTrans(CStoneManager::GetStoneValue(), 3);
 }
 
 void CMainUI::OnRefresh_Vitality_Sec()
 {
     if (text_vitality_sec != nullptr)
-        text_vitality_sec->text = Utility::StringTrans(CCoralManager::GetCoralValueAll(), 3);
+        text_vitality_sec->text = NumberUtil::StringTrans(CCoralManager::GetCoralValueAll(), 3);
 }
 
 void CMainUI::OnEffect_VitalityGet(const BigInteger& amount)
@@ -274,7 +274,7 @@ void CMainUI::OnEffect_VitalityGet(const BigInteger& amount)
             glm::vec4 color = text_vitality_get->color;
             color.a = 1.0f;
             text_vitality_get->color = color;
-            text_vitality_get->text = "+ " + Utility::StringTrans(amount, 3);
+            text_vitality_get->text = "+ " + NumberUtil::StringTrans(amount, 3);
             lumar::ui::Tweens::Fade(*text_vitality_get, 0.0f, kGainFadeSeconds);
             text_vitality_get->gameObject().SetActive(true);
         }

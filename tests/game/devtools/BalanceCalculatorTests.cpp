@@ -11,13 +11,13 @@
 
 #include <gtest/gtest.h>
 
+#include "game/base/NumberUtil.h"
 #include "game/devtools/BalanceCalculator.h"
 #include "game/economy/CCoralBalanceManager.h"
 #include "game/economy/CStoneBalanceManager.h"
 #include "game/economy/Coral.h"
 #include "game/economy/GameFormula.h"
 #include "game/economy/Stone.h"
-#include "game/frame/Utility.h"
 #include "game/tables/RefBalanceCache.h"
 #include "game/tables/RefCoral.h"
 #include "game/tables/RefCoralUnlockCondition.h"
@@ -119,22 +119,22 @@ TEST(BalanceCalculatorTest, SheetLinesCarryEachStepsValuesAndMarkTheBonusSteps)
         const Growth& g = *live.growth;
         const std::string head = "Lv " + std::to_string(level) + " -> ";
         const std::string marker = isBonus ? "Bonus" : "";
-        const std::string bonusText = isBonus ? Utility::StringTrans(step->bonus, 3) : "";
+        const std::string bonusText = isBonus ? NumberUtil::StringTrans(step->bonus, 3) : "";
         bonusLines += isBonus ? 1 : 0;
 
         EXPECT_EQ(Split(comma[static_cast<size_t>(i)], ','),
-                  (std::vector<std::string>{head, std::to_string(level + 1), Utility::StringTrans(g.vitality, 3),
-                                            Utility::StringTrans(g.upgradeCost, 3), marker, bonusText}));
+                  (std::vector<std::string>{head, std::to_string(level + 1), NumberUtil::StringTrans(g.vitality, 3),
+                                            NumberUtil::StringTrans(g.upgradeCost, 3), marker, bonusText}));
 
         const auto fields = Split(tab[static_cast<size_t>(i)], '\t');
         ASSERT_EQ(fields.size(), 9u) << tab[static_cast<size_t>(i)];
         EXPECT_EQ(fields[0], head + std::to_string(level + 1));
         EXPECT_EQ(std::stod(fields[1]), g.vitality.m_Value);
         EXPECT_EQ(fields[2], std::to_string(g.vitality.m_Length));
-        EXPECT_EQ(fields[3], Utility::StringTrans(g.vitality, 3));
+        EXPECT_EQ(fields[3], NumberUtil::StringTrans(g.vitality, 3));
         EXPECT_EQ(std::stod(fields[4]), g.upgradeCost.m_Value);
         EXPECT_EQ(fields[5], std::to_string(g.upgradeCost.m_Length));
-        EXPECT_EQ(fields[6], Utility::StringTrans(g.upgradeCost, 3));
+        EXPECT_EQ(fields[6], NumberUtil::StringTrans(g.upgradeCost, 3));
         EXPECT_EQ(fields[7], marker);
         EXPECT_EQ(fields[8], bonusText);
     }
@@ -233,9 +233,9 @@ TEST(BalanceCalculatorTest, TheInitialCoralsTakeTheStoneAtEachUnlockLevel)
         ASSERT_EQ(fields.size(), 7u);
         EXPECT_EQ(fields[0], "Lv " + std::to_string(want));
         EXPECT_EQ(BigInteger(std::stod(fields[1]), std::stoi(fields[2])), v) << row.idx;
-        EXPECT_EQ(fields[3], Utility::StringTrans(v, 3));
+        EXPECT_EQ(fields[3], NumberUtil::StringTrans(v, 3));
         EXPECT_EQ(BigInteger(std::stod(fields[4]), std::stoi(fields[5])), p) << row.idx;
-        EXPECT_EQ(fields[6], Utility::StringTrans(p, 3));
+        EXPECT_EQ(fields[6], NumberUtil::StringTrans(p, 3));
     }
     EXPECT_EQ(calculator.coralInitLog, lines.back());
 }
@@ -258,7 +258,7 @@ TEST(BalanceCalculatorTest, TheFishCostSheetHasOneLinePerFishCountFromZeroToOneH
         EXPECT_EQ(fields[0], std::to_string(n));
         EXPECT_EQ(std::stod(fields[1]), cost.m_Value) << n;
         EXPECT_EQ(fields[2], std::to_string(cost.m_Length)) << n;
-        EXPECT_EQ(fields[3], Utility::StringTrans(cost, 3)) << n;
+        EXPECT_EQ(fields[3], NumberUtil::StringTrans(cost, 3)) << n;
     }
 }
 

@@ -16,12 +16,12 @@
 #include "engine/platform/Input.h"
 #include "engine/render/Camera.h"
 #include "game/base/BigInteger.h"
+#include "game/base/NumberUtil.h"
 #include "game/fish/CFishBubble.h"
 #include "game/fish/CFishBubblePool.h"
 #include "game/fish/CFishCreationView.h"
 #include "game/fish/ai/CFish.h"
 #include "game/fish/ai/CFishResourceManager.h"
-#include "game/frame/Utility.h"
 #include "game/progression/CStoneManager.h"
 #include "tests/support/LogCapture.h"
 #include "game/tables/SharedEnums.h"
@@ -334,7 +334,7 @@ TEST_F(HeartBubbleTest, ACollectedBubblePaysStoneTapsRaisedForEveryOwnedCashFish
                 EXPECT_EQ(GetGameMessageArg<int>(s.args, 1), 1);
             }
         EXPECT_EQ(Count(GAME_MESSAGE::FISH_UNLOCK_ACTION), 5) << "by the fish, its class, family and movement, and in all";
-        const std::string text = Utility::StringTrans(reward, 3);
+        const std::string text = NumberUtil::StringTrans(reward, 3);
         ASSERT_EQ(floating.size(), 1u);
         EXPECT_EQ(floating[0].text, text);
         EXPECT_EQ(floating[0].at, glm::vec3(1, 2, 0));

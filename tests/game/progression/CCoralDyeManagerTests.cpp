@@ -9,7 +9,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/physics/Collider.h"
 #include "game/economy/Coral.h"
-#include "game/frame/SmallUtilities.h"
+#include "game/frame/CObjectProperty.h"
 #include "game/progression/CActionManager.h"
 #include "game/progression/CCoralDye.h"
 #include "game/progression/CCoralDyeManager.h"

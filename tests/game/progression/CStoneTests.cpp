@@ -13,7 +13,7 @@
 #include "engine/ui/Localization.h"
 #include "engine/ui/Text.h"
 #include "game/economy/Stone.h"
-#include "game/frame/SmallUtilities.h"
+#include "game/frame/CObjectProperty.h"
 #include "game/progression/CStone.h"
 #include "game/progression/CStoneTalk.h"
 #include "tests/game/progression/ProgressionFixture.h"

@@ -8,8 +8,8 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Text.h"
+#include "game/base/NumberUtil.h"
 #include "game/economy/Coral.h"
-#include "game/frame/Utility.h"
 #include "game/ui/hud/CMainUI.h"
 #include "game/ui/hud/HudHooks.h"
 #include "game/userdata/CUser.h"
@@ -68,7 +68,7 @@ TEST_F(HudRender, TheCostBarShowsTheTotalAndANonZeroIncomePerSecond)
 {
     CMainUI* hud = ui->get_component<CMainUI>();
     ASSERT_NE(hud, nullptr);
-    const std::string perSecond = Utility::StringTrans(BigInteger(std::int64_t{1980}), 3);
+    const std::string perSecond = NumberUtil::StringTrans(BigInteger(std::int64_t{1980}), 3);
     EXPECT_EQ(hud->text_vitality_sec->text, perSecond);
     EXPECT_NE(perSecond, "0");
 

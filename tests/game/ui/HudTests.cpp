@@ -15,9 +15,9 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/SpriteAtlas.h"
+#include "game/base/NumberUtil.h"
 #include "game/economy/Coral.h"
 #include "game/frame/ClientVersion.h"
-#include "game/frame/Utility.h"
 #include "game/progression/CCoralManager.h"
 #include "game/progression/CStoneManager.h"
 #include "game/tables/RefClientVersion.h"
@@ -95,17 +95,17 @@ TEST_F(HudTest, AfterTheHandOverTheCostBarShowsTheRecordsValues)
     StartPlay();
     EXPECT_TRUE(Active(UI_STATE::MAIN_UI, kCostBar));
     EXPECT_EQ(TextOf(UI_STATE::MAIN_UI, kTotalText),
-              Utility::StringTrans(BigInteger(std::int64_t{12345}), 3));
+              NumberUtil::StringTrans(BigInteger(std::int64_t{12345}), 3));
     EXPECT_EQ(
         TextOf(
             UI_STATE::MAIN_UI,
             "Main_Container/Container_Cost/Menu_Cost/Container_Cost/Cost_Set/Cost_Heart_Tab/Icon_Set/Text"),
-        Utility::StringTrans(BigInteger(std::int64_t{7}), 3));
+        NumberUtil::StringTrans(BigInteger(std::int64_t{7}), 3));
     EXPECT_EQ(
         TextOf(
             UI_STATE::MAIN_UI,
             "Main_Container/Container_Cost/Menu_Cost/Container_Cost/Cost_Set/Cost_Heart_Sec/Icon_Set/Text"),
-        Utility::StringTrans(BigInteger(std::int64_t{300}), 3));
+        NumberUtil::StringTrans(BigInteger(std::int64_t{300}), 3));
     EXPECT_EQ(TextOf(UI_STATE::MAIN_UI,
                      "Main_Container/Container_Cost/Menu_Cost/Container_Cost/Cost_Fish/Icon_Set/Text"),
               "0/0");
@@ -116,7 +116,7 @@ TEST_F(HudTest, ACoralPaymentRefreshesTheTotalAndAStoneLevelUpTheTapValue)
     StartPlay(100);
     user->userData().vitality.currentVitality = BigInteger(std::int64_t{400});
     CCoralManager::Hooks().onCoralLifeCoralResult(BigInteger(std::int64_t{300}));
-    EXPECT_EQ(TextOf(UI_STATE::MAIN_UI, kTotalText), Utility::StringTrans(BigInteger(std::int64_t{400}), 3));
+    EXPECT_EQ(TextOf(UI_STATE::MAIN_UI, kTotalText), NumberUtil::StringTrans(BigInteger(std::int64_t{400}), 3));
 
     user->userData().stone.growth.vitality = BigInteger(std::int64_t{9});
     CStoneManager::Hooks().onStoneLevelupResult();
@@ -124,7 +124,7 @@ TEST_F(HudTest, ACoralPaymentRefreshesTheTotalAndAStoneLevelUpTheTapValue)
         TextOf(
             UI_STATE::MAIN_UI,
             "Main_Container/Container_Cost/Menu_Cost/Container_Cost/Cost_Set/Cost_Heart_Tab/Icon_Set/Text"),
-        Utility::StringTrans(BigInteger(std::int64_t{9}), 3));
+        NumberUtil::StringTrans(BigInteger(std::int64_t{9}), 3));
 }
 
 TEST_F(HudTest, TheHudRunsAfterWhatAManagerHookDidBefore)
@@ -137,7 +137,7 @@ TEST_F(HudTest, TheHudRunsAfterWhatAManagerHookDidBefore)
     user->userData().vitality.currentVitality = BigInteger(std::int64_t{17});
     CStoneManager::Hooks().onTapResult(BigInteger(std::int64_t{7}));
     EXPECT_EQ(earlier, 1);
-    EXPECT_EQ(TextOf(UI_STATE::MAIN_UI, kTotalText), Utility::StringTrans(BigInteger(std::int64_t{17}), 3));
+    EXPECT_EQ(TextOf(UI_STATE::MAIN_UI, kTotalText), NumberUtil::StringTrans(BigInteger(std::int64_t{17}), 3));
     CStoneManager::Hooks().onTapResult = {};
     RegisterHudHooks();
 }
@@ -165,7 +165,7 @@ TEST_P(HudGain, ShowsThePlusTextOnlyWhileTheMenuIsOpenAndSizesTheBackground)
     driver.Step(1);
     EXPECT_EQ(Active(UI_STATE::MAIN_UI, kGainText), c.shown);
     EXPECT_EQ(TextOf(UI_STATE::MAIN_UI, kGainText),
-              c.shown ? "+ " + Utility::StringTrans(BigInteger(c.amount), 3) : std::string());
+              c.shown ? "+ " + NumberUtil::StringTrans(BigInteger(c.amount), 3) : std::string());
     const float gainWidth = c.shown ? hud->text_vitality_get->preferredWidth() : 0.0f;
     EXPECT_GT(hud->text_vitality_total->preferredWidth(), 0.0f);
     EXPECT_FLOAT_EQ(Width(UI_STATE::MAIN_UI, "Main_Container/Container_Cost/Menu_Cost/Cost_Heart"),

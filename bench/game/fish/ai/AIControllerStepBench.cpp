@@ -15,7 +15,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/resources/Resources.h"
 #include "game/fish/ai/CAIController.h"
-#include "game/fish/ai/CControllerContainers.h"
+#include "game/fish/ai/CWalkControllerContainer.h"
 #include "game/tables/CTableManager.h"
 
 namespace

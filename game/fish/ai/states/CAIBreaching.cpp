@@ -12,7 +12,6 @@
 #include "game/fish/ai/CFishAnimationPlayer.h"
 #include "game/fish/ai/flock/SchoolChild.h"
 #include "game/fish/ai/flock/SchoolController.h"
-#include "game/fish/ai/states/SurfaceClamp.h"
 #include "game/frame/GAME_MESSAGE.h"
 #include "game/tables/RefFish.h"
 #include "game/tables/RefFishAIProperty.h"
@@ -32,29 +31,9 @@ glm::quat Nlerp(const glm::quat& from, glm::quat to, float t)
 }
 } // namespace
 
-void CAIBreaching::Awake()
-{
-    stateManager_ = GetComponentInParent<CFishAIStateManager>(true);
-    fish_ = GetComponent<CFish>();
-    schoolChild_ = GetComponent<SchoolChild>();
-    refFish_ = fish_ != nullptr ? fish_->refFish() : nullptr;
-    refProperty_ = refFish_ != nullptr ? RefFishAIProperty::Find(refFish_->idx) : nullptr;
-}
-
-void CAIBreaching::OnEnable()
-{
-    surfaceClamp_.Start(transform());
-}
-
-void CAIBreaching::OnDisable()
-{
-    surfaceClamp_.Stop();
-}
-
 void CAIBreaching::on_enter()
 {
-    refFish_ = fish_ != nullptr ? fish_->refFish() : nullptr;
-    refProperty_ = refFish_ != nullptr ? RefFishAIProperty::Find(refFish_->idx) : nullptr;
+    RefreshRows();
     CAIController* controller = CFish::MapAIController();
     schoolController_ =
         controller != nullptr && refFish_ != nullptr
@@ -76,12 +55,6 @@ void CAIBreaching::on_exit()
     if (schoolChild_ != nullptr)
         schoolChild_->EnableRotation();
     LeaveSchool();
-}
-
-void CAIBreaching::LeaveSchool()
-{
-    if (schoolController_ != nullptr && schoolChild_ != nullptr)
-        schoolController_->RemoveFish(*schoolChild_);
 }
 
 void CAIBreaching::on_message(const StateKey& message, const GameMessageArgs& /*args*/)

@@ -1,27 +1,16 @@
 #pragma once
 
-#include <cstdint>
-
-#include "engine/core/Component.h"
-#include "game/fish/ai/states/SurfaceClamp.h"
 #include "engine/core/Routine.h"
-#include "game/frame/IState.h"
+#include "game/fish/ai/states/CAISchoolStateBase.h"
 
 namespace ExpansionMap
 {
-
-class CFish;
-class CFishAIStateManager;
-class RefFish;
-class RefFishAIProperty;
-class SchoolChild;
-class SchoolController;
 
 // The leap of a fish that cannot walk: swims with the fish type's breaching school until it is inside
 // the school's area near the surface, levels out for 1 s, leaves the school and plays the 16 s leap
 // (the splash at 9.45 s), then goes back to SCHOOLING. While current, the fish never rises above
 // height 0 (checked after every late update).
-class CAIBreaching : public lumar::Component, public IState
+class CAIBreaching : public CAISchoolStateBase
 {
 public:
     static constexpr float kMinHeight = -5.0f; // the lowest height at which the leap may start
@@ -33,31 +22,15 @@ public:
     // Tied to its own object's machine: a copied object gets none.
     CAIBreaching(const CAIBreaching&) = delete;
 
-    void Awake() override;
-    void OnEnable() override;
-    void OnDisable() override;
-
     void on_enter() override;
     void on_exit() override;
     // REMOVE_FROM_CONTROLLER, FORCE_MOVE_TO_RANDOM_POSITION; others are ignored.
     void on_message(const StateKey& message, const GameMessageArgs& args) override;
 
-    SchoolController* schoolController() const { return schoolController_; }
-
 private:
-    void LeaveSchool();
     lumar::Routine Breach();
     // Back to schooling when the map has no breaching school.
     lumar::Routine GiveUp();
-
-    CFishAIStateManager* stateManager_ = nullptr;
-    SchoolController* schoolController_ = nullptr;
-    const RefFish* refFish_ = nullptr;
-    const RefFishAIProperty* refProperty_ = nullptr;
-    CFish* fish_ = nullptr;
-    SchoolChild* schoolChild_ = nullptr;
-    SurfaceClamp surfaceClamp_;
-    bool reportedNoSchool_ = false;
 };
 
 } // namespace ExpansionMap

@@ -8,7 +8,6 @@
 #include "game/fish/ai/CFishAIStateManager.h"
 #include "game/fish/ai/flock/SchoolChild.h"
 #include "game/fish/ai/flock/SchoolController.h"
-#include "game/fish/ai/states/SurfaceClamp.h"
 #include "game/tables/RefFish.h"
 #include "game/tables/RefFishAIProperty.h"
 #include "game/tables/TableRandom.h"
@@ -22,30 +21,9 @@ constexpr int kSwimAnimationMinSeconds = 3;
 constexpr int kSwimAnimationMaxSeconds = 9;
 } // namespace
 
-void CAISchooling::Awake()
-{
-    stateManager_ = GetComponentInParent<CFishAIStateManager>(true);
-    fish_ = GetComponent<CFish>();
-    schoolChild_ = GetComponent<SchoolChild>();
-    refFish_ = fish_ != nullptr ? fish_->refFish() : nullptr;
-    refProperty_ = refFish_ != nullptr ? RefFishAIProperty::Find(refFish_->idx) : nullptr;
-}
-
-void CAISchooling::OnEnable()
-{
-    surfaceClamp_.Start(transform());
-}
-
-void CAISchooling::OnDisable()
-{
-    surfaceClamp_.Stop();
-}
-
 void CAISchooling::on_enter()
 {
-    // A reused fish object may carry another row than at its creation.
-    refFish_ = fish_ != nullptr ? fish_->refFish() : nullptr;
-    refProperty_ = refFish_ != nullptr ? RefFishAIProperty::Find(refFish_->idx) : nullptr;
+    RefreshRows();
     if (stateManager_ == nullptr || refFish_ == nullptr || refProperty_ == nullptr)
     {
         if (!reportedMissingParts_)
@@ -98,12 +76,6 @@ void CAISchooling::on_enter()
 void CAISchooling::on_exit()
 {
     LeaveSchool();
-}
-
-void CAISchooling::LeaveSchool()
-{
-    if (schoolController_ != nullptr && schoolChild_ != nullptr)
-        schoolController_->RemoveFish(*schoolChild_);
 }
 
 void CAISchooling::on_message(const StateKey& message, const GameMessageArgs& /*args*/)

@@ -13,7 +13,7 @@
 #include "engine/nav/NavMeshAgent.h"
 #include "engine/nav/NavTypes.h"
 #include "engine/nav/Navigation.h"
-#include "game/fish/ai/CControllerContainers.h"
+#include "game/fish/ai/CDivingPoint.h"
 #include "game/fish/ai/CFish.h"
 #include "game/fish/ai/CFishAIBlackboard.h"
 #include "game/fish/ai/CFishAIStateManager.h"

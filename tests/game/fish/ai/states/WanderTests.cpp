@@ -18,7 +18,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/render/Layers.h"
 #include "engine/render/MeshRenderer.h"
-#include "game/fish/ai/CControllerContainers.h"
+#include "game/fish/ai/CDivingPoint.h"
 #include "game/fish/ai/CFish.h"
 #include "game/fish/ai/CFishAIStateManager.h"
 #include "game/fish/ai/CFishAnimationPlayer.h"

@@ -1,4 +1,4 @@
-#include "game/frame/SmallUtilities.h"
+#include "game/frame/AnimationExtensions.h"
 
 #include <gtest/gtest.h>
 
@@ -23,7 +23,8 @@ TEST(AnimationExtensionsTests, PlayEndframeSnapsToTheClipsEndPoseAndKeepsIt)
     auto clip = std::make_shared<lumar::anim::AnimationClip>();
     clip->name = "evolution_2";
     clip->length = 2.0f;
-    clip->curves.push_back({"", lumar::anim::CurveProperty::Position, {{0.0f, glm::vec3(0.0f)}, {2.0f, glm::vec3(0, 5, 0)}}});
+    clip->curves.push_back(
+        {"", lumar::anim::CurveProperty::Position, {{0.0f, glm::vec3(0.0f)}, {2.0f, glm::vec3(0, 5, 0)}}});
     animation.AddClip(clip, "evolution_2");
 
     AnimationExtensions::PlayEndframe(animation, "unknown clip");
@@ -34,16 +35,6 @@ TEST(AnimationExtensionsTests, PlayEndframeSnapsToTheClipsEndPoseAndKeepsIt)
     EXPECT_EQ(animation["evolution_2"]->time, 0.0f);
     driver.Step(10);
     EXPECT_EQ(stone->transform().localPosition(), glm::vec3(0, 5, 0));
-}
-
-TEST(SmallUtilitiesTests, TotalSecondsAndEmptyText)
-{
-    EXPECT_EQ(DateTimeExtensions::TotalSeconds(lumar::compat::DateTime(123'456'789, lumar::compat::DateTimeKind::Utc)),
-              12);
-    EXPECT_TRUE(StringExtensions::IsNullOrEmpty(static_cast<const std::string*>(nullptr)));
-    EXPECT_TRUE(StringExtensions::IsNullOrEmpty(std::string_view()));
-    EXPECT_FALSE(StringExtensions::IsNullOrEmpty(std::string_view("a")));
-    EXPECT_EQ(CObjectQueryManager::GetByIdx(1, 2), nullptr);
 }
 
 } // namespace

@@ -1,9 +1,6 @@
-#include "game/frame/SmallUtilities.h"
+#include "game/frame/AnimationExtensions.h"
 
 #include "engine/anim/Animation.h"
-#include "engine/anim/Animator.h"
-#include "engine/core/GameObject.h"
-#include "engine/particles/ParticleSystem.h"
 
 namespace ExpansionMap
 {
@@ -24,26 +21,6 @@ void AnimationExtensions::PlayEndframe(lumar::anim::Animation& anim, std::string
         playing->time = 0.0f;
     }
     anim.Stop(clipName);
-}
-
-void CAnimatorUtil::Play(lumar::GameObject* obj, std::string_view stateName)
-{
-    if (obj == nullptr)
-    {
-        return;
-    }
-    if (auto* animator = obj->GetComponent<lumar::anim::Animator>())
-    {
-        animator->Play(stateName);
-    }
-}
-
-void CAnimationEvent::ArrowEffect()
-{
-    if (particle != nullptr)
-    {
-        particle->Emit(1);
-    }
 }
 
 } // namespace ExpansionMap
