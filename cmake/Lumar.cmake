@@ -19,8 +19,20 @@ endif()
 
 set(LUMAR_CONTENT_DIR "${PROJECT_SOURCE_DIR}/content" CACHE PATH "Default resources root")
 
+# CI builds with warnings as errors: .ci/run sets LUMAR_WERROR=ON in the environment, which is the
+# option's default when a build folder is first configured.
+if(DEFINED ENV{LUMAR_WERROR})
+  set(lumar_werror_default "$ENV{LUMAR_WERROR}")
+else()
+  set(lumar_werror_default OFF)
+endif()
+option(LUMAR_WERROR "Treat compiler warnings as errors" ${lumar_werror_default})
+
 function(lumar_apply_warnings target)
   target_compile_options(${target} PRIVATE -Wall -Wextra -Wshadow -Wno-unused-parameter)
+  if(LUMAR_WERROR)
+    target_compile_options(${target} PRIVATE -Werror)
+  endif()
 endfunction()
 
 function(lumar_apply_common target)
@@ -59,10 +71,11 @@ function(lumar_module)
   endif()
 endfunction()
 
-# lumar_test(NAME <target> SOURCES ... DEPS ... [LABELS ...] [ENVIRONMENT VAR=value ...])
-# Every test executable is registered with CTest test by test.
+# lumar_test(NAME <target> SOURCES ... DEPS ... [LABELS ...] [ENVIRONMENT VAR=value ...] [COST n])
+# Every test executable is registered with CTest test by test. COST (about the seconds its longest
+# tests take) makes CTest start them first, before a build folder has times of its own.
 function(lumar_test)
-  cmake_parse_arguments(T "" "NAME" "SOURCES;DEPS;LABELS;ENVIRONMENT" ${ARGN})
+  cmake_parse_arguments(T "" "NAME;COST" "SOURCES;DEPS;LABELS;ENVIRONMENT" ${ARGN})
   add_executable(${T_NAME} ${T_SOURCES})
   lumar_apply_common(${T_NAME})
   target_link_libraries(${T_NAME} PRIVATE ${T_DEPS} GTest::gmock GTest::gtest GTest::gtest_main)
@@ -71,8 +84,11 @@ function(lumar_test)
     # Leaks inside system libraries (audio, D-Bus, GL) are not ours.
     list(APPEND T_ENVIRONMENT "LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/lsan.supp")
   endif()
-  if(T_LABELS OR T_ENVIRONMENT)
+  if(T_LABELS OR T_ENVIRONMENT OR T_COST)
     set(props PROPERTIES)
+  endif()
+  if(T_COST)
+    list(APPEND props COST ${T_COST})
   endif()
   if(T_LABELS)
     list(APPEND props LABELS "${T_LABELS}")

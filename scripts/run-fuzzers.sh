@@ -3,13 +3,14 @@
 # fixed time on a copy of its seed corpus (the committed corpus stays as it is).
 #
 #   scripts/run-fuzzers.sh [--build-dir DIR] [--build-type T] [--seconds N] [--seed N] [--jobs N]
-#                          [--seeds-only TARGET]... [target ...]
+#                          [--no-build] [--seeds-only TARGET]... [target ...]
 #
 # Targets are named after their corpus folder (save_import, stored_record, ...); all by default.
 # Build type RelWithDebInfo by default (Debug builds hardly faster and runs about ten times slower).
 # Seed 0 (the default) lets libFuzzer pick one; a fixed one makes runs alike, not the same (coverage
 # feedback differs from run to run). A --seeds-only target runs each input of its corpus once
-# and makes up none (for a target whose known finding is not mended yet).
+# and makes up none (for a target whose known finding is not mended yet). --no-build runs the targets
+# that the build folder holds (the debug build makes them in build/debug/fuzz-clang).
 # Exits non-zero if a build fails or a target finds a crash; the crashing input is kept and named.
 set -euo pipefail
 
@@ -21,6 +22,7 @@ seed=0
 jobs=3
 targets=()
 seeds_only=" "
+build=1
 
 while [ $# -gt 0 ]; do
   case "$1" in
@@ -30,7 +32,8 @@ while [ $# -gt 0 ]; do
     --seed) seed="$2"; shift 2 ;;
     --seeds-only) seeds_only+="$2 "; shift 2 ;;
     --jobs) jobs="$2"; shift 2 ;;
-    -h|--help) sed -n '2,13p' "$0" | sed 's/^# \{0,1\}//'; exit 0 ;;
+    --no-build) build=0; shift ;;
+    -h|--help) sed -n '2,14p' "$0" | sed 's/^# \{0,1\}//'; exit 0 ;;
     -*) echo "run-fuzzers: unknown option $1" >&2; exit 2 ;;
     *) targets+=("$1"); shift ;;
   esac
@@ -48,21 +51,30 @@ for name in "${targets[@]}"; do
   fi
 done
 
-cc="${LUMAR_FUZZ_CC:-clang}"
-cxx="${LUMAR_FUZZ_CXX:-clang++}"
-if ! command -v "$cxx" >/dev/null; then
-  echo "run-fuzzers: $cxx not found (scripts/install-deps.sh installs clang)" >&2
-  exit 2
-fi
+if [ "$build" -eq 0 ]; then
+  for name in "${targets[@]}"; do
+    if [ ! -x "$build_dir/fuzz/fuzz_$name" ]; then
+      echo "run-fuzzers: $build_dir/fuzz/fuzz_$name not built" >&2
+      exit 2
+    fi
+  done
+else
+  cc="${LUMAR_FUZZ_CC:-clang}"
+  cxx="${LUMAR_FUZZ_CXX:-clang++}"
+  if ! command -v "$cxx" >/dev/null; then
+    echo "run-fuzzers: $cxx not found (scripts/install-deps.sh installs clang)" >&2
+    exit 2
+  fi
 
-# The build folder is kept, so later runs only rebuild what changed.
-if [ ! -f "$build_dir/CMakeCache.txt" ]; then
-  cmake -S "$source_dir" -B "$build_dir" -G Ninja -DCMAKE_C_COMPILER="$cc" -DCMAKE_CXX_COMPILER="$cxx" \
-    -DLUMAR_FUZZ=ON -DLUMAR_BUILD_TESTS=OFF -DLUMAR_BUILD_BENCH=OFF -DCMAKE_BUILD_TYPE="$build_type" >/dev/null
-elif ! grep -qx "CMAKE_BUILD_TYPE:STRING=$build_type" "$build_dir/CMakeCache.txt"; then
-  cmake -B "$build_dir" -DCMAKE_BUILD_TYPE="$build_type" >/dev/null
+  # The build folder is kept, so later runs only rebuild what changed.
+  if [ ! -f "$build_dir/CMakeCache.txt" ]; then
+    cmake -S "$source_dir" -B "$build_dir" -G Ninja -DCMAKE_C_COMPILER="$cc" -DCMAKE_CXX_COMPILER="$cxx" \
+      -DLUMAR_FUZZ=ON -DLUMAR_BUILD_TESTS=OFF -DLUMAR_BUILD_BENCH=OFF -DCMAKE_BUILD_TYPE="$build_type" >/dev/null
+  elif ! grep -qx "CMAKE_BUILD_TYPE:STRING=$build_type" "$build_dir/CMakeCache.txt"; then
+    cmake -B "$build_dir" -DCMAKE_BUILD_TYPE="$build_type" >/dev/null
+  fi
+  cmake --build "$build_dir" -j "$jobs" --target lumar_fuzzers
 fi
-cmake --build "$build_dir" -j "$jobs" --target lumar_fuzzers
 
 work="$(mktemp -d "${TMPDIR:-/tmp}/lumar-fuzz.XXXXXX")"
 failed=()

@@ -172,7 +172,14 @@ std::string Localization::Get(std::string_view key, std::string_view language)
     const auto row = rows.find(std::string(key));
     if (row == rows.end())
     {
+#ifndef __clang__
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wrestrict" // GCC 12: a false -Wrestrict inside std::string (its bug 105329)
+#endif
         if (reported.insert("\x01" + std::string(key)).second)
+#ifndef __clang__
+#pragma GCC diagnostic pop
+#endif
             Log::Warning("localisation key {} is missing", key);
         return std::string(key);
     }

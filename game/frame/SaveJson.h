@@ -149,7 +149,14 @@ public:
     {
     public:
         explicit Within(std::string_view key) : Within(key, std::string_view()) {}
+#ifndef __clang__
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wrestrict" // GCC 12: a false -Wrestrict inside std::string (its bug 105329)
+#endif
         Within(std::string_view key, std::size_t index) : Within(key, "[" + std::to_string(index) + "]") {}
+#ifndef __clang__
+#pragma GCC diagnostic pop
+#endif
         ~Within()
         {
             if (scope_ != nullptr)

@@ -59,14 +59,28 @@ std::optional<std::vector<TesterGrant>> ParseTesters(std::string_view text, std:
         const std::size_t colon = entry.find(':');
         if (colon == std::string_view::npos)
         {
+#ifndef __clang__
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wrestrict" // GCC 12: a false -Wrestrict inside std::string (its bug 105329)
+#endif
             Fail(error, "'" + std::string(entry) + "' is not user_idx:role");
+#ifndef __clang__
+#pragma GCC diagnostic pop
+#endif
             return std::nullopt;
         }
         const auto idx = ParseNumber<std::int32_t>(Trim(entry.substr(0, colon)));
         const auto role = ParseNumber<int>(Trim(entry.substr(colon + 1)));
         if (!idx || *idx <= 0 || !role || (*role != 0 && *role != 1 && *role != 99))
         {
+#ifndef __clang__
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wrestrict" // GCC 12: a false -Wrestrict inside std::string (its bug 105329)
+#endif
             Fail(error, "'" + std::string(entry) + "' is not user_idx:role (role 0, 1 or 99)");
+#ifndef __clang__
+#pragma GCC diagnostic pop
+#endif
             return std::nullopt;
         }
         out.push_back({*idx, *role});

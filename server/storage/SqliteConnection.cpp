@@ -167,7 +167,7 @@ std::shared_ptr<SqliteFile> SharedFileOf(const std::string& path)
 class SqliteConnection final : public SqlConnection
 {
 public:
-    SqliteConnection(const std::string& path, int checkpointPages) : checkpointPages(checkpointPages)
+    SqliteConnection(const std::string& path, int pages) : checkpointPages(pages)
     {
         int rc = sqlite3_open_v2(path.c_str(), &db,
                                  SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);

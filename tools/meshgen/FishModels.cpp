@@ -377,7 +377,14 @@ void Pretty(const Json& j, int indent, std::string& out)
             out += pad;
             Pretty(e, indent + 1, out);
         }
+#ifndef __clang__
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wrestrict" // GCC 12: a false -Wrestrict inside std::string (its bug 105329)
+#endif
     out += "\n" + std::string(static_cast<std::size_t>(indent), ' ') + (j.is_object() ? "}" : "]");
+#ifndef __clang__
+#pragma GCC diagnostic pop
+#endif
 }
 
 bool WriteJson(const fs::path& file, const Json& j)

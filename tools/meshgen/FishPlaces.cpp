@@ -302,7 +302,7 @@ int WriteAIController(const fs::path& root, const fs::path& tables, const Terrai
         breachings.push_back("Breach_Default");
     for (int s = 0; s < steps; ++s)
     {
-        char name[32];
+        char name[40]; // room for any two ints in the longest name below
         std::snprintf(name, sizeof(name), "WalkControllerSet_%02d", s);
         Json& set = Child(walkRoot, Node(name));
         setNames.push_back(name);

@@ -189,7 +189,14 @@ void CMainUI::OnEnable()
     if (const auto& pearls = hooks().pearls)
         OnRefresh_Cash(pearls());
     else if (text_cash != nullptr)
+#ifndef __clang__
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wrestrict" // GCC 12: a false -Wrestrict inside std::string (its bug 105329)
+#endif
         text_cash->text = "0";
+#ifndef __clang__
+#pragma GCC diagnostic pop
+#endif
     OnRefresh_Fish();
     OnRefresh_Vitality_Tap();
     OnRefresh_Vitality_Sec();

@@ -161,8 +161,15 @@ TEST(Transform, ChangesReachEveryNodeLookedAtWhateverWasLookedAtBetween)
     for (int i = 0; i < kNodes; ++i)
     {
         parentOf[i] = i == 0 ? -1 : pick(i); // a tree: parents come first
+#ifndef __clang__
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wrestrict" // GCC 12: a false -Wrestrict inside std::string (its bug 105329)
+#endif
         nodes.push_back(GameObject::Create("n" + std::to_string(i),
                                            parentOf[i] < 0 ? nullptr : &nodes[parentOf[i]]->transform()));
+#ifndef __clang__
+#pragma GCC diagnostic pop
+#endif
     }
     // The model: a step counter, the step of each node's own last change, the step each node was
     // last looked at, and what the look saw.
@@ -216,9 +223,13 @@ TEST(Transform, ChangesReachEveryNodeLookedAtWhateverWasLookedAtBetween)
         {
             const std::uint64_t count = t.changeCount();
             if (lookedAt[i] >= 0 && changedSinceLook(i))
+            {
                 ASSERT_NE(count, countSeen[i]) << "round " << round << ", node " << i;
+            }
             if (lookedAt[i] >= 0 && !changedSinceLook(i))
+            {
                 ASSERT_EQ(count, countSeen[i]) << "round " << round << ", node " << i;
+            }
             countSeen[i] = count;
             lookedAt[i] = step;
             break;
@@ -228,7 +239,9 @@ TEST(Transform, ChangesReachEveryNodeLookedAtWhateverWasLookedAtBetween)
             break;
         case 4: // follow the changed flag
             if (lookedAt[i] >= 0 && changedSinceLook(i))
+            {
                 ASSERT_TRUE(t.hasChanged()) << "round " << round << ", node " << i;
+            }
             t.ClearChanged();
             countSeen[i] = t.changeCount();
             lookedAt[i] = step;
@@ -253,7 +266,14 @@ TEST(Transform, ChangesReachLookedAtChildrenAfterSiblingsLeave)
         GameObject* parent = GameObject::Create("P");
         std::vector<GameObject*> children;
         for (int i = 0; i < 4; ++i)
+#ifndef __clang__
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wrestrict" // GCC 12: a false -Wrestrict inside std::string (its bug 105329)
+#endif
             children.push_back(GameObject::Create("C" + std::to_string(i), &parent->transform()));
+#ifndef __clang__
+#pragma GCC diagnostic pop
+#endif
         for (GameObject* child : children)
             child->transform().ClearChanged();
         if (c.destroy)

@@ -98,8 +98,15 @@ TEST(WorldStress, RandomCreateDestroyReparentAndToggleKeepTheWorldConsistent)
             {
             case 0:
             case 1:
+#ifndef __clang__
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wrestrict" // GCC 12: a false -Wrestrict inside std::string (its bug 105329)
+#endif
                 objects.emplace_back(
                     GameObject::Create("n" + std::to_string(frame), b ? &b->transform() : nullptr));
+#ifndef __clang__
+#pragma GCC diagnostic pop
+#endif
                 objects.back()->AddComponent<Busy>();
                 break;
             case 2:

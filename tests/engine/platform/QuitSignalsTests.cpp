@@ -52,7 +52,7 @@ TEST(QuitSignalsNohupTest, AHangupIgnoredAtStartStaysIgnored)
 }
 
 INSTANTIATE_TEST_SUITE_P(Signals, QuitSignalsTest, ::testing::Values(SIGINT, SIGTERM, SIGHUP),
-                         [](const auto& info) { return std::string(sigabbrev_np(info.param)); });
+                         [](const auto& instance) { return std::string(sigabbrev_np(instance.param)); });
 
 } // namespace
 } // namespace lumar::platform

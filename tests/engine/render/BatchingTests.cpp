@@ -288,7 +288,9 @@ TEST_F(Batching, AMovingStaticPieceDrawsAloneUntilItRestsWithoutRemergingEachFra
         EXPECT_EQ(merged.vertices, 3 * 8);
         EXPECT_EQ(alone.mesh, "crab");
         if (frame > 0)
+        {
             EXPECT_EQ(merged.version, mergedVersion); // not merged again
+        }
         mergedVersion = merged.version;
     }
     // Still again: merged back in once it has rested.

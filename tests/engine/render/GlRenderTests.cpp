@@ -310,19 +310,19 @@ TEST_F(GlRender, ATexturesPlacementVectorMovesItAndWithoutOneTheWholeTextureShow
     moved->SetTexture("_MainTex", tex);
     moved->SetColor("_Color", {1, 1, 1, 1});
     moved->SetVector("_MainTex_ST", {1.0f, 1.0f, 0.5f, 0.0f}); // half a texture to the side
-    GameObject* square = Thing(plain, {0, 0, 5}, 4.0f);
+    GameObject* placed = Thing(plain, {0, 0, 5}, 4.0f);
     std::shared_ptr<Mesh> mapped = Square(); // the texture across the square, u along x
     const glm::vec2 uvs[] = {{0, 0}, {0, 1}, {1, 1}, {1, 0}};
     for (std::size_t i = 0; i < mapped->vertices.size(); ++i)
         mapped->vertices[i].uv = uvs[i];
     mapped->MarkChanged();
-    square->GetComponent<MeshFilter>()->mesh = mapped;
+    placed->GetComponent<MeshFilter>()->mesh = mapped;
     Camera& cam = MakeCamera({0, 0, 0}, {0, 0, 1});
     cam.clearFlags = CameraClearFlags::SolidColor;
     cam.targetTexture = std::make_shared<RenderTexture>(64, 64);
     cam.Render();
     const Image before = Renderer::Get().ReadPixels(cam.targetTexture.get());
-    square->GetComponent<MeshRenderer>()->SetSharedMaterial(moved);
+    placed->GetComponent<MeshRenderer>()->SetSharedMaterial(moved);
     cam.Render();
     const Image after = Renderer::Get().ReadPixels(cam.targetTexture.get());
     const glm::u8vec4 left = before.GetPixel(24, 32), right = before.GetPixel(40, 32);

@@ -166,7 +166,14 @@ TEST_F(WidgetTest, GridLayoutFillsRowsOfItsColumnCount)
     g.spacing2 = {10, 20};
     g.constraintCount = 3;
     for (int i = 0; i < 5; ++i)
+#ifndef __clang__
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wrestrict" // GCC 12: a false -Wrestrict inside std::string (its bug 105329)
+#endif
         Box("C" + std::to_string(i), {0, 0}, {1, 1}, grid);
+#ifndef __clang__
+#pragma GCC diagnostic pop
+#endif
     RunLayoutPass();
     const Rect gridRect = EnsureRect(*grid).CanvasRect();
     const Rect c4 = EnsureRect(grid->transform().Find("C4")->gameObject()).CanvasRect();

@@ -525,12 +525,19 @@ Overrides ThreeCorals()
     EXPECT_NE(at, std::string::npos);
     if (at != std::string::npos)
         formula.replace(at, cap.size(), R"("key": "coral_maxLevel", "diff": 0, "value": 1000000.0)");
+#ifndef __clang__
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wrestrict" // GCC 12: a false -Wrestrict inside std::string (its bug 105329)
+#endif
     return {
         {"Table/main/main_coral", "[" + coral(901, 1) + "," + coral(902, 2) + "," + coral(903, 2) + "]"},
         {"Table/main/main_coral_vitality_balance", "[" + balance(1, 0.0) + "," + balance(2, 0.05) + "]"},
         {"Table/main/main_coral_unlock_condition", "[]"},
         {"Table/main/main_formula", formula},
     };
+#ifndef __clang__
+#pragma GCC diagnostic pop
+#endif
 }
 
 TEST(BalanceCalculatorTest, AStepTheGameCannotTakeEndsTheRunThereAndCountsAFailure)

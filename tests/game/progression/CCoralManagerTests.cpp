@@ -164,7 +164,14 @@ TEST_F(CCoralManagerTests, LevelUpsChargeThePriceOfTheLevelsAndClampAtTheMaximum
     Watch({GAME_MESSAGE::INCREASE_ACHIEVEMENT_ACTION, GAME_MESSAGE::CORAL_LEVELUP_EFFECT});
     for (const Case& c : cases)
     {
+#ifndef __clang__
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wrestrict" // GCC 12: a false -Wrestrict inside std::string (its bug 105329)
+#endif
         const std::string where = "x" + std::to_string(c.requested) + " from " + std::to_string(c.start);
+#ifndef __clang__
+#pragma GCC diagnostic pop
+#endif
         user->userData().corals.clear();
         sent.clear();
         Coral& coral = Own(101, c.start);

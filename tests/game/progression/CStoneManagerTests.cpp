@@ -129,7 +129,14 @@ TEST_F(CStoneManagerTests, LevelUpsChargeThePriceClampAtTheMaximumAndReportTheNe
     Watch({GAME_MESSAGE::OVERWRITE_ACHIEVEMENT_ACTION, GAME_MESSAGE::SKILL_UNLOCK_ACTION});
     for (const Case& c : cases)
     {
+#ifndef __clang__
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wrestrict" // GCC 12: a false -Wrestrict inside std::string (its bug 105329)
+#endif
         const std::string where = "x" + std::to_string(c.requested) + " from " + std::to_string(c.start);
+#ifndef __clang__
+#pragma GCC diagnostic pop
+#endif
         StoneAt(c.start);
         sent.clear();
         Stone expected = StoneRecord();

@@ -156,6 +156,10 @@ TEST_P(GatewayVersionTest, TheVersionAckShowsItsPopupOrKeepsTheLatestVersionAndL
     EXPECT_EQ(gameplayLoads, 0);
 }
 
+#ifndef __clang__
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized" // GCC 12: false, on these cases' vectors
+#endif
 INSTANTIATE_TEST_SUITE_P(
     Acks, GatewayVersionTest,
     ::testing::Values(
@@ -191,6 +195,9 @@ INSTANTIATE_TEST_SUITE_P(
                     Outcome::Login,
                     std::nullopt}),
     [](const ::testing::TestParamInfo<VersionCase>& param) { return std::string(param.param.name); });
+#ifndef __clang__
+#pragma GCC diagnostic pop
+#endif
 
 TEST_F(GatewayTest, AFirstStartWithoutNetworkRetriesWithTheNetworkWaitUntilTheServerAnswers)
 {

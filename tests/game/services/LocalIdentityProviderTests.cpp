@@ -158,12 +158,16 @@ TEST(LocalIdentityProviderTests, AFileAtTheFormerPlaceIsMovedOnceAndNeverLost)
         EXPECT_EQ(provider.CurrentUserId(), Protocol::IdentityDigest(c.secret));
         EXPECT_EQ(std::filesystem::exists(legacy), c.formerStays);
         if (c.formerStays)
+        {
             EXPECT_EQ(Read(legacy), former + "\n");
+        }
         if (!c.newPlaceUnwritable)
         {
             EXPECT_EQ(Read(file), c.secret + "\n");
             if (!c.keptHere)
+            {
                 EXPECT_EQ(Mode(file), 0600u);
+            }
         }
 
         // The next start reads the same secret again.

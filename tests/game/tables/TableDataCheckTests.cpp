@@ -46,7 +46,14 @@ Files SoundFixture()
         {"idx": 2, "day": 2, "type": "BOOSTER", "sub_type": "1"}])";
     std::string formula = "[";
     for (const auto& key : TableDataCheck::RequiredFormulaKeys())
+#ifndef __clang__
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wrestrict" // GCC 12: a false -Wrestrict inside std::string (its bug 105329)
+#endif
         formula += (formula.size() > 1 ? "," : "") + std::string(R"({"key": ")") + key + R"(", "value": 1})";
+#ifndef __clang__
+#pragma GCC diagnostic pop
+#endif
     f[m + "formula"] = formula + "]";
     return f;
 }

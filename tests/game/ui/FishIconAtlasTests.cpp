@@ -82,12 +82,13 @@ TEST_F(FishIconAtlasTest, EveryFishRowHasAShadedPictureOnAClearBackground)
 // Each family's model gives its own picture: the icons are not one stand-in drawn for all.
 TEST_F(FishIconAtlasTest, FishOfDifferentFamiliesHaveDifferentPictures)
 {
-    std::map<std::vector<std::uint8_t>, FISH_FAMILY_TYPE> families;
+    std::map<std::string, FISH_FAMILY_TYPE> families; // keyed by the pixels
     for (const RefFish& row : tables->fishes)
     {
         const lumar::ui::Sprite* sprite = atlas->GetSprite(row.icon);
         ASSERT_NE(sprite, nullptr) << row.icon;
-        const auto [it, added] = families.emplace(Pixels(*sprite), row.family_type);
+        const std::vector<std::uint8_t> pixels = Pixels(*sprite);
+        const auto [it, added] = families.emplace(std::string(pixels.begin(), pixels.end()), row.family_type);
         EXPECT_TRUE(added || it->second == row.family_type) << row.icon << " looks like another family's";
     }
 }

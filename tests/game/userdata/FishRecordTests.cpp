@@ -83,7 +83,9 @@ TEST_F(FishRecordTests, ReturnsAreCheckedAgainstWhatTheTankHolds)
         EXPECT_EQ(result.ok(), k.ok) << k.name;
         EXPECT_EQ(result.error, k.error) << k.name;
         if (!k.ok)
+        {
             EXPECT_EQ(tank1->GetFishCount(a->idx), 2) << k.name;
+        }
     }
     EXPECT_TRUE(tank1->fishes.empty()); // the emptied slot is gone
     EXPECT_EQ(fm.fishInventory.GetFishCount(a->idx), 2);

@@ -280,7 +280,14 @@ TEST_P(ApiFlowTest, ConcurrentPaymentsAndRetriesOnSharedConnectionsKeepTheLedger
             for (int i = 0; i < 5; ++i)
                 for (int attempt = 0; attempt < 2; ++attempt)
                 {
+#ifndef __clang__
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wrestrict" // GCC 12: a false -Wrestrict inside std::string (its bug 105329)
+#endif
                     const std::string id = "t" + std::to_string(t) + "-" + std::to_string(i);
+#ifndef __clang__
+#pragma GCC diagnostic pop
+#endif
                     if (Code(Send("/account/cashpayment/", booster, player.token, id)) != 0)
                         ++failures;
                 }

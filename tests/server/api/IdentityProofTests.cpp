@@ -65,7 +65,9 @@ protected:
         auto login = admin->Login(request, now);
         EXPECT_TRUE(login.ok());
         if (!socialId.empty())
+        {
             EXPECT_TRUE(admin->LinkAccount(login.value.user.idx, kPlatformSocial, socialId, "", now).ok());
+        }
         return login.value.user.idx;
     }
 

@@ -182,8 +182,15 @@ TEST(HttpServer, ConcurrentClientsEachGetTheirOwnAnswer)
             {
                 for (int i = 0; i < kCalls; ++i)
                 {
+#ifndef __clang__
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wrestrict" // GCC 12: a false -Wrestrict inside std::string (its bug 105329)
+#endif
                     const std::string path = "p" + std::to_string(c) + "/";
                     const std::string token = "t" + std::to_string(c) + "-" + std::to_string(i);
+#ifndef __clang__
+#pragma GCC diagnostic pop
+#endif
                     const std::string body =
                         std::string(static_cast<std::size_t>(i), 'b') + std::to_string(c * 1000 + i);
                     const HttpReply reply = Post(Url(*server, path), body, {"qx_token: " + token});

@@ -290,8 +290,15 @@ TEST_P(ServerStorageTest, ConcurrentPaymentsFromTwoConnectionsKeepTheLedgerExact
         threads.emplace_back([&, t] {
             for (int i = 0; i < kPerThread; ++i)
             {
+#ifndef __clang__
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wrestrict" // GCC 12: a false -Wrestrict inside std::string (its bug 105329)
+#endif
                 auto r = connections[t]->ChangeCash(user, -1, "fish",
                                                     "t" + std::to_string(t) + "-" + std::to_string(i), kNow);
+#ifndef __clang__
+#pragma GCC diagnostic pop
+#endif
                 if (r.ok())
                     ++paid;
                 else if (r.status == StorageStatus::NotEnoughCash)

@@ -173,7 +173,9 @@ TEST(Lumaro_WalkChild, ATargetWithinOneUnitMeansWaitingTwoSeconds)
         world.driver().AdvanceTime(1.5f);
         EXPECT_EQ(child->isFirstBehaviour(), !c.walks) << c.boxCenter.z;
         if (!c.walks)
+        {
             EXPECT_TRUE(child->isWaiting()) << "beside a target too near to walk to";
+        }
         if (c.walks)
             EXPECT_GT(glm::dot(child->transform().forward(), glm::vec3(0, 0, 1)), 0.8f);
         else

@@ -32,7 +32,14 @@ struct PathScene
         path = &root->AddComponent<CPathContainer>();
         for (std::size_t i = 0; i < corners.size(); ++i)
         {
+#ifndef __clang__
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wrestrict" // GCC 12: a false -Wrestrict inside std::string (its bug 105329)
+#endif
             GameObject* point = GameObject::Create("P" + std::to_string(i), &root->transform());
+#ifndef __clang__
+#pragma GCC diagnostic pop
+#endif
             point->transform().SetPosition(corners[i]);
             point->AddComponent<CPathElement>();
         }

@@ -214,7 +214,14 @@ void SeaWorld::SetWayOut(const std::vector<glm::vec3>& points)
         lumar::GameObject::Destroy(&old);
     }
     for (std::size_t i = 0; i < points.size(); ++i)
+#ifndef __clang__
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wrestrict" // GCC 12: a false -Wrestrict inside std::string (its bug 105329)
+#endif
         Child("p" + std::to_string(i), map_.way, points[i]);
+#ifndef __clang__
+#pragma GCC diagnostic pop
+#endif
 }
 
 CFish& SeaWorld::MakeFish(int refFishIdx, const glm::vec3& position)
