@@ -19,6 +19,10 @@ endif()
 
 set(LUMAR_CONTENT_DIR "${PROJECT_SOURCE_DIR}/content" CACHE PATH "Default resources root")
 
+if(LUMAR_BUILD_TESTS)
+  include(${CMAKE_CURRENT_LIST_DIR}/HeaderCheck.cmake)
+endif()
+
 function(lumar_apply_warnings target)
   target_compile_options(${target} PRIVATE -Wall -Wextra -Wshadow -Wno-unused-parameter)
 endfunction()
@@ -54,6 +58,10 @@ function(lumar_module)
     target_link_libraries(${M_NAME} PUBLIC ${M_DEPS})
   endif()
   set_property(GLOBAL APPEND PROPERTY LUMAR_${M_SIDE}_MODULES ${M_NAME})
+  if(LUMAR_BUILD_TESTS)
+    # Deferred to the end of the module's folder, when its libraries are all linked.
+    cmake_language(EVAL CODE "cmake_language(DEFER CALL lumar_module_header_check [[${M_NAME}]])")
+  endif()
   if(LUMAR_SHARED_MODULES)
     install(TARGETS ${M_NAME} LIBRARY DESTINATION lib/lumar)
   endif()
