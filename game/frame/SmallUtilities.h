@@ -4,21 +4,11 @@
 #include <string>
 #include <string_view>
 
+#include "engine/anim/Fwd.h"
 #include "engine/compat/DateTime.h"
 #include "engine/core/Component.h"
-
-namespace lumar
-{
-class GameObject;
-namespace anim
-{
-class Animation;
-}
-namespace particles
-{
-class ParticleSystem;
-}
-} // namespace lumar
+#include "engine/core/Fwd.h"
+#include "engine/particles/Fwd.h"
 
 namespace ExpansionMap
 {

@@ -2,16 +2,11 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Routine.h"
+#include "engine/ui/Fwd.h"
 
 #include <array>
 #include <string_view>
 #include <vector>
-
-namespace lumar::ui
-{
-class RectTransform;
-class UiAnimator;
-} // namespace lumar::ui
 
 namespace ExpansionMap
 {

@@ -8,16 +8,9 @@
 #include <glm/vec3.hpp>
 
 #include "engine/core/Component.h"
+#include "engine/core/Fwd.h"
 #include "engine/core/Weak.h"
-
-namespace lumar
-{
-class GameObject;
-namespace nav
-{
-class NavMeshBuilder;
-}
-} // namespace lumar
+#include "engine/nav/Fwd.h"
 
 namespace ExpansionMap
 {

@@ -2,14 +2,10 @@
 
 #include "engine/core/Component.h"
 #include "engine/ui/EventHandlers.h"
+#include "engine/ui/Fwd.h"
 #include "engine/ui/UiEvent.h"
 
 #include <string>
-
-namespace lumar::ui
-{
-class Image;
-}
 
 namespace ExpansionMap
 {

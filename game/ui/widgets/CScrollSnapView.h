@@ -1,18 +1,10 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/core/Fwd.h"
+#include "engine/ui/Fwd.h"
 
 #include <vector>
-
-namespace lumar
-{
-class GameObject;
-}
-
-namespace lumar::ui
-{
-class RectTransform;
-}
 
 namespace ExpansionMap
 {
