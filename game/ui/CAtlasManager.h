@@ -1,12 +1,12 @@
 #pragma once
 
-#include "engine/ui/Fwd.h"
-#include "game/base/CSingletonMonobehaviour.h"
-
 #include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "engine/ui/Fwd.h"
+#include "game/base/CSingletonMonobehaviour.h"
 
 namespace ExpansionMap
 {

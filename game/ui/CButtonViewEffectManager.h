@@ -1,14 +1,14 @@
 #pragma once
 
+#include <functional>
+#include <optional>
+#include <vector>
+
 #include "engine/core/Component.h"
 #include "engine/core/Fwd.h"
 #include "engine/core/Routine.h"
 #include "engine/ui/Fwd.h"
 #include "game/ui/CMainBtnAniamtion.h"
-
-#include <functional>
-#include <optional>
-#include <vector>
 
 namespace ExpansionMap
 {

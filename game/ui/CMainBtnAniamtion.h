@@ -1,12 +1,12 @@
 #pragma once
 
-#include "engine/core/Component.h"
-#include "engine/core/Routine.h"
-#include "engine/ui/Fwd.h"
-
 #include <array>
 #include <string_view>
 #include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Routine.h"
+#include "engine/ui/Fwd.h"
 
 namespace ExpansionMap
 {

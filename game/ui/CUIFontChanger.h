@@ -1,13 +1,13 @@
 #pragma once
 
+#include <array>
+#include <string>
+#include <string_view>
+
 #include "engine/core/Component.h"
 #include "engine/core/Fwd.h"
 #include "engine/ui/Fwd.h"
 #include "engine/ui/LocalizedText.h"
-
-#include <array>
-#include <string>
-#include <string_view>
 
 namespace ExpansionMap
 {

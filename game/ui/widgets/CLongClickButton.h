@@ -1,11 +1,11 @@
 #pragma once
 
+#include <string>
+
 #include "engine/core/Component.h"
 #include "engine/ui/EventHandlers.h"
 #include "engine/ui/Fwd.h"
 #include "engine/ui/UiEvent.h"
-
-#include <string>
 
 namespace ExpansionMap
 {

@@ -1,13 +1,13 @@
 #pragma once
 
+#include <functional>
+#include <vector>
+
 #include "engine/core/Component.h"
 #include "engine/core/Fwd.h"
 #include "engine/core/Weak.h"
 #include "engine/ui/Fwd.h"
 #include "engine/ui/UiEvent.h"
-
-#include <functional>
-#include <vector>
 
 namespace ExpansionMap
 {

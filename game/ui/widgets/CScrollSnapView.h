@@ -1,10 +1,10 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/core/Component.h"
 #include "engine/core/Fwd.h"
 #include "engine/ui/Fwd.h"
-
-#include <vector>
 
 namespace ExpansionMap
 {

@@ -1,10 +1,10 @@
 #pragma once
 
+#include <glm/vec2.hpp>
+
 #include "engine/core/Weak.h"
 #include "engine/ui/Fwd.h"
 #include "engine/ui/LayoutGroup.h"
-
-#include <glm/vec2.hpp>
 
 namespace ExpansionMap
 {

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "engine/core/Component.h"
-#include "engine/ui/Fwd.h"
+#include <functional>
 
 #include <glm/vec4.hpp>
 
-#include <functional>
+#include "engine/core/Component.h"
+#include "engine/ui/Fwd.h"
 
 namespace ExpansionMap
 {
