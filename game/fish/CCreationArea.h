@@ -4,13 +4,9 @@
 #include <string_view>
 
 #include "engine/core/Component.h"
+#include "engine/core/Fwd.h"
 #include "engine/core/Weak.h"
 #include "game/tables/FishEnums.h"
-
-namespace lumar
-{
-class Transform;
-}
 
 namespace ExpansionMap
 {

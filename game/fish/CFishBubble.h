@@ -3,20 +3,10 @@
 #include <functional>
 
 #include "engine/core/Component.h"
+#include "engine/core/Fwd.h"
 #include "engine/core/Weak.h"
-
-namespace lumar
-{
-class GameObject;
-namespace particles
-{
-class ParticleSystem;
-}
-namespace physics
-{
-class SphereCollider;
-}
-} // namespace lumar
+#include "engine/particles/Fwd.h"
+#include "engine/physics/Fwd.h"
 
 namespace ExpansionMap
 {

@@ -7,18 +7,11 @@
 #include <glm/vec3.hpp>
 
 #include "engine/core/Component.h"
+#include "engine/core/Fwd.h"
 #include "engine/core/Routine.h"
 #include "engine/core/Weak.h"
+#include "engine/physics/Fwd.h"
 #include "game/frame/GameMessageArgs.h"
-
-namespace lumar
-{
-class Transform;
-namespace physics
-{
-class Collider;
-}
-} // namespace lumar
 
 namespace ExpansionMap
 {

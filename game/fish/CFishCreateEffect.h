@@ -8,17 +8,9 @@
 #include <glm/vec3.hpp>
 
 #include "engine/core/Component.h"
+#include "engine/core/Fwd.h"
 #include "engine/core/Weak.h"
-
-namespace lumar
-{
-class GameObject;
-class Transform;
-namespace render
-{
-class Material;
-}
-} // namespace lumar
+#include "engine/render/Fwd.h"
 
 namespace ExpansionMap
 {

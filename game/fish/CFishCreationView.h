@@ -9,21 +9,13 @@
 #include <glm/vec4.hpp>
 
 #include "engine/core/Component.h"
+#include "engine/core/Fwd.h"
 #include "engine/core/Routine.h"
 #include "engine/core/Weak.h"
+#include "engine/render/Fwd.h"
 #include "game/frame/GAME_MESSAGE.h"
 #include "game/frame/GameMessageArgs.h"
 #include "game/tables/FishEnums.h"
-
-namespace lumar
-{
-class Transform;
-namespace render
-{
-class Material;
-class MeshRenderer;
-} // namespace render
-} // namespace lumar
 
 namespace ExpansionMap
 {

@@ -5,16 +5,11 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/Fwd.h"
 #include "game/base/BigInteger.h"
 #include "game/frame/GameMessageArgs.h"
 #include "game/tables/BoostEnums.h"
 #include "game/userdata/FishManagement.h"
-
-namespace lumar
-{
-class GameObject;
-class Transform;
-} // namespace lumar
 
 namespace ExpansionMap
 {

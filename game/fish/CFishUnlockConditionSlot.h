@@ -6,13 +6,7 @@
 #include <glm/vec4.hpp>
 
 #include "engine/core/Component.h"
-
-namespace lumar::ui
-{
-class Image;
-class Text;
-struct Sprite;
-} // namespace lumar::ui
+#include "engine/ui/Fwd.h"
 
 namespace ExpansionMap
 {

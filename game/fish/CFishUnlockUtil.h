@@ -2,10 +2,7 @@
 
 #include <string>
 
-namespace lumar::ui
-{
-class Text;
-}
+#include "engine/ui/Fwd.h"
 
 namespace ExpansionMap
 {

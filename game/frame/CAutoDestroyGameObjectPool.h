@@ -4,13 +4,8 @@
 #include <memory>
 
 #include "engine/core/Component.h"
+#include "engine/core/Fwd.h"
 #include "engine/core/Weak.h"
-
-namespace lumar
-{
-class GameObject;
-class Transform;
-} // namespace lumar
 
 namespace ExpansionMap
 {

@@ -6,17 +6,9 @@
 #include <unordered_set>
 #include <vector>
 
+#include "engine/core/Fwd.h"
 #include "engine/core/Weak.h"
-
-namespace lumar
-{
-class GameObject;
-class Transform;
-namespace resources
-{
-class Prefab;
-}
-} // namespace lumar
+#include "engine/resources/Fwd.h"
 
 namespace ExpansionMap
 {

@@ -7,12 +7,8 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/ui/Fwd.h"
 #include "game/base/EnumNames.h"
-
-namespace lumar::ui
-{
-class Text;
-}
 
 namespace ExpansionMap
 {

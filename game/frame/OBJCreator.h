@@ -5,11 +5,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
-
-namespace lumar::render
-{
-class Camera;
-}
+#include "engine/render/Fwd.h"
 
 namespace ExpansionMap
 {

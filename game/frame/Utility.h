@@ -11,12 +11,8 @@
 #include <glm/gtc/type_precision.hpp>
 
 #include "engine/compat/TimeSpan.h"
+#include "engine/core/Fwd.h"
 #include "game/frame/SystemLanguage.h"
-
-namespace lumar
-{
-class GameObject;
-}
 
 namespace ExpansionMap
 {

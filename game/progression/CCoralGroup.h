@@ -4,18 +4,10 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/anim/Fwd.h"
 #include "engine/core/Component.h"
+#include "engine/core/Fwd.h"
 #include "engine/core/Weak.h"
-
-namespace lumar
-{
-class GameObject;
-class Transform;
-namespace anim
-{
-class Animator;
-}
-} // namespace lumar
 
 namespace ExpansionMap
 {

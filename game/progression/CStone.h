@@ -2,17 +2,10 @@
 
 #include <string_view>
 
+#include "engine/anim/Fwd.h"
 #include "engine/core/Component.h"
+#include "engine/core/Fwd.h"
 #include "engine/core/Weak.h"
-
-namespace lumar
-{
-class Transform;
-namespace anim
-{
-class Animator;
-}
-} // namespace lumar
 
 namespace ExpansionMap
 {

@@ -6,16 +6,12 @@
 #include <string_view>
 
 #include "engine/core/Component.h"
+#include "engine/core/Fwd.h"
 #include "engine/core/Routine.h"
 #include "engine/core/Weak.h"
 #include "game/base/BigInteger.h"
 #include "game/economy/LevelStep.h"
 #include "game/frame/GameMessageArgs.h"
-
-namespace lumar
-{
-class Transform;
-}
 
 namespace ExpansionMap
 {

@@ -5,24 +5,12 @@
 #include <utility>
 #include <vector>
 
+#include "engine/anim/Fwd.h"
 #include "engine/core/Component.h"
+#include "engine/core/Fwd.h"
 #include "engine/core/Weak.h"
+#include "engine/ui/Fwd.h"
 #include "game/frame/MessageHandlerRegistry.h"
-
-namespace lumar
-{
-class GameObject;
-class Transform;
-namespace anim
-{
-class Animator;
-}
-namespace ui
-{
-class Canvas;
-class Text;
-} // namespace ui
-} // namespace lumar
 
 namespace ExpansionMap
 {

@@ -3,16 +3,11 @@
 #include <string_view>
 
 #include "engine/core/Component.h"
+#include "engine/core/Fwd.h"
 #include "engine/core/Routine.h"
 #include "engine/core/Weak.h"
 #include "game/frame/GAME_MESSAGE.h"
 #include "game/frame/GameMessageArgs.h"
-
-namespace lumar
-{
-class GameObject;
-class Transform;
-} // namespace lumar
 
 namespace ExpansionMap
 {

@@ -4,14 +4,10 @@
 #include <vector>
 
 #include "engine/audio/AudioClip.h"
+#include "engine/audio/Fwd.h"
 #include "engine/core/Component.h"
 #include "engine/core/Routine.h"
 #include "engine/core/Weak.h"
-
-namespace lumar::audio
-{
-class AudioSource;
-}
 
 namespace ExpansionMap
 {

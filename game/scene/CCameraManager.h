@@ -6,23 +6,14 @@
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 
+#include "engine/core/Fwd.h"
 #include "engine/core/Routine.h"
 #include "engine/core/Weak.h"
+#include "engine/render/Fwd.h"
 #include "game/base/CSingletonMonobehaviour.h"
 #include "game/scene/CCameraViewProperty.h"
 #include "game/scene/UltimateOrbitCamera.h"
 #include "game/tables/MapCode.h"
-
-namespace lumar
-{
-class GameObject;
-class Transform;
-namespace render
-{
-class Camera;
-class LowPolyWater;
-} // namespace render
-} // namespace lumar
 
 namespace ExpansionMap
 {

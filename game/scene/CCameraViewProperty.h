@@ -7,14 +7,10 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/Fwd.h"
 #include "engine/core/Weak.h"
 #include "game/base/EnumNames.h"
 #include "game/tables/MapCode.h"
-
-namespace lumar
-{
-class Transform;
-}
 
 namespace ExpansionMap
 {

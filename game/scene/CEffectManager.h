@@ -9,14 +9,9 @@
 #include <glm/vec3.hpp>
 
 #include "engine/core/Component.h"
+#include "engine/core/Fwd.h"
 #include "engine/core/Weak.h"
 #include "game/tables/WorldEnums.h"
-
-namespace lumar
-{
-class GameObject;
-class Transform;
-} // namespace lumar
 
 namespace ExpansionMap
 {

@@ -6,17 +6,10 @@
 #include <glm/vec4.hpp>
 
 #include "engine/core/Component.h"
+#include "engine/core/Fwd.h"
 #include "engine/core/Weak.h"
+#include "engine/render/Fwd.h"
 #include "game/tables/BoostEnums.h"
-
-namespace lumar
-{
-class GameObject;
-}
-namespace lumar::render
-{
-class Material;
-}
 
 namespace ExpansionMap
 {

@@ -5,11 +5,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Routine.h"
-
-namespace lumar::render
-{
-class Material;
-}
+#include "engine/render/Fwd.h"
 
 namespace ExpansionMap
 {

@@ -3,12 +3,8 @@
 #include <memory>
 
 #include "engine/core/Weak.h"
+#include "engine/render/Fwd.h"
 #include "game/scene/CEnvTweenBase.h"
-
-namespace lumar::render
-{
-class LowPolyWater;
-}
 
 namespace ExpansionMap
 {

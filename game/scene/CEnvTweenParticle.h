@@ -3,13 +3,9 @@
 #include <glm/vec2.hpp>
 
 #include "engine/core/Weak.h"
+#include "engine/particles/Fwd.h"
 #include "engine/particles/ParticleTypes.h"
 #include "game/scene/CEnvTweenBase.h"
-
-namespace lumar::particles
-{
-class ParticleSystem;
-}
 
 namespace ExpansionMap
 {

@@ -1,13 +1,9 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Weak.h"
 #include "game/tables/MapCode.h"
-
-namespace lumar
-{
-class GameObject;
-}
 
 namespace ExpansionMap
 {

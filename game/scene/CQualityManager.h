@@ -3,12 +3,8 @@
 #include <map>
 
 #include "engine/core/Component.h"
+#include "engine/core/Fwd.h"
 #include "engine/core/Weak.h"
-
-namespace lumar
-{
-class GameObject;
-}
 
 namespace ExpansionMap
 {

@@ -8,11 +8,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/platform/Input.h"
-
-namespace lumar::render
-{
-class Camera;
-}
+#include "engine/render/Fwd.h"
 
 namespace ExpansionMap
 {

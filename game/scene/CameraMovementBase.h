@@ -8,18 +8,11 @@
 #include <glm/vec3.hpp>
 
 #include "engine/core/Component.h"
+#include "engine/core/Fwd.h"
 #include "engine/core/Weak.h"
 #include "engine/platform/Input.h"
+#include "engine/render/Fwd.h"
 #include "engine/resources/ComponentRegistry.h"
-
-namespace lumar
-{
-class Transform;
-namespace render
-{
-class Camera;
-}
-} // namespace lumar
 
 namespace ExpansionMap
 {

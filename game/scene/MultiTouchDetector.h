@@ -4,12 +4,8 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/Fwd.h"
 #include "engine/core/Weak.h"
-
-namespace lumar
-{
-class GameObject;
-}
 
 namespace ExpansionMap
 {

@@ -3,12 +3,8 @@
 #include <unordered_map>
 
 #include "engine/core/Weak.h"
+#include "engine/ui/Fwd.h"
 #include "game/scene/MultiTouchDetector.h"
-
-namespace lumar::ui
-{
-class Button;
-}
 
 namespace ExpansionMap
 {

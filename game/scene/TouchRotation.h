@@ -6,16 +6,9 @@
 #include <glm/vec2.hpp>
 
 #include "engine/core/Component.h"
+#include "engine/core/Fwd.h"
 #include "engine/core/Weak.h"
-
-namespace lumar
-{
-class GameObject;
-namespace render
-{
-class Camera;
-}
-} // namespace lumar
+#include "engine/render/Fwd.h"
 
 namespace ExpansionMap
 {

@@ -10,14 +10,10 @@
 #include <glm/vec3.hpp>
 
 #include "engine/core/Component.h"
+#include "engine/core/Fwd.h"
 #include "engine/core/Routine.h"
 #include "engine/core/Weak.h"
 #include "engine/platform/Input.h"
-
-namespace lumar
-{
-class Transform;
-}
 
 namespace ExpansionMap
 {

@@ -1,13 +1,9 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/ui/Fwd.h"
 #include "game/net/protocol/Messages.h"
 #include "game/ui/UIScreenHandlers.h"
-
-namespace lumar::ui
-{
-class Text;
-}
 
 namespace ExpansionMap
 {

@@ -1,12 +1,8 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/core/Fwd.h"
 #include "game/ui/UIScreenHandlers.h"
-
-namespace lumar
-{
-class GameObject;
-}
 
 namespace ExpansionMap
 {

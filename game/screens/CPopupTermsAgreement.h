@@ -7,14 +7,8 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/ui/Fwd.h"
 #include "game/userdata/TermsAgreement.h"
-
-namespace lumar::ui
-{
-class Button;
-class Text;
-class Toggle;
-} // namespace lumar::ui
 
 namespace ExpansionMap
 {

@@ -4,17 +4,8 @@
 #include <string_view>
 
 #include "engine/compat/DateTime.h"
-
-namespace lumar
-{
-class Component;
-class GameObject;
-} // namespace lumar
-namespace lumar::ui
-{
-class Image;
-class Text;
-} // namespace lumar::ui
+#include "engine/core/Fwd.h"
+#include "engine/ui/Fwd.h"
 
 namespace ExpansionMap
 {

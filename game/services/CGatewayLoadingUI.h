@@ -3,16 +3,9 @@
 #include <glm/vec2.hpp>
 
 #include "engine/core/Component.h"
+#include "engine/core/Fwd.h"
 #include "engine/core/Routine.h"
-
-namespace lumar
-{
-class GameObject;
-}
-namespace lumar::ui
-{
-class Text;
-}
+#include "engine/ui/Fwd.h"
 
 namespace ExpansionMap
 {

@@ -1,16 +1,9 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/core/Fwd.h"
+#include "engine/ui/Fwd.h"
 #include "game/services/CSocialManager.h"
-
-namespace lumar
-{
-class GameObject;
-namespace ui
-{
-class Button;
-}
-} // namespace lumar
 
 namespace ExpansionMap
 {

@@ -1,17 +1,12 @@
 #pragma once
 
-#include "game/base/CSingletonMonobehaviour.h"
-
 #include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
-namespace lumar::ui
-{
-class SpriteAtlas;
-struct Sprite;
-} // namespace lumar::ui
+#include "engine/ui/Fwd.h"
+#include "game/base/CSingletonMonobehaviour.h"
 
 namespace ExpansionMap
 {

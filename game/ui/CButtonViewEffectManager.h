@@ -1,22 +1,14 @@
 #pragma once
 
-#include "engine/core/Component.h"
-#include "engine/core/Routine.h"
-#include "game/ui/CMainBtnAniamtion.h"
-
 #include <functional>
 #include <optional>
 #include <vector>
 
-namespace lumar
-{
-class GameObject;
-}
-
-namespace lumar::ui
-{
-class CanvasGroup;
-}
+#include "engine/core/Component.h"
+#include "engine/core/Fwd.h"
+#include "engine/core/Routine.h"
+#include "engine/ui/Fwd.h"
+#include "game/ui/CMainBtnAniamtion.h"
 
 namespace ExpansionMap
 {

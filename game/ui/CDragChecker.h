@@ -1,17 +1,13 @@
 #pragma once
 
-#include "engine/core/Component.h"
-#include "engine/core/Routine.h"
-#include "engine/core/Weak.h"
-#include "engine/ui/EventHandlers.h"
-
 #include <functional>
 #include <memory>
 
-namespace lumar::resources
-{
-class Prefab;
-}
+#include "engine/core/Component.h"
+#include "engine/core/Routine.h"
+#include "engine/core/Weak.h"
+#include "engine/resources/Fwd.h"
+#include "engine/ui/EventHandlers.h"
 
 namespace ExpansionMap
 {

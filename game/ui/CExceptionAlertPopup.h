@@ -2,13 +2,8 @@
 
 #include <string>
 
+#include "engine/ui/Fwd.h"
 #include "game/base/CSingletonMonobehaviour.h"
-
-namespace lumar::ui
-{
-class InputField;
-class Text;
-} // namespace lumar::ui
 
 namespace ExpansionMap
 {

@@ -1,17 +1,12 @@
 #pragma once
 
-#include "engine/core/Component.h"
-#include "engine/core/Routine.h"
-
 #include <array>
 #include <string_view>
 #include <vector>
 
-namespace lumar::ui
-{
-class RectTransform;
-class UiAnimator;
-} // namespace lumar::ui
+#include "engine/core/Component.h"
+#include "engine/core/Routine.h"
+#include "engine/ui/Fwd.h"
 
 namespace ExpansionMap
 {

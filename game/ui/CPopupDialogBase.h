@@ -5,16 +5,9 @@
 #include <string>
 
 #include "engine/core/Component.h"
+#include "engine/core/Fwd.h"
+#include "engine/ui/Fwd.h"
 #include "game/ui/UIScreenHandlers.h"
-
-namespace lumar
-{
-class GameObject;
-}
-namespace lumar::ui
-{
-class Text;
-}
 
 namespace ExpansionMap
 {

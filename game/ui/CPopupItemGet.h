@@ -5,13 +5,8 @@
 #include <string>
 
 #include "engine/core/Component.h"
+#include "engine/ui/Fwd.h"
 #include "game/ui/UIScreenHandlers.h"
-
-namespace lumar::ui
-{
-class Image;
-class Text;
-} // namespace lumar::ui
 
 namespace ExpansionMap
 {

@@ -1,21 +1,13 @@
 #pragma once
 
-#include "engine/core/Component.h"
-#include "engine/ui/LocalizedText.h"
-
 #include <array>
 #include <string>
 #include <string_view>
 
-namespace lumar
-{
-class GameObject;
-}
-
-namespace lumar::ui
-{
-class Text;
-}
+#include "engine/core/Component.h"
+#include "engine/core/Fwd.h"
+#include "engine/ui/Fwd.h"
+#include "engine/ui/LocalizedText.h"
 
 namespace ExpansionMap
 {

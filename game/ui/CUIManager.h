@@ -14,15 +14,10 @@
 #include <glm/vec4.hpp>
 
 #include "engine/core/GameObject.h"
+#include "engine/ui/Fwd.h"
 #include "engine/ui/Tween.h"
 #include "game/base/CSingletonMonobehaviour.h"
 #include "game/ui/UI_STATE.h"
-
-namespace lumar::ui
-{
-class Button;
-class Canvas;
-} // namespace lumar::ui
 
 namespace ExpansionMap
 {

@@ -1,9 +1,6 @@
 #pragma once
 
-namespace lumar
-{
-class GameObject;
-}
+#include "engine/core/Fwd.h"
 
 namespace ExpansionMap
 {

@@ -1,9 +1,6 @@
 #pragma once
 
-namespace lumar::ui
-{
-class Selectable;
-}
+#include "engine/ui/Fwd.h"
 
 namespace ExpansionMap
 {

@@ -5,12 +5,8 @@
 #include <glm/vec3.hpp>
 
 #include "engine/core/Component.h"
+#include "engine/core/Fwd.h"
 #include "game/tables/MapCode.h"
-
-namespace lumar
-{
-class Transform;
-}
 
 namespace ExpansionMap
 {

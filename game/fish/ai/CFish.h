@@ -3,16 +3,12 @@
 #include <functional>
 
 #include "engine/core/Component.h"
+#include "engine/core/Fwd.h"
 #include "engine/core/Weak.h"
 #include "game/fish/ai/FishAITypes.h"
 #include "game/frame/GameMessageArgs.h"
 #include "game/tables/FishEnums.h"
 #include "game/userdata/Fish.h"
-
-namespace lumar
-{
-class Transform;
-}
 
 namespace ExpansionMap
 {

@@ -9,15 +9,11 @@
 #include <glm/vec3.hpp>
 
 #include "engine/core/Component.h"
+#include "engine/nav/Fwd.h"
 #include "game/fish/ai/CFishAIBlackboard.h"
 #include "game/fish/ai/FishAITypes.h"
 #include "game/frame/GameMessageArgs.h"
 #include "game/tables/FishEnums.h"
-
-namespace lumar::nav
-{
-class NavMeshAgent;
-}
 
 namespace ExpansionMap
 {

@@ -4,13 +4,9 @@
 
 #include <glm/vec3.hpp>
 
+#include "engine/anim/Fwd.h"
 #include "engine/core/Component.h"
 #include "game/tables/FishEnums.h"
-
-namespace lumar::anim
-{
-class Animator;
-}
 
 namespace ExpansionMap
 {

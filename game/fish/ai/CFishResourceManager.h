@@ -7,18 +7,10 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/Fwd.h"
 #include "engine/core/Weak.h"
+#include "engine/resources/Fwd.h"
 #include "game/frame/CGameObjectPool.h"
-
-namespace lumar
-{
-class GameObject;
-class Transform;
-namespace resources
-{
-class Prefab;
-}
-} // namespace lumar
 
 namespace ExpansionMap
 {

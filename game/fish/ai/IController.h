@@ -3,13 +3,9 @@
 #include <memory>
 #include <vector>
 
+#include "engine/core/Fwd.h"
 #include "game/fish/ai/CFishAIBlackboard.h"
 #include "game/tables/FishEnums.h"
-
-namespace lumar
-{
-class GameObject;
-}
 
 namespace ExpansionMap
 {

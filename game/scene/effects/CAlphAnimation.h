@@ -4,12 +4,8 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Routine.h"
+#include "engine/render/Fwd.h"
 #include "engine/render/PropertyBlock.h"
-
-namespace lumar::render
-{
-class MeshRenderer;
-}
 
 namespace ExpansionMap
 {

@@ -4,16 +4,9 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/Fwd.h"
+#include "engine/particles/Fwd.h"
 #include "engine/particles/ParticleTypes.h"
-
-namespace lumar
-{
-class Transform;
-}
-namespace lumar::particles
-{
-class ParticleSystem;
-}
 
 namespace ExpansionMap
 {

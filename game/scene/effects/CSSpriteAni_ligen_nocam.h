@@ -4,12 +4,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Routine.h"
-
-namespace lumar::render
-{
-class Camera;
-class MeshRenderer;
-} // namespace lumar::render
+#include "engine/render/Fwd.h"
 
 namespace ExpansionMap
 {

@@ -7,11 +7,7 @@
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 
-namespace lumar::render
-{
-class Material;
-class MeshRenderer;
-} // namespace lumar::render
+#include "engine/render/Fwd.h"
 
 namespace ExpansionMap::EffectMath
 {

@@ -7,12 +7,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Routine.h"
-
-namespace lumar::render
-{
-class Material;
-class MeshRenderer;
-} // namespace lumar::render
+#include "engine/render/Fwd.h"
 
 namespace ExpansionMap
 {

@@ -5,14 +5,10 @@
 #include <utility>
 #include <vector>
 
+#include "engine/anim/Fwd.h"
 #include "game/frame/GameMessageArgs.h"
 #include "game/ui/CExpansionBehaviour.h"
 #include "game/ui/hud/MessageSubscriptions.h"
-
-namespace lumar::anim
-{
-class Animator;
-}
 
 namespace ExpansionMap
 {

@@ -1,12 +1,7 @@
 #pragma once
 
+#include "engine/ui/Fwd.h"
 #include "game/ui/CExpansionBehaviour.h"
-
-namespace lumar::ui
-{
-class Image;
-class Text;
-} // namespace lumar::ui
 
 namespace ExpansionMap
 {

@@ -5,18 +5,10 @@
 #include <utility>
 #include <vector>
 
+#include "engine/anim/Fwd.h"
+#include "engine/ui/Fwd.h"
 #include "game/ui/CExpansionBehaviour.h"
 #include "game/ui/hud/MessageSubscriptions.h"
-
-namespace lumar::anim
-{
-class Animator;
-}
-namespace lumar::ui
-{
-class Button;
-class Image;
-} // namespace lumar::ui
 
 namespace ExpansionMap
 {

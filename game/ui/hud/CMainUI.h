@@ -6,25 +6,16 @@
 #include <functional>
 #include <vector>
 
+#include "engine/anim/Fwd.h"
 #include "engine/core/Component.h"
 #include "engine/core/Routine.h"
+#include "engine/ui/Fwd.h"
 #include "game/base/BigInteger.h"
 #include "game/frame/GameMessageArgs.h"
 #include "game/ui/CButtonViewEffectManager.h"
 #include "game/ui/CExpansionBehaviour.h"
 #include "game/ui/UIScreenHandlers.h"
 #include "game/ui/hud/MessageSubscriptions.h"
-
-namespace lumar::ui
-{
-class Text;
-class RectTransform;
-} // namespace lumar::ui
-
-namespace lumar::anim
-{
-class Animator;
-}
 
 namespace ExpansionMap
 {

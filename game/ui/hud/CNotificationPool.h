@@ -9,15 +9,9 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Weak.h"
+#include "engine/ui/Fwd.h"
 #include "game/base/CSingletonMonobehaviour.h"
 #include "game/ui/hud/MessageSubscriptions.h"
-
-namespace lumar::ui
-{
-class CanvasGroup;
-class Image;
-class Text;
-} // namespace lumar::ui
 
 namespace ExpansionMap
 {

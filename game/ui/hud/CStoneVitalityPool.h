@@ -3,11 +3,7 @@
 #include <string>
 
 #include "engine/core/Component.h"
-
-namespace lumar::ui
-{
-class Text;
-} // namespace lumar::ui
+#include "engine/ui/Fwd.h"
 
 namespace ExpansionMap
 {

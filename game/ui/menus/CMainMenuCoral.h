@@ -4,32 +4,16 @@
 #include <string>
 #include <vector>
 
+#include "engine/anim/Fwd.h"
 #include "engine/core/Routine.h"
+#include "engine/particles/Fwd.h"
+#include "engine/ui/Fwd.h"
 #include "engine/ui/LocalizedText.h"
 #include "engine/ui/RecyclingList.h"
 #include "game/base/BigInteger.h"
 #include "game/progression/CCoralManager.h"
 #include "game/ui/CExpansionBehaviour.h"
 #include "game/ui/menus/MenuButtonSet.h"
-
-namespace lumar
-{
-namespace anim
-{
-class Animator;
-}
-namespace particles
-{
-class ParticleSystem;
-}
-namespace ui
-{
-class Image;
-class RecyclingList;
-class RectTransform;
-class Text;
-} // namespace ui
-} // namespace lumar
 
 namespace ExpansionMap
 {

@@ -2,32 +2,16 @@
 
 #include <array>
 
+#include "engine/anim/Fwd.h"
+#include "engine/core/Fwd.h"
 #include "engine/core/Routine.h"
+#include "engine/particles/Fwd.h"
+#include "engine/ui/Fwd.h"
 #include "engine/ui/LocalizedText.h"
 #include "game/base/BigInteger.h"
 #include "game/progression/CStoneManager.h"
 #include "game/ui/CExpansionBehaviour.h"
 #include "game/ui/menus/MenuButtonSet.h"
-
-namespace lumar
-{
-namespace anim
-{
-class Animator;
-}
-class Transform;
-namespace particles
-{
-class ParticleSystem;
-}
-namespace ui
-{
-class Image;
-class RectTransform;
-class ScrollRect;
-class Text;
-} // namespace ui
-} // namespace lumar
 
 namespace ExpansionMap
 {

@@ -2,15 +2,8 @@
 
 #include <glm/vec4.hpp>
 
-namespace lumar
-{
-class GameObject;
-namespace ui
-{
-class Button;
-class Text;
-} // namespace ui
-} // namespace lumar
+#include "engine/core/Fwd.h"
+#include "engine/ui/Fwd.h"
 
 namespace ExpansionMap
 {

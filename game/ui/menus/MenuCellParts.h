@@ -3,26 +3,10 @@
 #include <array>
 #include <string_view>
 
+#include "engine/anim/Fwd.h"
+#include "engine/particles/Fwd.h"
+#include "engine/ui/Fwd.h"
 #include "game/ui/menus/MenuButtonSet.h"
-
-namespace lumar
-{
-namespace anim
-{
-class Animator;
-}
-namespace particles
-{
-class ParticleSystem;
-}
-namespace ui
-{
-class Image;
-class RectTransform;
-struct Sprite;
-class Text;
-} // namespace ui
-} // namespace lumar
 
 namespace ExpansionMap
 {

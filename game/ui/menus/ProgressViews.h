@@ -6,19 +6,11 @@
 
 #include <glm/vec3.hpp>
 
+#include "engine/anim/Fwd.h"
 #include "engine/core/Component.h"
+#include "engine/core/Fwd.h"
 #include "engine/core/Weak.h"
 #include "game/base/BigInteger.h"
-
-namespace lumar
-{
-class GameObject;
-class Transform;
-namespace anim
-{
-class Animation;
-}
-} // namespace lumar
 
 namespace ExpansionMap
 {

@@ -1,12 +1,8 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/ui/Fwd.h"
 #include "engine/ui/LocalizedText.h"
-
-namespace lumar::ui
-{
-class Text;
-}
 
 namespace ExpansionMap
 {

@@ -1,15 +1,11 @@
 #pragma once
 
-#include "engine/core/Component.h"
-#include "engine/ui/EventHandlers.h"
-#include "engine/ui/UiEvent.h"
-
 #include <string>
 
-namespace lumar::ui
-{
-class Image;
-}
+#include "engine/core/Component.h"
+#include "engine/ui/EventHandlers.h"
+#include "engine/ui/Fwd.h"
+#include "engine/ui/UiEvent.h"
 
 namespace ExpansionMap
 {

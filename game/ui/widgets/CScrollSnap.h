@@ -1,22 +1,13 @@
 #pragma once
 
-#include "engine/core/Component.h"
-#include "engine/core/Weak.h"
-#include "engine/ui/UiEvent.h"
-
 #include <functional>
 #include <vector>
 
-namespace lumar
-{
-class GameObject;
-}
-
-namespace lumar::ui
-{
-class RectTransform;
-class ScrollRect;
-} // namespace lumar::ui
+#include "engine/core/Component.h"
+#include "engine/core/Fwd.h"
+#include "engine/core/Weak.h"
+#include "engine/ui/Fwd.h"
+#include "engine/ui/UiEvent.h"
 
 namespace ExpansionMap
 {

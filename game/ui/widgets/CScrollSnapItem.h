@@ -2,12 +2,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Weak.h"
-
-namespace lumar::ui
-{
-class RectTransform;
-class Text;
-} // namespace lumar::ui
+#include "engine/ui/Fwd.h"
 
 namespace ExpansionMap
 {

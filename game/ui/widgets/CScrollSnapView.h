@@ -1,18 +1,10 @@
 #pragma once
 
-#include "engine/core/Component.h"
-
 #include <vector>
 
-namespace lumar
-{
-class GameObject;
-}
-
-namespace lumar::ui
-{
-class RectTransform;
-}
+#include "engine/core/Component.h"
+#include "engine/core/Fwd.h"
+#include "engine/ui/Fwd.h"
 
 namespace ExpansionMap
 {

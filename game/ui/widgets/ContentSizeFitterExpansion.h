@@ -1,14 +1,10 @@
 #pragma once
 
-#include "engine/core/Weak.h"
-#include "engine/ui/LayoutGroup.h"
-
 #include <glm/vec2.hpp>
 
-namespace lumar::ui
-{
-class RectTransform;
-}
+#include "engine/core/Weak.h"
+#include "engine/ui/Fwd.h"
+#include "engine/ui/LayoutGroup.h"
 
 namespace ExpansionMap
 {

@@ -1,12 +1,8 @@
 #pragma once
 
 #include "engine/core/Routine.h"
+#include "engine/ui/Fwd.h"
 #include "engine/ui/RectLayout.h"
-
-namespace lumar::ui
-{
-class RectTransform;
-}
 
 namespace ExpansionMap
 {

@@ -1,15 +1,11 @@
 #pragma once
 
-#include "engine/core/Component.h"
+#include <functional>
 
 #include <glm/vec4.hpp>
 
-#include <functional>
-
-namespace lumar::ui
-{
-class RectTransform;
-}
+#include "engine/core/Component.h"
+#include "engine/ui/Fwd.h"
 
 namespace ExpansionMap
 {

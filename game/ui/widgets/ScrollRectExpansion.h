@@ -1,16 +1,8 @@
 #pragma once
 
+#include "engine/core/Fwd.h"
 #include "engine/core/Routine.h"
-
-namespace lumar
-{
-class Component;
-}
-
-namespace lumar::ui
-{
-class ScrollRect;
-}
+#include "engine/ui/Fwd.h"
 
 namespace ExpansionMap
 {

@@ -2,12 +2,8 @@
 
 #include <glm/vec3.hpp>
 
+#include "engine/anim/Fwd.h"
 #include "game/fish/ai/flock/BirdChildBase.h"
-
-namespace lumar::anim
-{
-class Animation;
-}
 
 namespace ExpansionMap
 {

@@ -3,12 +3,7 @@
 #include <glm/vec3.hpp>
 
 #include "engine/core/Component.h"
-
-namespace lumar
-{
-class GameObject;
-class Transform;
-} // namespace lumar
+#include "engine/core/Fwd.h"
 
 namespace ExpansionMap
 {

@@ -1,11 +1,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
-
-namespace lumar
-{
-class Transform;
-}
+#include "engine/core/Fwd.h"
 
 namespace ExpansionMap
 {

@@ -2,11 +2,7 @@
 
 #include <glm/vec3.hpp>
 
-namespace lumar
-{
-class GameObject;
-class Transform;
-} // namespace lumar
+#include "engine/core/Fwd.h"
 
 namespace ExpansionMap
 {

@@ -7,13 +7,9 @@
 #include "engine/core/Component.h"
 #include "engine/core/Routine.h"
 #include "engine/core/Weak.h"
+#include "engine/nav/Fwd.h"
 #include "game/fish/ai/flock/IChild.h"
 #include "game/tables/FishEnums.h"
-
-namespace lumar::nav
-{
-class NavMeshAgent;
-}
 
 namespace ExpansionMap
 {

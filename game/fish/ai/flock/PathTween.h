@@ -7,12 +7,8 @@
 #include <glm/vec3.hpp>
 
 #include "engine/core/Component.h"
+#include "engine/core/Fwd.h"
 #include "engine/ui/Easing.h"
-
-namespace lumar
-{
-class GameObject;
-}
 
 namespace ExpansionMap
 {

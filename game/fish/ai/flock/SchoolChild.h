@@ -2,16 +2,9 @@
 
 #include <glm/vec3.hpp>
 
+#include "engine/anim/Fwd.h"
 #include "engine/core/Component.h"
-
-namespace lumar
-{
-class Transform;
-namespace anim
-{
-class Animator;
-}
-} // namespace lumar
+#include "engine/core/Fwd.h"
 
 namespace ExpansionMap
 {

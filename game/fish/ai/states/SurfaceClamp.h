@@ -2,10 +2,7 @@
 
 #include <cstdint>
 
-namespace lumar
-{
-class Transform;
-}
+#include "engine/core/Fwd.h"
 
 namespace ExpansionMap
 {
