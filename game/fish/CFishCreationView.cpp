@@ -13,8 +13,10 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/resources/Resources.h"
 #include "engine/ui/Localization.h"
+#include "game/base/Service.h"
 #include "game/fish/CCreationArea.h"
 #include "game/fish/CFishCreateEffect.h"
+#include "game/fish/IPhotoMode.h"
 #include "game/fish/ai/CFish.h"
 #include "game/tables/RefFish.h"
 #include "game/userdata/CUser.h"
@@ -336,13 +338,13 @@ lumar::Routine CFishCreationView::CreationRoutine(lumar::Weak<CFish> fish)
     if (created != nullptr)
         Call(Hooks().setTargetDistance, created->GetTargetDistance());
     if (created != nullptr)
-        Call(Hooks().showPhotoWithFocus, created->transform(), owned == 1);
+        Service<IPhotoMode>::Get().ShowWithFocus(created->transform(), owned == 1);
     Send(GAME_MESSAGE::CHECK_CONDITION_RATEUS, MakeGameMessageArgs(false));
     Call(Hooks().enableFishPopup);
     if (row != nullptr)
     {
         if (owned == 1)
-            Call(Hooks().showNewFish, *row);
+            Service<IPhotoMode>::Get().ShowNewFish(*row);
         if (!Ask(Hooks().isForcedTutorialPlaying))
             Call(Hooks().showFishGetPopup, *row, [this](const RefFish& shown) { Callback_PopupFishGet(shown); });
     }

@@ -87,9 +87,6 @@ struct CFishCreationViewHooks
     std::function<void()> fadeBackMusic;
     std::function<void()> playFishGetSound;
     std::function<void()> playNotificationSound;
-    // CPopupCamera::ShowWithFocus(fish, is_first_fish) and CPopupCamera::ShowNewFish(fish).
-    std::function<void(lumar::Transform& fish, bool isFirstFish)> showPhotoWithFocus;
-    std::function<void(const RefFish&)> showNewFish;
     // CPopupFishGet::Show(fish, callback when it closes).
     std::function<void(const RefFish&, std::function<void(const RefFish&)>)> showFishGetPopup;
     // CTutorialManager::IsPlaying(FORCE).

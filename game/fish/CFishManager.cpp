@@ -8,7 +8,11 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
+#include "game/base/Service.h"
 #include "game/fish/CFishView.h"
+#include "game/fish/IFishHud.h"
+#include "game/fish/IGameFishView.h"
+#include "game/fish/IPhotoMode.h"
 #include "game/fish/ai/CFish.h"
 #include "game/fish/ai/CFishResourceManager.h"
 #include "game/frame/GAME_MESSAGE.h"
@@ -51,7 +55,7 @@ void CFishManager::Initialize(CUser& owner)
 {
     liveFishes.clear();
     user = &owner;
-    fishView = Hooks().fishView ? Hooks().fishView() : nullptr;
+    fishView = Service<IGameFishView>::Get().FishView();
     if (fishView == nullptr)
         fishView = lumar::GameObject::FindObjectOfType<CFishView>(true);
     if (Hooks().addFishCreationView)
@@ -322,8 +326,7 @@ std::vector<const RefFish*> CFishManager::RefreshMaxLiveCount_CurrentTank(const 
     std::vector<const RefFish*> sentBack;
     if (tank != nullptr)
         sentBack = RefreshMaxLiveCount(USERDATA_TYPE::ORIGINAL, *tank, protectedFish);
-    if (Hooks().onRefreshFish)
-        Hooks().onRefreshFish();
+    Service<IFishHud>::Get().RefreshFishCount();
     return sentBack;
 }
 
@@ -434,8 +437,7 @@ void CFishManager::OnPostCreateUser()
             SendNormalFishCountUnlockAction(*row);
         }
     }
-    if (Hooks().showNextFishNotiSlot)
-        Hooks().showNextFishNotiSlot();
+    Service<IFishHud>::Get().ShowNextFishNotice();
 }
 
 void CFishManager::OnMapExpanded()
@@ -452,8 +454,7 @@ void CFishManager::GetRandomTutorialFish()
         lumar::Log::Error("[TUTORIAL] GetRandomTutorialFish failed.");
         return;
     }
-    if (Hooks().showCameraWithFocus)
-        Hooks().showCameraWithFocus(liveFishes.front()->transform(), false);
+    Service<IPhotoMode>::Get().ShowWithFocus(liveFishes.front()->transform(), false);
 }
 
 } // namespace ExpansionMap

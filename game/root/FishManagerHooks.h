@@ -3,9 +3,14 @@
 namespace ExpansionMap
 {
 
-// Fills the fish manager's and the fish view's hooks with the game root's fish view, the map's AI
-// controller, the HUD and the screen registry, gives the HUD the live-fish counts, and registers the
-// fish components of prefabs.
+// Installs the fish-manager interfaces the game root implements: IGameFishView (the game root's fish
+// view), IFishHud (the HUD's fish count and next-fish notice), IFishScreens (the screen registry; the
+// send-fish and fish-unlocked popups are not built), ITutorialState, and ICashPayments and
+// IBoosterBonuses (not built: no payment, no bonus).
+void InstallFishManagerServices();
+
+// Fills the fish manager's and the fish behaviour's hooks with the map's AI controller, gives the HUD
+// the live-fish counts, and registers the fish components of prefabs.
 void FillFishManagerHooks();
 
 } // namespace ExpansionMap

@@ -2,13 +2,17 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "game/base/Service.h"
 #include "game/fish/CCreationArea.h"
 #include "game/fish/CFishBubbleManager.h"
 #include "game/fish/CFishCreateEffect.h"
 #include "game/fish/CFishCreationView.h"
 #include "game/fish/CFishManager.h"
+#include "game/fish/IPhotoMode.h"
+#include "game/fish/ISparkFlights.h"
 #include "game/fish/ai/CFish.h"
 #include "game/root/CGameManager.h"
+#include "game/root/GameServices.h"
 #include "game/root/standin/Screens.h"
 #include "game/scene/AudioManager.h"
 #include "game/scene/CCameraManager.h"
@@ -48,6 +52,31 @@ void Notify(const std::string& icon, const std::string& text, float sizeX, float
     if (CNotificationPool* toasts = CNotificationPool::Current())
         toasts->Refresh(icon, text, sizeX, sizeY);
 }
+
+// The sparks fly with the effects floor's flight component, with the creation sound on.
+class SparkFlightsService final : public ISparkFlights
+{
+public:
+    void AimSpark(lumar::GameObject& spark, lumar::Transform& target) override
+    {
+        if (auto* flight = spark.GetComponent<CLifeEffectControl>())
+        {
+            flight->isRelicSound = true;
+            flight->SetTarget(target);
+        }
+    }
+};
+
+// Photo mode is not built.
+class PhotoModeService final : public IPhotoMode
+{
+public:
+    void ShowWithFocus(lumar::Transform&, bool) override { LogNotBuiltYetOnce("IPhotoMode::ShowWithFocus"); }
+    void ShowNewFish(const RefFish&) override { LogNotBuiltYetOnce("IPhotoMode::ShowNewFish"); }
+};
+
+SparkFlightsService sparkFlights;
+PhotoModeService photoMode;
 
 void FillCreationHooks()
 {
@@ -122,14 +151,6 @@ void FillCreationHooks()
     hooks.showNotification = &Notify;
 
     CFishCreateEffect::RegisterComponent();
-    CFishCreateEffect::Hooks().aimSpark = [](lumar::GameObject& spark, lumar::Transform& target)
-    {
-        if (auto* flight = spark.GetComponent<CLifeEffectControl>())
-        {
-            flight->isRelicSound = true;
-            flight->SetTarget(target);
-        }
-    };
 
     const auto creating = [] { return CFishCreationView::IsPlayCreationEffect; };
     CNotificationPool::hooks().isPlayCreationEffect = creating;
@@ -169,6 +190,12 @@ void FillFishManagerSceneHooks()
         else
             fish.StartAIController(true);
     };
+}
+
+void InstallFishSceneServices()
+{
+    Service<ISparkFlights>::Install(&sparkFlights);
+    Service<IPhotoMode>::Install(&photoMode);
 }
 
 void FillFishSceneHooks()

@@ -5,6 +5,21 @@
 
 #include "engine/core/Log.h"
 #include "game/base/Service.h"
+#include "game/fish/IArtifactBonuses.h"
+#include "game/fish/IBoosterBonuses.h"
+#include "game/fish/ICashPayments.h"
+#include "game/fish/IFishHud.h"
+#include "game/fish/IFishScreens.h"
+#include "game/fish/IGameFishView.h"
+#include "game/fish/IPhotoMode.h"
+#include "game/fish/IRewardedVideos.h"
+#include "game/fish/IServerPing.h"
+#include "game/fish/ISparkFlights.h"
+#include "game/fish/ITutorialState.h"
+#include "game/fish/IUiSprites.h"
+#include "game/root/FishManagerHooks.h"
+#include "game/root/FishSceneHooks.h"
+#include "game/root/FishUnlockHooks.h"
 
 namespace ExpansionMap
 {
@@ -16,12 +31,22 @@ template <class... I> void CollectMissing(std::vector<std::string_view>& missing
 }
 } // namespace
 
-void InstallGameServices() {}
+void InstallGameServices()
+{
+    // Fish (game/fish, game/fish/ai)
+    InstallFishManagerServices();
+    InstallFishSceneServices();
+    InstallFishUnlockServices();
+}
 
 std::vector<std::string_view> MissingGameServices()
 {
     std::vector<std::string_view> missing;
     CollectMissing<>(missing);
+    // Fish (game/fish, game/fish/ai)
+    CollectMissing<IGameFishView, IFishHud, IFishScreens, ITutorialState, ICashPayments, IBoosterBonuses,
+                   ISparkFlights, IPhotoMode, IUiSprites, IServerPing, IRewardedVideos, IArtifactBonuses>(
+        missing);
     return missing;
 }
 

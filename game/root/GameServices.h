@@ -13,6 +13,18 @@ namespace ExpansionMap
 // | interface | declared in | implemented in root/ by |
 // |---|---|---|
 // (none yet: the hook tables of the floors become interfaces one concern at a time)
+// | IGameFishView | game/fish | GameFishViewService (FishManagerHooks.cpp) |
+// | IFishHud | game/fish | FishHudService (FishManagerHooks.cpp) |
+// | IFishScreens | game/fish | FishScreensService (FishManagerHooks.cpp): two popups not built |
+// | ITutorialState | game/fish | TutorialStateService (FishManagerHooks.cpp) |
+// | ICashPayments | game/fish | CashPaymentsService (FishManagerHooks.cpp): not built, no payment |
+// | IBoosterBonuses | game/fish | BoosterBonusesService (FishManagerHooks.cpp): not built, 1 |
+// | ISparkFlights | game/fish | SparkFlightsService (FishSceneHooks.cpp) |
+// | IPhotoMode | game/fish | PhotoModeService (FishSceneHooks.cpp): not built |
+// | IUiSprites | game/fish | UiSpritesService (FishUnlockHooks.cpp) |
+// | IServerPing | game/fish | ServerPingService (FishUnlockHooks.cpp) |
+// | IRewardedVideos | game/fish | RewardedVideosService (FishUnlockHooks.cpp) |
+// | IArtifactBonuses | game/fish | ArtifactBonusesService (FishUnlockHooks.cpp): not built, 0 |
 
 // Installs every implementation (RegisterGameScenes calls it). Safe to call again.
 void InstallGameServices();

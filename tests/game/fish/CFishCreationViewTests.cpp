@@ -64,13 +64,13 @@ protected:
         h.fadeBackMusic = log("fadeBackMusic");
         h.playFishGetSound = log("fishGetSound");
         h.playNotificationSound = log("notificationSound");
-        h.showPhotoWithFocus = [this](lumar::Transform& target, bool first)
+        fakes.photo.showWithFocus = [this](lumar::Transform& target, bool first)
         {
             calls.push_back("showPhoto");
             photoTarget = &target;
             photoFirst = first;
         };
-        h.showNewFish = [this](const RefFish& row)
+        fakes.photo.showNewFish = [this](const RefFish& row)
         {
             calls.push_back("showNewFish");
             newFish.push_back(row.idx);
@@ -84,7 +84,7 @@ protected:
         h.isForcedTutorialPlaying = [this] { return forcedTutorial; };
         h.showNotification = [this](const std::string& icon, const std::string& text, float x, float y)
         { toasts.push_back({icon, text, x, y}); };
-        CFishCreateEffect::Hooks().aimSpark = [this](lumar::GameObject&, lumar::Transform& target)
+        fakes.sparkFlights.aimSpark = [this](lumar::GameObject&, lumar::Transform& target)
         {
             ++sparks;
             sparkTarget = &target;

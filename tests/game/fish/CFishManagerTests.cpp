@@ -445,7 +445,7 @@ TEST_F(CFishManagerTests, TutorialFocusTakesTheFirstLiveFishOrLogs)
 {
     Manager();
     lumar::Transform* focused = nullptr;
-    CFishManager::Hooks().showCameraWithFocus = [&](lumar::Transform& t, bool isFirst)
+    fakes.photo.showWithFocus = [&](lumar::Transform& t, bool isFirst)
     {
         focused = &t;
         EXPECT_FALSE(isFirst);
@@ -483,7 +483,7 @@ TEST_F(CFishManagerTests, PostCreateUserReportsAndShowsTheNextFishSlot)
     Own(Original(), kA, 1);
     Manager();
     int slots = 0;
-    CFishManager::Hooks().showNextFishNotiSlot = [&] { ++slots; };
+    fakes.hud.showNextFishNotice = [&] { ++slots; };
     Watch({GAME_MESSAGE::FISH_UNLOCK_ACTION_OVERWRITE});
     user->HandleMessage(GAME_MESSAGE::POST_CREATE_USER);
     EXPECT_EQ(slots, 1);

@@ -128,7 +128,6 @@ void FishSceneTest::SetUp()
 
     CFish::Hooks() = {};
     CFishCreationView::Hooks() = {};
-    CFishCreateEffect::Hooks() = {};
     CFishBubbleManager::Hooks() = {};
     CFishCreationView::IsPlayCreationEffect = false;
 
@@ -147,7 +146,6 @@ void FishSceneTest::TearDown()
 {
     CFish::Hooks() = {};
     CFishCreationView::Hooks() = {};
-    CFishCreateEffect::Hooks() = {};
     CFishBubbleManager::Hooks() = {};
     CFishCreationView::IsPlayCreationEffect = false;
     lumar::ui::Localization::Shared().LoadCsv("Key,English\n");

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <string_view>
+
+namespace ExpansionMap
+{
+
+// Whether a tutorial is playing, for the fish screens that keep out of its way.
+class ITutorialState
+{
+public:
+    static constexpr std::string_view kServiceName = "ITutorialState";
+    virtual ~ITutorialState() = default;
+
+    // Whether any tutorial is playing (CTutorialManager::isPlaying); asked after the last unlock
+    // announcement, which opens the fish menu only outside one.
+    virtual bool IsTutorialPlaying() = 0;
+};
+
+} // namespace ExpansionMap
