@@ -15,6 +15,7 @@
 #include "game/fish/IPhotoMode.h"
 #include "game/fish/ai/CFish.h"
 #include "game/fish/ai/CFishResourceManager.h"
+#include "game/fish/ai/IFishMap.h"
 #include "game/frame/GAME_MESSAGE.h"
 #include "game/progression/CCoralManager.h"
 #include "game/progression/UnlockActionSender.h"
@@ -64,8 +65,7 @@ void CFishManager::Initialize(CUser& owner)
     fishResourceManager = &poolObject->AddComponent<CFishResourceManager>();
     fishResourceManager->Initialize(kPoolBatch, kFishBasePath);
     fishInstanceRoot = lumar::GameObject::Create("FishInstance", &poolObject->transform());
-    if (Hooks().enableExpansionStep)
-        Hooks().enableExpansionStep(user->userData().stone.evolutionLevel);
+    Service<IFishMap>::Get().EnableExpansionStep(user->userData().stone.evolutionLevel);
     user->HandleMessage(GAME_MESSAGE::MAKE_EFFECT_POOL,
                         MakeGameMessageArgs(EFFECT_TYPE::WHALE_BREACHING_LARGE));
     RegisterHandlers();

@@ -37,8 +37,6 @@ struct CFishManagerHooks
     // Plays the creation scene of a new live fish, which starts its behaviour at its end. Empty: the
     // behaviour starts at once at a random position.
     std::function<void(CFish& fish)> playFishCreationEffect;
-    // Switches the map's walk controllers to the expansion step. Empty: nothing (no AI controller).
-    std::function<void(int expansionStep)> enableExpansionStep;
     // Whether the object is active and seen by a camera. Empty: the main camera's viewport test.
     std::function<bool(const lumar::GameObject& object)> isRendering;
 };

@@ -15,7 +15,6 @@
 #include "game/fish/IGameFishView.h"
 #include "game/fish/ITutorialState.h"
 #include "game/fish/ai/CAIController.h"
-#include "game/fish/ai/CFish.h"
 #include "game/progression/CStoneManager.h"
 #include "game/root/CGameManager.h"
 #include "game/root/GameServices.h"
@@ -176,23 +175,10 @@ void FillFishManagerHooks()
     CFishProperty::RegisterComponent();
     FakeGravity::RegisterComponent();
 
-    CFishManagerHooks& fish = CFishManager::Hooks();
-    fish.enableExpansionStep = &EnableExpansionStep;
-
     // Other fish cells and the map's walk areas follow the stone and the play-time watch.
     CStoneManager::Hooks().refreshFishCells = &RefreshFishCells;
     CStoneManager::Hooks().enableExpansionStep = &EnableExpansionStep;
     CPlayTimeManager::Hooks().refreshFishCells = &RefreshFishCells;
-    // The fish behaviour's map lookups, unless the behaviour's own wiring gave them already.
-    if (!CFish::Hooks().aiController)
-        CFish::Hooks().aiController = &MapAIController;
-    if (!CFish::Hooks().expansionStep)
-        CFish::Hooks().expansionStep = []
-        {
-            CGameManager* root = CGameManager::KeptInstance();
-            PlayerObject* user = root != nullptr ? root->owner() : nullptr;
-            return user != nullptr ? user->userData().stone.evolutionLevel : 0;
-        };
 
     CMainUI::hooks().liveFishCount = &CFishManager::GetCurrentLiveCount;
     CMainUI::hooks().maxLiveFishCount = &CFishManager::GetMaxLiveCount;

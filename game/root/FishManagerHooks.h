@@ -9,8 +9,8 @@ namespace ExpansionMap
 // IBoosterBonuses (not built: no payment, no bonus).
 void InstallFishManagerServices();
 
-// Fills the fish manager's and the fish behaviour's hooks with the map's AI controller, gives the HUD
-// the live-fish counts, and registers the fish components of prefabs.
+// Gives the HUD the live-fish counts, the stone and the play-time watch the fish cells and the map's
+// walk areas, and registers the fish components of prefabs.
 void FillFishManagerHooks();
 
 } // namespace ExpansionMap

@@ -17,6 +17,8 @@
 #include "game/fish/ISparkFlights.h"
 #include "game/fish/ITutorialState.h"
 #include "game/fish/IUiSprites.h"
+#include "game/fish/ai/IFishMap.h"
+#include "game/root/FishCoreHooks.h"
 #include "game/root/FishManagerHooks.h"
 #include "game/root/FishSceneHooks.h"
 #include "game/root/FishUnlockHooks.h"
@@ -34,6 +36,7 @@ template <class... I> void CollectMissing(std::vector<std::string_view>& missing
 void InstallGameServices()
 {
     // Fish (game/fish, game/fish/ai)
+    InstallFishCoreServices();
     InstallFishManagerServices();
     InstallFishSceneServices();
     InstallFishUnlockServices();
@@ -45,8 +48,8 @@ std::vector<std::string_view> MissingGameServices()
     CollectMissing<>(missing);
     // Fish (game/fish, game/fish/ai)
     CollectMissing<IGameFishView, IFishHud, IFishScreens, ITutorialState, ICashPayments, IBoosterBonuses,
-                   ISparkFlights, IPhotoMode, IUiSprites, IServerPing, IRewardedVideos, IArtifactBonuses>(
-        missing);
+                   ISparkFlights, IPhotoMode, IUiSprites, IServerPing, IRewardedVideos, IArtifactBonuses,
+                   IFishMap>(missing);
     return missing;
 }
 

@@ -13,6 +13,7 @@ namespace ExpansionMap
 // | interface | declared in | implemented in root/ by |
 // |---|---|---|
 // (none yet: the hook tables of the floors become interfaces one concern at a time)
+// | IFishMap | game/fish/ai | FishMapService (FishCoreHooks.cpp) |
 // | IGameFishView | game/fish | GameFishViewService (FishManagerHooks.cpp) |
 // | IFishHud | game/fish | FishHudService (FishManagerHooks.cpp) |
 // | IFishScreens | game/fish | FishScreensService (FishManagerHooks.cpp): two popups not built |

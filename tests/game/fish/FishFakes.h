@@ -17,6 +17,7 @@
 #include "game/fish/ISparkFlights.h"
 #include "game/fish/ITutorialState.h"
 #include "game/fish/IUiSprites.h"
+#include "tests/game/fish/ai/FakeFishMap.h"
 
 namespace ExpansionMap::FishTest
 {
@@ -200,10 +201,12 @@ struct FishFakes
     FakeCashPayments payments;
     FakeBoosterBonuses boosters;
     FakePhotoMode photo;
+    FakeFishMap map;
     ScopedServices<IUiSprites, ISparkFlights, IGameFishView, IFishHud, IServerPing, IRewardedVideos,
-                   IArtifactBonuses, IFishScreens, ITutorialState, ICashPayments, IBoosterBonuses, IPhotoMode>
-        installed{sprites,   sparkFlights, fishView, hud,      server,   videos,
-                  artifacts, screens,      tutorial, payments, boosters, photo};
+                   IArtifactBonuses, IFishScreens, ITutorialState, ICashPayments, IBoosterBonuses, IPhotoMode,
+                   IFishMap>
+        installed{sprites, sparkFlights, fishView, hud,      server, videos, artifacts,
+                  screens, tutorial,     payments, boosters, photo,  map};
 };
 
 } // namespace ExpansionMap::FishTest

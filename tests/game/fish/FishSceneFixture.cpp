@@ -126,7 +126,6 @@ void FishSceneTest::SetUp()
     CFishCreateEffect::RegisterComponent();
     lumar::ui::Localization::Shared().LoadCsv(kTexts);
 
-    CFish::Hooks() = {};
     CFishCreationView::Hooks() = {};
     CFishBubbleManager::Hooks() = {};
     CFishCreationView::IsPlayCreationEffect = false;
@@ -144,7 +143,6 @@ void FishSceneTest::SetUp()
 
 void FishSceneTest::TearDown()
 {
-    CFish::Hooks() = {};
     CFishCreationView::Hooks() = {};
     CFishBubbleManager::Hooks() = {};
     CFishCreationView::IsPlayCreationEffect = false;
