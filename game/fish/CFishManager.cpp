@@ -10,6 +10,7 @@
 #include "engine/core/Transform.h"
 #include "game/base/Service.h"
 #include "game/fish/CFishView.h"
+#include "game/fish/IFishCreationScenes.h"
 #include "game/fish/IFishHud.h"
 #include "game/fish/IGameFishView.h"
 #include "game/fish/IPhotoMode.h"
@@ -46,12 +47,6 @@ int CountedFishTotal(const FishInventory& inventory)
 }
 } // namespace
 
-CFishManagerHooks& CFishManager::Hooks()
-{
-    static CFishManagerHooks hooks;
-    return hooks;
-}
-
 void CFishManager::Initialize(CUser& owner)
 {
     liveFishes.clear();
@@ -59,8 +54,7 @@ void CFishManager::Initialize(CUser& owner)
     fishView = Service<IGameFishView>::Get().FishView();
     if (fishView == nullptr)
         fishView = lumar::GameObject::FindObjectOfType<CFishView>(true);
-    if (Hooks().addFishCreationView)
-        Hooks().addFishCreationView(gameObject());
+    Service<IFishCreationScenes>::Get().AddCreationView(gameObject());
     lumar::GameObject* poolObject = lumar::GameObject::Create("FishResourceManager", &transform());
     fishResourceManager = &poolObject->AddComponent<CFishResourceManager>();
     fishResourceManager->Initialize(kPoolBatch, kFishBasePath);
@@ -114,9 +108,7 @@ CFish* CFishManager::CreateFishInstance(const RefFish& refFish, bool isPlayEffec
     RemoveLiveFishesSentBack(sentBack, fish);
     if (fish == nullptr)
         return nullptr;
-    if (isPlayEffect && Hooks().playFishCreationEffect)
-        Hooks().playFishCreationEffect(*fish);
-    else
+    if (!isPlayEffect || !Service<IFishCreationScenes>::Get().PlayCreationScene(*fish))
         fish->StartAIController(true);
     return fish;
 }

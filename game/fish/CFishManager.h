@@ -29,18 +29,6 @@ class FishTank;
 class RefFish;
 class RefItem;
 
-// What the fish manager asks of the floors above; the game root fills them. Empty: as noted.
-struct CFishManagerHooks
-{
-    // Adds the creation-scene component to the manager's object. Empty: none is added.
-    std::function<void(lumar::GameObject& managerObject)> addFishCreationView;
-    // Plays the creation scene of a new live fish, which starts its behaviour at its end. Empty: the
-    // behaviour starts at once at a random position.
-    std::function<void(CFish& fish)> playFishCreationEffect;
-    // Whether the object is active and seen by a camera. Empty: the main camera's viewport test.
-    std::function<bool(const lumar::GameObject& object)> isRendering;
-};
-
 // The live fish of the player's activated tank on the player object: it keeps one live fish per unit
 // in that tank, applies the live-fish cap, spawns and returns fish through the pools, reports the
 // owned-fish counts as unlock actions, buys, grants and places fish and buys tanks.
@@ -51,8 +39,6 @@ public:
     static constexpr int kPoolBatch = 5;
     static constexpr const char* kFishBasePath = "AI/common/AIBase_Penguin";
     static constexpr float kDuoFishDistance = 10.0f;
-
-    static CFishManagerHooks& Hooks();
 
     // Creation view, pools and "FishInstance" root, expansion step, effect pool, handlers, then the
     // live fish of the activated tank and its cap.

@@ -1,8 +1,14 @@
 #pragma once
 
+#include <functional>
 #include <string_view>
 
 #include "game/frame/GAME_MESSAGE.h"
+
+namespace lumar
+{
+class Transform;
+} // namespace lumar
 
 namespace ExpansionMap
 {
@@ -18,8 +24,16 @@ public:
     virtual ~IFishScreens() = default;
 
     // Whether any popup is open (CUIManager::IsPopup); the fish view waits for none before it
-    // announces an unlocked fish.
+    // announces an unlocked fish, a creation scene before it ends, and heart bubbles appear only then.
     virtual bool IsPopup() = 0;
+    // CUIManager::main_root, the parent of the heart bubbles' pool object, or null: the scene root.
+    virtual lumar::Transform* MainRoot() = 0;
+    // CUIManager::ClearUIForActionScene as a creation scene starts, RestoreUI as it lets the fish go.
+    virtual void ClearUIForActionScene() = 0;
+    virtual void RestoreUI() = 0;
+    // CPopupFishGet::Show(fish, callback when it closes), after a creation scene outside the forced
+    // tutorial.
+    virtual void ShowFishGetPopup(const RefFish& refFish, std::function<void(const RefFish&)> onClosed) = 0;
     // Whether the fish-management popup is open; the tank's cells are redrawn only then.
     virtual bool IsFishManagementOpen() = 0;
     // Hides the fish-management screen, before the pearl-shortage dialog of a tank purchase.

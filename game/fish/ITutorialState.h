@@ -15,6 +15,9 @@ public:
     // Whether any tutorial is playing (CTutorialManager::isPlaying); asked after the last unlock
     // announcement, which opens the fish menu only outside one.
     virtual bool IsTutorialPlaying() = 0;
+    // Whether the forced tutorial is playing (CTutorialManager::IsPlaying(FORCE)); a creation scene
+    // then opens no fish-get popup.
+    virtual bool IsForcedTutorialPlaying() = 0;
 };
 
 } // namespace ExpansionMap

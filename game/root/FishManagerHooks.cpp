@@ -3,6 +3,9 @@
 #include <any>
 #include <functional>
 
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/render/Camera.h"
 #include "game/base/Service.h"
 #include "game/fish/CFishManager.h"
 #include "game/fish/CFishProperty.h"
@@ -12,9 +15,11 @@
 #include "game/fish/ICashPayments.h"
 #include "game/fish/IFishHud.h"
 #include "game/fish/IFishScreens.h"
+#include "game/fish/IFishVisibility.h"
 #include "game/fish/IGameFishView.h"
 #include "game/fish/ITutorialState.h"
 #include "game/fish/ai/CAIController.h"
+#include "game/frame/OBJCreator.h"
 #include "game/progression/CStoneManager.h"
 #include "game/root/CGameManager.h"
 #include "game/root/GameServices.h"
@@ -83,7 +88,7 @@ public:
     void ShowNextFishNotice() override { CMainNextFishNotiSlot::Show(); }
 };
 
-// The screen registry; the send-fish and fish-unlocked popups are not built.
+// The screen registry; the send-fish, fish-unlocked and fish-get popups are not built.
 class FishScreensService final : public IFishScreens
 {
 public:
@@ -91,6 +96,26 @@ public:
     {
         const CUIManager* ui = Screens();
         return ui != nullptr && ui->IsPopup();
+    }
+    lumar::Transform* MainRoot() override
+    {
+        const CUIManager* ui = Screens();
+        lumar::GameObject* root = ui != nullptr ? ui->main_root() : nullptr;
+        return root != nullptr ? &root->transform() : nullptr;
+    }
+    void ClearUIForActionScene() override
+    {
+        if (CUIManager* ui = Screens())
+            ui->ClearUIForActionScene();
+    }
+    void RestoreUI() override
+    {
+        if (CUIManager* ui = Screens())
+            ui->RestoreUI();
+    }
+    void ShowFishGetPopup(const RefFish&, std::function<void(const RefFish&)>) override
+    {
+        LogNotBuiltYetOnce("IFishScreens::ShowFishGetPopup");
     }
     bool IsFishManagementOpen() override
     {
@@ -128,6 +153,20 @@ class TutorialStateService final : public ITutorialState
 {
 public:
     bool IsTutorialPlaying() override { return standin::CTutorialManager::isPlaying(); }
+    bool IsForcedTutorialPlaying() override
+    {
+        return standin::CTutorialManager::IsPlaying(standin::CTutorialManager::START_CONDITION::FORCE);
+    }
+};
+
+// The main camera's viewport test.
+class FishVisibilityService final : public IFishVisibility
+{
+public:
+    bool IsRendering(const lumar::GameObject& object) override
+    {
+        return OBJCreator::IsRendering(&object, lumar::render::Camera::main());
+    }
 };
 
 // The pearl payment popup is not built: a tank purchase stops before it.
@@ -158,6 +197,7 @@ FishScreensService fishScreens;
 TutorialStateService tutorialState;
 CashPaymentsService cashPayments;
 BoosterBonusesService boosterBonuses;
+FishVisibilityService fishVisibility;
 } // namespace
 
 void InstallFishManagerServices()
@@ -168,6 +208,7 @@ void InstallFishManagerServices()
     Service<ITutorialState>::Install(&tutorialState);
     Service<ICashPayments>::Install(&cashPayments);
     Service<IBoosterBonuses>::Install(&boosterBonuses);
+    Service<IFishVisibility>::Install(&fishVisibility);
 }
 
 void FillFishManagerHooks()

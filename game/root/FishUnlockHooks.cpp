@@ -5,12 +5,12 @@
 #include <utility>
 
 #include "game/base/Service.h"
-#include "game/fish/CFishCreationView.h"
 #include "game/fish/CFishUnlockManager.h"
 #include "game/fish/IArtifactBonuses.h"
 #include "game/fish/IRewardedVideos.h"
 #include "game/fish/IServerPing.h"
 #include "game/fish/IUiSprites.h"
+#include "game/fish/IUnlockAnnouncements.h"
 #include "game/net/CApiSender.h"
 #include "game/progression/CStoneManager.h"
 #include "game/progression/UnlockActionSender.h"
@@ -66,7 +66,16 @@ public:
     }
 };
 
+// Unlock announcements wait while a fish is created.
+class UnlockAnnouncementsService final : public IUnlockAnnouncements
+{
+public:
+    void DisableFishPopup() override { CFishUnlockManager::DisableFishPopup(); }
+    void EnableFishPopup() override { CFishUnlockManager::EnableFishPopup(); }
+};
+
 UiSpritesService uiSprites;
+UnlockAnnouncementsService unlockAnnouncements;
 ServerPingService serverPing;
 RewardedVideosService rewardedVideos;
 ArtifactBonusesService artifactBonuses;
@@ -78,13 +87,12 @@ void InstallFishUnlockServices()
     Service<IServerPing>::Install(&serverPing);
     Service<IRewardedVideos>::Install(&rewardedVideos);
     Service<IArtifactBonuses>::Install(&artifactBonuses);
+    Service<IUnlockAnnouncements>::Install(&unlockAnnouncements);
 }
 
 void FillFishUnlockHooks()
 {
-    // Unlock announcements wait while a fish is created, the camera flies to a target or the stone evolves.
-    CFishCreationView::Hooks().disableFishPopup = &CFishUnlockManager::DisableFishPopup;
-    CFishCreationView::Hooks().enableFishPopup = &CFishUnlockManager::EnableFishPopup;
+    // Unlock announcements wait while the camera flies to a target or the stone evolves.
     CCameraManager::Hooks().disableFishPopup = &CFishUnlockManager::DisableFishPopup;
     CCameraManager::Hooks().enableFishPopup = &CFishUnlockManager::EnableFishPopup;
     CStoneManager::Hooks().disableFishPopup = &CFishUnlockManager::DisableFishPopup;

@@ -8,8 +8,13 @@
 #include "game/fish/IArtifactBonuses.h"
 #include "game/fish/IBoosterBonuses.h"
 #include "game/fish/ICashPayments.h"
+#include "game/fish/ICreationCamera.h"
+#include "game/fish/IFishCreationScenes.h"
 #include "game/fish/IFishHud.h"
+#include "game/fish/IFishNotices.h"
 #include "game/fish/IFishScreens.h"
+#include "game/fish/IFishSounds.h"
+#include "game/fish/IFishVisibility.h"
 #include "game/fish/IGameFishView.h"
 #include "game/fish/IPhotoMode.h"
 #include "game/fish/IRewardedVideos.h"
@@ -17,6 +22,7 @@
 #include "game/fish/ISparkFlights.h"
 #include "game/fish/ITutorialState.h"
 #include "game/fish/IUiSprites.h"
+#include "game/fish/IUnlockAnnouncements.h"
 #include "game/fish/ai/IFishMap.h"
 #include "game/root/FishCoreHooks.h"
 #include "game/root/FishManagerHooks.h"
@@ -47,9 +53,10 @@ std::vector<std::string_view> MissingGameServices()
     std::vector<std::string_view> missing;
     CollectMissing<>(missing);
     // Fish (game/fish, game/fish/ai)
-    CollectMissing<IGameFishView, IFishHud, IFishScreens, ITutorialState, ICashPayments, IBoosterBonuses,
-                   ISparkFlights, IPhotoMode, IUiSprites, IServerPing, IRewardedVideos, IArtifactBonuses,
-                   IFishMap>(missing);
+    CollectMissing<IFishMap, IGameFishView, IFishHud, IFishScreens, ITutorialState, ICashPayments,
+                   IBoosterBonuses, IFishVisibility, ISparkFlights, IPhotoMode, ICreationCamera, IFishSounds,
+                   IFishNotices, IFishCreationScenes, IUiSprites, IServerPing, IRewardedVideos,
+                   IArtifactBonuses, IUnlockAnnouncements>(missing);
     return missing;
 }
 

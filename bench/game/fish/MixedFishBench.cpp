@@ -105,6 +105,8 @@ struct MixedAquarium
         }
         driver.AdvanceTime(kWarmUpSeconds);
     }
+
+    ~MixedAquarium() { map.ai = nullptr; }
 };
 
 void BM_MixedFishFrame(benchmark::State& state)

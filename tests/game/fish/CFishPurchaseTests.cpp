@@ -92,7 +92,7 @@ TEST_F(CFishPurchaseTests, ABoughtFishIsOwnedPlacedAndLiveThroughTheCreationScen
     Unlock(kA);
     Vitality() = CFishManager::GetCurrentFishCost();
     std::vector<int> scenes;
-    CFishManager::Hooks().playFishCreationEffect = [&](CFish& fish) { scenes.push_back(fish.refFish()->idx); };
+    fakes.creationScenes.playCreationScene = [&](CFish& fish) { scenes.push_back(fish.refFish()->idx); };
     Send(GAME_MESSAGE::BUY_FISH, MakeGameMessageArgs(&Row(kA)));
     EXPECT_EQ(ActiveTank(Original()).GetFishCount(kA), 1);
     EXPECT_EQ(scenes, (std::vector<int>{kA}));
@@ -102,7 +102,7 @@ TEST_F(CFishPurchaseTests, GrantsAddWithoutChargeAndTheFlagChoosesTheCreationSce
 {
     Manager();
     int scenes = 0;
-    CFishManager::Hooks().playFishCreationEffect = [&](CFish&) { ++scenes; };
+    fakes.creationScenes.playCreationScene = [&](CFish&) { ++scenes; };
     Vitality() = BigInteger(0);
     for (GAME_MESSAGE message : {GAME_MESSAGE::ADD_FISH, GAME_MESSAGE::TEST_BUY_FISH})
     {

@@ -48,6 +48,12 @@ protected:
         screens.showFishMenu = [this](const RefFish& f) { menus.push_back(f.idx); };
         view->callbackRefreshCurrentCells.Add(this, [this] { ++cellRefreshes; });
     }
+    void TearDown() override
+    {
+        fakes.Clear();
+        RecordTest::TearDown();
+    }
+
     FishTest::FishFakes fakes;
     lumar::TestDriver driver;
     CFishView* view = nullptr;

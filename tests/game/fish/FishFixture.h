@@ -60,6 +60,7 @@ protected:
 
     void TearDown() override
     {
+        fakes.Clear();
         CFishUnlockManager::EnableFishPopup();
         CHiddenFishManager::COOLTIME = TimeUtil::DAY_1;
         ProgressionFixture::TearDown();

@@ -51,7 +51,7 @@ protected:
     }
     void TearDown() override
     {
-        CFishManager::Hooks() = {};
+        fakes.Clear();
         lumar::Resources::SetContentRoot({});
         RecordTest::TearDown();
     }

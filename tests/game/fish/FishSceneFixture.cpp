@@ -126,8 +126,6 @@ void FishSceneTest::SetUp()
     CFishCreateEffect::RegisterComponent();
     lumar::ui::Localization::Shared().LoadCsv(kTexts);
 
-    CFishCreationView::Hooks() = {};
-    CFishBubbleManager::Hooks() = {};
     CFishCreationView::IsPlayCreationEffect = false;
 
     user = &lumar::GameObject::Create("User")->AddComponent<CUser>();
@@ -143,8 +141,7 @@ void FishSceneTest::SetUp()
 
 void FishSceneTest::TearDown()
 {
-    CFishCreationView::Hooks() = {};
-    CFishBubbleManager::Hooks() = {};
+    fakes.Clear();
     CFishCreationView::IsPlayCreationEffect = false;
     lumar::ui::Localization::Shared().LoadCsv("Key,English\n");
     lumar::Resources::SetContentRoot({});

@@ -159,6 +159,7 @@ FishWorld::FishWorld()
 
 FishWorld::~FishWorld()
 {
+    fishMap = {};
     lumar::Resources::SetContentRoot({});
 }
 

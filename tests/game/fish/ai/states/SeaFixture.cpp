@@ -195,6 +195,7 @@ SeaWorld::SeaWorld(float frameDelta, const glm::vec3& breachCentre) : driver_(fr
 
 SeaWorld::~SeaWorld()
 {
+    fishMap = {};
     lumar::Resources::SetContentRoot({});
 }
 

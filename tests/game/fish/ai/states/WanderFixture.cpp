@@ -145,6 +145,7 @@ WanderWorld::WanderWorld(float frameDelta) : driver_(frameDelta)
 
 WanderWorld::~WanderWorld()
 {
+    fishMap = {};
     CGlobalFishProperty::Instance() = CGlobalFishProperty{};
     lumar::nav::Navigation::Mesh().Clear();
     lumar::Resources::SetContentRoot({});
