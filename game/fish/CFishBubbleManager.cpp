@@ -18,9 +18,13 @@
 #include "engine/ui/Localization.h"
 #include "game/base/BigInteger.h"
 #include "game/base/NumberUtil.h"
+#include "game/base/Service.h"
 #include "game/fish/CFishBubble.h"
 #include "game/fish/CFishBubblePool.h"
 #include "game/fish/CFishCreationView.h"
+#include "game/fish/IFishNotices.h"
+#include "game/fish/IFishScreens.h"
+#include "game/fish/IFishSounds.h"
 #include "game/fish/ai/CFish.h"
 #include "game/frame/GAME_MESSAGE.h"
 #include "game/progression/CStoneManager.h"
@@ -37,12 +41,6 @@ namespace ExpansionMap
 
 namespace
 {
-template <class F, class... A> void Call(const F& hook, A&&... args)
-{
-    if (hook)
-        hook(std::forward<A>(args)...);
-}
-
 // The camera that draws the game, when it is enabled.
 lumar::render::Camera* MainCamera()
 {
@@ -50,12 +48,6 @@ lumar::render::Camera* MainCamera()
     return camera != nullptr && camera->isActiveAndEnabled() ? camera : nullptr;
 }
 } // namespace
-
-CFishBubbleManagerHooks& CFishBubbleManager::Hooks()
-{
-    static CFishBubbleManagerHooks hooks;
-    return hooks;
-}
 
 void CFishBubbleManager::Initialize(CUser& owner, LiveFishes liveFishes)
 {
@@ -77,7 +69,7 @@ void CFishBubbleManager::OnPostCreateUser(const GameMessageArgs& /*args*/)
         lumar::Log::Error("heart bubbles: no default bubble row");
         return;
     }
-    lumar::Transform* parent = Hooks().mainRoot ? Hooks().mainRoot() : nullptr;
+    lumar::Transform* parent = Service<IFishScreens>::Get().MainRoot();
     // Created again: one pool only, the old one with its bubbles goes.
     if (CFishBubblePool* old = pool_.get())
         lumar::GameObject::Destroy(&old->gameObject());
@@ -101,8 +93,7 @@ void CFishBubbleManager::OnAddBonus(const GameMessageArgs& args)
 
 bool CFishBubbleManager::EnableActive()
 {
-    const auto& isPopup = Hooks().isPopup;
-    return !(isPopup && isPopup()) && !CFishCreationView::IsPlayCreationEffect;
+    return !Service<IFishScreens>::Get().IsPopup() && !CFishCreationView::IsPlayCreationEffect;
 }
 
 void CFishBubbleManager::DisableShow(const GameMessageArgs& /*args*/)
@@ -199,12 +190,12 @@ void CFishBubbleManager::GetReward(CFish& fish)
 
     const std::string text = NumberUtil::StringTrans(reward, 3);
     if (lumar::Transform* anchor = fish.GetTransformBubble())
-        Call(Hooks().showVitalityText, text, anchor->position(), 1.0f, 1.0f);
+        Service<IFishNotices>::Get().ShowVitalityText(text, anchor->position(), 1.0f, 1.0f);
     auto& texts = lumar::ui::Localization::Shared();
     const std::string line =
         texts.GetFormat("bubble_touchlog", {texts.GetFormat("popup_giftbox_vatality", {text})});
-    Call(Hooks().showNotification, std::string("IC_heart_C"), line, 26.0f, 24.0f);
-    Call(Hooks().playBubbleTouchSound);
+    Service<IFishNotices>::Get().ShowNotification(std::string("IC_heart_C"), line, 26.0f, 24.0f);
+    Service<IFishSounds>::Get().PlayBubbleTouchSound();
 }
 
 float CFishBubbleManager::ColliderRadius(float distance)

@@ -21,22 +21,6 @@ class CFishBubblePool;
 class CUser;
 class RefBubble;
 
-// What the heart bubbles ask of the screens above; the game root fills them. Empty: no popup is open,
-// the pool goes to the scene root, nothing is shown or heard.
-struct CFishBubbleManagerHooks
-{
-    // CUIManager::IsPopup.
-    std::function<bool()> isPopup;
-    // CUIManager::main_root, the parent of the pool object.
-    std::function<lumar::Transform*()> mainRoot;
-    // CStoneVitalityPool::Show(text, world position, scale).
-    std::function<void(const std::string& text, glm::vec3 position, float scaleX, float scaleY)> showVitalityText;
-    // CNotificationPool::Refresh(icon, text, size).
-    std::function<void(const std::string& icon, const std::string& text, float sizeX, float sizeY)> showNotification;
-    // The bubbleTouch sound.
-    std::function<void()> playBubbleTouchSound;
-};
-
 // Heart bubbles over random live fish: every `interval` seconds one may appear over a fish that has
 // none; touching it (or dragging across it) pays vitality worth `multiple` stone taps, raised for every
 // owned fish bought with cash. Lives on the player object.
@@ -46,8 +30,6 @@ public:
     // The live fish, in creation order.
     using LiveFishes = std::function<std::vector<CFish*>()>;
     static constexpr const char* kBubbleTag = "FishBubble";
-
-    static CFishBubbleManagerHooks& Hooks();
 
     // Keeps the player and the source of the live fish and registers, in order: POST_CREATE_USER,
     // ADD_BUBBLE_BONUS, START_CREATE_FISH, FINISH_CREATE_FISH, SHOW_UI, HIDE_UI.

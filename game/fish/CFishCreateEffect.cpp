@@ -11,6 +11,8 @@
 #include "engine/core/Transform.h"
 #include "engine/render/Material.h"
 #include "engine/resources/ComponentRegistry.h"
+#include "game/base/Service.h"
+#include "game/fish/ISparkFlights.h"
 #include "game/frame/CGameObjectPool.h"
 #include "game/tables/TableRandom.h"
 
@@ -50,12 +52,6 @@ float EaseOutBack(float t)
     return 1.0f + c3 * u * u * u + c1 * u * u;
 }
 } // namespace
-
-CFishCreateEffectHooks& CFishCreateEffect::Hooks()
-{
-    static CFishCreateEffectHooks hooks;
-    return hooks;
-}
 
 void CFishCreateEffect::RegisterComponent()
 {
@@ -158,8 +154,8 @@ void CFishCreateEffect::ShowHitEffect()
     if (spark == nullptr)
         return;
     spark->transform().SetLocalPosition(InsideUnitSphere());
-    if (holdFishTransform_.get() != nullptr && Hooks().aimSpark)
-        Hooks().aimSpark(*spark, *holdFishTransform_);
+    if (holdFishTransform_.get() != nullptr)
+        Service<ISparkFlights>::Get().AimSpark(*spark, *holdFishTransform_);
     spark->SetActive(true);
     liveEffects_.emplace_back(spark);
 }

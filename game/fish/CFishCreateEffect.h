@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -17,14 +16,6 @@ namespace ExpansionMap
 
 class CGameObjectPool;
 
-// What the effect asks of the effects floor above; the game root fills it. Empty: the spark stays
-// where it appears.
-struct CFishCreateEffectHooks
-{
-    // Points the spark's flight (its CLifeEffectControl) at the target, with the creation sound on.
-    std::function<void(lumar::GameObject& spark, lumar::Transform& target)> aimSpark;
-};
-
 // The effect object of the fish creation scene: the glowing sphere that holds the new fish, its
 // scale-in, the water burst once it is full size, and the hit sparks that fly at the fish.
 class CFishCreateEffect : public lumar::Component
@@ -37,7 +28,6 @@ public:
     static constexpr const char* kFishPosition = "FishGetGroup/FishGet/Sphere/FishPosition";
     static constexpr const char* kWaterEffect = "FishGetGroup/FishGet/Sphere/SubEmitter (1)";
 
-    static CFishCreateEffectHooks& Hooks();
     // Makes "CFishCreateEffect" known to prefabs (fields hitEffect, lifeMaterial, scaleFrom, scaleTo,
     // scaleSeconds).
     static void RegisterComponent();

@@ -13,8 +13,16 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/resources/Resources.h"
 #include "engine/ui/Localization.h"
+#include "game/base/Service.h"
 #include "game/fish/CCreationArea.h"
 #include "game/fish/CFishCreateEffect.h"
+#include "game/fish/ICreationCamera.h"
+#include "game/fish/IFishNotices.h"
+#include "game/fish/IFishScreens.h"
+#include "game/fish/IFishSounds.h"
+#include "game/fish/IPhotoMode.h"
+#include "game/fish/ITutorialState.h"
+#include "game/fish/IUnlockAnnouncements.h"
 #include "game/fish/ai/CFish.h"
 #include "game/tables/RefFish.h"
 #include "game/userdata/CUser.h"
@@ -25,24 +33,10 @@ namespace ExpansionMap
 
 namespace
 {
-template <class F, class... A> void Call(const F& hook, A&&... args)
-{
-    if (hook)
-        hook(std::forward<A>(args)...);
-}
-
-bool Ask(const std::function<bool()>& hook) { return hook && hook(); }
-
 glm::vec4 ToColor(glm::u8vec4 c) { return glm::vec4(c) / 255.0f; }
 
 constexpr const char* kColorKey = "_Color";
 } // namespace
-
-CFishCreationViewHooks& CFishCreationView::Hooks()
-{
-    static CFishCreationViewHooks hooks;
-    return hooks;
-}
 
 void CFishCreationView::Awake()
 {
@@ -83,7 +77,7 @@ void CFishCreationView::OnDisable()
         held->StartAIController(false);
     }
     IsPlayCreationEffect = false;
-    Call(Hooks().enableFishPopup);
+    Service<IUnlockAnnouncements>::Get().EnableFishPopup();
 }
 
 void CFishCreationView::OnDestroy()
@@ -126,7 +120,7 @@ void CFishCreationView::PlayFishCreationEffect(CFish& fish)
 void CFishCreationView::SetPositionToCreationArea(const CFish& fish)
 {
     CFishCreateEffect* effect = createEffect_.get();
-    CCreationArea* area = Hooks().creationArea ? Hooks().creationArea() : nullptr;
+    CCreationArea* area = Service<ICreationCamera>::Get().CreationArea();
     if (effect == nullptr || area == nullptr || fish.refFish() == nullptr)
     {
         lumar::Log::Warning("fish creation view: no creation area for the scene");
@@ -155,8 +149,8 @@ void CFishCreationView::Callback_PopupFishGet(const RefFish& refFish)
 {
     auto& texts = lumar::ui::Localization::Shared();
     const std::string text = texts.GetFormat("textlog_fishcreate", {texts.Get(refFish.textcode_name)});
-    Call(Hooks().showNotification, refFish.icon, text, 30.0f, 30.0f);
-    Call(Hooks().playNotificationSound);
+    Service<IFishNotices>::Get().ShowNotification(refFish.icon, text, 30.0f, 30.0f);
+    Service<IFishSounds>::Get().PlayNotificationSound();
 }
 
 glm::u8vec4 CFishCreationView::StartColor() const
@@ -266,12 +260,12 @@ void CFishCreationView::PlayNextWaiting()
 
 void CFishCreationView::FinishToGetRelicFish()
 {
-    Call(Hooks().setRotateAuto, false);
+    Service<ICreationCamera>::Get().SetRotateAuto(false);
     if (CFishCreateEffect* effect = createEffect_.get())
         effect->HideCreateEffect();
     RestoreRelicFish();
-    Call(Hooks().fadeBackMusic);
-    Call(Hooks().playFishGetSound);
+    Service<IFishSounds>::Get().FadeBackMusic();
+    Service<IFishSounds>::Get().PlayFishGetSound();
     Send(GAME_MESSAGE::ENABLE_UI);
 }
 
@@ -281,27 +275,26 @@ lumar::Routine CFishCreationView::CreationRoutine(lumar::Weak<CFish> fish)
     const RefFish* row = fish.get() != nullptr ? fish->refFish() : nullptr;
     released_ = false;
     IsPlayCreationEffect = true;
-    Call(Hooks().disableFishPopup);
+    Service<IUnlockAnnouncements>::Get().DisableFishPopup();
     Send(GAME_MESSAGE::START_CREATE_FISH);
     if (fish.get() != nullptr)
         HoldRelicFish(*fish);
-    Call(Hooks().clearUIForActionScene);
+    Service<IFishScreens>::Get().ClearUIForActionScene();
     Send(GAME_MESSAGE::BTN_VIEW_ACTIVE, MakeGameMessageArgs(false));
-    Call(Hooks().saveTouchEnable);
-    Call(Hooks().playCreationMusic);
+    Service<ICreationCamera>::Get().SaveTouchEnable();
+    Service<IFishSounds>::Get().PlayCreationMusic();
 
     CreationCameraFocus focus;
     focus.target = createEffect_.get() != nullptr ? createEffect_->effectPos() : nullptr;
     focus.targetDistance = fish.get() != nullptr ? fish->GetCreationDistance() : 7.0f;
     focus.angle = fish.get() != nullptr ? GetCreationAngleByFishType(*fish) : 0.0f;
-    Call(Hooks().setAutoRotateOn, true);
-    Call(Hooks().setCameraFocus, focus);
+    Service<ICreationCamera>::Get().SetAutoRotateOn(true);
+    Service<ICreationCamera>::Get().SetCameraFocus(focus);
 
     relicSecCounter = 0.0f;
     hitTimer_ = 0.0f;
-    if (Hooks().viewInit)
-        co_await Hooks().viewInit(kViewInitSeconds);
-    Call(Hooks().setRotateAuto, true);
+    co_await Service<ICreationCamera>::Get().ViewInit(kViewInitSeconds);
+    Service<ICreationCamera>::Get().SetRotateAuto(true);
 
     while (relicSecCounter < relicSecInterval)
     {
@@ -310,7 +303,7 @@ lumar::Routine CFishCreationView::CreationRoutine(lumar::Weak<CFish> fish)
         relicSecCounter += dt;
         hitTimer_ += dt;
         UpdateRelicFishScale();
-        Call(Hooks().setXVelocity, relicSecCounter * 0.1f);
+        Service<ICreationCamera>::Get().SetXVelocity(relicSecCounter * 0.1f);
         if (hitTimer_ > kHitInterval)
         {
             hitTimer_ = 0.0f;
@@ -331,23 +324,24 @@ lumar::Routine CFishCreationView::CreationRoutine(lumar::Weak<CFish> fish)
         created->gameObject().SetActive(true);
         created->StartAIController(false);
     }
-    Call(Hooks().restoreUI);
-    Call(Hooks().setAutoRotateOn, false);
+    Service<IFishScreens>::Get().RestoreUI();
+    Service<ICreationCamera>::Get().SetAutoRotateOn(false);
     if (created != nullptr)
-        Call(Hooks().setTargetDistance, created->GetTargetDistance());
+        Service<ICreationCamera>::Get().SetTargetDistance(created->GetTargetDistance());
     if (created != nullptr)
-        Call(Hooks().showPhotoWithFocus, created->transform(), owned == 1);
+        Service<IPhotoMode>::Get().ShowWithFocus(created->transform(), owned == 1);
     Send(GAME_MESSAGE::CHECK_CONDITION_RATEUS, MakeGameMessageArgs(false));
-    Call(Hooks().enableFishPopup);
+    Service<IUnlockAnnouncements>::Get().EnableFishPopup();
     if (row != nullptr)
     {
         if (owned == 1)
-            Call(Hooks().showNewFish, *row);
-        if (!Ask(Hooks().isForcedTutorialPlaying))
-            Call(Hooks().showFishGetPopup, *row, [this](const RefFish& shown) { Callback_PopupFishGet(shown); });
+            Service<IPhotoMode>::Get().ShowNewFish(*row);
+        if (!Service<ITutorialState>::Get().IsForcedTutorialPlaying())
+            Service<IFishScreens>::Get().ShowFishGetPopup(*row, [this](const RefFish& shown)
+                                                          { Callback_PopupFishGet(shown); });
     }
 
-    while (Ask(Hooks().isPopup))
+    while (Service<IFishScreens>::Get().IsPopup())
         co_await lumar::NextFrame{};
 
     Send(GAME_MESSAGE::KEEP_RESTORE_INAPP);

@@ -26,70 +26,6 @@ class CFishCreateEffect;
 class CUser;
 class RefFish;
 
-// The camera focus of the creation scene, handed to the camera manager's SetCameraFocus as it is.
-struct CreationCameraFocus
-{
-    lumar::Transform* target = nullptr;
-    bool touchEnable = false;
-    float targetDistance = 0.0f;
-    float nearClipPlane = 0.3f;
-    int playMode = 0;   // ALWAYS
-    int cameraMode = 1; // ORBIT_ANIMATION
-    float zoomSpeed = 10.0f;
-    float zoomFactor = 0.0f;
-    float tmpPosX = 0.0f;
-    float tmpPosY = 1.0f;
-    float tmpPosZ = 0.0f;
-    float maxDistance = 50.0f;
-    float farClipPlane = 320.0f;
-    float rotationX = 16.0f;
-    float rotationY = 0.0f;
-    float rotationZ = 0.0f;
-    float fov = 50.0f;
-    float angle = 0.0f;
-};
-
-// What the creation scene asks of the floors above; the game root fills them. Empty: skipped (a
-// missing query answers "no": no popup open, no tutorial, no creation area; a missing view-init
-// does not wait).
-struct CFishCreationViewHooks
-{
-    // CMapManager::creationArea of the current map.
-    std::function<CCreationArea*()> creationArea;
-    // CFishUnlockManager::DisableFishPopup / EnableFishPopup.
-    std::function<void()> disableFishPopup;
-    std::function<void()> enableFishPopup;
-    // CUIManager::ClearUIForActionScene / RestoreUI / IsPopup.
-    std::function<void()> clearUIForActionScene;
-    std::function<void()> restoreUI;
-    std::function<bool()> isPopup;
-    // CCameraManager::SaveTouchEnable / SetCameraFocus.
-    std::function<void()> saveTouchEnable;
-    std::function<void(const CreationCameraFocus&)> setCameraFocus;
-    // The orbit camera's autoRotateOn, isRotateAuto, xVelocity (degrees per frame) and targetDistance.
-    std::function<void(bool)> setAutoRotateOn;
-    std::function<void(bool)> setRotateAuto;
-    std::function<void(float)> setXVelocity;
-    std::function<void(float)> setTargetDistance;
-    // The orbit camera's view-init move over that many seconds, run inside the creation routine.
-    std::function<lumar::Routine(float seconds)> viewInit;
-    // The music: the creation clip, the fade back to the map's music; the fish-get and notification
-    // sounds.
-    std::function<void()> playCreationMusic;
-    std::function<void()> fadeBackMusic;
-    std::function<void()> playFishGetSound;
-    std::function<void()> playNotificationSound;
-    // CPopupCamera::ShowWithFocus(fish, is_first_fish) and CPopupCamera::ShowNewFish(fish).
-    std::function<void(lumar::Transform& fish, bool isFirstFish)> showPhotoWithFocus;
-    std::function<void(const RefFish&)> showNewFish;
-    // CPopupFishGet::Show(fish, callback when it closes).
-    std::function<void(const RefFish&, std::function<void(const RefFish&)>)> showFishGetPopup;
-    // CTutorialManager::IsPlaying(FORCE).
-    std::function<bool()> isForcedTutorialPlaying;
-    // CNotificationPool::Refresh(icon, text, size).
-    std::function<void(const std::string& icon, const std::string& text, float sizeX, float sizeY)> showNotification;
-};
-
 // Plays the creation scene of a new fish: the interface is cleared, the fish is held in the glowing
 // sphere at the map's creation point of its kind, the camera closes in while sparks fly at the fish
 // and its tint fades to white over relicSecInterval seconds; then the fish is released, photo mode
@@ -100,8 +36,6 @@ public:
     static constexpr const char* kEffectResource = "Prefabs/effect/FishCreation/prefabs/FishCreateEffect";
     static constexpr float kHitInterval = 0.3f; // s of game time between sparks
     static constexpr float kViewInitSeconds = 0.75f;
-
-    static CFishCreationViewHooks& Hooks();
 
     // True while a creation scene runs (set from its start until FINISH_CREATE_FISH).
     static inline bool IsPlayCreationEffect = false;

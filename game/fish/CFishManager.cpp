@@ -8,9 +8,15 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
+#include "game/base/Service.h"
 #include "game/fish/CFishView.h"
+#include "game/fish/IFishCreationScenes.h"
+#include "game/fish/IFishHud.h"
+#include "game/fish/IGameFishView.h"
+#include "game/fish/IPhotoMode.h"
 #include "game/fish/ai/CFish.h"
 #include "game/fish/ai/CFishResourceManager.h"
+#include "game/fish/ai/IFishMap.h"
 #include "game/frame/GAME_MESSAGE.h"
 #include "game/progression/CCoralManager.h"
 #include "game/progression/UnlockActionSender.h"
@@ -41,27 +47,19 @@ int CountedFishTotal(const FishInventory& inventory)
 }
 } // namespace
 
-CFishManagerHooks& CFishManager::Hooks()
-{
-    static CFishManagerHooks hooks;
-    return hooks;
-}
-
 void CFishManager::Initialize(CUser& owner)
 {
     liveFishes.clear();
     user = &owner;
-    fishView = Hooks().fishView ? Hooks().fishView() : nullptr;
+    fishView = Service<IGameFishView>::Get().FishView();
     if (fishView == nullptr)
         fishView = lumar::GameObject::FindObjectOfType<CFishView>(true);
-    if (Hooks().addFishCreationView)
-        Hooks().addFishCreationView(gameObject());
+    Service<IFishCreationScenes>::Get().AddCreationView(gameObject());
     lumar::GameObject* poolObject = lumar::GameObject::Create("FishResourceManager", &transform());
     fishResourceManager = &poolObject->AddComponent<CFishResourceManager>();
     fishResourceManager->Initialize(kPoolBatch, kFishBasePath);
     fishInstanceRoot = lumar::GameObject::Create("FishInstance", &poolObject->transform());
-    if (Hooks().enableExpansionStep)
-        Hooks().enableExpansionStep(user->userData().stone.evolutionLevel);
+    Service<IFishMap>::Get().EnableExpansionStep(user->userData().stone.evolutionLevel);
     user->HandleMessage(GAME_MESSAGE::MAKE_EFFECT_POOL,
                         MakeGameMessageArgs(EFFECT_TYPE::WHALE_BREACHING_LARGE));
     RegisterHandlers();
@@ -110,9 +108,7 @@ CFish* CFishManager::CreateFishInstance(const RefFish& refFish, bool isPlayEffec
     RemoveLiveFishesSentBack(sentBack, fish);
     if (fish == nullptr)
         return nullptr;
-    if (isPlayEffect && Hooks().playFishCreationEffect)
-        Hooks().playFishCreationEffect(*fish);
-    else
+    if (!isPlayEffect || !Service<IFishCreationScenes>::Get().PlayCreationScene(*fish))
         fish->StartAIController(true);
     return fish;
 }
@@ -322,8 +318,7 @@ std::vector<const RefFish*> CFishManager::RefreshMaxLiveCount_CurrentTank(const 
     std::vector<const RefFish*> sentBack;
     if (tank != nullptr)
         sentBack = RefreshMaxLiveCount(USERDATA_TYPE::ORIGINAL, *tank, protectedFish);
-    if (Hooks().onRefreshFish)
-        Hooks().onRefreshFish();
+    Service<IFishHud>::Get().RefreshFishCount();
     return sentBack;
 }
 
@@ -434,8 +429,7 @@ void CFishManager::OnPostCreateUser()
             SendNormalFishCountUnlockAction(*row);
         }
     }
-    if (Hooks().showNextFishNotiSlot)
-        Hooks().showNextFishNotiSlot();
+    Service<IFishHud>::Get().ShowNextFishNotice();
 }
 
 void CFishManager::OnMapExpanded()
@@ -452,8 +446,7 @@ void CFishManager::GetRandomTutorialFish()
         lumar::Log::Error("[TUTORIAL] GetRandomTutorialFish failed.");
         return;
     }
-    if (Hooks().showCameraWithFocus)
-        Hooks().showCameraWithFocus(liveFishes.front()->transform(), false);
+    Service<IPhotoMode>::Get().ShowWithFocus(liveFishes.front()->transform(), false);
 }
 
 } // namespace ExpansionMap

@@ -7,6 +7,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Fwd.h"
 #include "game/base/BigInteger.h"
+#include "game/fish/FishTankPayment.h"
 #include "game/frame/GameMessageArgs.h"
 #include "game/tables/BoostEnums.h"
 #include "game/userdata/FishManagement.h"
@@ -23,49 +24,6 @@ class FishTank;
 class RefFish;
 class RefItem;
 
-// The pearl payment of a tank as the payment popup sends it to the server.
-struct FishTankPayment
-{
-    static constexpr int kPurchaseFishTank = 7; // the payment content kind of a tank
-
-    int contents_type = kPurchaseFishTank;
-    int contents_idx = 0; // the tank's item row
-    int cash = 0;         // its price in pearls
-    std::string secret;   // the row value that goes with the request
-    int level = 0;
-};
-
-// What the fish manager asks of the floors above; the game root fills them. Empty: as noted.
-struct CFishManagerHooks
-{
-    // The game root's fish view. Empty or null: the first CFishView of the scene.
-    std::function<CFishView*()> fishView;
-    // Adds the creation-scene component to the manager's object. Empty: none is added.
-    std::function<void(lumar::GameObject& managerObject)> addFishCreationView;
-    // Plays the creation scene of a new live fish, which starts its behaviour at its end. Empty: the
-    // behaviour starts at once at a random position.
-    std::function<void(CFish& fish)> playFishCreationEffect;
-    // Switches the map's walk controllers to the expansion step. Empty: nothing (no AI controller).
-    std::function<void(int expansionStep)> enableExpansionStep;
-    // Redraws the HUD's fish count (CMainUI::OnRefresh_Fish). Empty: nothing.
-    std::function<void()> onRefreshFish;
-    // Shows the HUD's next-fish slot (CMainNextFishNotiSlot::Show). Empty: nothing.
-    std::function<void()> showNextFishNotiSlot;
-    // Photo mode focused on the fish (CPopupCamera::ShowWithFocus). Empty: nothing.
-    std::function<void(lumar::Transform& target, bool isFirstFish)> showCameraWithFocus;
-    // Product of the values of the running boosters of that type (1 when none). Empty: 1.
-    std::function<float(BOOSTER_TYPE type)> boosterBonusValue;
-    // Hides the fish-management screen. Empty: nothing.
-    std::function<void()> hideFishManagementPopup;
-    // The pearl-shortage dialog with its way to the pearl shop. Empty: nothing.
-    std::function<void()> popupGuideAndShowPearlShop;
-    // The pearl spending confirmation and the server payment; onSuccess runs on the payment's success
-    // answer. Empty: the tank purchase is logged and stops.
-    std::function<void(const FishTankPayment& payment, int cost, std::function<void()> onSuccess)> showCashPayment;
-    // Whether the object is active and seen by a camera. Empty: the main camera's viewport test.
-    std::function<bool(const lumar::GameObject& object)> isRendering;
-};
-
 // The live fish of the player's activated tank on the player object: it keeps one live fish per unit
 // in that tank, applies the live-fish cap, spawns and returns fish through the pools, reports the
 // owned-fish counts as unlock actions, buys, grants and places fish and buys tanks.
@@ -76,8 +34,6 @@ public:
     static constexpr int kPoolBatch = 5;
     static constexpr const char* kFishBasePath = "AI/common/AIBase_Penguin";
     static constexpr float kDuoFishDistance = 10.0f;
-
-    static CFishManagerHooks& Hooks();
 
     // Creation view, pools and "FishInstance" root, expansion step, effect pool, handlers, then the
     // live fish of the activated tank and its cap.

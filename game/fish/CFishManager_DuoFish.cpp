@@ -8,11 +8,11 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
-#include "engine/render/Camera.h"
 #include "game/fish/CDuoFish.h"
+#include "game/base/Service.h"
 #include "game/fish/CFishView.h"
+#include "game/fish/IFishVisibility.h"
 #include "game/fish/ai/CFish.h"
-#include "game/frame/OBJCreator.h"
 #include "game/progression/UnlockActionSender.h"
 #include "game/tables/RefFish.h"
 #include "game/tables/RefFishUnlockCondition.h"
@@ -37,7 +37,6 @@ void CFishManager::CheckDuoFish(const GameMessageArgs& args)
 void CFishManager::CheckDuoFish(const lumar::GameObject& focused, const RefFish& refFocused)
 {
     lumar::Log::Debug("[DuoFish] check around {} ({})", refFocused.idx, focused.name());
-    const lumar::render::Camera* camera = lumar::render::Camera::main();
     std::vector<CDuoFish> pairs;
     const glm::vec3 center = focused.transform().position();
     for (const CFish* fish : liveFishes)
@@ -45,7 +44,7 @@ void CFishManager::CheckDuoFish(const lumar::GameObject& focused, const RefFish&
         const lumar::GameObject& object = fish->gameObject();
         if (&object == &focused || fish->refFish() == nullptr)
             continue;
-        const bool rendered = Hooks().isRendering ? Hooks().isRendering(object) : OBJCreator::IsRendering(&object, camera);
+        const bool rendered = Service<IFishVisibility>::Get().IsRendering(object);
         const float distance = glm::distance(center, object.transform().position());
         if (distance > kDuoFishDistance || !rendered)
         {

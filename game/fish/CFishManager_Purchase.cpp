@@ -7,7 +7,11 @@
 #include "engine/core/Log.h"
 #include "engine/core/Weak.h"
 #include "game/economy/GameFormula.h"
+#include "game/base/Service.h"
 #include "game/fish/CFishView.h"
+#include "game/fish/IBoosterBonuses.h"
+#include "game/fish/ICashPayments.h"
+#include "game/fish/IFishScreens.h"
 #include "game/frame/GAME_MESSAGE.h"
 #include "game/tables/RefFish.h"
 #include "game/tables/RefItem.h"
@@ -174,7 +178,7 @@ BigInteger CFishManager::GetCurrentFishCost()
 BigInteger CFishManager::GetPurchaseCost(int fishTotalCount)
 {
     const BigInteger base = GameFormula::FishPurchaseCost(fishTotalCount);
-    const float booster = Hooks().boosterBonusValue ? Hooks().boosterBonusValue(BOOSTER_TYPE::FISHCOST_DISCOUNT) : 1.0f;
+    const float booster = Service<IBoosterBonuses>::Get().BonusValue(BOOSTER_TYPE::FISHCOST_DISCOUNT);
     return base * booster * CalculateDiscountByPackage();
 }
 
@@ -323,15 +327,8 @@ void CFishManager::OnBuyFishTank(const GameMessageArgs& args)
     }
     if (!user->account().IsEnoughCash(refTank->price))
     {
-        if (Hooks().hideFishManagementPopup)
-            Hooks().hideFishManagementPopup();
-        if (Hooks().popupGuideAndShowPearlShop)
-            Hooks().popupGuideAndShowPearlShop();
-        return;
-    }
-    if (!Hooks().showCashPayment)
-    {
-        lumar::Log::Warning("[CFishManager] no pearl payment popup; tank {} is not bought", refTank->idx);
+        Service<IFishScreens>::Get().HideFishManagementPopup();
+        Service<IFishScreens>::Get().PopupGuideAndShowPearlShop();
         return;
     }
     FishTankPayment payment;
@@ -340,11 +337,15 @@ void CFishManager::OnBuyFishTank(const GameMessageArgs& args)
     payment.secret = refTank->_secret;
     payment.level = 0;
     lumar::Weak<CFishManager> self(this);
-    Hooks().showCashPayment(payment, refTank->price, [self, refTank]
-                            {
-                                if (CFishManager* manager = self.get())
-                                    manager->OnFishTankPaid(*refTank);
-                            });
+    const bool offered =
+        Service<ICashPayments>::Get().ShowCashPayment(payment, refTank->price,
+                                                      [self, refTank]
+                                                      {
+                                                          if (CFishManager* manager = self.get())
+                                                              manager->OnFishTankPaid(*refTank);
+                                                      });
+    if (!offered)
+        lumar::Log::Warning("[CFishManager] no pearl payment popup; tank {} is not bought", refTank->idx);
 }
 
 void CFishManager::OnFishTankPaid(const RefItem& refTank)

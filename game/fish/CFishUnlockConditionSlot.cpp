@@ -6,7 +6,9 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/SpriteAtlas.h"
 #include "engine/ui/Text.h"
+#include "game/base/Service.h"
 #include "game/fish/CFishUnlockUtil.h"
+#include "game/fish/IUiSprites.h"
 #include "game/tables/RefFishUnlockCondition.h"
 #include "game/userdata/CUser.h"
 #include "game/userdata/UnlockAction.h"
@@ -21,12 +23,6 @@ glm::vec4 Unit(glm::u8vec4 c)
     return glm::vec4(c) / 255.0f;
 }
 } // namespace
-
-CFishUnlockConditionSlotHooks& CFishUnlockConditionSlot::Hooks()
-{
-    static CFishUnlockConditionSlotHooks hooks;
-    return hooks;
-}
 
 void CFishUnlockConditionSlot::Initialize()
 {
@@ -51,7 +47,7 @@ void CFishUnlockConditionSlot::SetUnlockSprite(const RefFishUnlockCondition& con
         user != nullptr ? CFishUnlockUtil::FindProgress(condition, user->userData().unlockManagement) : nullptr;
     const bool complete = stored != nullptr && stored->progress >= condition.amount;
 
-    spriteUnlockState->SetSprite(Hooks().getSprite ? Hooks().getSprite(kCheckSprite) : nullptr);
+    spriteUnlockState->SetSprite(Service<IUiSprites>::Get().GetSprite(kCheckSprite));
     if (const lumar::ui::Sprite* sprite = spriteUnlockState->sprite())
         if (auto* rect = spriteUnlockState->gameObject().GetComponent<lumar::ui::RectTransform>())
             rect->SetSizeDelta(sprite->size());

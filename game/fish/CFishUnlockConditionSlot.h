@@ -1,8 +1,5 @@
 #pragma once
 
-#include <functional>
-#include <string_view>
-
 #include <glm/vec4.hpp>
 
 #include "engine/core/Component.h"
@@ -13,13 +10,6 @@ namespace ExpansionMap
 
 class RefFishUnlockCondition;
 
-// What the condition line asks of the screens above; the game root fills it. Empty: no sprite.
-struct CFishUnlockConditionSlotHooks
-{
-    // CAtlasManager::GetSprite: a UI sprite by name, or null.
-    std::function<const lumar::ui::Sprite*(std::string_view name)> getSprite;
-};
-
 // One unlock condition line of the fish screens: a check mark (the image "CheckBox/Icon") tinted by
 // whether the condition is complete, and the condition text with its progress (its own text).
 class CFishUnlockConditionSlot : public lumar::Component
@@ -29,8 +19,6 @@ public:
     // The registry's tap colours: green when complete, plain white otherwise (0-255).
     static constexpr glm::u8vec4 kColorComplete{46, 122, 144, 175};
     static constexpr glm::u8vec4 kColorIncomplete{255, 255, 255, 255};
-
-    static CFishUnlockConditionSlotHooks& Hooks();
 
     // Finds the check image and the text.
     void Initialize();

@@ -2,8 +2,11 @@
 
 #include <algorithm>
 
+#include "game/base/Service.h"
 #include "game/fish/CFishUnlockUtil.h"
 #include "game/fish/CFishView.h"
+#include "game/fish/IFishHud.h"
+#include "game/fish/IGameFishView.h"
 #include "game/frame/GAME_MESSAGE.h"
 #include "game/tables/RefFishUnlockCondition.h"
 #include "game/userdata/CUser.h"
@@ -12,12 +15,6 @@
 
 namespace ExpansionMap
 {
-
-CFishUnlockManagerHooks& CFishUnlockManager::Hooks()
-{
-    static CFishUnlockManagerHooks hooks;
-    return hooks;
-}
 
 void CFishUnlockManager::Initialize(CUser& owner)
 {
@@ -48,8 +45,8 @@ void CFishUnlockManager::OnFishUnlockAction(const UnlockAction& action)
         fishListToNotifyPopup.push_back(fishId);
         unlockedAny = true;
     }
-    if (unlockedAny && Hooks().showNextFishNotice)
-        Hooks().showNextFishNotice();
+    if (unlockedAny)
+        Service<IFishHud>::Get().ShowNextFishNotice();
 }
 
 std::vector<int> CFishUnlockManager::FindUnlockFishes(const UnlockAction& action,
@@ -85,7 +82,7 @@ void CFishUnlockManager::ShowUnlockPopup()
         if (std::find(unlocked.begin(), unlocked.end(), target) != unlocked.end())
             user->HandleMessage(GAME_MESSAGE::FORCE_CHANGE_HIDDEN_FISH_TARGET);
     }
-    CFishView* view = Hooks().fishView ? Hooks().fishView() : nullptr;
+    CFishView* view = Service<IGameFishView>::Get().FishView();
     if (view != nullptr)
         view->OnFishUnlocked(unlocked);
 }

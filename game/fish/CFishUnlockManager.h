@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -15,15 +14,6 @@ class FishUnlockManagement;
 class RefFishUnlockCondition;
 class UnlockAction;
 
-// What the unlock manager asks of the floors above; the game root fills them. Empty: skipped.
-struct CFishUnlockManagerHooks
-{
-    // CMainNextFishNotiSlot::Show: the HUD's next-fish notice after fish were unlocked.
-    std::function<void()> showNextFishNotice;
-    // The game root's fish view, or null.
-    std::function<CFishView*()> fishView;
-};
-
 // Unlocks the fish whose conditions the player's progress meets, after every unlock report, and
 // announces them once announcements are allowed. Lives on the player object; the composition root
 // registers the progress recorder for the same messages just before it, so the stored progress is
@@ -31,8 +21,6 @@ struct CFishUnlockManagerHooks
 class CFishUnlockManager : public lumar::Component
 {
 public:
-    static CFishUnlockManagerHooks& Hooks();
-
     // Allows announcements, empties the announcement list, keeps the player and registers the
     // handlers of FISH_UNLOCK_ACTION and FISH_UNLOCK_ACTION_OVERWRITE.
     void Initialize(CUser& owner);

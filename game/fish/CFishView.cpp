@@ -1,26 +1,22 @@
 #include "game/fish/CFishView.h"
 
+#include "game/base/Service.h"
+#include "game/fish/IFishScreens.h"
+#include "game/fish/ITutorialState.h"
 #include "game/tables/RefFish.h"
 #include "game/userdata/FishTank.h"
 
 namespace ExpansionMap
 {
 
-CFishViewHooks& CFishView::Hooks()
-{
-    static CFishViewHooks hooks;
-    return hooks;
-}
-
 void CFishView::ShowSendFishPopup(GAME_MESSAGE messageType, const RefFish& refFish, FishTank& tank, int remainQuantity)
 {
-    if (Hooks().showSendFishPopup)
-        Hooks().showSendFishPopup(messageType, refFish, tank, remainQuantity);
+    Service<IFishScreens>::Get().ShowSendFishPopup(messageType, refFish, tank, remainQuantity);
 }
 
 void CFishView::RefreshTankCells(FishTank& tank)
 {
-    if (Hooks().isFishManagementOpen && Hooks().isFishManagementOpen())
+    if (Service<IFishScreens>::Get().IsFishManagementOpen())
         callbackCompletedToDeploy(tank);
 }
 
@@ -46,26 +42,24 @@ void CFishView::OnFishUnlocked(const std::vector<int>& fishIdx)
 
 lumar::Routine CFishView::ShowUnlockedFishes()
 {
-    const CFishViewHooks& hooks = Hooks();
     const RefFish* last = nullptr;
     while (!unlockQueue_.empty())
     {
-        while (hooks.isPopup && hooks.isPopup())
+        while (Service<IFishScreens>::Get().IsPopup())
             co_await lumar::NextFrame{};
         last = unlockQueue_.front();
         unlockQueue_.pop_front();
         co_await lumar::WaitForEndOfFrame{};
-        if (hooks.showFishUnlockedPopup)
-            hooks.showFishUnlockedPopup(*last);
-        while (hooks.isFishUnlockedPopupActive && hooks.isFishUnlockedPopupActive())
+        Service<IFishScreens>::Get().ShowFishUnlockedPopup(*last);
+        while (Service<IFishScreens>::Get().IsFishUnlockedPopupActive())
             co_await lumar::NextFrame{};
         co_await lumar::WaitForEndOfFrame{};
     }
-    if (hooks.hideFishUnlockedPopup)
-        hooks.hideFishUnlockedPopup();
-    const bool tutorial = hooks.isTutorialPlaying && hooks.isTutorialPlaying();
-    if (!tutorial && last != nullptr && hooks.showFishMenu)
-        hooks.showFishMenu(*last);
+    IFishScreens& screens = Service<IFishScreens>::Get();
+    screens.HideFishUnlockedPopup();
+    const bool tutorial = Service<ITutorialState>::Get().IsTutorialPlaying();
+    if (!tutorial && last != nullptr)
+        screens.ShowFishMenu(*last);
 }
 
 } // namespace ExpansionMap

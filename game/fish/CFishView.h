@@ -43,32 +43,10 @@ private:
     std::vector<std::pair<const void*, std::function<void(Args...)>>> handlers_;
 };
 
-// What the fish view asks of the screens above; the game root fills them. Empty: skipped.
-struct CFishViewHooks
-{
-    // CPopupSendFish::Show(messageType, fish, tank, remainQuantity).
-    std::function<void(GAME_MESSAGE, const RefFish&, FishTank&, int)> showSendFishPopup;
-    // Whether the fish-management popup's object is active.
-    std::function<bool()> isFishManagementOpen;
-    // Whether any popup is open (CUIManager::IsPopup).
-    std::function<bool()> isPopup;
-    // CPopupFishUnlocked::Show(fish); the object registered for POPUP_FISH_UNLOCKED is then watched
-    // through isFishUnlockedPopupActive.
-    std::function<void(const RefFish&)> showFishUnlockedPopup;
-    std::function<bool()> isFishUnlockedPopupActive;
-    std::function<void()> hideFishUnlockedPopup;
-    // Whether a tutorial is playing (CTutorialManager::isPlaying).
-    std::function<bool()> isTutorialPlaying;
-    // CMainUIUtil::ShowFishMenu(fish): the main menu on the fish tab at that fish's cell.
-    std::function<void(const RefFish&)> showFishMenu;
-};
-
 // The fish event hub of the game root: the fish code tells the screens what changed.
 class CFishView : public lumar::Component
 {
 public:
-    static CFishViewHooks& Hooks();
-
     void ShowSendFishPopup(GAME_MESSAGE messageType, const RefFish& refFish, FishTank& tank, int remainQuantity);
     // callbackCompletedToDeploy, only while the fish-management popup is open.
     void RefreshTankCells(FishTank& tank);

@@ -2,8 +2,13 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Weak.h"
+#include "game/base/Service.h"
 #include "game/fish/CFishView.h"
 #include "game/fish/CHiddenFishSelector.h"
+#include "game/fish/IArtifactBonuses.h"
+#include "game/fish/IGameFishView.h"
+#include "game/fish/IRewardedVideos.h"
+#include "game/fish/IServerPing.h"
 #include "game/frame/GAME_MESSAGE.h"
 #include "game/tables/CTableManager.h"
 #include "game/tables/RefFish.h"
@@ -11,12 +16,6 @@
 
 namespace ExpansionMap
 {
-
-CHiddenFishManagerHooks& CHiddenFishManager::Hooks()
-{
-    static CHiddenFishManagerHooks hooks;
-    return hooks;
-}
 
 void CHiddenFishManager::Initialize(CUser& owner)
 {
@@ -49,17 +48,15 @@ void CHiddenFishManager::OnPostCreateUser()
 
 void CHiddenFishManager::OnChangeHiddenFishTarget()
 {
-    if (!Hooks().ping)
-        return;
     // The answers may come after the player object is gone.
     lumar::Weak<CHiddenFishManager> self(this);
-    Hooks().ping(
+    Service<IServerPing>::Get().Ping(
         [self]
         {
             CHiddenFishManager* manager = self.get();
-            if (manager == nullptr || !manager->CanChangeTarget() || !Hooks().showRewardedVideo)
+            if (manager == nullptr || !manager->CanChangeTarget())
                 return;
-            Hooks().showRewardedVideo(
+            Service<IRewardedVideos>::Get().ShowRewardedVideo(
                 [self](bool watched)
                 {
                     if (CHiddenFishManager* m = self.get(); m != nullptr && watched)
@@ -79,7 +76,7 @@ void CHiddenFishManager::ChangeTarget()
 {
     if (SelectNewTarget() != nullptr)
         user->userData().hiddenFish.AddTime(CoolTimeSeconds());
-    CFishView* view = Hooks().fishView ? Hooks().fishView() : nullptr;
+    CFishView* view = Service<IGameFishView>::Get().FishView();
     if (view != nullptr)
         view->OnHiddenFishTargetChanged();
 }
@@ -91,7 +88,7 @@ bool CHiddenFishManager::CanChangeTarget() const
 
 float CHiddenFishManager::GetCoolTimeDecrease() const
 {
-    return 1.0f - (Hooks().cooltimeDecrease ? Hooks().cooltimeDecrease() : 0.0f);
+    return 1.0f - Service<IArtifactBonuses>::Get().CooltimeDecrease();
 }
 
 int CHiddenFishManager::CoolTimeSeconds() const

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -13,21 +12,6 @@ class CFishView;
 class CUser;
 class RefFish;
 
-// What the hidden-fish manager asks of the floors above; the game root fills them.
-struct CHiddenFishManagerHooks
-{
-    // Pings the game server as the player's own request and calls back on its answer only (an
-    // unreachable server never calls back). Empty: no shuffle is offered.
-    std::function<void(std::function<void()> onAnswer)> ping;
-    // Shows a rewarded video, with the internet check, and calls back with whether it was watched to
-    // the end. Empty: no shuffle.
-    std::function<void(std::function<void(bool watched)> onResult)> showRewardedVideo;
-    // The cool-time decrease fraction of the player's artifacts. Empty: 0.
-    std::function<float()> cooltimeDecrease;
-    // The game root's fish view, or null.
-    std::function<CFishView*()> fishView;
-};
-
 // Draws and changes the player's hidden-fish target (UserData::hiddenFish): a still-locked line-up fish,
 // weighted by its hidden chance. A new player gets one at POST_CREATE_USER; the player may shuffle it
 // after the cool time by watching a video (CHANGE_HIDDEN_FISH_TARGET); unlocking it forces a new one
@@ -37,8 +21,6 @@ class CHiddenFishManager : public lumar::Component
 public:
     // Seconds of the cool time given to a new target, before the artifacts' decrease.
     static inline int COOLTIME = TimeUtil::DAY_1;
-
-    static CHiddenFishManagerHooks& Hooks();
 
     void Initialize(CUser& owner);
     void RegisterHandlers();

@@ -1,8 +1,13 @@
 #include "game/root/FishCoreHooks.h"
 
-#include "game/fish/ai/CFish.h"
+#include <optional>
+
+#include "game/base/Service.h"
+#include "game/fish/ai/CAIController.h"
+#include "game/fish/ai/IFishMap.h"
 #include "game/root/CGameManager.h"
 #include "game/scene/CMapManager.h"
+#include "game/userdata/CUser.h"
 
 namespace ExpansionMap
 {
@@ -14,15 +19,34 @@ CMapManager* Map()
     return root != nullptr ? root->mapManager : nullptr;
 }
 
-} // namespace
-
-void FillFishCoreHooks()
+// The game root's map and its player's stone.
+class FishMapService final : public IFishMap
 {
-    CFish::Hooks().aiController = []() -> CAIController*
+public:
+    CAIController* AIController() override
     {
         CMapManager* map = Map();
         return map != nullptr ? map->aiController() : nullptr;
-    };
+    }
+    std::optional<int> ExpansionStep() override
+    {
+        CGameManager* root = CGameManager::KeptInstance();
+        PlayerObject* user = root != nullptr ? root->owner() : nullptr;
+        return user != nullptr ? user->userData().stone.evolutionLevel : 0;
+    }
+    void EnableExpansionStep(int step) override
+    {
+        if (CAIController* controller = AIController())
+            controller->EnableExpansionStep(step);
+    }
+};
+
+FishMapService fishMap;
+} // namespace
+
+void InstallFishCoreServices()
+{
+    Service<IFishMap>::Install(&fishMap);
 }
 
 } // namespace ExpansionMap

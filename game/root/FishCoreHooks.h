@@ -3,8 +3,8 @@
 namespace ExpansionMap
 {
 
-// Fills the fish behaviour's hooks with the map: its AI controller, and the regions where the stand-in
-// states place fish (land along the island's beach).
-void FillFishCoreHooks();
+// Installs the fish behaviour's interface the game root implements: IFishMap (the map's AI controller
+// and expansion step).
+void InstallFishCoreServices();
 
 } // namespace ExpansionMap

@@ -1,15 +1,28 @@
 #include "game/root/FishManagerHooks.h"
 
 #include <any>
+#include <functional>
 
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/render/Camera.h"
+#include "game/base/Service.h"
 #include "game/fish/CFishManager.h"
 #include "game/fish/CFishProperty.h"
 #include "game/fish/CFishView.h"
 #include "game/fish/FakeGravity.h"
+#include "game/fish/IBoosterBonuses.h"
+#include "game/fish/ICashPayments.h"
+#include "game/fish/IFishHud.h"
+#include "game/fish/IFishScreens.h"
+#include "game/fish/IFishVisibility.h"
+#include "game/fish/IGameFishView.h"
+#include "game/fish/ITutorialState.h"
 #include "game/fish/ai/CAIController.h"
-#include "game/fish/ai/CFish.h"
+#include "game/frame/OBJCreator.h"
 #include "game/progression/CStoneManager.h"
 #include "game/root/CGameManager.h"
+#include "game/root/GameServices.h"
 #include "game/root/standin/Screens.h"
 #include "game/tables/RefFish.h"
 #include "game/ui/CUIManager.h"
@@ -57,66 +70,156 @@ void RefreshFishCells()
     if (CFishView* view = RootFishView())
         view->callbackRefreshCurrentCells();
 }
+
+class GameFishViewService final : public IGameFishView
+{
+public:
+    CFishView* FishView() override { return RootFishView(); }
+};
+
+class FishHudService final : public IFishHud
+{
+public:
+    void RefreshFishCount() override
+    {
+        if (CMainUI* hud = Hud())
+            hud->OnRefresh_Fish();
+    }
+    void ShowNextFishNotice() override { CMainNextFishNotiSlot::Show(); }
+};
+
+// The screen registry; the send-fish, fish-unlocked and fish-get popups are not built.
+class FishScreensService final : public IFishScreens
+{
+public:
+    bool IsPopup() override
+    {
+        const CUIManager* ui = Screens();
+        return ui != nullptr && ui->IsPopup();
+    }
+    lumar::Transform* MainRoot() override
+    {
+        const CUIManager* ui = Screens();
+        lumar::GameObject* root = ui != nullptr ? ui->main_root() : nullptr;
+        return root != nullptr ? &root->transform() : nullptr;
+    }
+    void ClearUIForActionScene() override
+    {
+        if (CUIManager* ui = Screens())
+            ui->ClearUIForActionScene();
+    }
+    void RestoreUI() override
+    {
+        if (CUIManager* ui = Screens())
+            ui->RestoreUI();
+    }
+    void ShowFishGetPopup(const RefFish&, std::function<void(const RefFish&)>) override
+    {
+        LogNotBuiltYetOnce("IFishScreens::ShowFishGetPopup");
+    }
+    bool IsFishManagementOpen() override
+    {
+        const CUIManager* ui = Screens();
+        return ui != nullptr && ui->IsShowing(UI_STATE::POPUP_FISH_MANAGEMENT);
+    }
+    void HideFishManagementPopup() override
+    {
+        if (CUIManager* ui = Screens())
+            ui->hide(UI_STATE::POPUP_FISH_MANAGEMENT);
+    }
+    void ShowSendFishPopup(GAME_MESSAGE, const RefFish&, FishTank&, int) override
+    {
+        LogNotBuiltYetOnce("IFishScreens::ShowSendFishPopup");
+    }
+    void ShowFishUnlockedPopup(const RefFish&) override
+    {
+        LogNotBuiltYetOnce("IFishScreens::ShowFishUnlockedPopup");
+    }
+    bool IsFishUnlockedPopupActive() override { return false; }
+    void HideFishUnlockedPopup() override
+    {
+        if (CUIManager* ui = Screens(); ui != nullptr && ui->is_exist(UI_STATE::POPUP_FISH_UNLOCKED))
+            ui->hide(UI_STATE::POPUP_FISH_UNLOCKED);
+    }
+    void ShowFishMenu(const RefFish& refFish) override
+    {
+        if (const auto& show = CMainUI::hooks().showFishMenu)
+            show(std::any(&refFish));
+    }
+    void PopupGuideAndShowPearlShop() override { CMainUI::PopupGuideAndShowPearlShop(); }
+};
+
+class TutorialStateService final : public ITutorialState
+{
+public:
+    bool IsTutorialPlaying() override { return standin::CTutorialManager::isPlaying(); }
+    bool IsForcedTutorialPlaying() override
+    {
+        return standin::CTutorialManager::IsPlaying(standin::CTutorialManager::START_CONDITION::FORCE);
+    }
+};
+
+// The main camera's viewport test.
+class FishVisibilityService final : public IFishVisibility
+{
+public:
+    bool IsRendering(const lumar::GameObject& object) override
+    {
+        return OBJCreator::IsRendering(&object, lumar::render::Camera::main());
+    }
+};
+
+// The pearl payment popup is not built: a tank purchase stops before it.
+class CashPaymentsService final : public ICashPayments
+{
+public:
+    bool ShowCashPayment(const FishTankPayment&, int, std::function<void()>) override
+    {
+        LogNotBuiltYetOnce("ICashPayments::ShowCashPayment");
+        return false;
+    }
+};
+
+// The boosters are not built: no bonus.
+class BoosterBonusesService final : public IBoosterBonuses
+{
+public:
+    float BonusValue(BOOSTER_TYPE) override
+    {
+        LogNotBuiltYetOnce("IBoosterBonuses::BonusValue");
+        return 1.0f;
+    }
+};
+
+GameFishViewService gameFishView;
+FishHudService fishHud;
+FishScreensService fishScreens;
+TutorialStateService tutorialState;
+CashPaymentsService cashPayments;
+BoosterBonusesService boosterBonuses;
+FishVisibilityService fishVisibility;
 } // namespace
+
+void InstallFishManagerServices()
+{
+    Service<IGameFishView>::Install(&gameFishView);
+    Service<IFishHud>::Install(&fishHud);
+    Service<IFishScreens>::Install(&fishScreens);
+    Service<ITutorialState>::Install(&tutorialState);
+    Service<ICashPayments>::Install(&cashPayments);
+    Service<IBoosterBonuses>::Install(&boosterBonuses);
+    Service<IFishVisibility>::Install(&fishVisibility);
+}
 
 void FillFishManagerHooks()
 {
     CFishProperty::RegisterComponent();
     FakeGravity::RegisterComponent();
 
-    CFishManagerHooks& fish = CFishManager::Hooks();
-    fish.fishView = &RootFishView;
-    fish.enableExpansionStep = &EnableExpansionStep;
-    fish.onRefreshFish = []
-    {
-        if (CMainUI* hud = Hud())
-            hud->OnRefresh_Fish();
-    };
-    fish.showNextFishNotiSlot = &CMainNextFishNotiSlot::Show;
-    fish.hideFishManagementPopup = []
-    {
-        if (CUIManager* ui = Screens())
-            ui->hide(UI_STATE::POPUP_FISH_MANAGEMENT);
-    };
-    fish.popupGuideAndShowPearlShop = &CMainUI::PopupGuideAndShowPearlShop;
-
-    CFishViewHooks& view = CFishView::Hooks();
-    view.isPopup = []
-    {
-        const CUIManager* ui = Screens();
-        return ui != nullptr && ui->IsPopup();
-    };
-    view.isFishManagementOpen = []
-    {
-        const CUIManager* ui = Screens();
-        return ui != nullptr && ui->IsShowing(UI_STATE::POPUP_FISH_MANAGEMENT);
-    };
-    view.hideFishUnlockedPopup = []
-    {
-        if (CUIManager* ui = Screens(); ui != nullptr && ui->is_exist(UI_STATE::POPUP_FISH_UNLOCKED))
-            ui->hide(UI_STATE::POPUP_FISH_UNLOCKED);
-    };
-    view.isTutorialPlaying = &standin::CTutorialManager::isPlaying;
-    view.showFishMenu = [](const RefFish& refFish)
-    {
-        if (const auto& show = CMainUI::hooks().showFishMenu)
-            show(std::any(&refFish));
-    };
-
     // Other fish cells and the map's walk areas follow the stone and the play-time watch.
     CStoneManager::Hooks().refreshFishCells = &RefreshFishCells;
     CStoneManager::Hooks().enableExpansionStep = &EnableExpansionStep;
     CPlayTimeManager::Hooks().refreshFishCells = &RefreshFishCells;
-    // The fish behaviour's map lookups, unless the behaviour's own wiring gave them already.
-    if (!CFish::Hooks().aiController)
-        CFish::Hooks().aiController = &MapAIController;
-    if (!CFish::Hooks().expansionStep)
-        CFish::Hooks().expansionStep = []
-        {
-            CGameManager* root = CGameManager::KeptInstance();
-            PlayerObject* user = root != nullptr ? root->owner() : nullptr;
-            return user != nullptr ? user->userData().stone.evolutionLevel : 0;
-        };
 
     CMainUI::hooks().liveFishCount = &CFishManager::GetCurrentLiveCount;
     CMainUI::hooks().maxLiveFishCount = &CFishManager::GetMaxLiveCount;

@@ -3,9 +3,14 @@
 namespace ExpansionMap
 {
 
-// Fills the fish manager's and the fish view's hooks with the game root's fish view, the map's AI
-// controller, the HUD and the screen registry, gives the HUD the live-fish counts, and registers the
-// fish components of prefabs.
+// Installs the fish-manager interfaces the game root implements: IGameFishView (the game root's fish
+// view), IFishHud (the HUD's fish count and next-fish notice), IFishScreens (the screen registry; the
+// send-fish, fish-unlocked and fish-get popups are not built), ITutorialState, IFishVisibility (the
+// main camera), and ICashPayments and IBoosterBonuses (not built: no payment, no bonus).
+void InstallFishManagerServices();
+
+// Gives the HUD the live-fish counts, the stone and the play-time watch the fish cells and the map's
+// walk areas, and registers the fish components of prefabs.
 void FillFishManagerHooks();
 
 } // namespace ExpansionMap

@@ -2,20 +2,24 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "game/base/Service.h"
 #include "game/fish/CCreationArea.h"
-#include "game/fish/CFishBubbleManager.h"
 #include "game/fish/CFishCreateEffect.h"
 #include "game/fish/CFishCreationView.h"
-#include "game/fish/CFishManager.h"
+#include "game/fish/ICreationCamera.h"
+#include "game/fish/IFishCreationScenes.h"
+#include "game/fish/IFishNotices.h"
+#include "game/fish/IFishSounds.h"
+#include "game/fish/IPhotoMode.h"
+#include "game/fish/ISparkFlights.h"
 #include "game/fish/ai/CFish.h"
 #include "game/root/CGameManager.h"
-#include "game/root/standin/Screens.h"
+#include "game/root/GameServices.h"
 #include "game/scene/AudioManager.h"
 #include "game/scene/CCameraManager.h"
 #include "game/scene/CMapManager.h"
 #include "game/scene/UltimateOrbitCamera.h"
 #include "game/scene/effects/CLifeEffectControl.h"
-#include "game/ui/CUIManager.h"
 #include "game/ui/hud/CMainUI.h"
 #include "game/ui/hud/CNotificationPool.h"
 #include "game/ui/hud/CStoneVitalityPool.h"
@@ -37,43 +41,43 @@ void PlayClip(lumar::audio::ClipPtr AudioManager::*clip)
         audio->PlayEffectSound(audio->*clip);
 }
 
-bool IsPopup()
+// The sparks fly with the effects floor's flight component, with the creation sound on.
+class SparkFlightsService final : public ISparkFlights
 {
-    const CUIManager* screens = CUIManager::Get();
-    return screens != nullptr && screens->IsPopup();
-}
+public:
+    void AimSpark(lumar::GameObject& spark, lumar::Transform& target) override
+    {
+        if (auto* flight = spark.GetComponent<CLifeEffectControl>())
+        {
+            flight->isRelicSound = true;
+            flight->SetTarget(target);
+        }
+    }
+};
 
-void Notify(const std::string& icon, const std::string& text, float sizeX, float sizeY)
+// Photo mode is not built.
+class PhotoModeService final : public IPhotoMode
 {
-    if (CNotificationPool* toasts = CNotificationPool::Current())
-        toasts->Refresh(icon, text, sizeX, sizeY);
-}
+public:
+    void ShowWithFocus(lumar::Transform&, bool) override { LogNotBuiltYetOnce("IPhotoMode::ShowWithFocus"); }
+    void ShowNewFish(const RefFish&) override { LogNotBuiltYetOnce("IPhotoMode::ShowNewFish"); }
+};
 
-void FillCreationHooks()
+// The map's creation area, the camera manager and the orbit camera.
+class CreationCameraService final : public ICreationCamera
 {
-    auto& hooks = CFishCreationView::Hooks();
-    hooks.creationArea = []() -> CCreationArea*
+public:
+    CCreationArea* CreationArea() override
     {
         CGameManager* root = CGameManager::KeptInstance();
         return root != nullptr && root->mapManager != nullptr ? root->mapManager->creationArea() : nullptr;
-    };
-    hooks.clearUIForActionScene = []
-    {
-        if (CUIManager* screens = CUIManager::Get())
-            screens->ClearUIForActionScene();
-    };
-    hooks.restoreUI = []
-    {
-        if (CUIManager* screens = CUIManager::Get())
-            screens->RestoreUI();
-    };
-    hooks.isPopup = &IsPopup;
-    hooks.saveTouchEnable = []
+    }
+    void SaveTouchEnable() override
     {
         if (CCameraManager* camera = CCameraManager::KeptInstance())
             camera->SaveTouchEnable();
-    };
-    hooks.setCameraFocus = [](const CreationCameraFocus& f)
+    }
+    void SetCameraFocus(const CreationCameraFocus& f) override
     {
         if (CCameraManager* camera = CCameraManager::KeptInstance())
             camera->SetCameraFocus(f.target, f.touchEnable, f.targetDistance, f.nearClipPlane,
@@ -81,94 +85,110 @@ void FillCreationHooks()
                                    static_cast<CCameraManager::CAMERA_MODE>(f.cameraMode), f.zoomSpeed,
                                    f.zoomFactor, f.tmpPosX, f.tmpPosY, f.tmpPosZ, f.maxDistance,
                                    f.farClipPlane, f.rotationX, f.rotationY, f.rotationZ, f.fov, f.angle);
-    };
-    hooks.setAutoRotateOn = [](bool on)
+    }
+    void SetAutoRotateOn(bool on) override
     {
         if (UltimateOrbitCamera* orbit = Orbit())
             orbit->autoRotateOn = on;
-    };
-    // The orbit camera keeps no behaviour on isRotateAuto, so setRotateAuto stays empty.
-    hooks.setXVelocity = [](float velocity)
+    }
+    // The orbit camera keeps no behaviour on isRotateAuto.
+    void SetRotateAuto(bool) override {}
+    void SetXVelocity(float velocity) override
     {
         if (UltimateOrbitCamera* orbit = Orbit())
             orbit->xVelocity = velocity;
-    };
-    hooks.setTargetDistance = [](float distance)
+    }
+    void SetTargetDistance(float distance) override
     {
         if (UltimateOrbitCamera* orbit = Orbit())
             orbit->targetDistance = distance;
-    };
-    hooks.viewInit = [](float seconds) -> lumar::Routine
+    }
+    lumar::Routine ViewInit(float seconds) override
     {
         UltimateOrbitCamera* orbit = Orbit();
         if (orbit == nullptr)
             return lumar::Routine();
         return orbit->IE_ViewInit(seconds, {});
-    };
-    hooks.playCreationMusic = []
+    }
+};
+
+// The audio manager's music and clips.
+class FishSoundsService final : public IFishSounds
+{
+public:
+    void PlayCreationMusic() override
     {
         if (AudioManager* audio = AudioManager::AM())
             audio->SetBGM(audio->bgmCreation);
-    };
-    hooks.fadeBackMusic = []
+    }
+    void FadeBackMusic() override
     {
         if (AudioManager* audio = AudioManager::AM())
             audio->SetBgm_Fading();
-    };
-    hooks.playFishGetSound = [] { PlayClip(&AudioManager::fishGetSound); };
-    hooks.playNotificationSound = [] { PlayClip(&AudioManager::notification); };
-    hooks.isForcedTutorialPlaying = []
-    { return standin::CTutorialManager::IsPlaying(standin::CTutorialManager::START_CONDITION::FORCE); };
-    hooks.showNotification = &Notify;
+    }
+    void PlayFishGetSound() override { PlayClip(&AudioManager::fishGetSound); }
+    void PlayNotificationSound() override { PlayClip(&AudioManager::notification); }
+    void PlayBubbleTouchSound() override { PlayClip(&AudioManager::bubbleTouch); }
+};
 
-    CFishCreateEffect::RegisterComponent();
-    CFishCreateEffect::Hooks().aimSpark = [](lumar::GameObject& spark, lumar::Transform& target)
+// The notification pool and the floating vitality text.
+class FishNoticesService final : public IFishNotices
+{
+public:
+    void ShowNotification(const std::string& icon, const std::string& text, float sizeX, float sizeY) override
     {
-        if (auto* flight = spark.GetComponent<CLifeEffectControl>())
-        {
-            flight->isRelicSound = true;
-            flight->SetTarget(target);
-        }
-    };
+        if (CNotificationPool* toasts = CNotificationPool::Current())
+            toasts->Refresh(icon, text, sizeX, sizeY);
+    }
+    void ShowVitalityText(const std::string& text, glm::vec3 p, float scaleX, float scaleY) override
+    {
+        CStoneVitalityPool::Show(text, p.x, p.y, p.z, scaleX, scaleY);
+    }
+};
 
+// The fish manager's object carries the creation view, which plays the scene of every new fish.
+class FishCreationScenesService final : public IFishCreationScenes
+{
+public:
+    void AddCreationView(lumar::GameObject& managerObject) override
+    {
+        if (managerObject.GetComponent<CFishCreationView>() == nullptr)
+            managerObject.AddComponent<CFishCreationView>();
+    }
+    bool PlayCreationScene(CFish& fish) override
+    {
+        CFishCreationView* view = lumar::GameObject::FindObjectOfType<CFishCreationView>();
+        if (view == nullptr)
+            return false;
+        view->PlayFishCreationEffect(fish);
+        return true;
+    }
+};
+
+SparkFlightsService sparkFlights;
+PhotoModeService photoMode;
+CreationCameraService creationCamera;
+FishSoundsService fishSounds;
+FishNoticesService fishNotices;
+FishCreationScenesService creationScenes;
+
+void FillCreationHooks()
+{
+    CFishCreateEffect::RegisterComponent();
     const auto creating = [] { return CFishCreationView::IsPlayCreationEffect; };
     CNotificationPool::hooks().isPlayCreationEffect = creating;
     CMainUI::hooks().isPlayCreationEffect = creating;
 }
-
-void FillBubbleHooks()
-{
-    auto& hooks = CFishBubbleManager::Hooks();
-    hooks.isPopup = &IsPopup;
-    hooks.mainRoot = []() -> lumar::Transform*
-    {
-        const CUIManager* screens = CUIManager::Get();
-        lumar::GameObject* root = screens != nullptr ? screens->main_root() : nullptr;
-        return root != nullptr ? &root->transform() : nullptr;
-    };
-    hooks.showVitalityText = [](const std::string& text, glm::vec3 p, float scaleX, float scaleY)
-    { CStoneVitalityPool::Show(text, p.x, p.y, p.z, scaleX, scaleY); };
-    hooks.showNotification = &Notify;
-    hooks.playBubbleTouchSound = [] { PlayClip(&AudioManager::bubbleTouch); };
-}
 } // namespace
 
-// The fish manager's object carries the creation view, which plays the scene of every new fish.
-void FillFishManagerSceneHooks()
+void InstallFishSceneServices()
 {
-    auto& hooks = CFishManager::Hooks();
-    hooks.addFishCreationView = [](lumar::GameObject& managerObject)
-    {
-        if (managerObject.GetComponent<CFishCreationView>() == nullptr)
-            managerObject.AddComponent<CFishCreationView>();
-    };
-    hooks.playFishCreationEffect = [](CFish& fish)
-    {
-        if (CFishCreationView* view = lumar::GameObject::FindObjectOfType<CFishCreationView>())
-            view->PlayFishCreationEffect(fish);
-        else
-            fish.StartAIController(true);
-    };
+    Service<ISparkFlights>::Install(&sparkFlights);
+    Service<IPhotoMode>::Install(&photoMode);
+    Service<ICreationCamera>::Install(&creationCamera);
+    Service<IFishSounds>::Install(&fishSounds);
+    Service<IFishNotices>::Install(&fishNotices);
+    Service<IFishCreationScenes>::Install(&creationScenes);
 }
 
 void FillFishSceneHooks()
@@ -180,8 +200,6 @@ void FillFishSceneHooks()
         return fish != nullptr ? fish->refFish() : nullptr;
     };
     FillCreationHooks();
-    FillFishManagerSceneHooks();
-    FillBubbleHooks();
 }
 
 } // namespace ExpansionMap

@@ -3,12 +3,15 @@
 namespace ExpansionMap
 {
 
-// Fills the camera manager's fish row of a tapped object (the row of the fish it belongs to), and the
-// hooks of the fish creation scene and the heart bubbles with the map's creation area, the camera
-// manager and orbit camera, the audio manager, the screen registry, the notification pool and the
-// floating vitality text; tells the HUD and the toasts when a creation scene runs; makes the creation
-// effect's component known to prefabs. Photo mode and the fish popups are not built: their hooks stay
-// empty.
+// Installs the fish-scene interfaces the game root implements: ISparkFlights (the effects' flights),
+// IPhotoMode (not built), ICreationCamera (the map's creation area, the camera manager and the orbit
+// camera), IFishSounds (the audio manager), IFishNotices (the notification pool and the floating
+// vitality text) and IFishCreationScenes (the creation view on the fish manager's object).
+void InstallFishSceneServices();
+
+// Fills the camera manager's fish row of a tapped object (the row of the fish it belongs to), tells
+// the HUD and the toasts when a creation scene runs, and makes the creation effect's component known
+// to prefabs.
 void FillFishSceneHooks();
 
 } // namespace ExpansionMap

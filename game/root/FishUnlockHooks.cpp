@@ -4,60 +4,99 @@
 #include <string_view>
 #include <utility>
 
-#include "game/fish/CFishCreationView.h"
-#include "game/fish/CFishUnlockConditionSlot.h"
+#include "game/base/Service.h"
 #include "game/fish/CFishUnlockManager.h"
-#include "game/fish/CHiddenFishManager.h"
+#include "game/fish/IArtifactBonuses.h"
+#include "game/fish/IRewardedVideos.h"
+#include "game/fish/IServerPing.h"
+#include "game/fish/IUiSprites.h"
+#include "game/fish/IUnlockAnnouncements.h"
 #include "game/net/CApiSender.h"
 #include "game/progression/CStoneManager.h"
 #include "game/progression/UnlockActionSender.h"
-#include "game/root/CGameManager.h"
+#include "game/root/GameServices.h"
 #include "game/root/standin/SceneServices.h"
 #include "game/scene/CCameraManager.h"
 #include "game/ui/CAtlasManager.h"
-#include "game/ui/hud/CMainNextFishNotiSlot.h"
 
 namespace ExpansionMap
 {
 
 namespace
 {
-CFishView* TheFishView()
+// The sprites of the game root's atlas.
+class UiSpritesService final : public IUiSprites
 {
-    CGameManager* root = CGameManager::KeptInstance();
-    return root != nullptr ? root->fishView : nullptr;
-}
+public:
+    const lumar::ui::Sprite* GetSprite(std::string_view name) override
+    {
+        const CAtlasManager* atlas = CAtlasManager::KeptInstance();
+        return atlas != nullptr ? atlas->GetSprite(name) : nullptr;
+    }
+};
+
+// The game server's ping, as the player's own request.
+class ServerPingService final : public IServerPing
+{
+public:
+    void Ping(std::function<void()> onAnswer) override
+    {
+        CApiSender::Ping([onAnswer = std::move(onAnswer)](const Protocol::PingAck&) { onAnswer(); },
+                         CApiSender::Owner::USER);
+    }
+};
+
+class RewardedVideosService final : public IRewardedVideos
+{
+public:
+    void ShowRewardedVideo(std::function<void(bool)> onResult) override
+    {
+        standin::CVideoAdManager::ShowAds(true, std::move(onResult));
+    }
+};
+
+// The artifacts are not built: no decrease.
+class ArtifactBonusesService final : public IArtifactBonuses
+{
+public:
+    float CooltimeDecrease() override
+    {
+        LogNotBuiltYetOnce("IArtifactBonuses::CooltimeDecrease");
+        return 0.0f;
+    }
+};
+
+// Unlock announcements wait while a fish is created.
+class UnlockAnnouncementsService final : public IUnlockAnnouncements
+{
+public:
+    void DisableFishPopup() override { CFishUnlockManager::DisableFishPopup(); }
+    void EnableFishPopup() override { CFishUnlockManager::EnableFishPopup(); }
+};
+
+UiSpritesService uiSprites;
+UnlockAnnouncementsService unlockAnnouncements;
+ServerPingService serverPing;
+RewardedVideosService rewardedVideos;
+ArtifactBonusesService artifactBonuses;
 } // namespace
+
+void InstallFishUnlockServices()
+{
+    Service<IUiSprites>::Install(&uiSprites);
+    Service<IServerPing>::Install(&serverPing);
+    Service<IRewardedVideos>::Install(&rewardedVideos);
+    Service<IArtifactBonuses>::Install(&artifactBonuses);
+    Service<IUnlockAnnouncements>::Install(&unlockAnnouncements);
+}
 
 void FillFishUnlockHooks()
 {
-    CFishUnlockManagerHooks& unlock = CFishUnlockManager::Hooks();
-    unlock.showNextFishNotice = &CMainNextFishNotiSlot::Show;
-    unlock.fishView = &TheFishView;
-    // Unlock announcements wait while a fish is created, the camera flies to a target or the stone evolves.
-    CFishCreationView::Hooks().disableFishPopup = &CFishUnlockManager::DisableFishPopup;
-    CFishCreationView::Hooks().enableFishPopup = &CFishUnlockManager::EnableFishPopup;
+    // Unlock announcements wait while the camera flies to a target or the stone evolves.
     CCameraManager::Hooks().disableFishPopup = &CFishUnlockManager::DisableFishPopup;
     CCameraManager::Hooks().enableFishPopup = &CFishUnlockManager::EnableFishPopup;
     CStoneManager::Hooks().disableFishPopup = &CFishUnlockManager::DisableFishPopup;
     CStoneManager::Hooks().enableFishPopup = &CFishUnlockManager::EnableFishPopup;
-
-    CHiddenFishManagerHooks& hidden = CHiddenFishManager::Hooks();
-    hidden.fishView = &TheFishView;
-    hidden.ping = [](std::function<void()> onAnswer)
-    {
-        CApiSender::Ping([onAnswer = std::move(onAnswer)](const Protocol::PingAck&) { onAnswer(); },
-                         CApiSender::Owner::USER);
-    };
-    hidden.showRewardedVideo = [](std::function<void(bool)> onResult)
-    { standin::CVideoAdManager::ShowAds(true, std::move(onResult)); };
-    // The artifacts' cool-time decrease joins when the artifact manager exists; until then none.
-
-    CFishUnlockConditionSlot::Hooks().getSprite = [](std::string_view name) -> const lumar::ui::Sprite*
-    {
-        const CAtlasManager* atlas = CAtlasManager::KeptInstance();
-        return atlas != nullptr ? atlas->GetSprite(name) : nullptr;
-    };
 
     UnlockActionSender::Hooks().findUnlockFishes = &CFishUnlockManager::FindUnlockFishes;
 }

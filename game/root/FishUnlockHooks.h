@@ -3,9 +3,13 @@
 namespace ExpansionMap
 {
 
-// Fills the hooks of the fish-unlock and hidden-fish managers and of the condition line: the HUD's
-// next-fish notice, the game root's fish view, the server ping, the rewarded video, the sprite atlas,
-// and the idle-time report's unlock check.
+// Installs the fish-unlock interfaces the game root implements: IUiSprites (the sprite atlas),
+// IServerPing, IRewardedVideos, IArtifactBonuses (not built: no decrease) and IUnlockAnnouncements
+// (the unlock manager's hold on announcements during a creation scene).
+void InstallFishUnlockServices();
+
+// Lets the camera's flights and the stone's evolution hold unlock announcements back, and fills the
+// idle-time report's unlock check.
 void FillFishUnlockHooks();
 
 } // namespace ExpansionMap

@@ -22,7 +22,6 @@
 #include "game/progression/UnlockActionSender.h"
 #include "game/root/CGameManager.h"
 #include "game/root/CoralStoneHooks.h"
-#include "game/root/FishCoreHooks.h"
 #include "game/root/FishManagerHooks.h"
 #include "game/root/FishSceneHooks.h"
 #include "game/root/FishUnlockHooks.h"
@@ -64,7 +63,6 @@ void FillUiHooks()
     RegisterServiceControllers();
     FillCoralAndStoneHooks();
     FillSoundHooks();
-    FillFishCoreHooks();
     FillFishManagerHooks();
     FillFishSceneHooks();
     FillFishUnlockHooks();

@@ -5,6 +5,29 @@
 
 #include "engine/core/Log.h"
 #include "game/base/Service.h"
+#include "game/fish/IArtifactBonuses.h"
+#include "game/fish/IBoosterBonuses.h"
+#include "game/fish/ICashPayments.h"
+#include "game/fish/ICreationCamera.h"
+#include "game/fish/IFishCreationScenes.h"
+#include "game/fish/IFishHud.h"
+#include "game/fish/IFishNotices.h"
+#include "game/fish/IFishScreens.h"
+#include "game/fish/IFishSounds.h"
+#include "game/fish/IFishVisibility.h"
+#include "game/fish/IGameFishView.h"
+#include "game/fish/IPhotoMode.h"
+#include "game/fish/IRewardedVideos.h"
+#include "game/fish/IServerPing.h"
+#include "game/fish/ISparkFlights.h"
+#include "game/fish/ITutorialState.h"
+#include "game/fish/IUiSprites.h"
+#include "game/fish/IUnlockAnnouncements.h"
+#include "game/fish/ai/IFishMap.h"
+#include "game/root/FishCoreHooks.h"
+#include "game/root/FishManagerHooks.h"
+#include "game/root/FishSceneHooks.h"
+#include "game/root/FishUnlockHooks.h"
 
 namespace ExpansionMap
 {
@@ -16,12 +39,24 @@ template <class... I> void CollectMissing(std::vector<std::string_view>& missing
 }
 } // namespace
 
-void InstallGameServices() {}
+void InstallGameServices()
+{
+    // Fish (game/fish, game/fish/ai)
+    InstallFishCoreServices();
+    InstallFishManagerServices();
+    InstallFishSceneServices();
+    InstallFishUnlockServices();
+}
 
 std::vector<std::string_view> MissingGameServices()
 {
     std::vector<std::string_view> missing;
     CollectMissing<>(missing);
+    // Fish (game/fish, game/fish/ai)
+    CollectMissing<IFishMap, IGameFishView, IFishHud, IFishScreens, ITutorialState, ICashPayments,
+                   IBoosterBonuses, IFishVisibility, ISparkFlights, IPhotoMode, ICreationCamera, IFishSounds,
+                   IFishNotices, IFishCreationScenes, IUiSprites, IServerPing, IRewardedVideos,
+                   IArtifactBonuses, IUnlockAnnouncements>(missing);
     return missing;
 }
 

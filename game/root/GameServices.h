@@ -13,6 +13,25 @@ namespace ExpansionMap
 // | interface | declared in | implemented in root/ by |
 // |---|---|---|
 // (none yet: the hook tables of the floors become interfaces one concern at a time)
+// | IFishMap | game/fish/ai | FishMapService (FishCoreHooks.cpp) |
+// | IGameFishView | game/fish | GameFishViewService (FishManagerHooks.cpp) |
+// | IFishHud | game/fish | FishHudService (FishManagerHooks.cpp) |
+// | IFishScreens | game/fish | FishScreensService (FishManagerHooks.cpp): three popups not built |
+// | ITutorialState | game/fish | TutorialStateService (FishManagerHooks.cpp) |
+// | ICashPayments | game/fish | CashPaymentsService (FishManagerHooks.cpp): not built, no payment |
+// | IBoosterBonuses | game/fish | BoosterBonusesService (FishManagerHooks.cpp): not built, 1 |
+// | IFishVisibility | game/fish | FishVisibilityService (FishManagerHooks.cpp) |
+// | ISparkFlights | game/fish | SparkFlightsService (FishSceneHooks.cpp) |
+// | IPhotoMode | game/fish | PhotoModeService (FishSceneHooks.cpp): not built |
+// | ICreationCamera | game/fish | CreationCameraService (FishSceneHooks.cpp) |
+// | IFishSounds | game/fish | FishSoundsService (FishSceneHooks.cpp) |
+// | IFishNotices | game/fish | FishNoticesService (FishSceneHooks.cpp) |
+// | IFishCreationScenes | game/fish | FishCreationScenesService (FishSceneHooks.cpp) |
+// | IUiSprites | game/fish | UiSpritesService (FishUnlockHooks.cpp) |
+// | IServerPing | game/fish | ServerPingService (FishUnlockHooks.cpp) |
+// | IRewardedVideos | game/fish | RewardedVideosService (FishUnlockHooks.cpp) |
+// | IArtifactBonuses | game/fish | ArtifactBonusesService (FishUnlockHooks.cpp): not built, 0 |
+// | IUnlockAnnouncements | game/fish | UnlockAnnouncementsService (FishUnlockHooks.cpp) |
 
 // Installs every implementation (RegisterGameScenes calls it). Safe to call again.
 void InstallGameServices();

@@ -18,9 +18,11 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/TestDriver.h"
 #include "engine/core/Transform.h"
+#include "game/base/Service.h"
 #include "game/fish/ai/CFish.h"
 #include "game/fish/ai/CFishAIStateManager.h"
 #include "game/fish/ai/CFishAnimationPlayer.h"
+#include "game/fish/ai/IFishMap.h"
 #include "game/frame/CStateManager.h"
 #include "game/frame/IState.h"
 #include "game/tables/CTableManager.h"
@@ -134,8 +136,18 @@ lumar::GameObject* MakeModel(const lumar::anim::ControllerPtr& controller, lumar
     return root;
 }
 
+// No map: the fish join no walk controller.
+struct NoMap final : IFishMap
+{
+    CAIController* AIController() override { return nullptr; }
+    std::optional<int> ExpansionStep() override { return std::nullopt; }
+    void EnableExpansionStep(int) override {}
+};
+
 struct Aquarium
 {
+    NoMap map;
+    ScopedServices<IFishMap> mapInstalled{map};
     lumar::TestDriver driver;
     std::unique_ptr<CTableManager> tables;
     std::vector<CFish*> fish;

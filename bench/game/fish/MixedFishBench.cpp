@@ -6,6 +6,7 @@
 // their behaviours. Targets: one frame of 1000 within 2 ms; cost(1000) / cost(100) at most 11.
 // Run pinned to one core: taskset -c 2 build/bench/bench/game/fish/lumar_bench_game_fish_mixed
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <vector>
 
@@ -20,11 +21,13 @@
 #include "engine/nav/NavComponents.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/RenderTypes.h"
+#include "game/base/Service.h"
 #include "game/fish/CFishManager.h"
 #include "game/fish/ai/CAIController.h"
 #include "game/fish/ai/CFish.h"
 #include "game/fish/ai/CFishAIStateManager.h"
 #include "game/fish/ai/CFishResourceManager.h"
+#include "game/fish/ai/IFishMap.h"
 #include "game/tables/CTableManager.h"
 #include "game/tables/RefFish.h"
 #include "game/tables/TableRandom.h"
@@ -37,8 +40,23 @@ constexpr float kFrame = 1.0f / 60.0f;
 constexpr float kWarmUpSeconds = 20.0f;
 constexpr int kExpansionStep = 2;
 
+// The main map's AI controller at the bench's expansion step.
+struct BenchMap final : IFishMap
+{
+    CAIController* ai = nullptr;
+    CAIController* AIController() override { return ai; }
+    std::optional<int> ExpansionStep() override { return kExpansionStep; }
+    void EnableExpansionStep(int step) override
+    {
+        if (ai != nullptr)
+            ai->EnableExpansionStep(step);
+    }
+};
+
 struct MixedAquarium
 {
+    BenchMap map;
+    ScopedServices<IFishMap> mapInstalled{map};
     lumar::TestDriver driver{kFrame};
     std::unique_ptr<CTableManager> tables;
     CAIController* ai = nullptr;
@@ -59,8 +77,7 @@ struct MixedAquarium
         tables->Initialize(MAP_CODE::main);
 
         ai = CAIController::Create(MAP_CODE::main, nullptr);
-        CFish::Hooks().aiController = [this] { return ai; };
-        CFish::Hooks().expansionStep = [] { return kExpansionStep; };
+        map.ai = ai;
         if (ai != nullptr)
             ai->EnableExpansionStep(kExpansionStep);
 
@@ -89,7 +106,7 @@ struct MixedAquarium
         driver.AdvanceTime(kWarmUpSeconds);
     }
 
-    ~MixedAquarium() { CFish::Hooks() = {}; }
+    ~MixedAquarium() { map.ai = nullptr; }
 };
 
 void BM_MixedFishFrame(benchmark::State& state)

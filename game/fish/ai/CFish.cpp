@@ -1,6 +1,7 @@
 #include "game/fish/ai/CFish.h"
 
 #include <atomic>
+#include <optional>
 #include <string_view>
 
 #include <glm/vec3.hpp>
@@ -8,10 +9,12 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
+#include "game/base/Service.h"
 #include "game/fish/ai/CAIController.h"
 #include "game/fish/ai/CFishAIStateManager.h"
 #include "game/fish/ai/CFishAnimationPlayer.h"
 #include "game/fish/ai/CFishResourceManager.h"
+#include "game/fish/ai/IFishMap.h"
 #include "game/tables/RefFish.h"
 #include "game/tables/RefFishAIProperty.h"
 #include "game/userdata/CUser.h"
@@ -38,21 +41,15 @@ lumar::Transform* FindByNamePart(lumar::Transform& root, std::string_view part)
 
 } // namespace
 
-CFishHooks& CFish::Hooks()
-{
-    static CFishHooks hooks;
-    return hooks;
-}
-
 CAIController* CFish::MapAIController()
 {
-    return Hooks().aiController ? Hooks().aiController() : nullptr;
+    return Service<IFishMap>::Get().AIController();
 }
 
 int CFish::ExpansionStep()
 {
-    if (Hooks().expansionStep)
-        return Hooks().expansionStep();
+    if (const std::optional<int> step = Service<IFishMap>::Get().ExpansionStep())
+        return *step;
     CUser* user = CUser::Current();
     return user != nullptr && !user->isDestroyed() ? user->userData().stone.evolutionLevel : 0;
 }

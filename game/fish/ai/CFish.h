@@ -19,17 +19,6 @@ class CFishResourceManager;
 class RefFish;
 class RefFishAIProperty;
 
-// What the fish behaviour asks of the map and the player above; the game root fills them. Empty: as
-// noted.
-struct CFishHooks
-{
-    // The map's AI controller (CMapManager::aiController). Empty or null: no controller, the lookups
-    // that need it give nothing.
-    std::function<CAIController*()> aiController;
-    // The current expansion step. Empty: the current player's stone evolutionLevel (0 without a player).
-    std::function<int()> expansionStep;
-};
-
 // One live fish on a pooled fish object: its record, its rows, its behaviour start and the anchors
 // of its heart bubble and camera target. Made once per pooled object, re-initialised on every spawn.
 class CFish : public lumar::Component
@@ -39,10 +28,9 @@ public:
     // Holds pointers into its own object: a copied object gets none.
     CFish(const CFish&) = delete;
 
-    static CFishHooks& Hooks();
-    // The hooked AI controller, or null.
+    // The map's AI controller (IFishMap), or null.
     static CAIController* MapAIController();
-    // The hooked expansion step, else the current player's.
+    // The map's expansion step (IFishMap), else the current player's.
     static int ExpansionStep();
 
     // Finds the four anchors among the object and its descendants.

@@ -62,7 +62,7 @@ protected:
     void SetUp() override
     {
         FishManagerFixture::SetUp();
-        CFishManager::Hooks().isRendering = [this](const lumar::GameObject& o) { return hidden.count(&o) == 0; };
+        fakes.visibility.isRendering = [this](const lumar::GameObject& o) { return hidden.count(&o) == 0; };
         view->callbackDuoFish.Add(this, [this](const RefFish& f) { partners.push_back(f.idx); });
     }
     // A live fish of that row at (x, 0, 0).

@@ -45,14 +45,16 @@ protected:
         Input::Reset();
         inputHook = Input::AttachToEngine(driver.engine());
         uiRoot = lumar::GameObject::Create("UI_Main");
-        auto& h = CFishBubbleManager::Hooks();
-        h.isPopup = [this] { return popupOpen; };
-        h.mainRoot = [this] { return &uiRoot->transform(); };
-        h.showVitalityText = [this](const std::string& text, glm::vec3 at, float sx, float sy)
-        { floating.push_back({text, at, sx, sy}); };
-        h.showNotification = [this](const std::string& icon, const std::string& text, float x, float y)
-        { toasts.push_back({icon, text, x, y}); };
-        h.playBubbleTouchSound = [this] { ++sounds; };
+        fakes.screens.isPopup = [this] { return popupOpen; };
+        fakes.screens.mainRoot = [this] { return &uiRoot->transform(); };
+        fakes.notices.showVitalityText = [this](const std::string& text, glm::vec3 at, float sx, float sy) {
+            floating.push_back({text, at, sx, sy});
+        };
+        fakes.notices.showNotification = [this](const std::string& icon, const std::string& text, float x,
+                                                float y) {
+            toasts.push_back({icon, text, x, y});
+        };
+        fakes.sounds.playBubbleTouchSound = [this] { ++sounds; };
         manager = &user->gameObject().AddComponent<CFishBubbleManager>();
         manager->Initialize(*user, [this] { return live; });
         user->HandleMessage(GAME_MESSAGE::POST_CREATE_USER);

@@ -38,53 +38,57 @@ protected:
         FishSceneTest::SetUp();
         area = CCreationArea::Create(kAreaPath, nullptr);
         ASSERT_NE(area, nullptr);
-        auto& h = CFishCreationView::Hooks();
         const auto log = [this](std::string call) { return [this, call] { calls.push_back(call); }; };
-        h.creationArea = [this] { return area; };
-        h.disableFishPopup = log("disableFishPopup");
-        h.enableFishPopup = log("enableFishPopup");
-        h.clearUIForActionScene = log("clearUI");
-        h.restoreUI = log("restoreUI");
-        h.isPopup = [this] { return popupOpen; };
-        h.saveTouchEnable = log("saveTouchEnable");
-        h.setCameraFocus = [this](const CreationCameraFocus& f)
+        fakes.camera.creationArea = [this] { return area; };
+        fakes.announcements.disableFishPopup = log("disableFishPopup");
+        fakes.announcements.enableFishPopup = log("enableFishPopup");
+        fakes.screens.clearUIForActionScene = log("clearUI");
+        fakes.screens.restoreUI = log("restoreUI");
+        fakes.screens.isPopup = [this] { return popupOpen; };
+        fakes.camera.saveTouchEnable = log("saveTouchEnable");
+        fakes.camera.setCameraFocus = [this](const CreationCameraFocus& f)
         {
             calls.push_back("setCameraFocus");
             focus = f;
         };
-        h.setAutoRotateOn = [this](bool on) { calls.push_back(on ? "autoRotateOn" : "autoRotateOff"); };
-        h.setRotateAuto = [this](bool on) { calls.push_back(on ? "rotateAutoOn" : "rotateAutoOff"); };
-        h.setXVelocity = [this](float v) { xVelocity = v; };
-        h.setTargetDistance = [this](float d)
+        fakes.camera.setAutoRotateOn = [this](bool on)
+        { calls.push_back(on ? "autoRotateOn" : "autoRotateOff"); };
+        fakes.camera.setRotateAuto = [this](bool on)
+        { calls.push_back(on ? "rotateAutoOn" : "rotateAutoOff"); };
+        fakes.camera.setXVelocity = [this](float v) { xVelocity = v; };
+        fakes.camera.setTargetDistance = [this](float d)
         {
             calls.push_back("setTargetDistance");
             targetDistance = d;
         };
-        h.playCreationMusic = log("creationMusic");
-        h.fadeBackMusic = log("fadeBackMusic");
-        h.playFishGetSound = log("fishGetSound");
-        h.playNotificationSound = log("notificationSound");
-        h.showPhotoWithFocus = [this](lumar::Transform& target, bool first)
+        fakes.sounds.playCreationMusic = log("creationMusic");
+        fakes.sounds.fadeBackMusic = log("fadeBackMusic");
+        fakes.sounds.playFishGetSound = log("fishGetSound");
+        fakes.sounds.playNotificationSound = log("notificationSound");
+        fakes.photo.showWithFocus = [this](lumar::Transform& target, bool first)
         {
             calls.push_back("showPhoto");
             photoTarget = &target;
             photoFirst = first;
         };
-        h.showNewFish = [this](const RefFish& row)
+        fakes.photo.showNewFish = [this](const RefFish& row)
         {
             calls.push_back("showNewFish");
             newFish.push_back(row.idx);
         };
-        h.showFishGetPopup = [this](const RefFish& row, std::function<void(const RefFish&)> closed)
+        fakes.screens.showFishGetPopup =
+            [this](const RefFish& row, std::function<void(const RefFish&)> closed)
         {
             calls.push_back("showFishGet");
             fishGet.push_back(row.idx);
             onFishGetClosed = std::move(closed);
         };
-        h.isForcedTutorialPlaying = [this] { return forcedTutorial; };
-        h.showNotification = [this](const std::string& icon, const std::string& text, float x, float y)
-        { toasts.push_back({icon, text, x, y}); };
-        CFishCreateEffect::Hooks().aimSpark = [this](lumar::GameObject&, lumar::Transform& target)
+        fakes.tutorial.isForcedTutorialPlaying = [this] { return forcedTutorial; };
+        fakes.notices.showNotification = [this](const std::string& icon, const std::string& text, float x,
+                                                float y) {
+            toasts.push_back({icon, text, x, y});
+        };
+        fakes.sparkFlights.aimSpark = [this](lumar::GameObject&, lumar::Transform& target)
         {
             ++sparks;
             sparkTarget = &target;
@@ -364,7 +368,7 @@ TEST_F(CreationSceneTest, ClosingTheFishGetPopupToastsTheNewFishWithItsIcon)
 TEST_F(CreationSceneTest, TheSceneWaitsForTheOrbitCamerasViewInitBeforeTheFadeStarts)
 {
     int viewInits = 0;
-    CFishCreationView::Hooks().viewInit = [&viewInits](float seconds) -> lumar::Routine
+    fakes.camera.viewInit = [&viewInits](float seconds) -> lumar::Routine
     {
         ++viewInits;
         EXPECT_FLOAT_EQ(seconds, 0.75f);

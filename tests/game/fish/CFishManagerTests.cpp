@@ -134,7 +134,7 @@ TEST_P(CFishManagerRefresh, RemovesTheFirstLiveFishOrCreatesTheMissingOnesWithou
     const RefreshCase& c = GetParam();
     StartWith({{kB, 1}, {kA, c.live}});
     int creationScenes = 0;
-    CFishManager::Hooks().playFishCreationEffect = [&](CFish&) { ++creationScenes; };
+    fakes.creationScenes.playCreationScene = [&](CFish&) { ++creationScenes; };
     std::vector<CFish*> before;
     for (CFish* fish : manager->liveFishes)
         if (fish->refFish()->idx == kA)
@@ -314,7 +314,7 @@ TEST_P(CFishManagerSpawnCap, TheNewFishStaysAndTheUnitSentBackLeavesTheScene)
     StartWith(c.tank);
     const std::vector<CFish*> before = manager->liveFishes;
     std::vector<CFish*> scenes;
-    CFishManager::Hooks().playFishCreationEffect = [&](CFish& fish) { scenes.push_back(&fish); };
+    fakes.creationScenes.playCreationScene = [&](CFish& fish) { scenes.push_back(&fish); };
     if (c.message == GAME_MESSAGE::ADD_FISH)
         user->HandleMessage(c.message, MakeGameMessageArgs(&Row(c.fish), c.creationScene));
     else
@@ -445,7 +445,7 @@ TEST_F(CFishManagerTests, TutorialFocusTakesTheFirstLiveFishOrLogs)
 {
     Manager();
     lumar::Transform* focused = nullptr;
-    CFishManager::Hooks().showCameraWithFocus = [&](lumar::Transform& t, bool isFirst)
+    fakes.photo.showWithFocus = [&](lumar::Transform& t, bool isFirst)
     {
         focused = &t;
         EXPECT_FALSE(isFirst);
@@ -483,7 +483,7 @@ TEST_F(CFishManagerTests, PostCreateUserReportsAndShowsTheNextFishSlot)
     Own(Original(), kA, 1);
     Manager();
     int slots = 0;
-    CFishManager::Hooks().showNextFishNotiSlot = [&] { ++slots; };
+    fakes.hud.showNextFishNotice = [&] { ++slots; };
     Watch({GAME_MESSAGE::FISH_UNLOCK_ACTION_OVERWRITE});
     user->HandleMessage(GAME_MESSAGE::POST_CREATE_USER);
     EXPECT_EQ(slots, 1);

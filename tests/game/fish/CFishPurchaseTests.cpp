@@ -92,7 +92,7 @@ TEST_F(CFishPurchaseTests, ABoughtFishIsOwnedPlacedAndLiveThroughTheCreationScen
     Unlock(kA);
     Vitality() = CFishManager::GetCurrentFishCost();
     std::vector<int> scenes;
-    CFishManager::Hooks().playFishCreationEffect = [&](CFish& fish) { scenes.push_back(fish.refFish()->idx); };
+    fakes.creationScenes.playCreationScene = [&](CFish& fish) { scenes.push_back(fish.refFish()->idx); };
     Send(GAME_MESSAGE::BUY_FISH, MakeGameMessageArgs(&Row(kA)));
     EXPECT_EQ(ActiveTank(Original()).GetFishCount(kA), 1);
     EXPECT_EQ(scenes, (std::vector<int>{kA}));
@@ -102,7 +102,7 @@ TEST_F(CFishPurchaseTests, GrantsAddWithoutChargeAndTheFlagChoosesTheCreationSce
 {
     Manager();
     int scenes = 0;
-    CFishManager::Hooks().playFishCreationEffect = [&](CFish&) { ++scenes; };
+    fakes.creationScenes.playCreationScene = [&](CFish&) { ++scenes; };
     Vitality() = BigInteger(0);
     for (GAME_MESSAGE message : {GAME_MESSAGE::ADD_FISH, GAME_MESSAGE::TEST_BUY_FISH})
     {
@@ -325,14 +325,14 @@ TEST_F(CFishPurchaseTests, PurchaseCostIsTheFormulaTimesTheBoosterAndThePackageD
     UseTables({{"Table/common/shop_package_reward", kPackages}});
     Hold(Original(), kA, 1);
     BOOSTER_TYPE asked = BOOSTER_TYPE::SWIPE;
-    CFishManager::Hooks().boosterBonusValue = [&](BOOSTER_TYPE type)
+    fakes.boosters.bonusValue = [&](BOOSTER_TYPE type)
     {
         asked = type;
         return 0.5f;
     };
     EXPECT_EQ(CFishManager::GetPurchaseCost(12), GameFormula::FishPurchaseCost(12) * 0.5f * 0.9f);
     EXPECT_EQ(asked, BOOSTER_TYPE::FISHCOST_DISCOUNT);
-    CFishManager::Hooks().boosterBonusValue = {};
+    fakes.boosters.bonusValue = {};
     EXPECT_EQ(CFishManager::GetPurchaseCost(12), GameFormula::FishPurchaseCost(12) * 1.0f * 0.9f);
 }
 
@@ -352,9 +352,10 @@ protected:
     {
         CFishPurchaseTests::SetUp();
         Manager();
-        CFishView::Hooks().showSendFishPopup = [this](GAME_MESSAGE m, const RefFish& f, FishTank& t, int r)
-        { popups.push_back({m, f.idx, &t, r}); };
-        CFishView::Hooks().isFishManagementOpen = [] { return true; };
+        fakes.screens.showSendFishPopup = [this](GAME_MESSAGE m, const RefFish& f, FishTank& t, int r) {
+            popups.push_back({m, f.idx, &t, r});
+        };
+        fakes.screens.isFishManagementOpen = [] { return true; };
         view->callbackCompletedToDeploy.Add(this, [this](FishTank& t) { deployed.push_back(&t); });
     }
     FishTank& CopyTank() { return *Copy().tankInventory.Find(1); }
@@ -510,7 +511,7 @@ TEST_F(CFishPlacementTests, TankCellsAreToldOnlyWhileTheManagementPopupIsOpen)
 {
     Hold(Original(), kA, 1);
     Copy();
-    CFishView::Hooks().isFishManagementOpen = [] { return false; };
+    fakes.screens.isFishManagementOpen = [] { return false; };
     Send(GAME_MESSAGE::REQUEST_FISH_TO_TANK, MakeGameMessageArgs(&Row(kA), &Tank(1)));
     EXPECT_EQ(CopyTank().GetFishCount(kA), 1);
     EXPECT_TRUE(deployed.empty());
@@ -524,14 +525,15 @@ protected:
     {
         CFishPurchaseTests::SetUp();
         Manager();
-        CFishManager::Hooks().hideFishManagementPopup = [this] { calls.push_back("hide"); };
-        CFishManager::Hooks().popupGuideAndShowPearlShop = [this] { calls.push_back("guide"); };
+        fakes.screens.hideFishManagementPopup = [this] { calls.push_back("hide"); };
+        fakes.screens.popupGuideAndShowPearlShop = [this] { calls.push_back("guide"); };
         view->callbackNewTankAdded.Add(this, [this](const RefItem& t) { added.push_back(t.idx); });
     }
     void Pay(bool withPopup = true)
     {
         if (withPopup)
-            CFishManager::Hooks().showCashPayment = [this](const FishTankPayment& p, int cost, std::function<void()> ok)
+            fakes.payments.showCashPayment =
+                [this](const FishTankPayment& p, int cost, std::function<void()> ok)
             {
                 payments.push_back(p);
                 costs.push_back(cost);

@@ -32,7 +32,7 @@ protected:
             "Key,English\nfish_unlock_criteria22,Tap the stone {0} times ({1}/{0})\n");
         check.name = "IC_Check";
         check.pixelRect = {0.0f, 0.0f, 40.0f, 32.0f};
-        CFishUnlockConditionSlot::Hooks().getSprite = [this](std::string_view name) -> const lumar::ui::Sprite*
+        fakes.sprites.getSprite = [this](std::string_view name) -> const lumar::ui::Sprite*
         {
             asked = std::string(name);
             return name == check.name ? &check : nullptr;
@@ -110,7 +110,7 @@ TEST_F(CFishUnlockConditionSlotTests, TheCheckSpriteComesFromTheAtlasAtItsNative
 
 TEST_F(CFishUnlockConditionSlotTests, ALineWithoutItsChildrenOrAtlasStillRefreshes)
 {
-    CFishUnlockConditionSlot::Hooks() = {};
+    fakes.sprites.getSprite = {};
     slot->Refresh(taps);
     EXPECT_EQ(image->sprite(), nullptr);
 

@@ -7,8 +7,10 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "game/fish/CFishUnlockManager.h"
+#include "game/fish/CFishView.h"
 #include "game/fish/CHiddenFishManager.h"
 #include "game/progression/CActionManager.h"
 #include "game/progression/UnlockActionSender.h"
@@ -39,14 +41,16 @@ protected:
     {
         FishFixture::SetUp();
         UseTables({{"Table/main/main_fish_unlock_condition", Conditions()}});
-        CFishUnlockManager::Hooks().showNextFishNotice = [this] { ++notices; };
-        // The view is asked for at the announcement: remember what the player had by then.
-        CFishUnlockManager::Hooks().fishView = [this]() -> CFishView*
-        {
-            announcedAtFrame.push_back(lumar::Time::frameCount());
-            targetAtAnnouncement.push_back(Target().refFishIdx);
-            return nullptr;
-        };
+        fakes.hud.showNextFishNotice = [this] { ++notices; };
+        // The view is told of the announcement: remember what the player had by then.
+        view = &lumar::GameObject::Create("FishView")->AddComponent<CFishView>();
+        view->callbackRefreshCurrentCells.Add(this,
+                                              [this]
+                                              {
+                                                  announcedAtFrame.push_back(lumar::Time::frameCount());
+                                                  targetAtAnnouncement.push_back(Target().refFishIdx);
+                                              });
+        fakes.fishView.fishView = [this] { return view; };
     }
     // The recorder first, as the composition root registers them.
     CFishUnlockManager& AttachBoth()
@@ -75,6 +79,7 @@ protected:
     }
 
     int notices = 0;
+    CFishView* view = nullptr;
     std::vector<int> announcedAtFrame;
     std::vector<int> targetAtAnnouncement;
 };

@@ -19,6 +19,7 @@
 #include "game/fish/FishUtil.h"
 #include "game/tables/RefFish.h"
 #include "game/userdata/FishTank.h"
+#include "tests/game/fish/FishFakes.h"
 #include "tests/game/userdata/UserDataFixture.h"
 #include "tests/support/TempDir.h"
 
@@ -34,25 +35,26 @@ protected:
     {
         RecordTest::SetUp();
         view = &lumar::GameObject::Create("GameManager")->AddComponent<CFishView>();
-        CFishViewHooks& hooks = CFishView::Hooks();
-        hooks.isPopup = [this] { return otherPopup; };
-        hooks.showFishUnlockedPopup = [this](const RefFish& f)
+        FishTest::FakeFishScreens& screens = fakes.screens;
+        screens.isPopup = [this] { return otherPopup; };
+        screens.showFishUnlockedPopup = [this](const RefFish& f)
         {
             shown.push_back(f.idx);
             unlockedOpen = true;
         };
-        hooks.isFishUnlockedPopupActive = [this] { return unlockedOpen; };
-        hooks.hideFishUnlockedPopup = [this] { ++hides; };
-        hooks.isTutorialPlaying = [this] { return tutorial; };
-        hooks.showFishMenu = [this](const RefFish& f) { menus.push_back(f.idx); };
+        screens.isFishUnlockedPopupActive = [this] { return unlockedOpen; };
+        screens.hideFishUnlockedPopup = [this] { ++hides; };
+        fakes.tutorial.isTutorialPlaying = [this] { return tutorial; };
+        screens.showFishMenu = [this](const RefFish& f) { menus.push_back(f.idx); };
         view->callbackRefreshCurrentCells.Add(this, [this] { ++cellRefreshes; });
     }
     void TearDown() override
     {
-        CFishView::Hooks() = {};
+        fakes.Clear();
         RecordTest::TearDown();
     }
 
+    FishTest::FishFakes fakes;
     lumar::TestDriver driver;
     CFishView* view = nullptr;
     bool otherPopup = false;
@@ -135,9 +137,9 @@ TEST_F(CFishViewTests, TankCellsAreToldOnlyWhileTheManagementPopupIsOpen)
     std::vector<FishTank*> told;
     view->callbackCompletedToDeploy.Add(this, [&](FishTank& t) { told.push_back(&t); });
     view->RefreshTankCells(tank);
-    CFishView::Hooks().isFishManagementOpen = [] { return false; };
+    fakes.screens.isFishManagementOpen = [] { return false; };
     view->RefreshTankCells(tank);
-    CFishView::Hooks().isFishManagementOpen = [] { return true; };
+    fakes.screens.isFishManagementOpen = [] { return true; };
     view->RefreshTankCells(tank);
     EXPECT_EQ(told, (std::vector<FishTank*>{&tank}));
 }

@@ -38,7 +38,7 @@ protected:
     {
         FishFixture::SetUp();
         TableRandom::Seed(11);
-        CHiddenFishManager::Hooks().fishView = [this]() -> CFishView*
+        fakes.fishView.fishView = [this]() -> CFishView*
         {
             ++viewTold;
             return nullptr;
@@ -175,7 +175,7 @@ TEST_F(CHiddenFishManagerTests, AForcedChangeRestartsTheCoolTimeShortenedByArtif
     };
     for (const Case c : {Case{0.0f, 86'400}, Case{0.25f, 64'800}, Case{0.5f, 43'200}, Case{1.0f, 0}})
     {
-        CHiddenFishManager::Hooks().cooltimeDecrease = [c] { return c.decrease; };
+        fakes.artifacts.cooltimeDecrease = [c] { return c.decrease; };
         Target().ChangeHiddenFish(1037);
         Target().nextTime = PackedNowPlus(40'000); // a cool time still running
         Manager();
@@ -263,13 +263,13 @@ TEST_F(CHiddenFishManagerTests, AShuffleNeedsThePingAnswerTheCoolTimeOverAndTheV
         const int64_t before = Target().nextTime;
         int pings = 0;
         bool videoShown = false;
-        CHiddenFishManager::Hooks().ping = [&](std::function<void()> onAnswer)
+        fakes.server.ping = [&](std::function<void()> onAnswer)
         {
             ++pings;
             if (c.answers)
                 onAnswer();
         };
-        CHiddenFishManager::Hooks().showRewardedVideo = [&](std::function<void(bool)> onResult)
+        fakes.videos.showRewardedVideo = [&](std::function<void(bool)> onResult)
         {
             videoShown = true;
             onResult(c.watched);
@@ -286,9 +286,9 @@ TEST_F(CHiddenFishManagerTests, AShuffleNeedsThePingAnswerTheCoolTimeOverAndTheV
 TEST_F(CHiddenFishManagerTests, AnAnswerAfterThePlayerIsGoneDoesNothing)
 {
     std::function<void()> answer;
-    CHiddenFishManager::Hooks().ping = [&](std::function<void()> onAnswer) { answer = std::move(onAnswer); };
+    fakes.server.ping = [&](std::function<void()> onAnswer) { answer = std::move(onAnswer); };
     bool videoShown = false;
-    CHiddenFishManager::Hooks().showRewardedVideo = [&](std::function<void(bool)>) { videoShown = true; };
+    fakes.videos.showRewardedVideo = [&](std::function<void(bool)>) { videoShown = true; };
     Manager();
     user->HandleMessage(GAME_MESSAGE::CHANGE_HIDDEN_FISH_TARGET);
     ASSERT_TRUE(answer);

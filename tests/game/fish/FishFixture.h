@@ -10,6 +10,7 @@
 #include "game/fish/CFishUnlockConditionSlot.h"
 #include "game/fish/CFishUnlockManager.h"
 #include "game/fish/CHiddenFishManager.h"
+#include "tests/game/fish/FishFakes.h"
 #include "tests/game/progression/ProgressionFixture.h"
 
 namespace ExpansionMap::FishTest
@@ -50,17 +51,18 @@ inline std::string FishTableWith(const std::map<int, Lineup>& rows)
 // The shipped line-up fish, in table order.
 inline constexpr int kLineup[] = {1037, 1038, 1039, 1040, 1041};
 
-// The shipped tables, a player object and the fish hooks cleared after each test.
+// The shipped tables, a player object, do-nothing fakes of the fish interfaces for the test's
+// lifetime, and the fish hooks cleared after each test.
 class FishFixture : public ProgressionTest::ProgressionFixture
 {
 protected:
+    FishFakes fakes;
+
     void TearDown() override
     {
-        CFishUnlockManager::Hooks() = {};
+        fakes.Clear();
         CFishUnlockManager::EnableFishPopup();
-        CHiddenFishManager::Hooks() = {};
         CHiddenFishManager::COOLTIME = TimeUtil::DAY_1;
-        CFishUnlockConditionSlot::Hooks() = {};
         ProgressionFixture::TearDown();
     }
 

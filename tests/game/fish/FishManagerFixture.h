@@ -19,6 +19,7 @@
 #include "game/tables/RefFish.h"
 #include "game/tables/TableRandom.h"
 #include "game/userdata/CUser.h"
+#include "tests/game/fish/FishFakes.h"
 #include "tests/game/userdata/UserDataFixture.h"
 #include "tests/support/TempDir.h"
 
@@ -26,10 +27,13 @@ namespace ExpansionMap::FishTest
 {
 
 // The shipped tables, a content root that sees the shipped content with a small model for every
-// fish row and the fish base, a frame driver, a fresh player object and a fish view.
+// fish row and the fish base, a frame driver, a fresh player object, a fish view, and do-nothing
+// fakes of the fish interfaces for the test's lifetime.
 class FishManagerFixture : public UserDataTest::RecordTest
 {
 protected:
+    FishFakes fakes;
+
     struct Sent
     {
         GAME_MESSAGE message;
@@ -43,12 +47,11 @@ protected:
         TableRandom::Seed(7);
         MakeUser();
         view = &lumar::GameObject::Create("GameManager")->AddComponent<CFishView>();
-        CFishManager::Hooks().fishView = [this] { return view; };
+        fakes.fishView.fishView = [this] { return view; };
     }
     void TearDown() override
     {
-        CFishManager::Hooks() = {};
-        CFishView::Hooks() = {};
+        fakes.Clear();
         lumar::Resources::SetContentRoot({});
         RecordTest::TearDown();
     }

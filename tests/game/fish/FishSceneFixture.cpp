@@ -126,10 +126,6 @@ void FishSceneTest::SetUp()
     CFishCreateEffect::RegisterComponent();
     lumar::ui::Localization::Shared().LoadCsv(kTexts);
 
-    CFish::Hooks() = {};
-    CFishCreationView::Hooks() = {};
-    CFishCreateEffect::Hooks() = {};
-    CFishBubbleManager::Hooks() = {};
     CFishCreationView::IsPlayCreationEffect = false;
 
     user = &lumar::GameObject::Create("User")->AddComponent<CUser>();
@@ -145,10 +141,7 @@ void FishSceneTest::SetUp()
 
 void FishSceneTest::TearDown()
 {
-    CFish::Hooks() = {};
-    CFishCreationView::Hooks() = {};
-    CFishCreateEffect::Hooks() = {};
-    CFishBubbleManager::Hooks() = {};
+    fakes.Clear();
     CFishCreationView::IsPlayCreationEffect = false;
     lumar::ui::Localization::Shared().LoadCsv("Key,English\n");
     lumar::Resources::SetContentRoot({});

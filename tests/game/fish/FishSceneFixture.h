@@ -6,6 +6,7 @@
 #include "engine/core/TestDriver.h"
 #include "game/frame/GAME_MESSAGE.h"
 #include "game/frame/GameMessageArgs.h"
+#include "tests/game/fish/FishFakes.h"
 #include "tests/game/userdata/UserDataFixture.h"
 #include "tests/support/TempDir.h"
 
@@ -53,6 +54,7 @@ protected:
     std::vector<GAME_MESSAGE> SentMessages() const;
     int Count(GAME_MESSAGE message) const;
 
+    FishTest::FishFakes fakes;
     lumar::TestDriver driver;
     lumar::testing::TempDir content;
     CUser* user = nullptr;

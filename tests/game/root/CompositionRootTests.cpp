@@ -16,6 +16,7 @@
 #include "game/userdata/CUser.h"
 #include "game/userdata/CUserSaveManager.h"
 #include "game/userdata/CVitalityManager.h"
+#include "tests/game/fish/FishFakes.h"
 #include "tests/game/userdata/UserDataFixture.h"
 
 namespace ExpansionMap::UserDataTest
@@ -34,6 +35,7 @@ protected:
         return user;
     }
 
+    FishTest::FishFakes fishFakes;
     lumar::TestDriver driver;
 };
 

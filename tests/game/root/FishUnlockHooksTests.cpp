@@ -4,10 +4,12 @@
 
 #include <functional>
 
-#include "game/fish/CFishCreationView.h"
+#include "game/base/Service.h"
 #include "game/fish/CFishUnlockManager.h"
+#include "game/fish/IUnlockAnnouncements.h"
 #include "game/progression/CStoneManager.h"
 #include "game/root/FishUnlockHooks.h"
+#include "game/root/GameServices.h"
 #include "game/scene/CCameraManager.h"
 
 namespace ExpansionMap
@@ -17,6 +19,7 @@ namespace
 
 TEST(FishUnlockHooks, EverySceneThatHoldsAnnouncementsBackHoldsAndReleasesThem)
 {
+    InstallGameServices();
     FillFishUnlockHooks();
     struct Case
     {
@@ -25,8 +28,8 @@ TEST(FishUnlockHooks, EverySceneThatHoldsAnnouncementsBackHoldsAndReleasesThem)
         std::function<void()> enable;
     };
     const Case cases[] = {
-        {"creation scene", CFishCreationView::Hooks().disableFishPopup,
-         CFishCreationView::Hooks().enableFishPopup},
+        {"creation scene", [] { Service<IUnlockAnnouncements>::Get().DisableFishPopup(); },
+         [] { Service<IUnlockAnnouncements>::Get().EnableFishPopup(); }},
         {"camera flight", CCameraManager::Hooks().disableFishPopup, CCameraManager::Hooks().enableFishPopup},
         {"stone evolution", CStoneManager::Hooks().disableFishPopup, CStoneManager::Hooks().enableFishPopup},
     };

@@ -34,6 +34,7 @@
 #include "game/scene/CMapManager.h"
 #include "game/ui/hud/CNotificationPool.h"
 #include "game/userdata/CUser.h"
+#include "tests/game/fish/FishFakes.h"
 #include "tests/game/userdata/UserDataFixture.h"
 
 namespace ExpansionMap::UserDataTest
@@ -61,6 +62,8 @@ struct Heard
 class IntroTest : public RecordTest
 {
 protected:
+    FishTest::FishFakes fishFakes;
+
     void SetUp() override
     {
         RecordTest::SetUp();

@@ -124,7 +124,6 @@ AIWorld::AIWorld() : driver_(0.1f)
         {"Table/main/main_fish_ai_property", kPropertyTable},
     };
     tables_ = LoadFixtureTables(files);
-    CFish::Hooks() = {};
     TableRandom::Seed(20261231u);
     Lumaro_ControllerBase::aiDebugMsg.clear();
 }

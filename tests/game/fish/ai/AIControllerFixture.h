@@ -7,6 +7,8 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/TestDriver.h"
+#include "game/base/Service.h"
+#include "tests/game/fish/ai/FakeFishMap.h"
 #include "tests/support/TempDir.h"
 
 namespace lumar
@@ -49,6 +51,13 @@ enum FixtureFish : int
 // and a content root of its own.
 class AIWorld
 {
+public:
+    // The map the fish ask for, installed for the world's lifetime (nothing until a test sets it).
+    FishTest::FakeFishMap fishMap;
+
+private:
+    ScopedServices<IFishMap> fishMapInstalled_{fishMap};
+
 public:
     AIWorld();
     ~AIWorld();

@@ -257,8 +257,8 @@ TEST(CFishAIStateManager, DivingPointLookupsGiveNothingWithoutAController)
     // The stand-in controller has no diving points either.
     auto* map = lumar::GameObject::Create("AIController");
     CAIController* controller = &map->AddComponent<CAIController>();
-    CFish::Hooks().aiController = [controller] { return controller; };
-    CFish::Hooks().expansionStep = [] { return 2; };
+    world.fishMap.aiController = [controller] { return controller; };
+    world.fishMap.expansionStep = [] { return 2; };
     EXPECT_EQ(CFishAIStateManager::GetRandomDivingPoint(), nullptr);
     EXPECT_EQ(CFishAIStateManager::GetDivingPoint("shore", FISH_FAMILY_TYPE::Seal, glm::vec3(0.0f)), nullptr);
 }

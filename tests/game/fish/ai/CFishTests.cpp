@@ -252,7 +252,7 @@ TEST(CFish, DetermineWalkControllerSetsTheModeByIndependence)
         FishWorld world;
         auto* map = lumar::GameObject::Create("AIController");
         CAIController* controller = &map->AddComponent<CAIController>();
-        CFish::Hooks().aiController = [controller] { return controller; };
+        world.fishMap.aiController = [controller] { return controller; };
         world.tank().transform().SetPosition(glm::vec3(-50.0f));
         CFish* fish = world.Spawn(c.fish);
         fish->StartAIController(false);

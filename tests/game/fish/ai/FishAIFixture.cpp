@@ -155,13 +155,11 @@ FishWorld::FishWorld()
         {"Table/main/main_fish_ai_property", kPropertyTable},
     };
     tables_ = LoadFixtureTables(files);
-
-    CFish::Hooks() = {};
 }
 
 FishWorld::~FishWorld()
 {
-    CFish::Hooks() = {};
+    fishMap = {};
     lumar::Resources::SetContentRoot({});
 }
 

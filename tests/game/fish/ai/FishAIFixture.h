@@ -5,6 +5,8 @@
 #include <string>
 
 #include "engine/core/TestDriver.h"
+#include "game/base/Service.h"
+#include "tests/game/fish/ai/FakeFishMap.h"
 #include "tests/support/TempDir.h"
 
 namespace lumar
@@ -55,6 +57,13 @@ private:
 // jumpout, BREACHING jumpout; no row for SIT.
 class FishWorld
 {
+public:
+    // The map the fish ask for, installed for the world's lifetime (nothing until a test sets it).
+    FishTest::FakeFishMap fishMap;
+
+private:
+    ScopedServices<IFishMap> fishMapInstalled_{fishMap};
+
 public:
     FishWorld();
     ~FishWorld();

@@ -77,7 +77,6 @@ FlockWorld::FlockWorld(float frameDelta) : driver_(frameDelta)
         {"Table/main/main_fish_ai_property", kPropertyTable},
     };
     tables_ = LoadFixtureTables(files);
-    CFish::Hooks() = {};
     TableRandom::Seed(20261231u);
     Lumaro_ControllerBase::aiDebugMsg.clear();
     Lumaro_ControllerBase::onDebugMessageChanged = [](const std::string&) {};

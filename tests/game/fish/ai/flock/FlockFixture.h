@@ -10,6 +10,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/TestDriver.h"
 #include "game/frame/IState.h"
+#include "game/base/Service.h"
+#include "tests/game/fish/ai/FakeFishMap.h"
 #include "tests/support/TempDir.h"
 
 namespace lumar
@@ -65,6 +67,13 @@ struct FishParts
 // A headless engine at 0.1 s frames, the fixture's fish tables, a seeded table random source.
 class FlockWorld
 {
+public:
+    // The map the fish ask for, installed for the world's lifetime (nothing until a test sets it).
+    FishTest::FakeFishMap fishMap;
+
+private:
+    ScopedServices<IFishMap> fishMapInstalled_{fishMap};
+
 public:
     explicit FlockWorld(float frameDelta = 0.1f);
     ~FlockWorld();

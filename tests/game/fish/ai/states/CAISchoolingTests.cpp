@@ -336,7 +336,7 @@ TEST(CAISchooling, LeavingTheStateLeavesTheSchool)
 TEST(CAISchooling, WithoutAMapTheFishSwimsInPlaceAndStillDecides)
 {
     SeaWorld world;
-    CFish::Hooks().aiController = [] { return static_cast<CAIController*>(nullptr); };
+    world.fishMap.aiController = [] { return static_cast<CAIController*>(nullptr); };
     CFish& fish = world.MakeFish(kIdleWalker, {0.0f, -3.0f, 0.0f});
     lumar::testing::LogCapture capture;
     fish.StartAIController(false);

@@ -194,13 +194,13 @@ SeaWorld::SeaWorld(float frameDelta, const glm::vec3& breachCentre) : driver_(fr
     map_.controller->flyController->controllersByName["Sky"] = map_.sky;
 
     CAIController* controller = map_.controller;
-    CFish::Hooks().aiController = [controller] { return controller; };
-    CFish::Hooks().expansionStep = [] { return 0; };
+    fishMap.aiController = [controller] { return controller; };
+    fishMap.expansionStep = [] { return 0; };
 }
 
 SeaWorld::~SeaWorld()
 {
-    CFish::Hooks() = {};
+    fishMap = {};
     lumar::Resources::SetContentRoot({});
 }
 

@@ -9,6 +9,8 @@
 #include "engine/core/Component.h"
 #include "engine/core/TestDriver.h"
 #include "game/frame/IState.h"
+#include "game/base/Service.h"
+#include "tests/game/fish/ai/FakeFishMap.h"
 #include "tests/support/TempDir.h"
 
 namespace lumar
@@ -64,6 +66,13 @@ struct SeaMap
 // jumpout (once, 1 s), breach (once, 2 s).
 class SeaWorld
 {
+public:
+    // The map the fish ask for, installed for the world's lifetime (nothing until a test sets it).
+    FishTest::FakeFishMap fishMap;
+
+private:
+    ScopedServices<IFishMap> fishMapInstalled_{fishMap};
+
 public:
     explicit SeaWorld(float frameDelta = 0.05f, const glm::vec3& breachCentre = {0.0f, -2.0f, 0.0f});
     ~SeaWorld();

@@ -142,13 +142,13 @@ WanderWorld::WanderWorld(float frameDelta) : driver_(frameDelta)
     set_->divingPointContainers = {&shore_->AddComponent<CDivingPointContainer>()};
     container.controllerArray = {set_};
     ai_->walkController = &container;
-    CFish::Hooks().aiController = [ai = ai_] { return ai; };
-    CFish::Hooks().expansionStep = [] { return 0; };
+    fishMap.aiController = [ai = ai_] { return ai; };
+    fishMap.expansionStep = [] { return 0; };
 }
 
 WanderWorld::~WanderWorld()
 {
-    CFish::Hooks() = {};
+    fishMap = {};
     CGlobalFishProperty::Instance() = CGlobalFishProperty{};
     lumar::nav::Navigation::Mesh().Clear();
     lumar::Resources::SetContentRoot({});

@@ -8,6 +8,8 @@
 #include "engine/core/TestDriver.h"
 #include "game/fish/ai/FishAITypes.h"
 #include "game/fish/ai/IController.h"
+#include "game/base/Service.h"
+#include "tests/game/fish/ai/FakeFishMap.h"
 #include "tests/support/TempDir.h"
 
 namespace lumar
@@ -70,6 +72,13 @@ public:
 // AddDivingPoint); an animator controller with idle, walk, swim and dive states.
 class WanderWorld
 {
+public:
+    // The map the fish ask for, installed for the world's lifetime (nothing until a test sets it).
+    FishTest::FakeFishMap fishMap;
+
+private:
+    ScopedServices<IFishMap> fishMapInstalled_{fishMap};
+
 public:
     explicit WanderWorld(float frameDelta = 0.1f);
     ~WanderWorld();
