@@ -69,8 +69,6 @@ void FillUiHooks()
     FillFishSceneHooks();
     FillFishUnlockHooks();
     CUIManager::hooks().quitApplication = [] { lumar::Application::Quit(0); };
-    CPopupServer::hooks().changeAccount = [] { CSocialManager::Instance().ChangeAccount(); };
-    CSocialManager::Hooks().showDataConflict = &CPopupDataConflict::Show;
     CPlayTimeManager::Hooks().sendPlayIdleTime = &UnlockActionSender::SendPlayIdleTime;
     RegisterEffectComponents();
     RegisterSchoolBirdPathComponents();

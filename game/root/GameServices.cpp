@@ -5,6 +5,8 @@
 
 #include "engine/core/Log.h"
 #include "game/base/Service.h"
+#include "game/root/ScreenServices.h"
+#include "game/root/SoundHooks.h"
 
 namespace ExpansionMap
 {
@@ -16,12 +18,27 @@ template <class... I> void CollectMissing(std::vector<std::string_view>& missing
 }
 } // namespace
 
-void InstallGameServices() {}
+void InstallGameServices()
+{
+    // The screens', services' and HUD's needs.
+    static UiSoundsService uiSounds;
+    static ServerPopupActionsService serverPopupActions;
+    static TermsActionsService termsActions;
+    static GatewayReportsService gatewayReports;
+    static AccountSwitchingService accountSwitching;
+    Service<IUiSounds>::Install(&uiSounds);
+    Service<IServerPopupActions>::Install(&serverPopupActions);
+    Service<ITermsActions>::Install(&termsActions);
+    Service<IGatewayReports>::Install(&gatewayReports);
+    Service<IAccountSwitching>::Install(&accountSwitching);
+}
 
 std::vector<std::string_view> MissingGameServices()
 {
     std::vector<std::string_view> missing;
-    CollectMissing<>(missing);
+    // The screens', services' and HUD's needs.
+    CollectMissing<IUiSounds, IServerPopupActions, ITermsActions, IGatewayReports, IAccountSwitching>(
+        missing);
     return missing;
 }
 

@@ -12,7 +12,11 @@ namespace ExpansionMap
 //
 // | interface | declared in | implemented in root/ by |
 // |---|---|---|
-// (none yet: the hook tables of the floors become interfaces one concern at a time)
+// | IUiSounds | game/ui/IUiSounds.h | UiSoundsService (SoundHooks.h) |
+// | IServerPopupActions | game/screens/IServerPopupActions.h | ServerPopupActionsService (ScreenServices.h) |
+// | ITermsActions | game/screens/ITermsActions.h | TermsActionsService (ScreenServices.h) |
+// | IGatewayReports | game/services/IGatewayReports.h | GatewayReportsService (ScreenServices.h) |
+// | IAccountSwitching | game/services/IAccountSwitching.h | AccountSwitchingService (ScreenServices.h) |
 
 // Installs every implementation (RegisterGameScenes calls it). Safe to call again.
 void InstallGameServices();

@@ -21,6 +21,7 @@
 #include "engine/ui/Toggle.h"
 #include "engine/ui/UiAnimator.h"
 #include "engine/ui/UiComponents.h"
+#include "game/base/Service.h"
 #include "game/frame/GAME_MESSAGE.h"
 #include "game/scene/MultiTouchDetector_UGUIButton.h"
 #include "game/ui/CDragChecker.h"
@@ -30,6 +31,7 @@
 #include "game/ui/CPopupItemGet.h"
 #include "game/ui/CTitlePage.h"
 #include "game/ui/CUIFontChanger.h"
+#include "game/ui/IUiSounds.h"
 #include "game/ui/UIRoot.h"
 #include "game/ui/UiWidgetComponents.h"
 #include "game/ui/UIScreenHandlers.h"
@@ -381,12 +383,7 @@ void CUIManager::add_object(UI_STATE state, const std::string& path, bool is_und
 
     for (lumar::ui::Button* button : object->GetComponentsInChildren<lumar::ui::Button>(false))
     {
-        button->onClick.AddListener(
-            []
-            {
-                if (const auto& click = hooks().playButtonClick)
-                    click();
-            });
+        button->onClick.AddListener([] { Service<IUiSounds>::Get().PlayButtonClick(); });
     }
     if (is_under_popup && popup_root_ != nullptr &&
         object->transform().parent() == popup_root_->transform().parent())

@@ -48,7 +48,6 @@ public:
         std::function<void()> skipTutorial;              // CTutorialManager::OnClickedTutorialSkip
         std::function<bool()> isMainMenuOpen;            // CMainUI::is_on
         std::function<void()> makeBlurTexture;           // the blurred-backdrop renderer
-        std::function<void()> playButtonClick;           // the audio manager's button-click sound
         std::function<void()> initializeMainScreens;     // CMainTop, CMainUI, CMainDefault, CNotificationPool
         std::function<void()> showDefaultForActionScene; // CMainDefault::Show_Default + Hide_BottomMenu
         std::function<void()> restoreDefaultAfterActionScene; // the bottom bar back, the camera left

@@ -383,7 +383,7 @@ TEST_F(CUIManagerTest, AButtonPressedWithASecondFingerDownDoesNotClick)
 TEST_F(CUIManagerTest, TheButtonsOfAScreenPlayTheClickSound)
 {
     int sounds = 0;
-    CUIManager::hooks().playButtonClick = [&] { ++sounds; };
+    this->sounds.buttonClick = [&] { ++sounds; };
     ui->show(S::POPUP_DIALOG_COMMON);
     Settle();
     Click(S::POPUP_DIALOG_COMMON, "Btn_Exit");

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -19,9 +20,11 @@
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiSystem.h"
+#include "game/base/Service.h"
 #include "game/frame/GAME_MESSAGE.h"
 #include "game/ui/CUIManager.h"
 #include "game/userdata/CUser.h"
+#include "tests/game/ui/UiFakes.h"
 
 namespace ExpansionMap::testing
 {
@@ -42,6 +45,7 @@ public:
         lumar::ui::Localization::Shared().SetLanguage("en");
         CUIManager::hooks() = {};
         CUIManager::hooks().quitApplication = [this] { ++quits; };
+        services.emplace(sounds);
         BeforeCreate();
         CUIManager::Create();
         ui = &CUIManager::Instance();
@@ -59,6 +63,7 @@ public:
         lumar::platform::Input::Reset();
         CUIManager::hooks() = {};
         CUIManager::ClearControllers();
+        services.reset();
     }
 
     // Runs before the registry is made (controller registrations of a test).
@@ -149,6 +154,8 @@ public:
     int shows = 0;
     int hides = 0;
     int quits = 0;
+    FakeUiSounds sounds;
+    std::optional<ScopedServices<IUiSounds>> services;
 };
 
 } // namespace ExpansionMap::testing
