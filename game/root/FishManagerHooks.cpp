@@ -2,6 +2,7 @@
 
 #include <any>
 
+#include "game/base/Service.h"
 #include "game/fish/CFishManager.h"
 #include "game/fish/CFishProperty.h"
 #include "game/fish/CFishView.h"
@@ -16,6 +17,7 @@
 #include "game/ui/UI_STATE.h"
 #include "game/ui/hud/CMainNextFishNotiSlot.h"
 #include "game/ui/hud/CMainUI.h"
+#include "game/ui/hud/IHudScreens.h"
 #include "game/userdata/CPlayTimeManager.h"
 #include "game/userdata/CUser.h"
 
@@ -98,10 +100,7 @@ void FillFishManagerHooks()
     };
     view.isTutorialPlaying = &standin::CTutorialManager::isPlaying;
     view.showFishMenu = [](const RefFish& refFish)
-    {
-        if (const auto& show = CMainUI::hooks().showFishMenu)
-            show(std::any(&refFish));
-    };
+    { Service<IHudScreens>::Get().ShowFishMenu(std::any(&refFish)); };
 
     // Other fish cells and the map's walk areas follow the stone and the play-time watch.
     CStoneManager::Hooks().refreshFishCells = &RefreshFishCells;
@@ -117,9 +116,6 @@ void FillFishManagerHooks()
             PlayerObject* user = root != nullptr ? root->owner() : nullptr;
             return user != nullptr ? user->userData().stone.evolutionLevel : 0;
         };
-
-    CMainUI::hooks().liveFishCount = &CFishManager::GetCurrentLiveCount;
-    CMainUI::hooks().maxLiveFishCount = &CFishManager::GetMaxLiveCount;
 }
 
 } // namespace ExpansionMap

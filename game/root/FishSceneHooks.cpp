@@ -130,10 +130,6 @@ void FillCreationHooks()
             flight->SetTarget(target);
         }
     };
-
-    const auto creating = [] { return CFishCreationView::IsPlayCreationEffect; };
-    CNotificationPool::hooks().isPlayCreationEffect = creating;
-    CMainUI::hooks().isPlayCreationEffect = creating;
 }
 
 void FillBubbleHooks()

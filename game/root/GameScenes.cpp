@@ -68,7 +68,6 @@ void FillUiHooks()
     FillFishManagerHooks();
     FillFishSceneHooks();
     FillFishUnlockHooks();
-    CUIManager::hooks().quitApplication = [] { lumar::Application::Quit(0); };
     CPlayTimeManager::Hooks().sendPlayIdleTime = &UnlockActionSender::SendPlayIdleTime;
     RegisterEffectComponents();
     RegisterSchoolBirdPathComponents();
@@ -112,28 +111,8 @@ void FillUiHooks()
                orbit->CameraMode() == UltimateOrbitCamera::CAMERA_MODE::ORBIT_CUSTOM;
     };
     MultiTouchDetector::Hooks().isTutorialPlaying = &standin::CTutorialManager::isPlaying;
-    CTitlePage::hooks().enterGamePlay = []
-    {
-        if (CGameManager* root = CGameManager::KeptInstance())
-            root->StartPlay();
-    };
-    CButtonViewEffectManager::onShopTabShown = []
-    {
-        using Tutorial = standin::CTutorialManager;
-        if (!CApiManager::Instance().IsOffline() &&
-            Tutorial::IsNeedToPlayTutorial(Tutorial::START_CONDITION::SHOP_SUBMENU))
-            Tutorial::StartTutorial(Tutorial::START_CONDITION::SHOP_SUBMENU);
-    };
     // The HUD's controllers and its hooks; last, since it adds to the managers' hooks set above.
     RegisterHudHooks();
-    FillProgressViewHooks();
-    // The menu's tabs come with the player, whose records their cells show.
-    CUIManager::hooks().initializeMainScreens = [hud = CUIManager::hooks().initializeMainScreens]
-    {
-        MainMenuTabs::Attach();
-        if (hud)
-            hud();
-    };
 }
 
 void RegisterGameScenes()

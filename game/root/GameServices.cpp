@@ -5,6 +5,9 @@
 
 #include "engine/core/Log.h"
 #include "game/base/Service.h"
+#include "game/root/CameraRig.h"
+#include "game/root/CoralStoneHooks.h"
+#include "game/root/HudServices.h"
 #include "game/root/ScreenServices.h"
 #include "game/root/SoundHooks.h"
 
@@ -26,19 +29,40 @@ void InstallGameServices()
     static TermsActionsService termsActions;
     static GatewayReportsService gatewayReports;
     static AccountSwitchingService accountSwitching;
+    static ProgressHudService progressHud;
+    static MainScreensService mainScreens;
+    static TutorialsService tutorials;
+    static ApplicationService application;
+    static PlayStartService playStart;
+    static HudCameraService hudCamera;
+    static HudScreensService hudScreens;
+    static HudNewsService hudNews;
+    static HudFishService hudFish;
+    static HudShopService hudShop;
     Service<IUiSounds>::Install(&uiSounds);
     Service<IServerPopupActions>::Install(&serverPopupActions);
     Service<ITermsActions>::Install(&termsActions);
     Service<IGatewayReports>::Install(&gatewayReports);
     Service<IAccountSwitching>::Install(&accountSwitching);
+    Service<IProgressHud>::Install(&progressHud);
+    Service<IMainScreens>::Install(&mainScreens);
+    Service<ITutorials>::Install(&tutorials);
+    Service<IApplication>::Install(&application);
+    Service<IPlayStart>::Install(&playStart);
+    Service<IHudCamera>::Install(&hudCamera);
+    Service<IHudScreens>::Install(&hudScreens);
+    Service<IHudNews>::Install(&hudNews);
+    Service<IHudFish>::Install(&hudFish);
+    Service<IHudShop>::Install(&hudShop);
 }
 
 std::vector<std::string_view> MissingGameServices()
 {
     std::vector<std::string_view> missing;
     // The screens', services' and HUD's needs.
-    CollectMissing<IUiSounds, IServerPopupActions, ITermsActions, IGatewayReports, IAccountSwitching>(
-        missing);
+    CollectMissing<IUiSounds, IServerPopupActions, ITermsActions, IGatewayReports, IAccountSwitching,
+                   IProgressHud, IMainScreens, ITutorials, IApplication, IPlayStart, IHudCamera, IHudScreens,
+                   IHudNews, IHudFish, IHudShop>(missing);
     return missing;
 }
 

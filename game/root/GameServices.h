@@ -17,6 +17,16 @@ namespace ExpansionMap
 // | ITermsActions | game/screens/ITermsActions.h | TermsActionsService (ScreenServices.h) |
 // | IGatewayReports | game/services/IGatewayReports.h | GatewayReportsService (ScreenServices.h) |
 // | IAccountSwitching | game/services/IAccountSwitching.h | AccountSwitchingService (ScreenServices.h) |
+// | IProgressHud | game/ui/menus/IProgressHud.h | ProgressHudService (CoralStoneHooks.h) |
+// | IMainScreens | game/ui/IMainScreens.h | MainScreensService (HudServices.h) |
+// | ITutorials | game/ui/ITutorials.h | TutorialsService (HudServices.h) |
+// | IApplication | game/ui/IApplication.h | ApplicationService (HudServices.h) |
+// | IPlayStart | game/ui/IPlayStart.h | PlayStartService (HudServices.h) |
+// | IHudCamera | game/ui/IHudCamera.h | HudCameraService (CameraRig.h) |
+// | IHudScreens | game/ui/hud/IHudScreens.h | HudScreensService (HudServices.h) |
+// | IHudNews | game/ui/hud/IHudNews.h | HudNewsService (HudServices.h) |
+// | IHudFish | game/ui/hud/IHudFish.h | HudFishService (HudServices.h) |
+// | IHudShop | game/ui/hud/IHudShop.h | HudShopService (HudServices.h) |
 
 // Installs every implementation (RegisterGameScenes calls it). Safe to call again.
 void InstallGameServices();

@@ -43,9 +43,8 @@ public:
         lumar::ui::UiSystem::Install(driver.engine(), options);
         ASSERT_TRUE(lumar::ui::Localization::Shared().LoadDefault());
         lumar::ui::Localization::Shared().SetLanguage("en");
-        CUIManager::hooks() = {};
-        CUIManager::hooks().quitApplication = [this] { ++quits; };
-        services.emplace(sounds);
+        fakes.emplace();
+        fakes->application.quit = [this] { ++quits; };
         BeforeCreate();
         CUIManager::Create();
         ui = &CUIManager::Instance();
@@ -61,9 +60,8 @@ public:
         lumar::ui::UiSystem::Uninstall();
         driver.engine().RemoveFrameHook(inputHook);
         lumar::platform::Input::Reset();
-        CUIManager::hooks() = {};
         CUIManager::ClearControllers();
-        services.reset();
+        fakes.reset();
     }
 
     // Runs before the registry is made (controller registrations of a test).
@@ -154,8 +152,8 @@ public:
     int shows = 0;
     int hides = 0;
     int quits = 0;
-    FakeUiSounds sounds;
-    std::optional<ScopedServices<IUiSounds>> services;
+    // The do-nothing stand-ins of what the screens ask of higher floors; tests fill their functions.
+    std::optional<UiFakes> fakes;
 };
 
 } // namespace ExpansionMap::testing

@@ -99,8 +99,7 @@ protected:
     std::unique_ptr<lumar::platform::Window> window;
     int renderHook = 0;
     CUIManager* ui = nullptr;
-    FakeUiSounds sounds;
-    ScopedServices<IUiSounds> soundsGuard{sounds};
+    UiFakes fakes;
 };
 
 } // namespace ExpansionMap::testing
