@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
@@ -38,20 +37,14 @@
 #include "game/scene/UltimateOrbitCamera.h"
 #include "game/scene/effects/CParticleDirectionController.h"
 #include "game/scene/effects/EffectComponents.h"
-#include "game/screens/CPopupDataConflict.h"
 #include "game/screens/CPopupNetworkLoading.h"
-#include "game/screens/CPopupServer.h"
 #include "game/screens/CTermsAgreementManager.h"
 #include "game/screens/ScreenControllers.h"
-#include "game/services/CSocialManager.h"
 #include "game/services/GlobalExceptionHandler.h"
 #include "game/services/ServiceControllers.h"
 #include "game/tables/CTableManager.h"
-#include "game/ui/CButtonViewEffectManager.h"
-#include "game/ui/CTitlePage.h"
 #include "game/ui/CUIManager.h"
 #include "game/ui/hud/HudHooks.h"
-#include "game/ui/menus/ProgressViews.h"
 #include "game/userdata/CPlayTimeManager.h"
 #include "game/userdata/OptionKey.h"
 

@@ -4,7 +4,6 @@
 #include "engine/core/Routine.h"
 #include "game/ui/CMainBtnAniamtion.h"
 
-#include <functional>
 #include <optional>
 #include <vector>
 

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <functional>
-
 #include "engine/core/Component.h"
 
 namespace ExpansionMap

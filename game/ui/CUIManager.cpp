@@ -4,7 +4,6 @@
 #include <array>
 
 #include "engine/anim/Animation.h"
-#include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 #include "engine/core/Weak.h"

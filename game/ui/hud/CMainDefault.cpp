@@ -6,7 +6,6 @@
 #include "game/ui/CUIManager.h"
 #include "game/ui/IHudCamera.h"
 #include "game/ui/ITutorials.h"
-#include "game/ui/hud/ComingSoon.h"
 #include "game/ui/hud/CMainTop.h"
 #include "game/ui/hud/CMainUI.h"
 #include "game/ui/hud/IHudNews.h"

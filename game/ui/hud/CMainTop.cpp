@@ -11,7 +11,6 @@
 #include "game/ui/CUIManager.h"
 #include "game/ui/IHudCamera.h"
 #include "game/ui/ITutorials.h"
-#include "game/ui/hud/ComingSoon.h"
 #include "game/ui/hud/IHudNews.h"
 #include "game/ui/hud/IHudScreens.h"
 #include "game/userdata/CUser.h"

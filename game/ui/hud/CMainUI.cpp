@@ -20,7 +20,6 @@
 #include "game/ui/CUIManager.h"
 #include "game/ui/IHudCamera.h"
 #include "game/ui/ITutorials.h"
-#include "game/ui/hud/ComingSoon.h"
 #include "game/ui/hud/CMainDefault.h"
 #include "game/ui/hud/CMainNextFishNotiSlot.h"
 #include "game/ui/hud/IHudFish.h"
