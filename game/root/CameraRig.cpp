@@ -17,11 +17,8 @@
 #include "game/scene/CEnvManager.h"
 #include "game/scene/CMapManager.h"
 #include "game/scene/UltimateOrbitCamera.h"
-#include "game/ui/CTitlePage.h"
 #include "game/ui/CUIManager.h"
 #include "game/ui/hud/CMainDefault.h"
-#include "game/ui/hud/CMainTop.h"
-#include "game/ui/hud/CMainUI.h"
 #include "game/ui/menus/ProgressViews.h"
 
 namespace ExpansionMap
@@ -87,42 +84,55 @@ void FillCameraHooks()
         return root != nullptr && root->stoneView != nullptr ? root->stoneView->cameraTargetStone.get()
                                                              : nullptr;
     };
+}
 
-    // The HUD's view button switches camera touch; its reset button eases back to the stone view.
-    CMainTop::Hooks& top = CMainTop::hooks();
-    top.isTouchEnable = []
-    {
-        const UltimateOrbitCamera* camera = Orbit();
-        return camera != nullptr && camera->isTouchEnable();
-    };
-    top.setTouchEnable = [](bool enable)
-    {
-        if (UltimateOrbitCamera* camera = Orbit())
-            camera->EnableTouchControl(enable);
-    };
-    top.viewReset = []
-    {
-        CCameraManager& cameras = CCameraManager::Instance();
-        cameras.ViewReset(kViewResetSeconds, {});
-        if (UltimateOrbitCamera* camera = cameras.OrbitCamera())
-            camera->EnableTouchControl(false);
-    };
-    CMainUI::hooks().hasOrbitCamera = [] { return Orbit() != nullptr; };
-    CMainUI::hooks().setOrbitLimitPosY = [](float limitPosY)
-    {
-        if (UltimateOrbitCamera* camera = Orbit())
-            camera->limitPosY = limitPosY;
-    };
-    CTitlePage::hooks().focusIntroCamera = []
-    {
-        CCameraManager::Instance().SetCameraFocusToViewProperty(
-            CCameraViewProperty::VIEW_TARGET::INTRO, UltimateOrbitCamera::CAMERA_MODE::ORBIT_ANIMATION);
-    };
-    CMainDefault::hooks().focusStoneKeepMode = []
-    {
-        CCameraManager::Instance().SetCameraFocusToViewProperty(CCameraViewProperty::VIEW_TARGET::STONE,
-                                                                UltimateOrbitCamera::CAMERA_MODE::KEEP);
-    };
+// The camera manager comes with the rig; until then the HUD's camera calls do nothing.
+void HudCameraService::FocusIntroView()
+{
+    if (CCameraManager* cameras = CCameraManager::KeptInstance())
+        cameras->SetCameraFocusToViewProperty(CCameraViewProperty::VIEW_TARGET::INTRO,
+                                              UltimateOrbitCamera::CAMERA_MODE::ORBIT_ANIMATION);
+}
+
+void HudCameraService::FocusStoneKeepMode()
+{
+    if (CCameraManager* cameras = CCameraManager::KeptInstance())
+        cameras->SetCameraFocusToViewProperty(CCameraViewProperty::VIEW_TARGET::STONE,
+                                              UltimateOrbitCamera::CAMERA_MODE::KEEP);
+}
+
+// The HUD's view button switches camera touch; its reset button eases back to the stone view.
+bool HudCameraService::IsTouchEnabled()
+{
+    const UltimateOrbitCamera* camera = Orbit();
+    return camera != nullptr && camera->isTouchEnable();
+}
+
+void HudCameraService::SetTouchEnabled(bool enable)
+{
+    if (UltimateOrbitCamera* camera = Orbit())
+        camera->EnableTouchControl(enable);
+}
+
+void HudCameraService::ResetView()
+{
+    CCameraManager* cameras = CCameraManager::KeptInstance();
+    if (cameras == nullptr)
+        return;
+    cameras->ViewReset(kViewResetSeconds, {});
+    if (UltimateOrbitCamera* camera = cameras->OrbitCamera())
+        camera->EnableTouchControl(false);
+}
+
+bool HudCameraService::HasOrbitCamera()
+{
+    return Orbit() != nullptr;
+}
+
+void HudCameraService::SetOrbitLimitPosY(float limitPosY)
+{
+    if (UltimateOrbitCamera* camera = Orbit())
+        camera->limitPosY = limitPosY;
 }
 
 void PlaceCameraOnView(CCameraViewProperty::VIEW_TARGET view)

@@ -194,44 +194,74 @@ CMainUI* Hud()
 }
 
 // Runs `redraw` on the HUD when the registry has one.
-template <class F> std::function<void()> OnHud(F redraw)
+template <class F> void OnHud(F redraw)
 {
-    return [redraw]
-    {
-        if (CMainUI* hud = Hud())
-            redraw(*hud);
-    };
+    if (CMainUI* hud = Hud())
+        redraw(*hud);
 }
 
 } // namespace
 
-void FillProgressViewHooks()
+void ProgressHudService::RefreshVitality()
 {
-    ProgressViewHooks& views = ProgressViews();
-    views.refreshVitality = OnHud(
+    OnHud(
         [](CMainUI& hud)
         {
             if (CUser* user = CUser::Current())
                 hud.OnRefresh_Vitality(user->userData().vitality.currentVitality);
         });
-    views.refreshVitalitySec = OnHud([](CMainUI& hud) { hud.OnRefresh_Vitality_Sec(); });
-    views.effectVitalitySec = OnHud([](CMainUI& hud) { hud.OnEffect_Vitality_Sec(); });
-    views.refreshVitalityTap = OnHud([](CMainUI& hud) { hud.OnRefresh_Vitality_Tap(); });
-    views.effectVitalityTap = OnHud([](CMainUI& hud) { hud.OnEffect_Vitality_Tap(); });
-    views.refreshFish = OnHud([](CMainUI& hud) { hud.OnRefresh_Fish(); });
-    views.effectFish = OnHud([](CMainUI& hud) { hud.OnEffect_Fish(); });
-    views.effectVitalityGet = [](const BigInteger& vitality)
-    {
-        if (CMainUI* hud = Hud())
-            hud->OnEffect_VitalityGet(vitality);
-    };
-    views.showToast = [](const std::string& text, const std::string& icon)
-    {
-        if (CNotificationPool* pool = CNotificationPool::Current())
-            pool->Refresh(icon, text, 30.0f, 30.0f);
-    };
-    views.showTapLabel = [](const std::string& amount, const glm::vec3& world, float scaleX, float scaleY)
-    { CStoneVitalityPool::Show(amount, world.x, world.y, world.z, scaleX, scaleY); };
+}
+
+void ProgressHudService::RefreshVitalitySec()
+{
+    OnHud([](CMainUI& hud) { hud.OnRefresh_Vitality_Sec(); });
+}
+
+void ProgressHudService::EffectVitalitySec()
+{
+    OnHud([](CMainUI& hud) { hud.OnEffect_Vitality_Sec(); });
+}
+
+void ProgressHudService::RefreshVitalityTap()
+{
+    OnHud([](CMainUI& hud) { hud.OnRefresh_Vitality_Tap(); });
+}
+
+void ProgressHudService::EffectVitalityTap()
+{
+    OnHud([](CMainUI& hud) { hud.OnEffect_Vitality_Tap(); });
+}
+
+void ProgressHudService::RefreshFish()
+{
+    OnHud([](CMainUI& hud) { hud.OnRefresh_Fish(); });
+}
+
+void ProgressHudService::EffectFish()
+{
+    OnHud([](CMainUI& hud) { hud.OnEffect_Fish(); });
+}
+
+void ProgressHudService::EffectVitalityGet(const BigInteger& vitality)
+{
+    OnHud([&vitality](CMainUI& hud) { hud.OnEffect_VitalityGet(vitality); });
+}
+
+void ProgressHudService::ShowToast(const std::string& text, const std::string& icon)
+{
+    if (CNotificationPool* pool = CNotificationPool::Current())
+        pool->Refresh(icon, text, 30.0f, 30.0f);
+}
+
+void ProgressHudService::ShowTapLabel(const std::string& amount, const glm::vec3& world, float scaleX,
+                                      float scaleY)
+{
+    CStoneVitalityPool::Show(amount, world.x, world.y, world.z, scaleX, scaleY);
+}
+
+bool ProgressHudService::IsPhotoPopupOpen()
+{
+    return CUIManager::Exists() && CUIManager::Instance().IsShowing(UI_STATE::POPUP_CAMERA);
 }
 
 } // namespace ExpansionMap

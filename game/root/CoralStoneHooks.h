@@ -1,5 +1,12 @@
 #pragma once
 
+#include <string>
+
+#include <glm/vec3.hpp>
+
+#include "game/base/BigInteger.h"
+#include "game/ui/menus/IProgressHud.h"
+
 namespace ExpansionMap
 {
 
@@ -8,8 +15,22 @@ namespace ExpansionMap
 // "UI_StoneTalk", the stone's faces and the coral camera flight.
 void FillCoralAndStoneHooks();
 
-// Fills the progress views' hooks with the main HUD's redraws and effects, the notification pool's
-// toasts and the floating vitality text of a tap.
-void FillProgressViewHooks();
+// The progress views' HUD: the main HUD's redraws and effects, the notification pool's toasts, the
+// floating vitality text of a tap, and the registry's photo popup.
+class ProgressHudService : public IProgressHud
+{
+public:
+    void RefreshVitality() override;
+    void RefreshVitalitySec() override;
+    void EffectVitalitySec() override;
+    void RefreshVitalityTap() override;
+    void EffectVitalityTap() override;
+    void RefreshFish() override;
+    void EffectFish() override;
+    void EffectVitalityGet(const BigInteger& vitality) override;
+    void ShowToast(const std::string& text, const std::string& icon) override;
+    void ShowTapLabel(const std::string& amount, const glm::vec3& world, float scaleX, float scaleY) override;
+    bool IsPhotoPopupOpen() override;
+};
 
 } // namespace ExpansionMap

@@ -29,6 +29,7 @@
 #include "game/ui/UI_STATE.h"
 #include "game/ui/hud/CMainNextFishNotiSlot.h"
 #include "game/ui/hud/CMainUI.h"
+#include "game/ui/hud/IHudScreens.h"
 #include "game/userdata/CPlayTimeManager.h"
 #include "game/userdata/CUser.h"
 
@@ -143,8 +144,7 @@ public:
     }
     void ShowFishMenu(const RefFish& refFish) override
     {
-        if (const auto& show = CMainUI::hooks().showFishMenu)
-            show(std::any(&refFish));
+        Service<IHudScreens>::Get().ShowFishMenu(std::any(&refFish));
     }
     void PopupGuideAndShowPearlShop() override { CMainUI::PopupGuideAndShowPearlShop(); }
 };
@@ -220,9 +220,6 @@ void FillFishManagerHooks()
     CStoneManager::Hooks().refreshFishCells = &RefreshFishCells;
     CStoneManager::Hooks().enableExpansionStep = &EnableExpansionStep;
     CPlayTimeManager::Hooks().refreshFishCells = &RefreshFishCells;
-
-    CMainUI::hooks().liveFishCount = &CFishManager::GetCurrentLiveCount;
-    CMainUI::hooks().maxLiveFishCount = &CFishManager::GetMaxLiveCount;
 }
 
 } // namespace ExpansionMap

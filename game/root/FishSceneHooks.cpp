@@ -175,9 +175,6 @@ FishCreationScenesService creationScenes;
 void FillCreationHooks()
 {
     CFishCreateEffect::RegisterComponent();
-    const auto creating = [] { return CFishCreationView::IsPlayCreationEffect; };
-    CNotificationPool::hooks().isPlayCreationEffect = creating;
-    CMainUI::hooks().isPlayCreationEffect = creating;
 }
 } // namespace
 

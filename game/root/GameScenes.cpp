@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
@@ -37,20 +36,14 @@
 #include "game/scene/UltimateOrbitCamera.h"
 #include "game/scene/effects/CParticleDirectionController.h"
 #include "game/scene/effects/EffectComponents.h"
-#include "game/screens/CPopupDataConflict.h"
 #include "game/screens/CPopupNetworkLoading.h"
-#include "game/screens/CPopupServer.h"
 #include "game/screens/CTermsAgreementManager.h"
 #include "game/screens/ScreenControllers.h"
-#include "game/services/CSocialManager.h"
 #include "game/services/GlobalExceptionHandler.h"
 #include "game/services/ServiceControllers.h"
 #include "game/tables/CTableManager.h"
-#include "game/ui/CButtonViewEffectManager.h"
-#include "game/ui/CTitlePage.h"
 #include "game/ui/CUIManager.h"
 #include "game/ui/hud/HudHooks.h"
-#include "game/ui/menus/ProgressViews.h"
 #include "game/userdata/CPlayTimeManager.h"
 #include "game/userdata/OptionKey.h"
 
@@ -66,9 +59,6 @@ void FillUiHooks()
     FillFishManagerHooks();
     FillFishSceneHooks();
     FillFishUnlockHooks();
-    CUIManager::hooks().quitApplication = [] { lumar::Application::Quit(0); };
-    CPopupServer::hooks().changeAccount = [] { CSocialManager::Instance().ChangeAccount(); };
-    CSocialManager::Hooks().showDataConflict = &CPopupDataConflict::Show;
     CPlayTimeManager::Hooks().sendPlayIdleTime = &UnlockActionSender::SendPlayIdleTime;
     RegisterEffectComponents();
     RegisterSchoolBirdPathComponents();
@@ -112,28 +102,8 @@ void FillUiHooks()
                orbit->CameraMode() == UltimateOrbitCamera::CAMERA_MODE::ORBIT_CUSTOM;
     };
     MultiTouchDetector::Hooks().isTutorialPlaying = &standin::CTutorialManager::isPlaying;
-    CTitlePage::hooks().enterGamePlay = []
-    {
-        if (CGameManager* root = CGameManager::KeptInstance())
-            root->StartPlay();
-    };
-    CButtonViewEffectManager::onShopTabShown = []
-    {
-        using Tutorial = standin::CTutorialManager;
-        if (!CApiManager::Instance().IsOffline() &&
-            Tutorial::IsNeedToPlayTutorial(Tutorial::START_CONDITION::SHOP_SUBMENU))
-            Tutorial::StartTutorial(Tutorial::START_CONDITION::SHOP_SUBMENU);
-    };
     // The HUD's controllers and its hooks; last, since it adds to the managers' hooks set above.
     RegisterHudHooks();
-    FillProgressViewHooks();
-    // The menu's tabs come with the player, whose records their cells show.
-    CUIManager::hooks().initializeMainScreens = [hud = CUIManager::hooks().initializeMainScreens]
-    {
-        MainMenuTabs::Attach();
-        if (hud)
-            hud();
-    };
 }
 
 void RegisterGameScenes()

@@ -28,6 +28,11 @@
 #include "game/root/FishManagerHooks.h"
 #include "game/root/FishSceneHooks.h"
 #include "game/root/FishUnlockHooks.h"
+#include "game/root/CameraRig.h"
+#include "game/root/CoralStoneHooks.h"
+#include "game/root/HudServices.h"
+#include "game/root/ScreenServices.h"
+#include "game/root/SoundHooks.h"
 
 namespace ExpansionMap
 {
@@ -46,17 +51,51 @@ void InstallGameServices()
     InstallFishManagerServices();
     InstallFishSceneServices();
     InstallFishUnlockServices();
+    // The screens', services' and HUD's needs.
+    static UiSoundsService uiSounds;
+    static ServerPopupActionsService serverPopupActions;
+    static TermsActionsService termsActions;
+    static GatewayReportsService gatewayReports;
+    static AccountSwitchingService accountSwitching;
+    static ProgressHudService progressHud;
+    static MainScreensService mainScreens;
+    static TutorialsService tutorials;
+    static ApplicationService application;
+    static PlayStartService playStart;
+    static HudCameraService hudCamera;
+    static HudScreensService hudScreens;
+    static HudNewsService hudNews;
+    static HudFishService hudFish;
+    static HudShopService hudShop;
+    Service<IUiSounds>::Install(&uiSounds);
+    Service<IServerPopupActions>::Install(&serverPopupActions);
+    Service<ITermsActions>::Install(&termsActions);
+    Service<IGatewayReports>::Install(&gatewayReports);
+    Service<IAccountSwitching>::Install(&accountSwitching);
+    Service<IProgressHud>::Install(&progressHud);
+    Service<IMainScreens>::Install(&mainScreens);
+    Service<ITutorials>::Install(&tutorials);
+    Service<IApplication>::Install(&application);
+    Service<IPlayStart>::Install(&playStart);
+    Service<IHudCamera>::Install(&hudCamera);
+    Service<IHudScreens>::Install(&hudScreens);
+    Service<IHudNews>::Install(&hudNews);
+    Service<IHudFish>::Install(&hudFish);
+    Service<IHudShop>::Install(&hudShop);
 }
 
 std::vector<std::string_view> MissingGameServices()
 {
     std::vector<std::string_view> missing;
-    CollectMissing<>(missing);
     // Fish (game/fish, game/fish/ai)
     CollectMissing<IFishMap, IGameFishView, IFishHud, IFishScreens, ITutorialState, ICashPayments,
                    IBoosterBonuses, IFishVisibility, ISparkFlights, IPhotoMode, ICreationCamera, IFishSounds,
                    IFishNotices, IFishCreationScenes, IUiSprites, IServerPing, IRewardedVideos,
                    IArtifactBonuses, IUnlockAnnouncements>(missing);
+    // The screens', services' and HUD's needs.
+    CollectMissing<IUiSounds, IServerPopupActions, ITermsActions, IGatewayReports, IAccountSwitching,
+                   IProgressHud, IMainScreens, ITutorials, IApplication, IPlayStart, IHudCamera, IHudScreens,
+                   IHudNews, IHudFish, IHudShop>(missing);
     return missing;
 }
 

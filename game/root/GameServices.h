@@ -12,7 +12,6 @@ namespace ExpansionMap
 //
 // | interface | declared in | implemented in root/ by |
 // |---|---|---|
-// (none yet: the hook tables of the floors become interfaces one concern at a time)
 // | IFishMap | game/fish/ai | FishMapService (FishCoreHooks.cpp) |
 // | IGameFishView | game/fish | GameFishViewService (FishManagerHooks.cpp) |
 // | IFishHud | game/fish | FishHudService (FishManagerHooks.cpp) |
@@ -32,6 +31,21 @@ namespace ExpansionMap
 // | IRewardedVideos | game/fish | RewardedVideosService (FishUnlockHooks.cpp) |
 // | IArtifactBonuses | game/fish | ArtifactBonusesService (FishUnlockHooks.cpp): not built, 0 |
 // | IUnlockAnnouncements | game/fish | UnlockAnnouncementsService (FishUnlockHooks.cpp) |
+// | IUiSounds | game/ui/IUiSounds.h | UiSoundsService (SoundHooks.h) |
+// | IServerPopupActions | game/screens/IServerPopupActions.h | ServerPopupActionsService (ScreenServices.h) |
+// | ITermsActions | game/screens/ITermsActions.h | TermsActionsService (ScreenServices.h) |
+// | IGatewayReports | game/services/IGatewayReports.h | GatewayReportsService (ScreenServices.h) |
+// | IAccountSwitching | game/services/IAccountSwitching.h | AccountSwitchingService (ScreenServices.h) |
+// | IProgressHud | game/ui/menus/IProgressHud.h | ProgressHudService (CoralStoneHooks.h) |
+// | IMainScreens | game/ui/IMainScreens.h | MainScreensService (HudServices.h) |
+// | ITutorials | game/ui/ITutorials.h | TutorialsService (HudServices.h) |
+// | IApplication | game/ui/IApplication.h | ApplicationService (HudServices.h) |
+// | IPlayStart | game/ui/IPlayStart.h | PlayStartService (HudServices.h) |
+// | IHudCamera | game/ui/IHudCamera.h | HudCameraService (CameraRig.h) |
+// | IHudScreens | game/ui/hud/IHudScreens.h | HudScreensService (HudServices.h) |
+// | IHudNews | game/ui/hud/IHudNews.h | HudNewsService (HudServices.h) |
+// | IHudFish | game/ui/hud/IHudFish.h | HudFishService (HudServices.h) |
+// | IHudShop | game/ui/hud/IHudShop.h | HudShopService (HudServices.h) |
 
 // Installs every implementation (RegisterGameScenes calls it). Safe to call again.
 void InstallGameServices();

@@ -5,8 +5,6 @@
 #include "game/progression/CCoralManager.h"
 #include "game/progression/CStoneManager.h"
 #include "game/scene/AudioManager.h"
-#include "game/screens/CPopupServer.h"
-#include "game/ui/CUIManager.h"
 
 namespace ExpansionMap
 {
@@ -38,8 +36,16 @@ void FillSoundHooks()
     CStoneManager::Hooks().playEffectSound = &PlayNamed;
     CCoralManager::Hooks().playEffectSound = &PlayNamed;
     CCoralDyeManager::Hooks().playEffectSound = &PlayNamed;
-    CUIManager::hooks().playButtonClick = [] { PlayClip(&AudioManager::buttonClick); };
-    CPopupServer::hooks().playAppearSound = [] { PlayClip(&AudioManager::appear); };
+}
+
+void UiSoundsService::PlayButtonClick()
+{
+    PlayClip(&AudioManager::buttonClick);
+}
+
+void UiSoundsService::PlayAppearSound()
+{
+    PlayClip(&AudioManager::appear);
 }
 
 } // namespace ExpansionMap

@@ -1,11 +1,21 @@
 #pragma once
 
+#include "game/ui/IUiSounds.h"
+
 namespace ExpansionMap
 {
 
+// The screens' button click and the server popup's appear sound.
+class UiSoundsService : public IUiSounds
+{
+public:
+    void PlayButtonClick() override;
+    void PlayAppearSound() override;
+};
+
 // Fills the sound hooks of the floors below with the audio manager's effects: the stone's bubbles
-// and level-up sounds, the corals' and coral sets' effects, the screen registry's button click and
-// the server popup's appear sound. Each plays nothing while there is no audio manager.
+// and level-up sounds and the corals' and coral sets' effects. Each plays nothing while there is no
+// audio manager.
 void FillSoundHooks();
 
 } // namespace ExpansionMap

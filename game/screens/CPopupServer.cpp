@@ -7,10 +7,12 @@
 #include "engine/core/Transform.h"
 #include "engine/core/Weak.h"
 #include "engine/ui/Text.h"
-#include "game/frame/Utility.h"
+#include "game/base/Service.h"
 #include "game/screens/CPopupChangeAccount.h"
+#include "game/screens/IServerPopupActions.h"
 #include "game/screens/PlaydataSummary.h"
 #include "game/ui/CUIManager.h"
+#include "game/ui/IUiSounds.h"
 
 namespace ExpansionMap
 {
@@ -39,12 +41,6 @@ KindTexts TextsOf(CPopupServer::POPUP kind)
 }
 
 } // namespace
-
-CPopupServer::Hooks& CPopupServer::hooks()
-{
-    static Hooks value;
-    return value;
-}
 
 CPopupServer* CPopupServer::Find()
 {
@@ -172,8 +168,7 @@ void CPopupServer::Refresh(POPUP popupType, bool showCloseButton, Callback callb
         CUIManager::set_active_obj(it->second, true);
     currentPopup = popupType;
     RefreshText();
-    if (const auto& sound = hooks().playAppearSound)
-        sound();
+    Service<IUiSounds>::Get().PlayAppearSound();
 }
 
 void CPopupServer::RefreshText()
@@ -204,15 +199,11 @@ void CPopupServer::OnButtonRetry()
     isOK = true;
     if (currentPopup == POPUP::CHANGE_ACCOUNT)
     {
-        if (const auto& change = hooks().changeAccount)
-            change();
+        Service<IServerPopupActions>::Get().ChangeAccount();
     }
     else if (currentPopup == POPUP::UPDATE)
     {
-        if (const auto& store = hooks().openStore)
-            store();
-        else
-            Utility::GotoStore();
+        Service<IServerPopupActions>::Get().OpenStore();
     }
     ClosePopup();
 }

@@ -43,16 +43,6 @@ public:
     };
     using Callback = std::function<void(POPUP, bool)>;
 
-    // What the popup asks of higher floors; the game root fills these in. Empty hooks do nothing,
-    // except openStore, which defaults to Utility::GotoStore.
-    struct Hooks
-    {
-        std::function<void()> changeAccount;   // CSocialManager::ChangeAccount
-        std::function<void()> openStore;       // the game's store page
-        std::function<void()> playAppearSound; // the audio manager's appear effect
-    };
-    static Hooks& hooks();
-
     static void Show(POPUP popupType, bool showCloseButton, Callback callback);
     static void ShowWithBlackBG(POPUP popupType, bool showCloseButton, Callback callback);
     // The account-change confirmation over the data that the change discards (none: "-" texts).

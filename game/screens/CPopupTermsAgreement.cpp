@@ -9,7 +9,9 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Toggle.h"
+#include "game/base/Service.h"
 #include "game/screens/CTermsAgreementManager.h"
+#include "game/screens/ITermsActions.h"
 #include "game/screens/PlaydataSummary.h"
 #include "game/ui/CUIManager.h"
 #include "game/ui/hud/ComingSoon.h"
@@ -284,9 +286,7 @@ void CPopupTermsAgreement_Cell::OnClickBtLink()
         ShowComingSoon();
         return;
     }
-    if (!CTermsAgreementManager::hooks().openUrl)
-        lumar::Log::Info("terms: open {}", url);
-    CallOrComingSoon(CTermsAgreementManager::hooks().openUrl, url);
+    Service<ITermsActions>::Get().OpenUrl(url);
 }
 
 } // namespace ExpansionMap

@@ -6,18 +6,14 @@
 #include "engine/core/Log.h"
 #include "engine/core/Weak.h"
 #include "engine/resources/Resources.h"
+#include "game/base/Service.h"
 #include "game/frame/Utility.h"
 #include "game/screens/CPopupTermsAgreement.h"
+#include "game/screens/ITermsActions.h"
 #include "game/screens/PlaydataSummary.h"
 
 namespace ExpansionMap
 {
-
-CTermsAgreementManager::Hooks& CTermsAgreementManager::hooks()
-{
-    static Hooks value;
-    return value;
-}
 
 void CTermsAgreementManager::Initialize(Callback callback)
 {
@@ -94,8 +90,7 @@ void CTermsAgreementManager::OnAgreed(const std::vector<TermsAgreement::Type>& l
 {
     data.AddAgree(list);
     SaveData();
-    if (const auto& event = hooks().sendAgreeEvent)
-        event();
+    Service<ITermsActions>::Get().SendAgreeEvent();
     if (callback)
     {
         const Callback pending = callback;

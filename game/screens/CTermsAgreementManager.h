@@ -18,14 +18,6 @@ class CTermsAgreementManager : public lumar::Component
 public:
     using Callback = std::function<void()>;
 
-    // What the agreement asks of higher floors; the game root fills these in.
-    struct Hooks
-    {
-        std::function<void()> sendAgreeEvent;            // attribution event TurmsAgree
-        std::function<void(const std::string&)> openUrl; // the system browser; empty: logged only
-    };
-    static Hooks& hooks();
-
     static constexpr const char* kScreenResource = "UI/UI_Intro";
     // Setting naming the policy host that the policy pages sit under ("https://host/").
     static constexpr const char* kPolicyHostSetting = "terms.policy_host";

@@ -3,12 +3,14 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Transform.h"
+#include "game/base/Service.h"
 #include "game/frame/CStateManager.h"
 #include "game/services/CConnectionCheckState.h"
 #include "game/services/CGatewayLoadingUI.h"
 #include "game/services/CLoginState.h"
 #include "game/services/CMaintenanceCheckState.h"
 #include "game/services/CUpdateCheckState.h"
+#include "game/services/IGatewayReports.h"
 #include "game/ui/CUIManager.h"
 
 namespace ExpansionMap
@@ -24,16 +26,9 @@ void Deactivate(lumar::Transform& root, const char* path)
 
 } // namespace
 
-CGatewayPage::Hooks& CGatewayPage::hooks()
-{
-    static Hooks h;
-    return h;
-}
-
 void CGatewayPage::SendTrackEvent(TRACK_EVENT event)
 {
-    if (const auto& send = hooks().sendTrackEvent)
-        send(event);
+    Service<IGatewayReports>::Get().SendTrackEvent(event);
 }
 
 void CGatewayPage::LoadGameplayScene()

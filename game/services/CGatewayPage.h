@@ -2,7 +2,6 @@
 
 #include <array>
 #include <cstdint>
-#include <functional>
 #include <string_view>
 #include <utility>
 
@@ -40,15 +39,7 @@ public:
         Splash = 12,
     };
 
-    // The attribution and analytics reports of the gateway. Their services are not built yet, so
-    // the game root leaves these empty; an empty hook reports nothing.
-    struct Hooks
-    {
-        std::function<void(const Protocol::Account&)> setUserIdx; // AttributionManager::SetUserIdx
-        std::function<void(TRACK_EVENT)> sendTrackEvent;          // AttributionManager::SendTrackEvent
-        std::function<void()> sendDailyFirstLogin;                // AnalyticsManager::SendDailyFirstLogin
-    };
-    static Hooks& hooks();
+    // Reports `event` through IGatewayReports.
     static void SendTrackEvent(TRACK_EVENT event);
 
     // The build index of the gameplay scene, which the login loads in place of the gateway scene.

@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 #include "engine/core/Weak.h"
+#include "game/base/Service.h"
 #include "game/net/CApiSender.h"
 #include "game/net/ServerPlaydataUtil.h"
 #include "game/net/UserContainer.h"
@@ -10,6 +11,7 @@
 #include "game/services/CGatewayPage.h"
 #include "game/services/GameServerUtil.h"
 #include "game/services/GatewayDialogs.h"
+#include "game/services/IGatewayReports.h"
 #include "game/ui/CUIManager.h"
 #include "game/userdata/CUserDataQueryManager.h"
 #include "game/userdata/GlobalDataContainer.h"
@@ -23,12 +25,11 @@ namespace
 // The attribution and analytics reports of a login; the account's idx only for an online one.
 void ReportLogin(const Protocol::Account* onlineUser)
 {
-    CGatewayPage::Hooks& hooks = CGatewayPage::hooks();
-    if (onlineUser != nullptr && hooks.setUserIdx)
-        hooks.setUserIdx(*onlineUser);
+    IGatewayReports& reports = Service<IGatewayReports>::Get();
+    if (onlineUser != nullptr)
+        reports.SetUserIdx(*onlineUser);
     CGatewayPage::SendTrackEvent(CGatewayPage::TRACK_EVENT::Login);
-    if (hooks.sendDailyFirstLogin)
-        hooks.sendDailyFirstLogin();
+    reports.SendDailyFirstLogin();
 }
 
 } // namespace

@@ -1,11 +1,12 @@
 #include "game/services/CSocialManager.h"
 
 #include "engine/core/Log.h"
-#include "engine/core/SceneManager.h"
+#include "game/base/Service.h"
 #include "game/frame/PlatformUtil.h"
 #include "game/net/ApiLogText.h"
 #include "game/net/CApiSender.h"
 #include "game/net/UserContainer.h"
+#include "game/services/IAccountSwitching.h"
 #include "game/services/LocalIdentityProvider.h"
 #include "game/userdata/CUserDataQueryManager.h"
 
@@ -30,12 +31,6 @@ void SocialCallbackList::Invoke() const
     for (const auto& [id, callback] : held)
         if (callback)
             callback();
-}
-
-CSocialManagerHooks& CSocialManager::Hooks()
-{
-    static CSocialManagerHooks hooks;
-    return hooks;
 }
 
 void CSocialManager::SetProvider(std::unique_ptr<ISocialIdentityProvider> provider)
@@ -130,10 +125,7 @@ void CSocialManager::OnAccountChanged(const std::vector<Protocol::UserPlayData>&
             stored.error);
         return;
     }
-    if (Hooks().reloadGame)
-        Hooks().reloadGame();
-    else
-        lumar::SceneManager::LoadScene("lumar_reload", lumar::LoadSceneMode::Additive);
+    Service<IAccountSwitching>::Get().ReloadGame();
 }
 
 void CSocialManager::OnCallback_InitializeSuccess()
@@ -177,8 +169,7 @@ void CSocialManager::OnCallback_LinkAccount(const Protocol::LinkAccountAck& ack)
     if (ack.situation == 1)
     {
         secretForChangeAccount = ack.secret;
-        if (Hooks().showDataConflict)
-            Hooks().showDataConflict(ack);
+        Service<IAccountSwitching>::Get().ShowDataConflict(ack);
         return;
     }
     account = ack.user;

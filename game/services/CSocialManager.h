@@ -28,15 +28,6 @@ private:
     Id next_ = 1;
 };
 
-// What the social manager sets off on other floors; the game root fills them.
-struct CSocialManagerHooks
-{
-    // The data-conflict popup for a link that found another account.
-    std::function<void(const Protocol::LinkAccountAck&)> showDataConflict;
-    // Restarts the game on the freshly stored data; empty: loads "lumar_reload" additively.
-    std::function<void()> reloadGame;
-};
-
 // The social login (over an identity provider, by default the machine's LocalIdentityProvider) and
 // the two server calls that go with it: linking the social id to the current game account, and
 // moving this device to the game account that already owns it.
@@ -49,8 +40,6 @@ public:
     static inline SocialCallbackList successSocialInitailize;
     static inline SocialCallbackList successSocialLogin;
     static inline SocialCallbackList successSocialLinkAccount;
-
-    static CSocialManagerHooks& Hooks();
 
     // Replaces the identity provider (tests, another SDK); the manager owns it.
     void SetProvider(std::unique_ptr<ISocialIdentityProvider> provider);

@@ -1,18 +1,16 @@
 #include "game/services/GatewayDialogs.h"
 
-#include "engine/core/Application.h"
+#include "game/base/Service.h"
 #include "game/ui/CPopupDialog.h"
 #include "game/ui/CUIManager.h"
+#include "game/ui/IApplication.h"
 
 namespace ExpansionMap::GatewayDialogs
 {
 
 void QuitApplication()
 {
-    if (const auto& quit = CUIManager::hooks().quitApplication)
-        quit();
-    else
-        lumar::Application::Quit(0);
+    Service<IApplication>::Get().Quit();
 }
 
 void ShowErrorAndQuit(const std::string& titleKey, const std::string& bodyKey)

@@ -5,6 +5,8 @@
 #include "engine/core/Weak.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Selectable.h"
+#include "game/base/Service.h"
+#include "game/ui/ITutorials.h"
 
 #include <algorithm>
 
@@ -101,8 +103,8 @@ void CButtonViewEffectManager::Show_Menu(int type, bool initial)
             for (auto* receiver : obj_parent->GetComponents<IChangeMenuParent>())
                 receiver->OnChangeMenu_Parent(cur_type);
         }
-        if (cur_type == kShopTab && onShopTabShown)
-            onShopTabShown();
+        if (cur_type == kShopTab)
+            Service<ITutorials>::Get().OnShopTabShown();
     }
 
     for (MenuClass& menu : list_menus)

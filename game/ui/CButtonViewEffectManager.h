@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <optional>
 #include <vector>
 
@@ -44,9 +43,7 @@ public:
     static constexpr float TIME_VIEW_EFFECT = 0.18f;
     // The HUD's shop tab: showing it may start the shop-submenu tutorial.
     static constexpr int kShopTab = 3;
-    // Called when tab kShopTab is shown with a fade; the game root fills it with "when online and the
-    // shop-submenu tutorial is due, start it".
-    static inline std::function<void()> onShopTabShown;
+    // Showing tab kShopTab with a fade tells ITutorials::OnShopTabShown.
 
     lumar::GameObject* obj_parent = nullptr;
     std::vector<MenuClass> list_menus;

@@ -4,8 +4,11 @@
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 #include "engine/core/Weak.h"
+#include "game/base/Service.h"
 #include "game/frame/GAME_MESSAGE.h"
 #include "game/ui/CUIManager.h"
+#include "game/ui/IHudCamera.h"
+#include "game/ui/IPlayStart.h"
 #include "game/userdata/CUser.h"
 
 namespace ExpansionMap
@@ -17,20 +20,13 @@ constexpr float kTouchGuardSeconds = 0.3f;
 
 }
 
-CTitlePage::Hooks& CTitlePage::hooks()
-{
-    static Hooks h;
-    return h;
-}
-
 void CTitlePage::Show()
 {
     CUIManager& ui = CUIManager::Instance();
     ui.show(UI_STATE::TITLE_UI);
     if (CTitlePage* page = ui.get_component<CTitlePage>())
         page->Refresh();
-    if (const auto& focus = hooks().focusIntroCamera)
-        focus();
+    Service<IHudCamera>::Get().FocusIntroView();
     if (CUser* user = CUser::Current(); user != nullptr && !user->isDestroyed())
         user->HandleMessage(GAME_MESSAGE::IGNORE_TAP_INPUT);
     ui.SetIgnoreInput(true);
@@ -76,8 +72,7 @@ void CTitlePage::OnStart()
 
 void CTitlePage::EnterGamePlay()
 {
-    if (const auto& enter = hooks().enterGamePlay)
-        enter();
+    Service<IPlayStart>::Get().StartPlay();
 }
 
 } // namespace ExpansionMap

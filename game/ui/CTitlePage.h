@@ -1,7 +1,5 @@
 #pragma once
 
-#include <functional>
-
 #include "engine/core/Component.h"
 
 namespace ExpansionMap
@@ -12,14 +10,6 @@ namespace ExpansionMap
 class CTitlePage : public lumar::Component
 {
 public:
-    // What the title asks of floors above it; the game root fills these in.
-    struct Hooks
-    {
-        std::function<void()> enterGamePlay;    // CGameManager::StartPlay
-        std::function<void()> focusIntroCamera; // the camera to the INTRO view, orbit animation
-    };
-    static Hooks& hooks();
-
     // Shows the title, blocks taps for 0.3 s, turns the camera, stops world taps and the back key.
     static void Show();
 

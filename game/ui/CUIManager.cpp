@@ -4,7 +4,6 @@
 #include <array>
 
 #include "engine/anim/Animation.h"
-#include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 #include "engine/core/Weak.h"
@@ -21,6 +20,7 @@
 #include "engine/ui/Toggle.h"
 #include "engine/ui/UiAnimator.h"
 #include "engine/ui/UiComponents.h"
+#include "game/base/Service.h"
 #include "game/frame/GAME_MESSAGE.h"
 #include "game/scene/MultiTouchDetector_UGUIButton.h"
 #include "game/ui/CDragChecker.h"
@@ -30,6 +30,10 @@
 #include "game/ui/CPopupItemGet.h"
 #include "game/ui/CTitlePage.h"
 #include "game/ui/CUIFontChanger.h"
+#include "game/ui/IApplication.h"
+#include "game/ui/IMainScreens.h"
+#include "game/ui/ITutorials.h"
+#include "game/ui/IUiSounds.h"
 #include "game/ui/UIRoot.h"
 #include "game/ui/UiWidgetComponents.h"
 #include "game/ui/UIScreenHandlers.h"
@@ -149,12 +153,6 @@ constexpr float kClosedScale = 0.9f;
 constexpr float kDimmedPanelAlpha = 0.2f;
 
 } // namespace
-
-CUIManager::Hooks& CUIManager::hooks()
-{
-    static Hooks h;
-    return h;
-}
 
 std::map<UI_STATE, std::pair<std::type_index, CUIManager::ControllerFactory>>& CUIManager::Controllers()
 {
@@ -381,12 +379,7 @@ void CUIManager::add_object(UI_STATE state, const std::string& path, bool is_und
 
     for (lumar::ui::Button* button : object->GetComponentsInChildren<lumar::ui::Button>(false))
     {
-        button->onClick.AddListener(
-            []
-            {
-                if (const auto& click = hooks().playButtonClick)
-                    click();
-            });
+        button->onClick.AddListener([] { Service<IUiSounds>::Get().PlayButtonClick(); });
     }
     if (is_under_popup && popup_root_ != nullptr &&
         object->transform().parent() == popup_root_->transform().parent())
@@ -487,8 +480,7 @@ void CUIManager::hide(UI_STATE state)
     RepositionBlocker();
     if (!keepBlocker)
     {
-        if (const auto& blur = hooks().makeBlurTexture)
-            blur();
+        Service<IApplication>::Get().MakeBlurTexture();
     }
     SendUIMessage(false);
     if (exclusivePopupManager_ != nullptr)
@@ -661,8 +653,7 @@ void CUIManager::OnCreatedUser()
     show(UI_STATE::MAIN_DEFAULT);
     show(UI_STATE::MAIN_UI);
     show(UI_STATE::MAIN_TOP);
-    if (const auto& init = hooks().initializeMainScreens)
-        init();
+    Service<IMainScreens>::Get().InitializeMainScreens();
 }
 
 void CUIManager::ClearUIForActionScene()
@@ -670,8 +661,7 @@ void CUIManager::ClearUIForActionScene()
     if (CUser* user = CUser::Current(); user != nullptr && !user->isDestroyed())
         user->HandleMessage(GAME_MESSAGE::IGNORE_TAP_INPUT);
     ignoreInput = true;
-    if (const auto& clear = hooks().showDefaultForActionScene)
-        clear();
+    Service<IMainScreens>::Get().ShowDefaultForActionScene();
 }
 
 void CUIManager::RestoreUI()
@@ -679,14 +669,12 @@ void CUIManager::RestoreUI()
     if (CUser* user = CUser::Current(); user != nullptr && !user->isDestroyed())
         user->HandleMessage(GAME_MESSAGE::RESTORE_TAP_INPUT);
     ignoreInput = false;
-    if (const auto& restore = hooks().restoreDefaultAfterActionScene)
-        restore();
+    Service<IMainScreens>::Get().RestoreDefaultAfterActionScene();
 }
 
 void CUIManager::ReadyToTutorial()
 {
-    if (const auto& ready = hooks().readyToTutorial)
-        ready();
+    Service<IMainScreens>::Get().ReadyToTutorial();
 }
 
 void CUIManager::ShowSplashLogo()
@@ -761,10 +749,9 @@ void CUIManager::Update()
 void CUIManager::OnBackKey()
 {
     CDragChecker::ForceDestroy();
-    if (const auto& playing = hooks().isTutorialPlaying; playing && playing())
+    if (ITutorials& tutorials = Service<ITutorials>::Get(); tutorials.IsTutorialPlaying())
     {
-        if (const auto& skip = hooks().skipTutorial)
-            skip();
+        tutorials.SkipTutorial();
         return;
     }
     UI_STATE target = UI_STATE::MAIN_UI;
@@ -772,7 +759,7 @@ void CUIManager::OnBackKey()
     {
         target = ui_stack.back();
     }
-    else if (const auto& menuOpen = hooks().isMainMenuOpen; !(menuOpen && menuOpen()))
+    else if (!Service<IMainScreens>::Get().IsMainMenuOpen())
     {
         CPopupDialog::Show_TwoBtn_Custom(false, "popup_exit_title", "popup_exit_desc", "common_button_Cancel",
                                          "btn_confirm",
@@ -780,10 +767,7 @@ void CUIManager::OnBackKey()
                                          {
                                              if (result != DIALOG_CALLBACK::TWOBTN_RIGHT)
                                                  return;
-                                             if (const auto& quit = hooks().quitApplication)
-                                                 quit();
-                                             else
-                                                 lumar::Application::Quit(0);
+                                             Service<IApplication>::Get().Quit();
                                          });
         return;
     }

@@ -35,23 +35,6 @@ public:
     // Attaches the controller of a screen to its object and returns it.
     using ControllerFactory = std::function<lumar::Component*(lumar::GameObject&)>;
 
-    // What the registry asks of floors above it; the game root fills these in. An empty hook is a
-    // feature that is not there: it counts as false or does nothing.
-    struct Hooks
-    {
-        std::function<bool()> isTutorialPlaying;         // CTutorialManager::isPlaying
-        std::function<void()> skipTutorial;              // CTutorialManager::OnClickedTutorialSkip
-        std::function<bool()> isMainMenuOpen;            // CMainUI::is_on
-        std::function<void()> makeBlurTexture;           // the blurred-backdrop renderer
-        std::function<void()> playButtonClick;           // the audio manager's button-click sound
-        std::function<void()> initializeMainScreens;     // CMainTop, CMainUI, CMainDefault, CNotificationPool
-        std::function<void()> showDefaultForActionScene; // CMainDefault::Show_Default + Hide_BottomMenu
-        std::function<void()> restoreDefaultAfterActionScene; // the bottom bar back, the camera left
-        std::function<void()> readyToTutorial;                // CMainNextFishNotiSlot::Hide
-        std::function<void()> quitApplication;                // defaults to Application::Quit(0)
-    };
-    static Hooks& hooks();
-
     // Registers the controller type of a state for every registry made from now on (a later floor
     // calls this for its screens before Create). Replaces an earlier one of that state.
     template <class T> static void SetController(UI_STATE state)

@@ -2,19 +2,18 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
+#include "game/base/Service.h"
 #include "game/ui/CUIManager.h"
-#include "game/ui/hud/ComingSoon.h"
+#include "game/ui/IHudCamera.h"
+#include "game/ui/ITutorials.h"
 #include "game/ui/hud/CMainTop.h"
 #include "game/ui/hud/CMainUI.h"
+#include "game/ui/hud/IHudNews.h"
+#include "game/ui/hud/IHudScreens.h"
+#include "game/ui/hud/IHudShop.h"
 
 namespace ExpansionMap
 {
-
-CMainDefault::Hooks& CMainDefault::hooks()
-{
-    static Hooks h;
-    return h;
-}
 
 void CMainDefault::Awake()
 {
@@ -75,8 +74,7 @@ void CMainDefault::Show_BottomMenu(const GameMessageArgs&)
 {
     if (animator != nullptr)
         animator->SetBool(KEY_ANI_ISOPEN, true);
-    if (const auto& focus = hooks().focusStoneKeepMode)
-        focus();
+    Service<IHudCamera>::Get().FocusStoneKeepMode();
 }
 
 void CMainDefault::Hide_BottomMenu(const GameMessageArgs&)
@@ -109,43 +107,40 @@ void CMainDefault::OnRefresh_NewIcon()
 {
     if (obj_main_newicon == nullptr)
         return;
-    const bool mail = hooks().hasNewMail && hooks().hasNewMail();
-    const bool achievement = hooks().hasNewAchievement && hooks().hasNewAchievement();
+    IHudNews& news = Service<IHudNews>::Get();
+    const bool mail = news.HasNewMail();
+    const bool achievement = news.HasNewAchievement();
     CUIManager::set_active_obj(obj_main_newicon, mail || achievement);
 }
 
 void CMainDefault::OnClickSocial()
 {
     Show_MainUI();
-    if (const auto& focus = hooks().focusStoneKeepMode)
-        focus();
+    Service<IHudCamera>::Get().FocusStoneKeepMode();
     if (CMainUI* main = CUIManager::Instance().get_component<CMainUI>())
         main->OnShow(CMainUI::MENUTYPE_BASE::SOCIAL);
 }
 
 void CMainDefault::OnClickCamera()
 {
-    CallOrComingSoon(hooks().openCamera);
+    Service<IHudScreens>::Get().OpenCamera();
 }
 
 void CMainDefault::OnClickMenu()
 {
-    if (const auto& tutorial = hooks().startDueMenuTutorial)
-        tutorial();
+    Service<ITutorials>::Get().StartDueMenuTutorial();
     OpenMainUI();
 }
 
 void CMainDefault::OpenMainUI()
 {
-    if (const auto& placement = hooks().createOfferwallPlacement)
-        placement();
+    Service<IHudShop>::Get().CreateOfferwallPlacement();
     CUIManager& ui = CUIManager::Instance();
     if (CMainDefault* bar = ui.get_component<CMainDefault>())
         bar->Show_MainUI();
     if (CMainUI* main = ui.get_component<CMainUI>())
         main->Show_View(CMainUI::MENUTYPE_BASE::MAIN);
-    if (const auto& focus = hooks().focusStoneKeepMode)
-        focus();
+    Service<IHudCamera>::Get().FocusStoneKeepMode();
 }
 
 bool CMainDefault::IsMenuOpen()

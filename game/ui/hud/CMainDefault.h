@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <utility>
 #include <vector>
 
@@ -20,18 +19,6 @@ class CUser;
 class CMainDefault : public CExpansionBehaviour
 {
 public:
-    // What the bar asks of floors above it; an empty hook counts as false or does nothing.
-    struct Hooks
-    {
-        std::function<void()> focusStoneKeepMode;  // CCameraManager::SetCameraFocusToViewProperty(STONE, KEEP)
-        std::function<void()> openCamera;          // SaveTouchEnable, then CPopupCamera::Show
-        std::function<bool()> startDueMenuTutorial; // starts the camera-view or achievement tutorial when due
-        std::function<bool()> hasNewMail;          // CMailboxManager::IsHasNewMail
-        std::function<bool()> hasNewAchievement;   // CAchievementManager::IsHasNewReceive
-        std::function<void()> createOfferwallPlacement; // OfferwallManager::CreatePlacement(main menu)
-    };
-    static Hooks& hooks();
-
     static constexpr const char* KEY_ANI_ISOPEN = "IsOpen";
 
     lumar::GameObject* obj_main_newicon = nullptr;

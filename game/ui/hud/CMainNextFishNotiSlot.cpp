@@ -6,11 +6,13 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Localization.h"
 #include "engine/ui/Text.h"
+#include "game/base/Service.h"
 #include "game/tables/RefFish.h"
 #include "game/ui/CAtlasManager.h"
 #include "game/ui/CUIManager.h"
 #include "game/ui/hud/CMainUI.h"
 #include "game/ui/hud/ComingSoon.h"
+#include "game/ui/hud/IHudScreens.h"
 #include "game/userdata/CUser.h"
 
 namespace ExpansionMap
@@ -100,7 +102,8 @@ void CMainNextFishNotiSlot::OnLocalize()
 
 void CMainNextFishNotiSlot::OnTouch()
 {
-    CallOrComingSoon(CMainUI::hooks().showFishMenu, refFish != nullptr ? std::any(refFish) : std::any());
+    if (!Service<IHudScreens>::Get().ShowFishMenu(refFish != nullptr ? std::any(refFish) : std::any()))
+        ShowComingSoon();
 }
 
 void CMainNextFishNotiSlot::OnDestroy()

@@ -6,9 +6,13 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Selectable.h"
+#include "game/base/Service.h"
 #include "game/ui/CAtlasManager.h"
 #include "game/ui/CUIManager.h"
-#include "game/ui/hud/ComingSoon.h"
+#include "game/ui/IHudCamera.h"
+#include "game/ui/ITutorials.h"
+#include "game/ui/hud/IHudNews.h"
+#include "game/ui/hud/IHudScreens.h"
 #include "game/userdata/CUser.h"
 
 namespace ExpansionMap
@@ -19,11 +23,6 @@ namespace
 constexpr const char* kResetOn = "Top_Menu_Btn_Reset_On";
 constexpr const char* kResetOff = "Top_Menu_Btn_Reset_Off";
 
-bool Ask(const std::function<bool()>& hook)
-{
-    return hook && hook();
-}
-
 bool BoolArg(const GameMessageArgs& args)
 {
     if (args.empty())
@@ -33,12 +32,6 @@ bool BoolArg(const GameMessageArgs& args)
 }
 
 } // namespace
-
-CMainTop::Hooks& CMainTop::hooks()
-{
-    static Hooks h;
-    return h;
-}
 
 void CMainTop::Awake()
 {
@@ -62,9 +55,10 @@ void CMainTop::Awake()
     };
     bind(obj_bt_view, [](CMainTop& top) { top.OnClickView(); });
     bind(Get("Top_Menu/Menu/Btn_View/Btn_View_Reset"), [](CMainTop& top) { top.OnClickViewReset(); });
-    bind(Get("Top_Menu/Menu/Btn_Mail"), [](CMainTop&) { CallOrComingSoon(hooks().showMail); });
-    bind(Get("Top_Menu/Menu/Btn_Achievement"), [](CMainTop&) { CallOrComingSoon(hooks().showAchievement); });
-    bind(Get("Top_Menu/Menu/Btn_Option"), [](CMainTop&) { CallOrComingSoon(hooks().showOption); });
+    bind(Get("Top_Menu/Menu/Btn_Mail"), [](CMainTop&) { Service<IHudScreens>::Get().ShowMail(); });
+    bind(Get("Top_Menu/Menu/Btn_Achievement"),
+         [](CMainTop&) { Service<IHudScreens>::Get().ShowAchievement(); });
+    bind(Get("Top_Menu/Menu/Btn_Option"), [](CMainTop&) { Service<IHudScreens>::Get().ShowOption(); });
     // add_button_event adds the Button when it was missing.
     bt_mail = Get<lumar::ui::Button>("Top_Menu/Menu/Btn_Mail");
     bt_achievement = Get<lumar::ui::Button>("Top_Menu/Menu/Btn_Achievement");
@@ -135,7 +129,7 @@ void CMainTop::ShowViewButton(bool show)
     CUIManager::set_active_obj(obj_bt_view, show);
     if (!show || obj_bt_view == nullptr)
         return;
-    const bool touchEnable = Ask(hooks().isTouchEnable);
+    const bool touchEnable = Service<IHudCamera>::Get().IsTouchEnabled();
     SetViewIcon(touchEnable);
     if (auto* view = obj_bt_view->GetComponent<lumar::anim::Animator>())
         view->Play(touchEnable ? kResetOn : kResetOff, -1, 1.0f);
@@ -143,16 +137,15 @@ void CMainTop::ShowViewButton(bool show)
 
 void CMainTop::OnClickView()
 {
-    if (Ask(hooks().startViewTutorialIfDue))
+    if (Service<ITutorials>::Get().StartViewTutorialIfDue())
         return;
-    if (const auto& set = hooks().setTouchEnable)
-        set(!Ask(hooks().isTouchEnable));
+    IHudCamera& camera = Service<IHudCamera>::Get();
+    camera.SetTouchEnabled(!camera.IsTouchEnabled());
 }
 
 void CMainTop::OnClickViewReset()
 {
-    if (const auto& reset = hooks().viewReset)
-        reset();
+    Service<IHudCamera>::Get().ResetView();
 }
 
 void CMainTop::SetButtonsEnabled(bool enabled)
@@ -166,7 +159,7 @@ void CMainTop::SetButtonsEnabled(bool enabled)
 
 void CMainTop::Open()
 {
-    if (Ask(hooks().isFirstPlayTutorialPlaying))
+    if (Service<ITutorials>::Get().IsFirstPlayTutorialPlaying())
         return;
     isOpen_ = true;
     SetButtonsEnabled(true);
@@ -180,7 +173,7 @@ void CMainTop::Open()
 
 void CMainTop::Close()
 {
-    if (Ask(hooks().isFirstPlayTutorialPlaying))
+    if (Service<ITutorials>::Get().IsFirstPlayTutorialPlaying())
         return;
     isOpen_ = false;
     SetButtonsEnabled(false);
@@ -191,13 +184,13 @@ void CMainTop::Close()
 void CMainTop::OnRefresh_MailNewIcon()
 {
     if (newIcon_mail != nullptr)
-        CUIManager::set_active_obj(newIcon_mail, Ask(hooks().hasNewMail));
+        CUIManager::set_active_obj(newIcon_mail, Service<IHudNews>::Get().HasNewMail());
 }
 
 void CMainTop::OnRefresh_AchievementNewIcon()
 {
     if (newIcon_achievement != nullptr)
-        CUIManager::set_active_obj(newIcon_achievement, Ask(hooks().hasNewAchievement));
+        CUIManager::set_active_obj(newIcon_achievement, Service<IHudNews>::Get().HasNewAchievement());
 }
 
 } // namespace ExpansionMap

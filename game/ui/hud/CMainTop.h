@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <utility>
 #include <vector>
 
@@ -20,22 +19,6 @@ class CUser;
 class CMainTop : public CExpansionBehaviour
 {
 public:
-    // What the top menu asks of floors above it; an empty hook counts as false or does nothing.
-    struct Hooks
-    {
-        std::function<bool()> isFirstPlayTutorialPlaying; // start condition 1 plays
-        std::function<bool()> isTouchEnable;              // the orbit camera's touch control
-        std::function<void(bool)> setTouchEnable;
-        std::function<bool()> startViewTutorialIfDue;     // the camera-view tutorial (301)
-        std::function<void()> viewReset; // stone in ORBIT_CUSTOM, ViewReset(0.5), touch off
-        std::function<bool()> hasNewMail;
-        std::function<bool()> hasNewAchievement;
-        std::function<void()> showMail;
-        std::function<void()> showAchievement;
-        std::function<void()> showOption;
-    };
-    static Hooks& hooks();
-
     static constexpr const char* KEY_MAIN_ISOPEN = "IsOpen";
     static constexpr const char* KEY_BTN_VIEW_IMAGE_ON = "IC_View_On";
     static constexpr const char* KEY_BTN_VIEW_IMAGE_OFF = "IC_View_Off";

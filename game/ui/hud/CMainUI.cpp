@@ -13,13 +13,18 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Tweens.h"
 #include "game/base/NumberUtil.h"
+#include "game/base/Service.h"
 #include "game/progression/CCoralManager.h"
 #include "game/progression/CStoneManager.h"
 #include "game/ui/CPopupDialog.h"
 #include "game/ui/CUIManager.h"
-#include "game/ui/hud/ComingSoon.h"
+#include "game/ui/IHudCamera.h"
+#include "game/ui/ITutorials.h"
 #include "game/ui/hud/CMainDefault.h"
 #include "game/ui/hud/CMainNextFishNotiSlot.h"
+#include "game/ui/hud/IHudFish.h"
+#include "game/ui/hud/IHudScreens.h"
+#include "game/ui/hud/IHudShop.h"
 #include "game/userdata/CUser.h"
 
 namespace ExpansionMap
@@ -46,12 +51,6 @@ float TextWidth(const lumar::ui::Text* text)
 }
 
 } // namespace
-
-CMainUI::Hooks& CMainUI::hooks()
-{
-    static Hooks h;
-    return h;
-}
 
 void CMainUI::Awake()
 {
@@ -150,7 +149,7 @@ void CMainUI::Awake()
     for (auto [path, tab] :
          {std::pair{"Main_Container/Container/Bottom_Menu/Bottom_Social/Btn_Inbox", MENUTYPE_SOCIAL::MAILBOX},
           std::pair{"Main_Container/Container/Bottom_Menu/Bottom_Social/Btn_Ranking", MENUTYPE_SOCIAL::RANK}})
-        CUIManager::add_button_event(Get(path), [tab] { CallOrComingSoon(hooks().showSocialTab, tab); });
+        CUIManager::add_button_event(Get(path), [tab] { Service<IHudScreens>::Get().ShowSocialTab(tab); });
 }
 
 void CMainUI::Initialize()
@@ -186,8 +185,8 @@ void CMainUI::OnEnable()
     if (user == nullptr || user->isDestroyed())
         return;
     OnRefresh_Vitality(user->userData().vitality.GetCurrentVitality());
-    if (const auto& pearls = hooks().pearls)
-        OnRefresh_Cash(pearls());
+    if (const std::optional<std::int64_t> pearls = Service<IHudShop>::Get().Pearls())
+        OnRefresh_Cash(*pearls);
     else if (text_cash != nullptr)
 #ifndef __clang__
 #pragma GCC diagnostic push
@@ -209,7 +208,7 @@ void CMainUI::OnDestroy()
 
 void CMainUI::ShowCostBar()
 {
-    if (const auto& creating = hooks().isPlayCreationEffect; creating && creating())
+    if (Service<IHudFish>::Get().IsPlayCreationEffect())
         return;
     CUIManager::set_active_obj(obj_menu_cost, true);
     // The slot comes back only with a fish to announce (none left keeps it hidden).
@@ -225,10 +224,9 @@ void CMainUI::HideCostBar()
 void CMainUI::OnFinishCreateFish(const GameMessageArgs& args)
 {
     ShowCostBar();
-    if (const auto& tutorial = hooks().isTutorialPlaying; tutorial && tutorial())
+    if (Service<ITutorials>::Get().IsTutorialPlaying())
         return;
-    if (const auto& show = hooks().showFishMenu)
-        show(args.empty() ? std::any() : args.front());
+    Service<IHudScreens>::Get().ShowFishMenu(args.empty() ? std::any() : args.front());
 }
 
 void CMainUI::OnRefresh_Vitality(const BigInteger& amount)
@@ -249,8 +247,9 @@ void CMainUI::OnRefresh_Fish()
 {
     if (text_fish == nullptr)
         return;
-    const int live = hooks().liveFishCount ? hooks().liveFishCount() : 0;
-    const int max = hooks().maxLiveFishCount ? hooks().maxLiveFishCount() : 0;
+    IHudFish& fish = Service<IHudFish>::Get();
+    const int live = fish.LiveFishCount();
+    const int max = fish.MaxLiveFishCount();
     text_fish->text = std::to_string(live) + "/" + std::to_string(max);
 }
 
@@ -415,15 +414,15 @@ void CMainUI::ShowAni_Main_Close(const GameMessageArgs&)
 lumar::Routine CMainUI::CameraLimitRoutine()
 {
     float total = 0.0f;
-    while (hooks().hasOrbitCamera && hooks().hasOrbitCamera())
+    while (Service<IHudCamera>::Get().HasOrbitCamera())
     {
-        if (orbitCameraLimitY != nullptr && hooks().setOrbitLimitPosY)
+        if (orbitCameraLimitY != nullptr)
         {
             const lumar::ui::Rect r = orbitCameraLimitY->CanvasRect();
             float y = r.center().y;
             if (lumar::ui::Canvas* canvas = CUIManager::Instance().canvas())
                 y = canvas->CanvasToScreen(r.center()).y;
-            hooks().setOrbitLimitPosY(y);
+            Service<IHudCamera>::Get().SetOrbitLimitPosY(y);
         }
         co_await lumar::WaitForSeconds{0.1f};
         total += lumar::Time::deltaTime();
@@ -436,13 +435,12 @@ void CMainUI::OnClickFishManagement()
 {
     if (!is_on_)
         return;
-    CallOrComingSoon(hooks().showFishManagement);
+    Service<IHudScreens>::Get().ShowFishManagement();
 }
 
 void CMainUI::RefreshShop()
 {
-    if (const auto& refresh = hooks().refreshShop)
-        refresh();
+    Service<IHudShop>::Get().RefreshShop();
 }
 
 void CMainUI::ShowPearlShop()
@@ -451,8 +449,7 @@ void CMainUI::ShowPearlShop()
     if (ui == nullptr)
         return;
     ui->OnChangeMenu(MENUTYPE_MAIN::SHOP);
-    if (const auto& pearls = hooks().showShopPearlTab)
-        pearls();
+    Service<IHudShop>::Get().ShowShopPearlTab();
 }
 
 void CMainUI::PopupGuideAndShowPearlShop()

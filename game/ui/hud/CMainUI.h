@@ -52,24 +52,6 @@ public:
         END = 2,
     };
 
-    // What the HUD asks of floors above it; an empty hook counts as false, zero or does nothing.
-    struct Hooks
-    {
-        std::function<int()> liveFishCount;                     // CFishManager::GetCurrentLiveCount
-        std::function<int()> maxLiveFishCount;                  // CFishManager::GetMaxLiveCount
-        std::function<std::int64_t()> pearls;                   // the account's pearls
-        std::function<bool()> isPlayCreationEffect;             // CFishCreationView::IsPlayCreationEffect
-        std::function<bool()> isTutorialPlaying;                // CTutorialManager::isPlaying
-        std::function<void()> showFishManagement;               // CPopupFishManagement::Show
-        std::function<void(const std::any& fish)> showFishMenu; // CMainUIUtil::ShowFishMenu
-        std::function<bool()> hasOrbitCamera;
-        std::function<void(float limitPosY)> setOrbitLimitPosY; // the orbit camera's limitPosY
-        std::function<void()> refreshShop;
-        std::function<void()> showShopPearlTab;             // the shop view's own tab group to tab 0
-        std::function<void(MENUTYPE_SOCIAL)> showSocialTab; // the mailbox or ranking in its tab
-    };
-    static Hooks& hooks();
-
     struct MenuBaseClass
     {
         MENUTYPE_BASE type_base = MENUTYPE_BASE::NONE;

@@ -13,10 +13,13 @@
 #include "engine/ui/Localization.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/base/Service.h"
 #include "game/frame/CGameObjectPool.h"
 #include "game/frame/ClientVersion.h"
 #include "game/ui/CAtlasManager.h"
 #include "game/ui/CUIManager.h"
+#include "game/ui/hud/IHudFish.h"
+#include "game/ui/hud/IHudScreens.h"
 #include "game/userdata/ServerTime.h"
 
 namespace ExpansionMap
@@ -71,8 +74,7 @@ bool CNotificationCell::EnableActive()
     CUIManager* ui = CUIManager::Get();
     if (ui != nullptr && ui->IsPopup())
         return false;
-    const auto& creating = CNotificationPool::hooks().isPlayCreationEffect;
-    return !(creating && creating());
+    return !Service<IHudFish>::Get().IsPlayCreationEffect();
 }
 
 // ---- common toast ----
@@ -243,12 +245,6 @@ void CNotificationUpdateCell::OnClick()
 }
 
 // ---- the pool ----
-
-CNotificationPool::Hooks& CNotificationPool::hooks()
-{
-    static Hooks h;
-    return h;
-}
 
 CNotificationPool* CNotificationPool::Current()
 {
@@ -444,8 +440,7 @@ void CNotificationPool::EndUpdate(lumar::GameObject& object, CNotificationUpdate
         notice_update = {};
     lumar::GameObject::Destroy(&cell);
     object.SetActive(false);
-    if (const auto& show = hooks().showUpdatePopup)
-        show();
+    Service<IHudScreens>::Get().ShowUpdatePopup();
 }
 
 void CNotificationPool::HideAll()

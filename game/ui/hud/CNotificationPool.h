@@ -117,15 +117,6 @@ public:
     static constexpr const char* kTimerCell = "UI/prefabs/scrollcell/Cell_Notification_Timer";
     static constexpr const char* kUpdateCell = "UI/prefabs/scrollcell/Cell_Notification_Update";
 
-    // What the toasts ask of floors above; an empty hook counts as false or does nothing.
-    struct Hooks
-    {
-        std::function<bool()> isPlayCreationEffect; // CFishCreationView::IsPlayCreationEffect
-        // The server popup in its update form, no close button; `done` hides it again.
-        std::function<void()> showUpdatePopup;
-    };
-    static Hooks& hooks();
-
     // The pool on the registry's NOTIFICATION screen, else the kept one, else null.
     static CNotificationPool* Current();
 

@@ -64,37 +64,47 @@ void RegisterHudHooks()
     CUIManager::SetController<CNotificationPool>(UI_STATE::NOTIFICATION);
     CUIManager::SetController<CStoneVitalityPool>(UI_STATE::EFFECT_VITALITY);
 
-    CUIManager::Hooks& ui = CUIManager::hooks();
-    ui.isMainMenuOpen = &CMainDefault::IsMenuOpen;
-    ui.initializeMainScreens = []
-    {
-        CUIManager& registry = CUIManager::Instance();
-        if (CMainTop* top = registry.get_component<CMainTop>())
-            top->Initialize();
-        if (CMainUI* hud = registry.get_component<CMainUI>())
-            hud->Initialize();
-        if (CMainDefault* bottom = registry.get_component<CMainDefault>())
-            bottom->Initialize();
-        if (CNotificationPool* pool = registry.get_component<CNotificationPool>())
-            pool->Initialize();
-    };
-    ui.showDefaultForActionScene = []
-    {
-        if (CMainDefault* bottom = CUIManager::Instance().get_component<CMainDefault>())
-        {
-            bottom->Show_Default();
-            bottom->Hide_BottomMenu();
-        }
-    };
-    // The bar comes back where the camera is: the scene's end sets its own view.
-    ui.restoreDefaultAfterActionScene = []
-    {
-        CMainDefault* bottom = CUIManager::Instance().get_component<CMainDefault>();
-        if (bottom != nullptr && bottom->animator != nullptr)
-            bottom->animator->SetBool(CMainDefault::KEY_ANI_ISOPEN, true);
-    };
-    ui.readyToTutorial = [] { CMainNextFishNotiSlot::Hide(); };
     AddHudRefreshToManagerHooks();
+}
+
+void HudMainScreens::InitializeMainScreens()
+{
+    CUIManager& registry = CUIManager::Instance();
+    if (CMainTop* top = registry.get_component<CMainTop>())
+        top->Initialize();
+    if (CMainUI* hud = registry.get_component<CMainUI>())
+        hud->Initialize();
+    if (CMainDefault* bottom = registry.get_component<CMainDefault>())
+        bottom->Initialize();
+    if (CNotificationPool* pool = registry.get_component<CNotificationPool>())
+        pool->Initialize();
+}
+
+bool HudMainScreens::IsMainMenuOpen()
+{
+    return CMainDefault::IsMenuOpen();
+}
+
+void HudMainScreens::ShowDefaultForActionScene()
+{
+    if (CMainDefault* bottom = CUIManager::Instance().get_component<CMainDefault>())
+    {
+        bottom->Show_Default();
+        bottom->Hide_BottomMenu();
+    }
+}
+
+// The bar comes back where the camera is: the scene's end sets its own view.
+void HudMainScreens::RestoreDefaultAfterActionScene()
+{
+    CMainDefault* bottom = CUIManager::Instance().get_component<CMainDefault>();
+    if (bottom != nullptr && bottom->animator != nullptr)
+        bottom->animator->SetBool(CMainDefault::KEY_ANI_ISOPEN, true);
+}
+
+void HudMainScreens::ReadyToTutorial()
+{
+    CMainNextFishNotiSlot::Hide();
 }
 
 void AddHudRefreshToManagerHooks()

@@ -10,6 +10,7 @@
 #include "engine/ui/Localization.h"
 #include "game/base/NumberUtil.h"
 #include "game/frame/AnimationExtensions.h"
+#include "game/base/Service.h"
 #include "game/frame/GAME_MESSAGE.h"
 #include "game/progression/CStoneManager.h"
 #include "game/tables/WorldEnums.h"
@@ -17,6 +18,7 @@
 #include "game/ui/UIRoot.h"
 #include "game/ui/menus/CMainMenuCoral.h"
 #include "game/ui/menus/CMainMenuStone.h"
+#include "game/ui/menus/IProgressHud.h"
 #include "game/ui/menus/MenuCellParts.h"
 #include "game/userdata/CUser.h"
 
@@ -25,10 +27,9 @@ namespace ExpansionMap
 namespace
 {
 
-void Call(const std::function<void()>& hook)
+IProgressHud& Hud()
 {
-    if (hook)
-        hook();
+    return Service<IProgressHud>::Get();
 }
 
 template <class T> T* TabAt(const char* path)
@@ -48,9 +49,7 @@ lumar::Transform* Under(lumar::Transform* root, const char* path)
 // A toast with the row's icon, or the drawn `fallback` when the atlas lacks it.
 void Toast(const std::string& text, const std::string& icon, const char* fallback)
 {
-    if (ProgressViews().showToast)
-        ProgressViews().showToast(text,
-                                  MenuCellParts::AtlasSprite(icon) != nullptr ? icon : std::string(fallback));
+    Hud().ShowToast(text, MenuCellParts::AtlasSprite(icon) != nullptr ? icon : std::string(fallback));
 }
 
 void SendToUser(GAME_MESSAGE message, const GameMessageArgs& args)
@@ -60,12 +59,6 @@ void SendToUser(GAME_MESSAGE message, const GameMessageArgs& args)
 }
 
 } // namespace
-
-ProgressViewHooks& ProgressViews()
-{
-    static ProgressViewHooks hooks;
-    return hooks;
-}
 
 namespace
 {
@@ -146,19 +139,14 @@ void CStoneView::LateInitialize() {}
 
 void CStoneView::ShowTap(const BigInteger& tapAmount, float scaleX, float scaleY)
 {
-    const bool photoOpen =
-        ProgressViews().isPhotoPopupOpen
-            ? ProgressViews().isPhotoPopupOpen()
-            : CUIManager::Exists() && CUIManager::Instance().IsShowing(UI_STATE::POPUP_CAMERA);
+    const bool photoOpen = Hud().IsPhotoPopupOpen();
     lumar::Transform* heart = heart_pos.get();
     if (CStoneManager::IsStoneLooking() && !photoOpen && heart != nullptr)
     {
         SendToUser(GAME_MESSAGE::GEN_EFFECT_POOL_STONE_TAP, MakeGameMessageArgs(heart));
-        if (ProgressViews().showTapLabel)
-            ProgressViews().showTapLabel(NumberUtil::StringTrans(tapAmount, 3), heart->position(), scaleX,
-                                         scaleY);
+        Hud().ShowTapLabel(NumberUtil::StringTrans(tapAmount, 3), heart->position(), scaleX, scaleY);
     }
-    Call(ProgressViews().refreshVitality);
+    Hud().RefreshVitality();
 }
 
 void CStoneView::OnTapResult(const BigInteger& tapAmount, float effect_scale_x, float effect_scale_y)
@@ -173,9 +161,9 @@ void CStoneView::OnArtifactTapResult(const BigInteger& tapAmount)
 
 void CStoneView::OnStoneLevelupResult()
 {
-    Call(ProgressViews().refreshVitality);
-    Call(ProgressViews().refreshVitalityTap);
-    Call(ProgressViews().effectVitalityTap);
+    Hud().RefreshVitality();
+    Hud().RefreshVitalityTap();
+    Hud().EffectVitalityTap();
     if (CMainMenuStone* tab = MainMenuTabs::Stone())
         tab->OnRefresh_Stone();
 }
@@ -225,17 +213,16 @@ void CCoralView::OnCoralCreateResult()
 {
     if (CMainMenuCoral* tab = MainMenuTabs::Coral())
         tab->Refresh();
-    Call(ProgressViews().refreshVitalitySec);
-    Call(ProgressViews().effectVitalitySec);
-    Call(ProgressViews().refreshFish);
-    Call(ProgressViews().effectFish);
+    Hud().RefreshVitalitySec();
+    Hud().EffectVitalitySec();
+    Hud().RefreshFish();
+    Hud().EffectFish();
 }
 
 void CCoralView::OnCoralLifeCoralResult(const BigInteger& coralVitality)
 {
-    Call(ProgressViews().refreshVitality);
-    if (ProgressViews().effectVitalityGet)
-        ProgressViews().effectVitalityGet(coralVitality);
+    Hud().RefreshVitality();
+    Hud().EffectVitalityGet(coralVitality);
 }
 
 void CCoralView::OnRefreshCoralLifeTimeProgress(int coral_idx, float progress_time)
@@ -259,8 +246,8 @@ void CCoralView::OnCoralBonusUpResult(const BigInteger& bonus, const std::string
 
 void CCoralView::OnCoralLevelUp()
 {
-    Call(ProgressViews().refreshVitalitySec);
-    Call(ProgressViews().effectVitalitySec);
+    Hud().RefreshVitalitySec();
+    Hud().EffectVitalitySec();
 }
 
 } // namespace ExpansionMap

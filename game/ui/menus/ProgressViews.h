@@ -18,26 +18,6 @@ namespace ExpansionMap
 class CMainMenuCoral;
 class CMainMenuStone;
 
-// The main HUD's redraws and the toasts the progress views ask for; the game root fills them with the
-// HUD and the notification pool, an empty one does nothing.
-struct ProgressViewHooks
-{
-    std::function<void()> refreshVitality;    // the HUD total
-    std::function<void()> refreshVitalitySec; // income per second
-    std::function<void()> effectVitalitySec;
-    std::function<void()> refreshVitalityTap; // income per tap
-    std::function<void()> effectVitalityTap;
-    std::function<void()> refreshFish; // the fish count
-    std::function<void()> effectFish;
-    std::function<void(const BigInteger& vitality)> effectVitalityGet;
-    // A common toast (30 x 30 icon).
-    std::function<void(const std::string& text, const std::string& icon)> showToast;
-    // The tapped amount as a vitality label at a world point, with the tap's scale.
-    std::function<void(const std::string& amount, const glm::vec3& world, float scaleX, float scaleY)> showTapLabel;
-    // Whether the photo popup is open (no tap effects then). Empty: the screen registry is asked.
-    std::function<bool()> isPhotoPopupOpen;
-};
-
 // The tabs of the main menu. The HUD's menu has an empty slot per tab (switched by its tab buttons);
 // Attach() fills the coral and stone slots with their prefabs and components, once per screen registry;
 // later calls refresh the tabs' cells.
@@ -55,10 +35,8 @@ struct MainMenuTabs
     static CMainMenuStone* Stone();
 };
 
-ProgressViewHooks& ProgressViews();
-
-// The stone's view: finds the stone in the map, shows taps and level-ups on the HUD and the stone tab,
-// and sets the ground's look of the evolution level.
+// The stone's view (its HUD redraws go through IProgressHud): finds the stone in the map, shows taps and
+// level-ups on the HUD and the stone tab, and sets the ground's look of the evolution level.
 class CStoneView : public lumar::Component
 {
 public:

@@ -15,8 +15,6 @@
 #include "game/progression/CStoneManager.h"
 #include "game/root/SoundHooks.h"
 #include "game/scene/AudioManager.h"
-#include "game/screens/CPopupServer.h"
-#include "game/ui/CUIManager.h"
 #include "tests/support/LogCapture.h"
 
 namespace ExpansionMap
@@ -39,8 +37,7 @@ class SoundHooksTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        saved = {CStoneManager::Hooks(), CCoralManager::Hooks(), CCoralDyeManager::Hooks(),
-                 CUIManager::hooks(), CPopupServer::hooks()};
+        saved = {CStoneManager::Hooks(), CCoralManager::Hooks(), CCoralDyeManager::Hooks()};
         FillSoundHooks();
     }
     void TearDown() override
@@ -48,8 +45,6 @@ protected:
         CStoneManager::Hooks() = saved.stone;
         CCoralManager::Hooks() = saved.coral;
         CCoralDyeManager::Hooks() = saved.dye;
-        CUIManager::hooks() = saved.ui;
-        CPopupServer::hooks() = saved.server;
     }
     int Played(const AudioManager& audio) const
     {
@@ -61,9 +56,8 @@ protected:
         CStoneManagerHooks stone;
         CCoralManagerHooks coral;
         CCoralDyeManagerHooks dye;
-        CUIManager::Hooks ui;
-        CPopupServer::Hooks server;
     } saved;
+    UiSoundsService uiSounds;
     lumar::TestDriver driver;
 };
 
@@ -84,8 +78,8 @@ TEST_F(SoundHooksTest, EachHookPlaysItsOwnClip)
         {"coral level-up", [] { CCoralManager::Hooks().playEffectSound("levelup"); }, &AudioManager::levelup},
         {"coral dye bonus", [] { CCoralDyeManager::Hooks().playEffectSound("bonusup"); },
          &AudioManager::bonusup},
-        {"button", [] { CUIManager::hooks().playButtonClick(); }, &AudioManager::buttonClick},
-        {"server popup", [] { CPopupServer::hooks().playAppearSound(); }, &AudioManager::appear},
+        {"button", [this] { uiSounds.PlayButtonClick(); }, &AudioManager::buttonClick},
+        {"server popup", [this] { uiSounds.PlayAppearSound(); }, &AudioManager::appear},
     };
     AudioManager* audio = AudioManager::Create();
     ASSERT_NE(audio, nullptr);
@@ -138,7 +132,7 @@ TEST_F(SoundHooksTest, WithoutAnAudioManagerTheHooksAreSilent)
     lumar::testing::LogCapture log;
     CStoneManager::Hooks().playEffectSound("levelup");
     CStoneManager::Hooks().playRandomBubbleSound();
-    CUIManager::hooks().playButtonClick();
+    uiSounds.PlayButtonClick();
     EXPECT_EQ(log.Count(lumar::LogLevel::Error), 0);
 }
 

@@ -6,6 +6,7 @@
 #include "game/screens/CPopupNetworkLoading.h"
 #include "game/screens/CPopupServer.h"
 #include "game/screens/ScreenControllers.h"
+#include "tests/game/screens/ScreenFakes.h"
 
 namespace ExpansionMap::testing
 {
@@ -22,15 +23,9 @@ class ServerPopupTest : public UiFrameworkTest
 protected:
     void BeforeCreate() override
     {
-        CPopupServer::hooks() = {};
-        CPopupServer::hooks().openStore = [this] { ++storeOpened; };
-        CPopupServer::hooks().changeAccount = [this] { ++accountChanges; };
+        actions.openStore = [this] { ++storeOpened; };
+        actions.changeAccount = [this] { ++accountChanges; };
         RegisterScreenControllers();
-    }
-    void TearDown() override
-    {
-        CPopupServer::hooks() = {};
-        UiFrameworkTest::TearDown();
     }
     CPopupServer::Callback Recorder()
     {
@@ -42,6 +37,8 @@ protected:
     std::vector<std::pair<P, bool>> results;
     int storeOpened = 0;
     int accountChanges = 0;
+    FakeServerPopupActions actions;
+    ScopedServices<IServerPopupActions> actionsGuard{actions};
 };
 
 enum class Action

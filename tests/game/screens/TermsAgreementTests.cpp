@@ -10,6 +10,7 @@
 #include "engine/ui/Toggle.h"
 #include "game/screens/CTermsAgreementManager.h"
 #include "game/userdata/TermsAgreement.h"
+#include "tests/game/screens/ScreenFakes.h"
 #include "tests/support/ScopedPrefs.h"
 
 namespace ExpansionMap::testing
@@ -27,8 +28,7 @@ protected:
         UiFrameworkTest::SetUp();
         const char* lang = std::getenv("LC_ALL");
         savedLang = lang != nullptr ? std::optional<std::string>(lang) : std::nullopt;
-        CTermsAgreementManager::hooks() = {};
-        CTermsAgreementManager::hooks().sendAgreeEvent = [this] { ++events; };
+        actions.sendAgreeEvent = [this] { ++events; };
     }
     void TearDown() override
     {
@@ -36,7 +36,6 @@ protected:
             setenv("LC_ALL", savedLang->c_str(), 1);
         else
             unsetenv("LC_ALL");
-        CTermsAgreementManager::hooks() = {};
         lumar::Settings::Reset();
         if (manager != nullptr)
             lumar::GameObject::Destroy(&manager->gameObject());
@@ -95,6 +94,8 @@ protected:
     CTermsAgreementManager* manager = nullptr;
     int continued = 0;
     int events = 0;
+    FakeTermsActions actions;
+    ScopedServices<ITermsActions> actionsGuard{actions};
 };
 
 constexpr const char* kKor = "UI_Popup/Popup_Agreement_Kor";
@@ -199,7 +200,7 @@ TEST_F(TermsAgreementTest, WhichVariantEachStartShows)
 TEST_F(TermsAgreementTest, TheLinkOpensTheItemsPolicyPageUnderTheConfiguredHost)
 {
     std::vector<std::string> opened;
-    CTermsAgreementManager::hooks().openUrl = [&](const std::string& url) { opened.push_back(url); };
+    actions.openUrl = [&](const std::string& url) { opened.push_back(url); };
     lumar::Settings::Set(CTermsAgreementManager::kPolicyHostSetting, "https://policy.example");
     Start("en_US.UTF-8");
     Tap(std::string(kGdpr) + "/Cell/Cell_01/Btn_Conditions");

@@ -27,6 +27,8 @@
 #include "game/services/GameServerUtil.h"
 #include "game/services/ServiceControllers.h"
 #include "game/userdata/ServerTime.h"
+#include "tests/game/screens/ScreenFakes.h"
+#include "tests/game/services/ServiceFakes.h"
 #include "tests/game/ui/UiFrameworkFixture.h"
 #include "tests/support/FaultServer.h"
 
@@ -57,8 +59,6 @@ public:
     void TearDown() override
     {
         UiFrameworkTest::TearDown();
-        CPopupServer::hooks() = {};
-        CGatewayPage::hooks() = {};
         GameServerUtil::SetIdentity(nullptr);
         GameServerUtil::isGamecenterLoginFailed = false;
         ClientVersion::ClearLatestVersion();
@@ -70,13 +70,10 @@ public:
 
     void BeforeCreate() override
     {
-        CPopupServer::hooks() = {};
-        CPopupServer::hooks().openStore = [this] { ++storeOpened; };
-        CGatewayPage::hooks() = {};
-        CGatewayPage::hooks().setUserIdx = [this](const Protocol::Account& account)
-        { userIdxSet.push_back(account.idx); };
-        CGatewayPage::hooks().sendTrackEvent = [this](CGatewayPage::TRACK_EVENT e) { events.push_back(e); };
-        CGatewayPage::hooks().sendDailyFirstLogin = [this] { ++dailyLogins; };
+        popupActions.openStore = [this] { ++storeOpened; };
+        reports.setUserIdx = [this](const Protocol::Account& account) { userIdxSet.push_back(account.idx); };
+        reports.sendTrackEvent = [this](CGatewayPage::TRACK_EVENT e) { events.push_back(e); };
+        reports.sendDailyFirstLogin = [this] { ++dailyLogins; };
         RegisterScreenControllers();
         RegisterServiceControllers();
     }
@@ -192,6 +189,9 @@ public:
     int dailyLogins = 0;
     std::vector<int> userIdxSet;
     std::vector<CGatewayPage::TRACK_EVENT> events;
+    FakeServerPopupActions popupActions;
+    FakeGatewayReports reports;
+    ScopedServices<IServerPopupActions, IGatewayReports> servicesGuard{popupActions, reports};
 };
 
 } // namespace ExpansionMap::testing

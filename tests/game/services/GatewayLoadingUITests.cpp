@@ -11,6 +11,7 @@
 #include "engine/resources/Resources.h"
 #include "engine/ui/RectTransform.h"
 #include "game/services/CGatewayLoadingUI.h"
+#include "tests/game/services/ServiceFakes.h"
 #include "tests/game/ui/UiFrameworkFixture.h"
 
 namespace ExpansionMap::testing
@@ -51,6 +52,8 @@ public:
     lumar::GameObject* screen = nullptr;
     CGatewayLoadingUI* bar = nullptr;
     lumar::anim::Animator* animator = nullptr;
+    FakeGatewayReports reports;
+    ScopedServices<IGatewayReports> reportsGuard{reports};
 };
 
 TEST_F(LoadingBarTest, TheBarTakesFiveSecondsToReachItsEndAndWaitsThereForTheGame)

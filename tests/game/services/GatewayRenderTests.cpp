@@ -8,6 +8,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
 #include "game/services/CGatewayLoadingUI.h"
+#include "tests/game/services/ServiceFakes.h"
 
 namespace ExpansionMap
 {
@@ -47,6 +48,8 @@ protected:
     static bool Light(glm::u8vec4 p) { return p.r > 200 && p.g > 200 && p.b > 200; }
 
     CGatewayLoadingUI* bar = nullptr;
+    testing::FakeGatewayReports reports;
+    ScopedServices<IGatewayReports> reportsGuard{reports};
 };
 
 TEST_F(GatewayRender, TheTubeFillsOverTheLoadingAndTheIntroFoldsItAway)

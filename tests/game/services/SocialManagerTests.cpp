@@ -20,9 +20,11 @@
 #include "engine/prefs/MemoryPrefsBackend.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "game/net/CApiManager.h"
+#include "game/base/Service.h"
 #include "game/net/CApiSender.h"
 #include "game/services/CPopupOption_BtSocial.h"
 #include "game/services/CSocialManager.h"
+#include "game/services/IAccountSwitching.h"
 #include "game/services/LocalIdentityProvider.h"
 #include "game/tables/CTableManager.h"
 #include "game/userdata/CUser.h"
@@ -81,14 +83,9 @@ protected:
     {
         UiGameTest::SetUp();
         PlayerPrefs::SetBackend(std::make_unique<lumar::prefs::MemoryPrefsBackend>());
-        CSocialManager::Hooks() = {};
-        CSocialManager::Hooks().showDataConflict = [this](const Protocol::LinkAccountAck& ack)
-        { conflicts.push_back(ack); };
-        CSocialManager::Hooks().reloadGame = [this] { ++reloads; };
     }
     void TearDown() override
     {
-        CSocialManager::Hooks() = {};
         UiGameTest::TearDown();
         lumar::Settings::Reset();
         PlayerPrefs::SetBackend(nullptr);
@@ -141,6 +138,16 @@ protected:
     std::vector<std::string> failures;
     std::vector<Protocol::LinkAccountAck> conflicts;
     int reloads = 0;
+
+    // Records the conflicts shown and the reloads asked for.
+    struct Switching : IAccountSwitching
+    {
+        SocialTest& test;
+        explicit Switching(SocialTest& owner) : test(owner) {}
+        void ShowDataConflict(const Protocol::LinkAccountAck& ack) override { test.conflicts.push_back(ack); }
+        void ReloadGame() override { ++test.reloads; }
+    } switching{*this};
+    ScopedServices<IAccountSwitching> switchingGuard{switching};
 };
 
 class SocialButtonTests : public SocialTest

@@ -9,12 +9,6 @@ namespace
 
 class CTitlePageTest : public UiFrameworkTest
 {
-public:
-    void TearDown() override
-    {
-        CTitlePage::hooks() = {};
-        UiFrameworkTest::TearDown();
-    }
 };
 
 TEST_F(CTitlePageTest, TheTitleTakesATapOnlyAfterItsGuardAndIgnoresTheBackKey)
@@ -23,7 +17,7 @@ TEST_F(CTitlePageTest, TheTitleTakesATapOnlyAfterItsGuardAndIgnoresTheBackKey)
     int ignoredTaps = 0;
     int entered = 0;
     user->RegisterMessageHandler(GAME_MESSAGE::IGNORE_TAP_INPUT, [&](const GameMessageArgs&) { ++ignoredTaps; });
-    CTitlePage::hooks().enterGamePlay = [&] { ++entered; };
+    fakes->playStart.startPlay = [&] { ++entered; };
 
     CTitlePage::Show();
     EXPECT_TRUE(ui->IsShowing(UI_STATE::TITLE_UI));

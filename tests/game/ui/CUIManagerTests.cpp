@@ -224,7 +224,7 @@ TEST_F(CUIManagerTest, OnCreatedUserReopensTheMainScreensAndSetsThemUp)
 {
     MakeUser();
     int initialized = 0;
-    CUIManager::hooks().initializeMainScreens = [&] { ++initialized; };
+    fakes->mainScreens.initializeMainScreens = [&] { ++initialized; };
     ui->show(S::TITLE_UI);
     ui->OnCreatedUser();
     EXPECT_FALSE(Object(S::TITLE_UI)->activeSelf());
@@ -293,9 +293,9 @@ TEST_F(CUIManagerTest, BackKeyRules)
         auto* main = ui->get_component<RecordingScreen>();
         main->closes = 0;
         int skips = 0;
-        CUIManager::hooks().isMainMenuOpen = [&] { return c.menuOpen; };
-        CUIManager::hooks().isTutorialPlaying = [&] { return c.tutorial; };
-        CUIManager::hooks().skipTutorial = [&] { ++skips; };
+        fakes->mainScreens.isMainMenuOpen = [&] { return c.menuOpen; };
+        fakes->tutorials.isTutorialPlaying = [&] { return c.tutorial; };
+        fakes->tutorials.skipTutorial = [&] { ++skips; };
         ui->SetIgnoreInput(c.ignoreInput);
         PressBack();
         EXPECT_EQ(main->closes, c.mainCloses);
@@ -383,7 +383,7 @@ TEST_F(CUIManagerTest, AButtonPressedWithASecondFingerDownDoesNotClick)
 TEST_F(CUIManagerTest, TheButtonsOfAScreenPlayTheClickSound)
 {
     int sounds = 0;
-    CUIManager::hooks().playButtonClick = [&] { ++sounds; };
+    fakes->sounds.buttonClick = [&] { ++sounds; };
     ui->show(S::POPUP_DIALOG_COMMON);
     Settle();
     Click(S::POPUP_DIALOG_COMMON, "Btn_Exit");

@@ -42,7 +42,6 @@ protected:
 
     void TearDown() override
     {
-        CMainUI::hooks() = {};
         UiRenderFixture::TearDown();
         if (user != nullptr)
             lumar::GameObject::Destroy(&user->gameObject());
@@ -62,6 +61,9 @@ protected:
     }
 
     CUser* user = nullptr;
+
+    HudMainScreens mainScreens;
+    ScopedServices<IMainScreens> mainScreensGuard{mainScreens};
 };
 
 TEST_F(HudRender, TheCostBarShowsTheTotalAndANonZeroIncomePerSecond)

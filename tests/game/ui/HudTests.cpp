@@ -50,14 +50,12 @@ public:
     {
         CUIManager::popupTweenSeconds = 0.0f;
         RegisterHudHooks();
+        mainScreensGuard.emplace(mainScreens);
     }
 
     void TearDown() override
     {
-        CMainUI::hooks() = {};
-        CMainDefault::hooks() = {};
-        CMainTop::hooks() = {};
-        CNotificationPool::hooks() = {};
+        mainScreensGuard.reset();
         ServerTime::SetTestTime(std::nullopt);
         UiFrameworkTest::TearDown();
         CUIManager::popupTweenSeconds = 0.15f;
@@ -88,6 +86,9 @@ public:
     }
 
     CMainUI* hud = nullptr;
+    // The HUD's own answers to the registry, as the game has them.
+    HudMainScreens mainScreens;
+    std::optional<ScopedServices<IMainScreens>> mainScreensGuard;
 };
 
 TEST_F(HudTest, AfterTheHandOverTheCostBarShowsTheRecordsValues)
@@ -214,7 +215,7 @@ TEST_F(HudTest, TheMenuButtonOpensTheMenuAndACloseButtonClosesIt)
     StartPlay();
     Click(UI_STATE::MAIN_DEFAULT, "Bottom_Menu/Bottom_Menu/Btn_Menu");
     EXPECT_TRUE(hud->is_on());
-    EXPECT_TRUE(ui->hooks().isMainMenuOpen());
+    EXPECT_TRUE(mainScreens.IsMainMenuOpen());
     EXPECT_EQ(hud->cur_base_type, BASE::MAIN);
     EXPECT_TRUE(hud->animator_main->GetBool("IsOpen"));
     EXPECT_TRUE(ui->get_component<CMainTop>()->isOpen());
@@ -254,7 +255,7 @@ TEST_F(HudTest, ATabButtonSwitchesTheMainMenusView)
 TEST_F(HudTest, TheFishManagementButtonWorksOnlyWhileTheMenuIsOpen)
 {
     int opened = 0;
-    CMainUI::hooks().showFishManagement = [&] { ++opened; };
+    fakes->screens.showFishManagement = [&] { ++opened; };
     StartPlay();
     hud->OnClickFishManagement();
     EXPECT_EQ(opened, 0);
@@ -278,8 +279,8 @@ TEST_P(HudCreateFish, TheCostBarReturnsAndTheFishTabOpensUnlessATutorialPlays)
 {
     const CreateFishCase& c = GetParam();
     int fishMenus = 0;
-    CMainUI::hooks().isTutorialPlaying = [&] { return c.tutorial; };
-    CMainUI::hooks().showFishMenu = [&](const std::any&) { ++fishMenus; };
+    fakes->tutorials.isTutorialPlaying = [&] { return c.tutorial; };
+    fakes->screens.showFishMenu = [&](const std::any&) { ++fishMenus; };
     StartPlay();
     user->HandleMessage(GAME_MESSAGE::START_CREATE_FISH);
     EXPECT_FALSE(Active(UI_STATE::MAIN_UI, kCostBar));
@@ -308,7 +309,7 @@ TEST_F(HudTest, PhotoModeHidesTheCostBarUntilItCloses)
 TEST_F(HudTest, TheViewIconShowsWhetherTheCameraControlIsOn)
 {
     bool touch = false;
-    CMainTop::hooks().isTouchEnable = [&] { return touch; };
+    fakes->camera.isTouchEnabled = [&] { return touch; };
     StartPlay();
     CMainTop* top = ui->get_component<CMainTop>();
     ASSERT_NE(top->obj_bt_view_image, nullptr);
@@ -335,7 +336,7 @@ TEST_F(HudTest, TheViewIconShowsWhetherTheCameraControlIsOn)
 TEST_F(HudTest, TheFirstPlayTutorialFreezesTheTopMenu)
 {
     bool tutorial = true;
-    CMainTop::hooks().isFirstPlayTutorialPlaying = [&] { return tutorial; };
+    fakes->tutorials.isFirstPlayTutorialPlaying = [&] { return tutorial; };
     StartPlay();
     CMainTop* top = ui->get_component<CMainTop>();
     top->Open();
@@ -440,19 +441,19 @@ TEST_F(ToastTest, ButtonsOfFeaturesNotBuiltYetSayComingSoon)
         UI_STATE state;
         const char* path;
         bool menuOpen;
-        std::function<void(int&)> wire; // fills the feature's hook with a counter
+        std::function<void(testing::FakeHudScreens&, int&)> wire; // wires the feature's screen to a counter
     };
     const std::vector<Case> cases = {
         {"mail", UI_STATE::MAIN_TOP, "Top_Menu/Menu/Btn_Mail", true,
-         [](int& n) { CMainTop::hooks().showMail = [&n] { ++n; }; }},
+         [](testing::FakeHudScreens& s, int& n) { s.showMail = [&n] { ++n; }; }},
         {"achievements", UI_STATE::MAIN_TOP, "Top_Menu/Menu/Btn_Achievement", true,
-         [](int& n) { CMainTop::hooks().showAchievement = [&n] { ++n; }; }},
+         [](testing::FakeHudScreens& s, int& n) { s.showAchievement = [&n] { ++n; }; }},
         {"options", UI_STATE::MAIN_TOP, "Top_Menu/Menu/Btn_Option", true,
-         [](int& n) { CMainTop::hooks().showOption = [&n] { ++n; }; }},
+         [](testing::FakeHudScreens& s, int& n) { s.showOption = [&n] { ++n; }; }},
         {"photo", UI_STATE::MAIN_DEFAULT, "Bottom_Menu/Bottom_Menu/Btn_Camera", false,
-         [](int& n) { CMainDefault::hooks().openCamera = [&n] { ++n; }; }},
+         [](testing::FakeHudScreens& s, int& n) { s.openCamera = [&n] { ++n; }; }},
         {"tanks", UI_STATE::MAIN_UI, "Main_Container/Container_Cost/Menu_Cost/Button_Fish", true,
-         [](int& n) { CMainUI::hooks().showFishManagement = [&n] { ++n; }; }},
+         [](testing::FakeHudScreens& s, int& n) { s.showFishManagement = [&n] { ++n; }; }},
     };
     StartPlay();
     const std::string notice = lumar::ui::Localization::Shared().Get("common_coming_soon");
@@ -479,7 +480,7 @@ TEST_F(ToastTest, ButtonsOfFeaturesNotBuiltYetSayComingSoon)
         EXPECT_EQ(notices(), before + 1);
 
         int opened = 0;
-        c.wire(opened);
+        c.wire(fakes->screens, opened);
         Click(c.state, c.path);
         driver.Step(1);
         EXPECT_EQ(opened, 1);
@@ -505,7 +506,7 @@ TEST_F(ToastTest, TheGlobesTabsSayComingSoonUntilTheirViewIsWired)
     EXPECT_EQ(notices(), before + 1);
 
     std::vector<CMainUI::MENUTYPE_SOCIAL> shown;
-    CMainUI::hooks().showSocialTab = [&](CMainUI::MENUTYPE_SOCIAL tab) { shown.push_back(tab); };
+    fakes->screens.showSocialTab = [&](CMainUI::MENUTYPE_SOCIAL tab) { shown.push_back(tab); };
     Click(UI_STATE::MAIN_UI, "Main_Container/Container/Bottom_Menu/Bottom_Social/Btn_Inbox");
     driver.Step(1);
     EXPECT_EQ(notices(), before + 1);
@@ -546,7 +547,7 @@ TEST_F(ToastFishSlot, TheNextFishBadgeSaysComingSoonUntilTheFishMenuIsWired)
     EXPECT_EQ(notices(), before + 1);
 
     int opened = 0;
-    CMainUI::hooks().showFishMenu = [&opened](const std::any&) { ++opened; };
+    fakes->screens.showFishMenu = [&opened](const std::any&) { ++opened; };
     Click(UI_STATE::MAIN_UI, "Main_Container/Container_Coming/Icon_Set");
     driver.Step(1);
     EXPECT_EQ(opened, 1);
@@ -619,7 +620,7 @@ TEST_F(ToastTest, RefreshUpdateTwiceWhileShownMakesOneToast)
     latest.version_code = ClientVersion::GetVersionCode() + 1;
     ClientVersion::SetLatestVersion(latest);
     int popups = 0;
-    CNotificationPool::hooks().showUpdatePopup = [&] { ++popups; };
+    fakes->screens.showUpdatePopup = [&] { ++popups; };
     StartPlay();
     Pool().Refresh_Update();
     Pool().Refresh_Update();

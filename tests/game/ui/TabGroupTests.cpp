@@ -148,12 +148,11 @@ TEST_F(TabGroupTest, InactivePanelSwitchesViewsAtOnceWithoutTellingTheOwner)
 TEST_F(TabGroupTest, ShowingTheShopTabCallsTheShopHook)
 {
     int shopShown = 0;
-    CButtonViewEffectManager::onShopTabShown = [&shopShown] { ++shopShown; };
+    fakes.tutorials.onShopTabShown = [&shopShown] { ++shopShown; };
     Build(5);
     Tap(TabCenter(3));
     Tap(TabCenter(3)); // already current: no second call
     Tap(TabCenter(4));
-    CButtonViewEffectManager::onShopTabShown = nullptr;
     EXPECT_EQ(shopShown, 1);
 }
 

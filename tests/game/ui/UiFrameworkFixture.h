@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -19,9 +20,11 @@
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiSystem.h"
+#include "game/base/Service.h"
 #include "game/frame/GAME_MESSAGE.h"
 #include "game/ui/CUIManager.h"
 #include "game/userdata/CUser.h"
+#include "tests/game/ui/UiFakes.h"
 
 namespace ExpansionMap::testing
 {
@@ -40,8 +43,8 @@ public:
         lumar::ui::UiSystem::Install(driver.engine(), options);
         ASSERT_TRUE(lumar::ui::Localization::Shared().LoadDefault());
         lumar::ui::Localization::Shared().SetLanguage("en");
-        CUIManager::hooks() = {};
-        CUIManager::hooks().quitApplication = [this] { ++quits; };
+        fakes.emplace();
+        fakes->application.quit = [this] { ++quits; };
         BeforeCreate();
         CUIManager::Create();
         ui = &CUIManager::Instance();
@@ -57,8 +60,8 @@ public:
         lumar::ui::UiSystem::Uninstall();
         driver.engine().RemoveFrameHook(inputHook);
         lumar::platform::Input::Reset();
-        CUIManager::hooks() = {};
         CUIManager::ClearControllers();
+        fakes.reset();
     }
 
     // Runs before the registry is made (controller registrations of a test).
@@ -149,6 +152,8 @@ public:
     int shows = 0;
     int hides = 0;
     int quits = 0;
+    // The do-nothing stand-ins of what the screens ask of higher floors; tests fill their functions.
+    std::optional<UiFakes> fakes;
 };
 
 } // namespace ExpansionMap::testing

@@ -9,6 +9,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Tween.h"
 #include "engine/ui/UiSystem.h"
+#include "tests/game/ui/UiFakes.h"
 
 #include <gtest/gtest.h>
 
@@ -85,6 +86,8 @@ protected:
     lumar::TestDriver driver;
     lumar::GameObject* root = nullptr;
     lumar::ui::Canvas* canvas = nullptr;
+    // The do-nothing stand-ins of what the screens ask of higher floors; tests fill their functions.
+    UiFakes fakes;
 };
 
 } // namespace ExpansionMap::testing

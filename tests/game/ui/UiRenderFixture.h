@@ -21,7 +21,9 @@
 #include "engine/ui/Localization.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiSystem.h"
+#include "game/base/Service.h"
 #include "game/ui/CUIManager.h"
+#include "tests/game/ui/UiFakes.h"
 
 namespace ExpansionMap::testing
 {
@@ -97,6 +99,7 @@ protected:
     std::unique_ptr<lumar::platform::Window> window;
     int renderHook = 0;
     CUIManager* ui = nullptr;
+    UiFakes fakes;
 };
 
 } // namespace ExpansionMap::testing

@@ -11,12 +11,14 @@
 #include "engine/ui/Localization.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiSystem.h"
+#include "game/base/Service.h"
 #include "game/progression/CActionManager.h"
 #include "game/progression/CCoralManager.h"
 #include "game/progression/CStoneManager.h"
 #include "game/ui/menus/MenuHooks.h"
 #include "game/ui/menus/ProgressViews.h"
 #include "tests/game/progression/ProgressionFixture.h"
+#include "tests/game/ui/UiFakes.h"
 
 namespace ExpansionMap::MenuTest
 {
@@ -57,7 +59,6 @@ protected:
         lumar::ui::UiSystem::Uninstall();
         CCoralManager::Hooks() = {};
         CStoneManager::Hooks() = {};
-        ProgressViews() = {};
         ProgressionFixture::TearDown();
     }
 
@@ -78,6 +79,8 @@ protected:
     }
 
     lumar::GameObject* canvas = nullptr;
+    testing::FakeProgressHud hud;
+    ScopedServices<IProgressHud> hudGuard{hud};
 };
 
 } // namespace ExpansionMap::MenuTest

@@ -216,9 +216,10 @@ TEST_F(StoneCellTests, TapShowsItsLabelOnlyWhileTheStoneIsInViewAndNoPhotoIsTake
     int totals = 0;
     std::vector<std::string> labels;
     bool photo = false;
-    ProgressViews().refreshVitality = [&] { ++totals; };
-    ProgressViews().showTapLabel = [&](const std::string& amount, const glm::vec3&, float, float) { labels.push_back(amount); };
-    ProgressViews().isPhotoPopupOpen = [&] { return photo; };
+    hud.refreshVitality = [&] { ++totals; };
+    hud.showTapLabel = [&](const std::string& amount, const glm::vec3&, float, float)
+    { labels.push_back(amount); };
+    hud.isPhotoPopupOpen = [&] { return photo; };
     struct Case
     {
         bool looking, photoOpen, label;
@@ -264,10 +265,11 @@ TEST_F(StoneCellTests, ViewsRedrawTheHudAndToastBonuses)
 {
     int total = 0, perSecond = 0, fish = 0;
     std::vector<std::pair<std::string, std::string>> toasts;
-    ProgressViews().refreshVitality = [&] { ++total; };
-    ProgressViews().refreshVitalitySec = [&] { ++perSecond; };
-    ProgressViews().refreshFish = [&] { ++fish; };
-    ProgressViews().showToast = [&](const std::string& text, const std::string& icon) { toasts.emplace_back(text, icon); };
+    hud.refreshVitality = [&] { ++total; };
+    hud.refreshVitalitySec = [&] { ++perSecond; };
+    hud.refreshFish = [&] { ++fish; };
+    hud.showToast = [&](const std::string& text, const std::string& icon)
+    { toasts.emplace_back(text, icon); };
     CCoralView& coral = canvas->AddComponent<CCoralView>();
     CStoneView& stone = canvas->AddComponent<CStoneView>();
     ConnectProgressViews(&stone, &coral);

@@ -1,0 +1,173 @@
+#include "game/root/HudServices.h"
+
+#include "engine/core/Application.h"
+#include "game/fish/CFishCreationView.h"
+#include "game/fish/CFishManager.h"
+#include "game/net/CApiManager.h"
+#include "game/root/CGameManager.h"
+#include "game/root/GameServices.h"
+#include "game/root/standin/Screens.h"
+#include "game/ui/hud/ComingSoon.h"
+#include "game/ui/menus/ProgressViews.h"
+
+namespace ExpansionMap
+{
+namespace
+{
+
+void ComingSoon(std::string_view what)
+{
+    LogNotBuiltYetOnce(what);
+    ShowComingSoon();
+}
+
+} // namespace
+
+void MainScreensService::InitializeMainScreens()
+{
+    MainMenuTabs::Attach();
+    HudMainScreens::InitializeMainScreens();
+}
+
+bool TutorialsService::IsTutorialPlaying()
+{
+    LogNotBuiltYetOnce("ITutorials::IsTutorialPlaying");
+    return false;
+}
+
+void TutorialsService::SkipTutorial()
+{
+    LogNotBuiltYetOnce("ITutorials::SkipTutorial");
+}
+
+bool TutorialsService::IsFirstPlayTutorialPlaying()
+{
+    LogNotBuiltYetOnce("ITutorials::IsFirstPlayTutorialPlaying");
+    return false;
+}
+
+bool TutorialsService::StartViewTutorialIfDue()
+{
+    LogNotBuiltYetOnce("ITutorials::StartViewTutorialIfDue");
+    return false;
+}
+
+void TutorialsService::StartDueMenuTutorial()
+{
+    LogNotBuiltYetOnce("ITutorials::StartDueMenuTutorial");
+}
+
+void TutorialsService::OnShopTabShown()
+{
+    using Tutorial = standin::CTutorialManager;
+    if (!CApiManager::Instance().IsOffline() &&
+        Tutorial::IsNeedToPlayTutorial(Tutorial::START_CONDITION::SHOP_SUBMENU))
+        Tutorial::StartTutorial(Tutorial::START_CONDITION::SHOP_SUBMENU);
+}
+
+void ApplicationService::Quit()
+{
+    lumar::Application::Quit(0);
+}
+
+void ApplicationService::MakeBlurTexture()
+{
+    LogNotBuiltYetOnce("IApplication::MakeBlurTexture");
+}
+
+void PlayStartService::StartPlay()
+{
+    if (CGameManager* root = CGameManager::KeptInstance())
+        root->StartPlay();
+}
+
+void HudScreensService::OpenCamera()
+{
+    ComingSoon("IHudScreens::OpenCamera");
+}
+
+void HudScreensService::ShowMail()
+{
+    ComingSoon("IHudScreens::ShowMail");
+}
+
+void HudScreensService::ShowAchievement()
+{
+    ComingSoon("IHudScreens::ShowAchievement");
+}
+
+void HudScreensService::ShowOption()
+{
+    ComingSoon("IHudScreens::ShowOption");
+}
+
+void HudScreensService::ShowFishManagement()
+{
+    ComingSoon("IHudScreens::ShowFishManagement");
+}
+
+bool HudScreensService::ShowFishMenu(const std::any&)
+{
+    LogNotBuiltYetOnce("IHudScreens::ShowFishMenu");
+    return false;
+}
+
+void HudScreensService::ShowSocialTab(CMainUI::MENUTYPE_SOCIAL)
+{
+    ComingSoon("IHudScreens::ShowSocialTab");
+}
+
+void HudScreensService::ShowUpdatePopup()
+{
+    LogNotBuiltYetOnce("IHudScreens::ShowUpdatePopup");
+}
+
+bool HudNewsService::HasNewMail()
+{
+    LogNotBuiltYetOnce("IHudNews::HasNewMail");
+    return false;
+}
+
+bool HudNewsService::HasNewAchievement()
+{
+    LogNotBuiltYetOnce("IHudNews::HasNewAchievement");
+    return false;
+}
+
+int HudFishService::LiveFishCount()
+{
+    return CFishManager::GetCurrentLiveCount();
+}
+
+int HudFishService::MaxLiveFishCount()
+{
+    return CFishManager::GetMaxLiveCount();
+}
+
+bool HudFishService::IsPlayCreationEffect()
+{
+    return CFishCreationView::IsPlayCreationEffect;
+}
+
+std::optional<std::int64_t> HudShopService::Pearls()
+{
+    LogNotBuiltYetOnce("IHudShop::Pearls");
+    return std::nullopt;
+}
+
+void HudShopService::RefreshShop()
+{
+    LogNotBuiltYetOnce("IHudShop::RefreshShop");
+}
+
+void HudShopService::ShowShopPearlTab()
+{
+    LogNotBuiltYetOnce("IHudShop::ShowShopPearlTab");
+}
+
+void HudShopService::CreateOfferwallPlacement()
+{
+    LogNotBuiltYetOnce("IHudShop::CreateOfferwallPlacement");
+}
+
+} // namespace ExpansionMap

@@ -1,0 +1,57 @@
+// What the game answers for the screens behind the HUD's buttons that are not built yet.
+#include "tests/game/ui/UiFrameworkFixture.h"
+
+#include <any>
+#include <functional>
+#include <vector>
+
+#include "game/root/HudServices.h"
+#include "game/root/ScreenServices.h"
+
+namespace ExpansionMap
+{
+namespace
+{
+
+using S = UI_STATE;
+
+class RootHudServicesTest : public testing::UiFrameworkTest
+{
+};
+
+// Each button of a screen not built yet shows the "Coming soon" notice (a dialog while there is no
+// HUD); a created fish's menu answers false, and the update toast opens nothing.
+TEST_F(RootHudServicesTest, ScreensNotBuiltYetShowTheNoticeAndTheFishMenuNothing)
+{
+    HudScreensService screens;
+    TermsActionsService terms;
+    struct Case
+    {
+        const char* name;
+        std::function<void()> call;
+        bool notice;
+    };
+    const std::vector<Case> cases = {
+        {"photo", [&] { screens.OpenCamera(); }, true},
+        {"mail", [&] { screens.ShowMail(); }, true},
+        {"achievements", [&] { screens.ShowAchievement(); }, true},
+        {"options", [&] { screens.ShowOption(); }, true},
+        {"tanks", [&] { screens.ShowFishManagement(); }, true},
+        {"ranking tab", [&] { screens.ShowSocialTab(CMainUI::MENUTYPE_SOCIAL::RANK); }, true},
+        {"policy page", [&] { terms.OpenUrl("https://policy.example/policy/TermsofService_EN.html"); }, true},
+        {"fish menu", [&] { EXPECT_FALSE(screens.ShowFishMenu(std::any())); }, false},
+        {"update popup", [&] { screens.ShowUpdatePopup(); }, false},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        c.call();
+        Settle();
+        EXPECT_EQ(ui->IsShowing(S::POPUP_DIALOG_COMMON), c.notice);
+        ui->hide(S::POPUP_DIALOG_COMMON);
+        Settle();
+    }
+}
+
+} // namespace
+} // namespace ExpansionMap
