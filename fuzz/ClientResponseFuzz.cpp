@@ -7,8 +7,8 @@
 
 #include "fuzz/FuzzSupport.h"
 #include "game/net/CApiResult.h"
-#include "game/net/protocol/Messages.h"
-#include "game/net/protocol/ProtocolJson.h"
+#include "game/protocol/Messages.h"
+#include "game/protocol/ProtocolJson.h"
 
 namespace
 {

@@ -4,9 +4,10 @@
 Floors, lowest first; folders on one line share a floor, and each is above those before it.
 Tests and benchmarks under tests/<side>/<folder>/ and bench/<side>/<folder>/ sit on their
 folder's floor; tests/flows/ and the whole-flow folders tests/game/<folder>/flows/ sit on root/. The game server (server/, tests/server/, bench/server/)
-may include engine/ and game/net/protocol only, and game/net/protocol only game/base below it.
+may include engine/ and game/protocol only, and game/protocol only game/base below it.
 The protocol's records sit just above game/base, so the player data can hold the server's account.
-Prints each offending file and line and exits 1.
+Prints each offending file and line and exits 1. This is the one list of the floors: `--folders`
+prints them for game/CMakeLists.txt, and game/README.md quotes them.
 """
 import pathlib
 import re
@@ -14,7 +15,7 @@ import sys
 
 FLOORS = [
     ["base"],
-    ["net/protocol"],
+    ["protocol"],
     ["tables"],
     ["frame"],
     ["economy"],
@@ -36,8 +37,8 @@ for floor, folders in enumerate(FLOORS):
 
 # The one folder of game/ that the game server may include, and what that folder may include itself,
 # so the server never pulls in the rest of the game.
-SERVER_MAY_INCLUDE = "net/protocol"
-PROTOCOL_MAY_INCLUDE = ("base", "net/protocol")
+SERVER_MAY_INCLUDE = "protocol"
+PROTOCOL_MAY_INCLUDE = ("base", "protocol")
 
 INCLUDE = re.compile(r'^\s*#\s*include\s+"game/([^"]+)"')
 SOURCES = (".h", ".hpp", ".cpp", ".cc", ".inl")
@@ -110,4 +111,8 @@ def main():
 
 
 if __name__ == "__main__":
+    if sys.argv[1:] == ["--folders"]:
+        # The floor folders lowest first, as a CMake list (game/CMakeLists.txt builds them).
+        print(";".join(folder for floor in FLOORS for folder in floor), end="")
+        sys.exit(0)
     sys.exit(main())

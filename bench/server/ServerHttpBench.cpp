@@ -37,8 +37,8 @@
 #include <boost/beast/http/string_body.hpp>
 
 #include "engine/core/Log.h"
-#include "game/net/protocol/Messages.h"
-#include "game/net/protocol/ProtocolJson.h"
+#include "game/protocol/Messages.h"
+#include "game/protocol/ProtocolJson.h"
 #include "server/http/GameServer.h"
 #include "tests/server/storage/TestDatabase.h"
 

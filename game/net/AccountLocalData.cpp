@@ -1,5 +1,5 @@
 #include "game/net/CApiSender.h"
-#include "game/net/protocol/Records.h"
+#include "game/protocol/Records.h"
 
 namespace ExpansionMap::Protocol
 {

@@ -13,7 +13,7 @@
 #include "game/net/ApiLogText.h"
 #include "game/net/CertPublicKey.h"
 #include "game/net/CurlTransfer.h"
-#include "game/net/protocol/IdentityProof.h"
+#include "game/protocol/IdentityProof.h"
 
 namespace ExpansionMap
 {

@@ -7,7 +7,7 @@
 #include <utility>
 
 #include "game/base/TypeName.h"
-#include "game/net/protocol/ProtocolJson.h"
+#include "game/protocol/ProtocolJson.h"
 
 namespace ExpansionMap
 {

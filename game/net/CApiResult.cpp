@@ -1,6 +1,6 @@
 #include "game/net/CApiResult.h"
 
-#include "game/net/protocol/ProtocolJson.h"
+#include "game/protocol/ProtocolJson.h"
 
 namespace ExpansionMap
 {

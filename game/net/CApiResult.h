@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "game/net/protocol/Envelope.h"
+#include "game/protocol/Envelope.h"
 
 namespace ExpansionMap
 {

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "game/net/CApiRequest.h"
-#include "game/net/protocol/Messages.h"
+#include "game/protocol/Messages.h"
 
 namespace ExpansionMap
 {

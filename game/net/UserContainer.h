@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/base/CSingleton.h"
-#include "game/net/protocol/Messages.h"
+#include "game/protocol/Messages.h"
 
 namespace ExpansionMap
 {

@@ -31,7 +31,7 @@
 #include "game/services/GlobalExceptionHandler.h"
 #include "game/services/SessionRenewal.h"
 #include "game/net/UserContainer.h"
-#include "game/net/protocol/ErrorCode.h"
+#include "game/protocol/ErrorCode.h"
 #include "game/economy/GameFormula.h"
 #include "game/economy/IncomeEffect.h"
 #include "game/fish/CFishManager.h"

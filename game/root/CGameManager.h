@@ -9,7 +9,7 @@
 #include "game/frame/GameMessageArgs.h"
 #include "game/net/CApiRequest.h"
 #include "game/screens/CPopupServer.h"
-#include "game/net/protocol/Envelope.h"
+#include "game/protocol/Envelope.h"
 #include "game/root/standin/SceneServices.h"
 #include "game/root/standin/Screens.h"
 #include "game/scene/UltimateOrbitCamera.h"

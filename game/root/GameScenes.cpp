@@ -17,7 +17,7 @@
 #include "game/frame/Utility.h"
 #include "game/net/CApiManager.h"
 #include "game/net/UserContainer.h"
-#include "game/net/protocol/ErrorCode.h"
+#include "game/protocol/ErrorCode.h"
 #include "game/progression/UnlockActionSender.h"
 #include "game/root/CGameManager.h"
 #include "game/root/CoralStoneHooks.h"

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "game/net/protocol/Messages.h"
-#include "game/net/protocol/Records.h"
+#include "game/protocol/Messages.h"
+#include "game/protocol/Records.h"
 #include "game/screens/IServerPopupActions.h"
 #include "game/screens/ITermsActions.h"
 #include "game/services/CGatewayPage.h"

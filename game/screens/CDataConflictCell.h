@@ -6,7 +6,7 @@
 
 #include "engine/compat/DateTime.h"
 #include "engine/core/Component.h"
-#include "game/net/protocol/Records.h"
+#include "game/protocol/Records.h"
 #include "game/screens/PlaydataSummary.h"
 #include "game/userdata/UserData.h"
 

@@ -2,7 +2,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/ui/Fwd.h"
-#include "game/net/protocol/Messages.h"
+#include "game/protocol/Messages.h"
 #include "game/ui/UIScreenHandlers.h"
 
 namespace ExpansionMap

@@ -7,7 +7,7 @@
 
 #include "engine/core/Component.h"
 #include "game/base/EnumNames.h"
-#include "game/net/protocol/Records.h"
+#include "game/protocol/Records.h"
 
 namespace ExpansionMap
 {

@@ -7,7 +7,7 @@
 #include "game/net/CApiSender.h"
 #include "game/net/ServerPlaydataUtil.h"
 #include "game/net/UserContainer.h"
-#include "game/net/protocol/ErrorCode.h"
+#include "game/protocol/ErrorCode.h"
 #include "game/services/CGatewayPage.h"
 #include "game/services/GameServerUtil.h"
 #include "game/services/GatewayDialogs.h"

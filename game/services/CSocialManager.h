@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "game/base/CSingletonMonobehaviour.h"
-#include "game/net/protocol/Messages.h"
+#include "game/protocol/Messages.h"
 #include "game/services/ISocialIdentityProvider.h"
 
 namespace ExpansionMap

@@ -5,7 +5,7 @@
 #include "game/frame/CStateManager.h"
 #include "game/frame/ClientVersion.h"
 #include "game/net/CApiSender.h"
-#include "game/net/protocol/ErrorCode.h"
+#include "game/protocol/ErrorCode.h"
 #include "game/services/CGatewayLoadingUI.h"
 #include "game/services/CGatewayPage.h"
 #include "game/services/GatewayDialogs.h"

@@ -3,7 +3,7 @@
 #include "engine/core/Component.h"
 #include "game/frame/IState.h"
 #include "game/net/CApiManager.h"
-#include "game/net/protocol/Messages.h"
+#include "game/protocol/Messages.h"
 #include "game/screens/CPopupServer.h"
 
 namespace ExpansionMap

@@ -11,7 +11,7 @@
 #include "game/frame/PlatformUtil.h"
 #include "game/frame/Utility.h"
 #include "game/net/CApiSender.h"
-#include "game/net/protocol/IdentityProof.h"
+#include "game/protocol/IdentityProof.h"
 #include "game/services/DesktopGameServicesIdentity.h"
 #include "game/ui/CExceptionAlertPopup.h"
 

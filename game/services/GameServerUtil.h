@@ -6,7 +6,7 @@
 #include <string>
 
 #include "game/net/CApiRequest.h"
-#include "game/net/protocol/Messages.h"
+#include "game/protocol/Messages.h"
 #include "game/services/IGameServicesIdentity.h"
 
 namespace ExpansionMap

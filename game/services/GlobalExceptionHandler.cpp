@@ -10,7 +10,7 @@
 #include "engine/core/Time.h"
 #include "game/net/ApiLogText.h"
 #include "game/net/CApiSender.h"
-#include "game/net/protocol/Messages.h"
+#include "game/protocol/Messages.h"
 #include "game/ui/CExceptionAlertPopup.h"
 
 namespace ExpansionMap

@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "game/net/protocol/Records.h"
+#include "game/protocol/Records.h"
 #include "game/services/CGatewayPage.h"
 
 namespace ExpansionMap

@@ -14,7 +14,7 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
-#include "game/net/protocol/IdentityProof.h"
+#include "game/protocol/IdentityProof.h"
 
 namespace ExpansionMap
 {

@@ -6,7 +6,7 @@
 #include "engine/core/Log.h"
 #include "game/net/CApiManager.h"
 #include "game/net/CApiSender.h"
-#include "game/net/protocol/ErrorCode.h"
+#include "game/protocol/ErrorCode.h"
 #include "game/services/GameServerUtil.h"
 
 namespace ExpansionMap

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/net/CApiRequest.h"
-#include "game/net/protocol/Envelope.h"
+#include "game/protocol/Envelope.h"
 
 namespace ExpansionMap
 {

@@ -6,7 +6,7 @@
 #include <utility>
 
 #include "game/base/EnumNames.h"
-#include "game/net/protocol/Envelope.h"
+#include "game/protocol/Envelope.h"
 
 namespace ExpansionMap
 {

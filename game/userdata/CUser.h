@@ -6,7 +6,7 @@
 
 #include "engine/core/Component.h"
 #include "game/frame/MessageHandlerRegistry.h"
-#include "game/net/protocol/Records.h"
+#include "game/protocol/Records.h"
 #include "game/tables/MapCode.h"
 #include "game/tables/SharedEnums.h"
 #include "game/userdata/OptionData.h"

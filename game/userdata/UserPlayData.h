@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/net/protocol/Records.h"
+#include "game/protocol/Records.h"
 
 namespace ExpansionMap
 {

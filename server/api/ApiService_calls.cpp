@@ -1,7 +1,7 @@
 #include <string>
 
-#include "game/net/protocol/IdentityProof.h"
-#include "game/net/protocol/SandboxReceipt.h"
+#include "game/protocol/IdentityProof.h"
+#include "game/protocol/SandboxReceipt.h"
 #include "server/api/ApiService_local.h"
 
 namespace lumar::server

@@ -7,10 +7,10 @@
 #include <string_view>
 #include <vector>
 
-#include "game/net/protocol/Envelope.h"
-#include "game/net/protocol/ErrorCode.h"
-#include "game/net/protocol/Messages.h"
-#include "game/net/protocol/ProtocolJson.h"
+#include "game/protocol/Envelope.h"
+#include "game/protocol/ErrorCode.h"
+#include "game/protocol/Messages.h"
+#include "game/protocol/ProtocolJson.h"
 #include "server/api/ApiService.h"
 #include "server/api/PriceBook.h"
 

@@ -8,8 +8,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "game/net/protocol/Envelope.h"
-#include "game/net/protocol/ProtocolJson.h"
+#include "game/protocol/Envelope.h"
+#include "game/protocol/ProtocolJson.h"
 
 namespace lumar::server
 {

@@ -9,7 +9,7 @@
 #include <utility>
 #include <vector>
 
-#include "game/net/protocol/Records.h"
+#include "game/protocol/Records.h"
 #include "server/storage/StorageRecords.h"
 
 namespace lumar::server

@@ -27,7 +27,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/core/Settings.h"
-#include "game/net/protocol/Envelope.h"
+#include "game/protocol/Envelope.h"
 #include "server/http/GameServer.h"
 #include "server/http/GameServerSettings.h"
 #include "server/storage/ServerStorage.h"

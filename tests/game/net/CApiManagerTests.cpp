@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Time.h"
-#include "game/net/protocol/ErrorCode.h"
+#include "game/protocol/ErrorCode.h"
 #include "tests/game/net/ApiClientFixture.h"
 #include "tests/support/LogCapture.h"
 

@@ -9,7 +9,7 @@
 #include <string>
 
 #include "game/frame/PlatformUtil.h"
-#include "game/net/protocol/IdentityProof.h"
+#include "game/protocol/IdentityProof.h"
 #include "game/services/IGameServicesIdentity.h"
 #include "tests/game/services/GatewayFixture.h"
 #include "tests/support/ScopedEnv.h"

@@ -19,7 +19,7 @@
 #include "game/frame/ClientVersion.h"
 #include "game/net/CApiManager.h"
 #include "game/net/UserContainer.h"
-#include "game/net/protocol/ProtocolJson.h"
+#include "game/protocol/ProtocolJson.h"
 #include "game/screens/CPopupNetworkLoading.h"
 #include "game/screens/CPopupServer.h"
 #include "game/screens/ScreenControllers.h"

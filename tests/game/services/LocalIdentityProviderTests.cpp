@@ -9,7 +9,7 @@
 #include <string>
 
 #include "engine/core/Application.h"
-#include "game/net/protocol/IdentityProof.h"
+#include "game/protocol/IdentityProof.h"
 #include "game/services/LocalIdentityProvider.h"
 #include "tests/support/ScopedEnv.h"
 #include "tests/support/TempDir.h"

@@ -5,8 +5,8 @@
 
 #include <gtest/gtest.h>
 
-#include "game/net/protocol/IdentityProof.h"
-#include "game/net/protocol/SandboxReceipt.h"
+#include "game/protocol/IdentityProof.h"
+#include "game/protocol/SandboxReceipt.h"
 #include "tests/server/api/ApiTestSupport.h"
 
 namespace lumar::server::test

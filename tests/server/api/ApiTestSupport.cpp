@@ -3,7 +3,7 @@
 #include <fstream>
 #include <vector>
 
-#include "game/net/protocol/IdentityProof.h"
+#include "game/protocol/IdentityProof.h"
 
 namespace lumar::server::test
 {

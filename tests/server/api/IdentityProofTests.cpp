@@ -8,7 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Log.h"
-#include "game/net/protocol/IdentityProof.h"
+#include "game/protocol/IdentityProof.h"
 #include "tests/server/api/ApiTestSupport.h"
 
 namespace lumar::server::test

@@ -6,7 +6,7 @@
 #include <openssl/evp.h>
 #include <openssl/hmac.h>
 
-#include "game/net/protocol/SandboxReceipt.h"
+#include "game/protocol/SandboxReceipt.h"
 
 namespace ExpansionMap::Protocol
 {

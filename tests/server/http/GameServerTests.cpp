@@ -9,9 +9,9 @@
 
 #include <gtest/gtest.h>
 
-#include "game/net/protocol/IdentityProof.h"
-#include "game/net/protocol/Messages.h"
-#include "game/net/protocol/ProtocolJson.h"
+#include "game/protocol/IdentityProof.h"
+#include "game/protocol/Messages.h"
+#include "game/protocol/ProtocolJson.h"
 #include "server/http/GameServer.h"
 #include "server/storage/ServerStorage.h"
 #include "tests/server/http/TestHttpClient.h"

@@ -9,7 +9,7 @@
 
 #include <gtest/gtest.h>
 
-#include "game/net/protocol/IdentityProof.h"
+#include "game/protocol/IdentityProof.h"
 #include "server/storage/ServerStorage.h"
 #include "tests/server/http/Subprocess.h"
 #include "tests/server/http/TestHttpClient.h"

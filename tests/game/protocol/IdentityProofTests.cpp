@@ -5,7 +5,7 @@
 #include <cctype>
 #include <string>
 
-#include "game/net/protocol/IdentityProof.h"
+#include "game/protocol/IdentityProof.h"
 
 namespace ExpansionMap::Protocol
 {

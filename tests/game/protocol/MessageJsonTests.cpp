@@ -4,8 +4,8 @@
 
 #include <gtest/gtest.h>
 
-#include "game/net/protocol/Messages.h"
-#include "game/net/protocol/ProtocolJson.h"
+#include "game/protocol/Messages.h"
+#include "game/protocol/ProtocolJson.h"
 
 using namespace ExpansionMap::Protocol;
 

@@ -1,4 +1,4 @@
-#include "game/net/protocol/Records.h"
+#include "game/protocol/Records.h"
 
 #include <algorithm>
 #include <utility>

@@ -1,4 +1,4 @@
-#include "game/net/protocol/IdentityProof.h"
+#include "game/protocol/IdentityProof.h"
 
 #include <array>
 

@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "game/net/protocol/ErrorCode.h"
+#include "game/protocol/ErrorCode.h"
 
 namespace ExpansionMap::Protocol
 {

@@ -1,4 +1,4 @@
-#include "game/net/protocol/Messages.h"
+#include "game/protocol/Messages.h"
 
 #include <algorithm>
 

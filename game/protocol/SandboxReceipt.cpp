@@ -1,4 +1,4 @@
-#include "game/net/protocol/SandboxReceipt.h"
+#include "game/protocol/SandboxReceipt.h"
 
 #include <array>
 
@@ -7,7 +7,7 @@
 #include <openssl/hmac.h>
 
 #include "game/base/Base64.h"
-#include "game/net/protocol/ProtocolJson.h"
+#include "game/protocol/ProtocolJson.h"
 
 namespace ExpansionMap::Protocol
 {

@@ -7,7 +7,7 @@
 
 #include "engine/compat/DateTime.h"
 #include "game/base/BigInteger.h"
-#include "game/net/protocol/Envelope.h"
+#include "game/protocol/Envelope.h"
 
 namespace ExpansionMap
 {

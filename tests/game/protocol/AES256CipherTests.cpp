@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Settings.h"
-#include "game/net/protocol/AES256Cipher.h"
+#include "game/protocol/AES256Cipher.h"
 
 using ExpansionMap::Protocol::AES256Cipher;
 

@@ -1,4 +1,4 @@
-#include "game/net/protocol/ErrorCode.h"
+#include "game/protocol/ErrorCode.h"
 
 namespace ExpansionMap::Protocol
 {

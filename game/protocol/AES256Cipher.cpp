@@ -1,4 +1,4 @@
-#include "game/net/protocol/AES256Cipher.h"
+#include "game/protocol/AES256Cipher.h"
 
 #include <array>
 #include <cstdint>

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "game/net/protocol/Messages.h"
+#include "game/protocol/Messages.h"
 
 using namespace ExpansionMap::Protocol;
 

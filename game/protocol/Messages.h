@@ -6,8 +6,8 @@
 #include <utility>
 #include <vector>
 
-#include "game/net/protocol/Envelope.h"
-#include "game/net/protocol/Records.h"
+#include "game/protocol/Envelope.h"
+#include "game/protocol/Records.h"
 
 namespace ExpansionMap::Protocol
 {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "game/net/protocol/Envelope.h"
+#include "game/protocol/Envelope.h"
 
 using namespace ExpansionMap::Protocol;
 
