@@ -5,6 +5,8 @@
 
 #include <openssl/rand.h>
 
+#include "game/protocol/IdentityProof.h"
+
 namespace ExpansionMap
 {
 
@@ -33,15 +35,7 @@ std::string CApiRequest::NewRequestId()
         for (unsigned char& b : bytes)
             b = static_cast<unsigned char>(engine());
     }
-    static constexpr char kHex[] = "0123456789abcdef";
-    std::string id;
-    id.reserve(bytes.size() * 2);
-    for (unsigned char b : bytes)
-    {
-        id.push_back(kHex[b >> 4]);
-        id.push_back(kHex[b & 0x0f]);
-    }
-    return id;
+    return Protocol::HexText(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
 }
 
 } // namespace ExpansionMap

@@ -11,11 +11,17 @@ std::string IdentityDigest(std::string_view secret)
 {
     std::array<unsigned char, SHA256_DIGEST_LENGTH> digest{};
     SHA256(reinterpret_cast<const unsigned char*>(secret.data()), secret.size(), digest.data());
+    return HexText(std::string_view(reinterpret_cast<const char*>(digest.data()), digest.size()));
+}
+
+std::string HexText(std::string_view bytes)
+{
     static constexpr char kHex[] = "0123456789abcdef";
     std::string text;
-    text.reserve(digest.size() * 2);
-    for (unsigned char b : digest)
+    text.reserve(bytes.size() * 2);
+    for (char c : bytes)
     {
+        const auto b = static_cast<unsigned char>(c);
         text.push_back(kHex[b >> 4]);
         text.push_back(kHex[b & 0x0f]);
     }

@@ -18,4 +18,7 @@ bool ProvesIdentity(std::string_view platform_id, std::string_view proof);
 
 // True when `proof` can travel as a header value: 1..256 visible ASCII characters.
 bool IsSendableProof(std::string_view proof);
+
+// The bytes as lowercase hexadecimal digits, two a byte (digests, random ids).
+std::string HexText(std::string_view bytes);
 } // namespace ExpansionMap::Protocol
