@@ -22,7 +22,7 @@
 #include "game/root/standin/Screens.h"
 #include "game/root/standin/Views.h"
 #include "game/scene/CCameraManager.h"
-#include "game/ui/menus/ProgressViews.h"
+#include "game/ui/menus/CStoneView.h"
 #include "game/ui/CUIManager.h"
 #include "game/userdata/CUser.h"
 

@@ -19,7 +19,7 @@
 #include "game/scene/UltimateOrbitCamera.h"
 #include "game/ui/CUIManager.h"
 #include "game/ui/hud/CMainDefault.h"
-#include "game/ui/menus/ProgressViews.h"
+#include "game/ui/menus/CStoneView.h"
 
 namespace ExpansionMap
 {

@@ -17,7 +17,8 @@
 #include "game/ui/hud/CMainUI.h"
 #include "game/ui/hud/CNotificationPool.h"
 #include "game/ui/hud/CStoneVitalityPool.h"
-#include "game/ui/menus/ProgressViews.h"
+#include "game/ui/menus/CCoralView.h"
+#include "game/ui/menus/CStoneView.h"
 #include "game/userdata/CUser.h"
 
 namespace ExpansionMap

@@ -8,7 +8,7 @@
 #include "game/root/GameServices.h"
 #include "game/root/standin/Screens.h"
 #include "game/ui/hud/ComingSoon.h"
-#include "game/ui/menus/ProgressViews.h"
+#include "game/ui/menus/MainMenuTabs.h"
 
 namespace ExpansionMap
 {

@@ -52,7 +52,7 @@
 #include "game/ui/hud/CStoneVitalityPool.h"
 #include "game/ui/hud/CMainNextFishNotiSlot.h"
 #include "game/ui/menus/CMainMenuStone.h"
-#include "game/ui/menus/ProgressViews.h"
+#include "game/ui/menus/MainMenuTabs.h"
 #include "engine/ui/Localization.h"
 #include "engine/ui/Text.h"
 #include "engine/core/Transform.h"

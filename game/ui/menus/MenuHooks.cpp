@@ -9,7 +9,8 @@
 #include "game/ui/hud/HudHooks.h"
 #include "game/ui/menus/CMainMenuCoral.h"
 #include "game/ui/menus/CMainMenuStone.h"
-#include "game/ui/menus/ProgressViews.h"
+#include "game/ui/menus/CCoralView.h"
+#include "game/ui/menus/CStoneView.h"
 
 namespace ExpansionMap
 {

@@ -16,7 +16,9 @@
 #include "game/progression/CCoralManager.h"
 #include "game/progression/CStoneManager.h"
 #include "game/ui/menus/MenuHooks.h"
-#include "game/ui/menus/ProgressViews.h"
+#include "game/ui/menus/CCoralView.h"
+#include "game/ui/menus/CStoneView.h"
+#include "game/ui/menus/MainMenuTabs.h"
 #include "tests/game/progression/ProgressionFixture.h"
 #include "tests/game/ui/UiFakes.h"
 

@@ -11,7 +11,9 @@
 #include "game/ui/CUIManager.h"
 #include "game/ui/UIRoot.h"
 #include "game/ui/menus/CMainMenuStone.h"
-#include "game/ui/menus/ProgressViews.h"
+#include "game/ui/menus/CCoralView.h"
+#include "game/ui/menus/CStoneView.h"
+#include "game/ui/menus/MainMenuTabs.h"
 #include "game/ui/menus/MenuCellParts.h"
 #include "tests/game/ui/menus/MenuFixture.h"
 

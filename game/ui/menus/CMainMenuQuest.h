@@ -1,0 +1,13 @@
+#pragma once
+
+#include "engine/core/Component.h"
+
+namespace ExpansionMap
+{
+
+// The main menu's quest tab; empty.
+class CMainMenuQuest : public lumar::Component
+{
+};
+
+} // namespace ExpansionMap

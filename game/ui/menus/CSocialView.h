@@ -1,0 +1,13 @@
+#pragma once
+
+#include "engine/core/Component.h"
+
+namespace ExpansionMap
+{
+
+// The social view the game root carries; empty.
+class CSocialView : public lumar::Component
+{
+};
+
+} // namespace ExpansionMap
