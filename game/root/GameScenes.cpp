@@ -75,45 +75,6 @@ void FillUiHooks()
     RegisterEffectComponents();
     RegisterSchoolBirdPathComponents();
     RegisterLumaroFlockComponents();
-    CEffectManager::Hooks().uiRoot = []() -> lumar::Transform*
-    {
-        CUIManager* screens = CUIManager::Get();
-        return screens != nullptr ? &screens->transform() : nullptr;
-    };
-    CEffectManager::Hooks().popupRootSiblingIndex = []
-    {
-        const CUIManager* screens = CUIManager::Get();
-        const lumar::GameObject* popups = screens != nullptr ? screens->popup_root() : nullptr;
-        return popups != nullptr ? popups->transform().GetSiblingIndex() : -1;
-    };
-    CParticleDirectionController::OrbitCamera() = []() -> const lumar::Transform*
-    {
-        const CGameManager* root = CGameManager::KeptInstance();
-        const auto* orbit = root != nullptr ? root->OrbitCamera() : nullptr;
-        return orbit != nullptr ? &orbit->transform() : nullptr;
-    };
-    CTouchManager::Hooks().isTapBlocked = [](int touchId)
-    {
-        const CUIManager* screens = CUIManager::Get();
-        return screens != nullptr && (screens->IsPopup() || screens->IsPointerOverGameObject(touchId));
-    };
-    CTouchManager::Hooks().uiCamera = []() -> const lumar::render::Camera*
-    {
-        const CUIManager* screens = CUIManager::Get();
-        lumar::GameObject* camera = screens != nullptr ? screens->gui_camera() : nullptr;
-        const lumar::render::Camera* ui =
-            camera != nullptr ? camera->GetComponent<lumar::render::Camera>() : nullptr;
-        // The canvas draws without a camera of its own: touch effects then sit in front of the view.
-        return ui != nullptr ? ui : lumar::render::Camera::main();
-    };
-    CTouchManager::Hooks().isCameraDragOn = []
-    {
-        const CGameManager* root = CGameManager::KeptInstance();
-        const UltimateOrbitCamera* orbit = root != nullptr ? root->OrbitCamera() : nullptr;
-        return orbit != nullptr && orbit->isTouchEnable() &&
-               orbit->CameraMode() == UltimateOrbitCamera::CAMERA_MODE::ORBIT_CUSTOM;
-    };
-    MultiTouchDetector::Hooks().isTutorialPlaying = &standin::CTutorialManager::isPlaying;
     CTitlePage::hooks().enterGamePlay = []
     {
         if (CGameManager* root = CGameManager::KeptInstance())

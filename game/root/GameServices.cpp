@@ -5,6 +5,7 @@
 
 #include "engine/core/Log.h"
 #include "game/base/Service.h"
+#include "game/root/SceneHostServices.h"
 
 namespace ExpansionMap
 {
@@ -14,14 +15,33 @@ template <class... I> void CollectMissing(std::vector<std::string_view>& missing
 {
     ((Service<I>::Installed() ? void() : missing.push_back(I::kServiceName)), ...);
 }
+
+// Progression, scene, play time and the API sender.
+TouchScreensService touchScreens;
+EffectParentsService effectParents;
+OrbitCameraTransformService orbitCameraTransform;
+TutorialStateService tutorialState;
+
+void InstallProgressionAndSceneServices()
+{
+    Service<ITouchScreens>::Install(&touchScreens);
+    Service<IEffectParents>::Install(&effectParents);
+    Service<IOrbitCameraTransform>::Install(&orbitCameraTransform);
+    Service<ITutorialState>::Install(&tutorialState);
+}
 } // namespace
 
-void InstallGameServices() {}
+void InstallGameServices()
+{
+    InstallProgressionAndSceneServices();
+}
 
 std::vector<std::string_view> MissingGameServices()
 {
     std::vector<std::string_view> missing;
     CollectMissing<>(missing);
+    // Progression, scene, play time and the API sender.
+    CollectMissing<ITouchScreens, IEffectParents, IOrbitCameraTransform, ITutorialState>(missing);
     return missing;
 }
 

@@ -13,6 +13,11 @@ namespace ExpansionMap
 // | interface | declared in | implemented in root/ by |
 // |---|---|---|
 // (none yet: the hook tables of the floors become interfaces one concern at a time)
+// Progression, scene, play time and the API sender (implementers in root/SceneHostServices.h):
+// | ITouchScreens | scene/ITouchScreens.h | TouchScreensService |
+// | IEffectParents | scene/IEffectParents.h | EffectParentsService |
+// | IOrbitCameraTransform | scene/IOrbitCameraTransform.h | OrbitCameraTransformService |
+// | ITutorialState | progression/ITutorialState.h | TutorialStateService |
 
 // Installs every implementation (RegisterGameScenes calls it). Safe to call again.
 void InstallGameServices();

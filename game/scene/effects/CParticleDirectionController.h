@@ -1,15 +1,10 @@
 #pragma once
 
-#include <functional>
 #include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/particles/ParticleTypes.h"
 
-namespace lumar
-{
-class Transform;
-}
 namespace lumar::particles
 {
 class ParticleSystem;
@@ -22,9 +17,6 @@ namespace ExpansionMap
 class CParticleDirectionController : public lumar::Component
 {
 public:
-    // The orbit camera's transform (the game root's); empty or null: no roll is given.
-    static std::function<const lumar::Transform*()>& OrbitCamera();
-
     void LateUpdate() override;
 
     lumar::particles::ParticleSystem* ps = nullptr;

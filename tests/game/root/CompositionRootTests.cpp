@@ -17,6 +17,7 @@
 #include "game/userdata/CUserSaveManager.h"
 #include "game/userdata/CVitalityManager.h"
 #include "tests/game/userdata/UserDataFixture.h"
+#include "tests/game/scene/SceneFakes.h"
 
 namespace ExpansionMap::UserDataTest
 {
@@ -26,6 +27,8 @@ namespace
 class CompositionRootTests : public RecordTest
 {
 protected:
+    QuietSceneServices sceneServices;
+
     CUser& MakeUser()
     {
         CUser& user = lumar::GameObject::Create("user")->AddComponent<CUser>();

@@ -35,6 +35,7 @@
 #include "game/ui/hud/CNotificationPool.h"
 #include "game/userdata/CUser.h"
 #include "tests/game/userdata/UserDataFixture.h"
+#include "tests/game/scene/SceneFakes.h"
 
 namespace ExpansionMap::UserDataTest
 {
@@ -61,6 +62,8 @@ struct Heard
 class IntroTest : public RecordTest
 {
 protected:
+    QuietSceneServices sceneServices;
+
     void SetUp() override
     {
         RecordTest::SetUp();

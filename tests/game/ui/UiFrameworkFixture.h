@@ -22,6 +22,7 @@
 #include "game/frame/GAME_MESSAGE.h"
 #include "game/ui/CUIManager.h"
 #include "game/userdata/CUser.h"
+#include "tests/game/scene/SceneFakes.h"
 
 namespace ExpansionMap::testing
 {
@@ -31,6 +32,8 @@ namespace ExpansionMap::testing
 class UiFrameworkTest : public ::testing::Test
 {
 public:
+    QuietSceneServices sceneServices;
+
     void SetUp() override
     {
         lumar::platform::Input::Reset();

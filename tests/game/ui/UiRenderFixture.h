@@ -22,6 +22,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiSystem.h"
 #include "game/ui/CUIManager.h"
+#include "tests/game/scene/SceneFakes.h"
 
 namespace ExpansionMap::testing
 {
@@ -29,6 +30,8 @@ namespace ExpansionMap::testing
 class UiRenderFixture : public ::testing::Test
 {
 protected:
+    QuietSceneServices sceneServices;
+
     // Opens the window and makes the registry; `beforeCreate` runs just before (controllers of
     // higher floors register there).
     void OpenUi(const std::function<void()>& beforeCreate = {})
