@@ -9,7 +9,9 @@
 #include "engine/render/Camera.h"
 #include "engine/resources/Resources.h"
 #include "engine/ui/EventSystem.h"
+#include "game/fish/ai/CFish.h"
 #include "game/root/CGameManager.h"
+#include "game/root/GameServices.h"
 #include "game/root/standin/Screens.h"
 #include "game/scene/AudioManager.h"
 #include "game/scene/CCameraManager.h"
@@ -33,13 +35,6 @@ constexpr const char* kRigResource = "Prefabs/tankobjects/main/CameraRig";
 constexpr const char* kMainCameraPath = "Main Camera";
 constexpr float kViewResetSeconds = 0.5f;
 
-using Tutorial = standin::CTutorialManager;
-
-bool ForcedTutorialPlaying()
-{
-    return Tutorial::IsPlaying(Tutorial::START_CONDITION::FORCE);
-}
-
 UltimateOrbitCamera* Orbit()
 {
     CCameraManager* cameras = CCameraManager::KeptInstance();
@@ -47,47 +42,60 @@ UltimateOrbitCamera* Orbit()
 }
 } // namespace
 
+bool CameraScreensService::IsPointerOverUI(int pointerId)
+{
+    CUIManager* ui = CUIManager::Get();
+    if (ui == nullptr)
+        return false;
+    return pointerId < 0 ? ui->IsPointerOverGameObject() : ui->IsPointerOverGameObject(pointerId);
+}
+
+std::string CameraScreensService::SelectedUIName()
+{
+    const lumar::GameObject* selected = lumar::ui::EventSystem::Current().currentSelectedGameObject();
+    return selected != nullptr ? selected->name() : std::string();
+}
+
+bool CameraScreensService::IsMenuOpen()
+{
+    return CMainDefault::IsMenuOpen();
+}
+
+// The sea loops follow the camera's height.
+void CameraSurroundingsService::EnvironmentHeight(float ratio)
+{
+    if (AudioManager* audio = AudioManager::AM())
+        audio->SetEnvironmentHeight(ratio);
+}
+
+void CameraSurroundingsService::ShadowFollow(const lumar::Transform&, float)
+{
+    LogNotBuiltYetOnce("ICameraSurroundings::ShadowFollow");
+}
+
+// The caustics follow the orbit camera's height.
+void CameraSurroundingsService::SetOrbitCameraTransform(lumar::Transform& orbitCamera)
+{
+    CGameManager* root = CGameManager::KeptInstance();
+    if (root != nullptr && root->mapManager != nullptr && root->mapManager->envManager() != nullptr)
+        root->mapManager->envManager()->SetOrbitCameraTransform(&orbitCamera.gameObject());
+}
+
+lumar::Transform* CameraTargetsService::StoneCameraTarget()
+{
+    CGameManager* root = CGameManager::KeptInstance();
+    return root != nullptr && root->stoneView != nullptr ? root->stoneView->cameraTargetStone.get() : nullptr;
+}
+
+// The camera names the row of the fish whose body a tap focused.
+const RefFish* CameraTargetsService::FishRowOf(lumar::GameObject& object)
+{
+    const CFish* fish = object.GetComponentInParent<CFish>();
+    return fish != nullptr ? fish->refFish() : nullptr;
+}
+
 void FillCameraHooks()
 {
-    UltimateOrbitCameraHooks& orbit = UltimateOrbitCamera::Hooks();
-    orbit.isForcedTutorialPlaying = &ForcedTutorialPlaying;
-    orbit.isPointerOverUI = [](int pointerId)
-    {
-        CUIManager* ui = CUIManager::Get();
-        if (ui == nullptr)
-            return false;
-        return pointerId < 0 ? ui->IsPointerOverGameObject() : ui->IsPointerOverGameObject(pointerId);
-    };
-    orbit.selectedUIName = []
-    {
-        const lumar::GameObject* selected = lumar::ui::EventSystem::Current().currentSelectedGameObject();
-        return selected != nullptr ? selected->name() : std::string();
-    };
-
-    // The sea loops follow the camera's height.
-    orbit.environmentHeight = [](float ratio)
-    {
-        if (AudioManager* audio = AudioManager::AM())
-            audio->SetEnvironmentHeight(ratio);
-    };
-
-    CCameraManagerHooks& manager = CCameraManager::Hooks();
-    // The caustics follow the orbit camera's height.
-    manager.setOrbitCameraTransform = [](lumar::Transform& orbitCamera)
-    {
-        CGameManager* root = CGameManager::KeptInstance();
-        if (root != nullptr && root->mapManager != nullptr && root->mapManager->envManager() != nullptr)
-            root->mapManager->envManager()->SetOrbitCameraTransform(&orbitCamera.gameObject());
-    };
-    manager.isForcedTutorialPlaying = &ForcedTutorialPlaying;
-    manager.isMenuOpen = &CMainDefault::IsMenuOpen;
-    manager.stoneCameraTarget = []() -> lumar::Transform*
-    {
-        CGameManager* root = CGameManager::KeptInstance();
-        return root != nullptr && root->stoneView != nullptr ? root->stoneView->cameraTargetStone.get()
-                                                             : nullptr;
-    };
-
     // The HUD's view button switches camera touch; its reset button eases back to the stone view.
     CMainTop::Hooks& top = CMainTop::hooks();
     top.isTouchEnable = []

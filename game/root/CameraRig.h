@@ -1,6 +1,9 @@
 #pragma once
 
 #include "game/scene/CCameraViewProperty.h"
+#include "game/scene/ICameraScreens.h"
+#include "game/scene/ICameraSurroundings.h"
+#include "game/scene/ICameraTargets.h"
 
 namespace ExpansionMap
 {
@@ -15,7 +18,33 @@ UltimateOrbitCamera* CreateCameraRig();
 // Focuses the preset view and puts the camera there at once (the first pose of the scene).
 void PlaceCameraOnView(CCameraViewProperty::VIEW_TARGET view);
 
-// What the orbit camera and the camera manager ask of the screens above, and the HUD's camera buttons.
+// The HUD's camera buttons and the title's and menu's camera focus.
 void FillCameraHooks();
+
+// The screen registry and the event system for the orbit camera and the presets.
+class CameraScreensService final : public ICameraScreens
+{
+public:
+    bool IsPointerOverUI(int pointerId) override;
+    std::string SelectedUIName() override;
+    bool IsMenuOpen() override;
+};
+
+// The audio mixer and the environment follow the camera; the custom shadow map is not built yet.
+class CameraSurroundingsService final : public ICameraSurroundings
+{
+public:
+    void EnvironmentHeight(float ratio) override;
+    void ShadowFollow(const lumar::Transform& target, float distance) override;
+    void SetOrbitCameraTransform(lumar::Transform& orbitCamera) override;
+};
+
+// The stone view's camera target and the fish under a focused object.
+class CameraTargetsService final : public ICameraTargets
+{
+public:
+    lumar::Transform* StoneCameraTarget() override;
+    const RefFish* FishRowOf(lumar::GameObject& object) override;
+};
 
 } // namespace ExpansionMap

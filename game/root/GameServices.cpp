@@ -5,6 +5,7 @@
 
 #include "engine/core/Log.h"
 #include "game/base/Service.h"
+#include "game/root/CameraRig.h"
 #include "game/root/SceneHostServices.h"
 
 namespace ExpansionMap
@@ -21,6 +22,10 @@ TouchScreensService touchScreens;
 EffectParentsService effectParents;
 OrbitCameraTransformService orbitCameraTransform;
 TutorialStateService tutorialState;
+FishUnlockPopupsService fishUnlockPopups;
+CameraScreensService cameraScreens;
+CameraSurroundingsService cameraSurroundings;
+CameraTargetsService cameraTargets;
 
 void InstallProgressionAndSceneServices()
 {
@@ -28,6 +33,10 @@ void InstallProgressionAndSceneServices()
     Service<IEffectParents>::Install(&effectParents);
     Service<IOrbitCameraTransform>::Install(&orbitCameraTransform);
     Service<ITutorialState>::Install(&tutorialState);
+    Service<IFishUnlockPopups>::Install(&fishUnlockPopups);
+    Service<ICameraScreens>::Install(&cameraScreens);
+    Service<ICameraSurroundings>::Install(&cameraSurroundings);
+    Service<ICameraTargets>::Install(&cameraTargets);
 }
 } // namespace
 
@@ -41,7 +50,8 @@ std::vector<std::string_view> MissingGameServices()
     std::vector<std::string_view> missing;
     CollectMissing<>(missing);
     // Progression, scene, play time and the API sender.
-    CollectMissing<ITouchScreens, IEffectParents, IOrbitCameraTransform, ITutorialState>(missing);
+    CollectMissing<ITouchScreens, IEffectParents, IOrbitCameraTransform, ITutorialState, IFishUnlockPopups,
+                   ICameraScreens, ICameraSurroundings, ICameraTargets>(missing);
     return missing;
 }
 

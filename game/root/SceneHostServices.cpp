@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
+#include "game/fish/CFishUnlockManager.h"
 #include "game/root/CGameManager.h"
 #include "game/root/standin/Screens.h"
 #include "game/scene/UltimateOrbitCamera.h"
@@ -64,6 +65,16 @@ bool TutorialStateService::IsForcedTutorialPlaying()
 {
     using Tutorial = standin::CTutorialManager;
     return Tutorial::IsPlaying(Tutorial::START_CONDITION::FORCE);
+}
+
+void FishUnlockPopupsService::DisableFishPopup()
+{
+    CFishUnlockManager::DisableFishPopup();
+}
+
+void FishUnlockPopupsService::EnableFishPopup()
+{
+    CFishUnlockManager::EnableFishPopup();
 }
 
 } // namespace ExpansionMap

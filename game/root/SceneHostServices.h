@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/progression/IFishUnlockPopups.h"
 #include "game/progression/ITutorialState.h"
 #include "game/scene/IEffectParents.h"
 #include "game/scene/IOrbitCameraTransform.h"
@@ -38,6 +39,14 @@ class TutorialStateService final : public ITutorialState
 public:
     bool IsTutorialPlaying() override;
     bool IsForcedTutorialPlaying() override;
+};
+
+// Unlock announcements wait while the camera flies to a target or the stone evolves.
+class FishUnlockPopupsService final : public IFishUnlockPopups
+{
+public:
+    void DisableFishPopup() override;
+    void EnableFishPopup() override;
 };
 
 } // namespace ExpansionMap

@@ -8,6 +8,7 @@
 #include "game/fish/CFishUnlockManager.h"
 #include "game/progression/CStoneManager.h"
 #include "game/root/FishUnlockHooks.h"
+#include "game/root/SceneHostServices.h"
 #include "game/scene/CCameraManager.h"
 
 namespace ExpansionMap
@@ -18,6 +19,7 @@ namespace
 TEST(FishUnlockHooks, EverySceneThatHoldsAnnouncementsBackHoldsAndReleasesThem)
 {
     FillFishUnlockHooks();
+    FishUnlockPopupsService popups;
     struct Case
     {
         const char* name;
@@ -27,7 +29,7 @@ TEST(FishUnlockHooks, EverySceneThatHoldsAnnouncementsBackHoldsAndReleasesThem)
     const Case cases[] = {
         {"creation scene", CFishCreationView::Hooks().disableFishPopup,
          CFishCreationView::Hooks().enableFishPopup},
-        {"camera flight", CCameraManager::Hooks().disableFishPopup, CCameraManager::Hooks().enableFishPopup},
+        {"camera flight", [&popups] { popups.DisableFishPopup(); }, [&popups] { popups.EnableFishPopup(); }},
         {"stone evolution", CStoneManager::Hooks().disableFishPopup, CStoneManager::Hooks().enableFishPopup},
     };
     for (const Case& c : cases)
