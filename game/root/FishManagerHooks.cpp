@@ -46,6 +46,8 @@ CAIController* MapAIController()
     return root != nullptr && root->mapManager != nullptr ? root->mapManager->aiController() : nullptr;
 }
 
+} // namespace
+
 void EnableExpansionStep(int step)
 {
     if (CAIController* controller = MapAIController())
@@ -57,7 +59,6 @@ void RefreshFishCells()
     if (CFishView* view = RootFishView())
         view->callbackRefreshCurrentCells();
 }
-} // namespace
 
 void FillFishManagerHooks()
 {
@@ -106,7 +107,6 @@ void FillFishManagerHooks()
     // Other fish cells and the map's walk areas follow the stone and the play-time watch.
     CStoneManager::Hooks().refreshFishCells = &RefreshFishCells;
     CStoneManager::Hooks().enableExpansionStep = &EnableExpansionStep;
-    CPlayTimeManager::Hooks().refreshFishCells = &RefreshFishCells;
     // The fish behaviour's map lookups, unless the behaviour's own wiring gave them already.
     if (!CFish::Hooks().aiController)
         CFish::Hooks().aiController = &MapAIController;

@@ -8,4 +8,9 @@ namespace ExpansionMap
 // fish components of prefabs.
 void FillFishManagerHooks();
 
+// The open fish screens re-check their cells (progress, what the player can afford).
+void RefreshFishCells();
+// The map's fish follow the expansion step.
+void EnableExpansionStep(int step);
+
 } // namespace ExpansionMap

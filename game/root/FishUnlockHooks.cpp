@@ -56,8 +56,6 @@ void FillFishUnlockHooks()
         const CAtlasManager* atlas = CAtlasManager::KeptInstance();
         return atlas != nullptr ? atlas->GetSprite(name) : nullptr;
     };
-
-    UnlockActionSender::Hooks().findUnlockFishes = &CFishUnlockManager::FindUnlockFishes;
 }
 
 } // namespace ExpansionMap

@@ -71,7 +71,6 @@ void FillUiHooks()
     CUIManager::hooks().quitApplication = [] { lumar::Application::Quit(0); };
     CPopupServer::hooks().changeAccount = [] { CSocialManager::Instance().ChangeAccount(); };
     CSocialManager::Hooks().showDataConflict = &CPopupDataConflict::Show;
-    CPlayTimeManager::Hooks().sendPlayIdleTime = &UnlockActionSender::SendPlayIdleTime;
     RegisterEffectComponents();
     RegisterSchoolBirdPathComponents();
     RegisterLumaroFlockComponents();

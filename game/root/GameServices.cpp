@@ -6,7 +6,10 @@
 #include "engine/core/Log.h"
 #include "game/base/Service.h"
 #include "game/root/CameraRig.h"
+#include "game/root/CoralStoneHooks.h"
+#include "game/root/ReportServices.h"
 #include "game/root/SceneHostServices.h"
+#include "game/root/SoundHooks.h"
 
 namespace ExpansionMap
 {
@@ -26,6 +29,14 @@ FishUnlockPopupsService fishUnlockPopups;
 CameraScreensService cameraScreens;
 CameraSurroundingsService cameraSurroundings;
 CameraTargetsService cameraTargets;
+PlayTimeReportsService playTimeReports;
+UnlockFishSearchService unlockFishSearch;
+PearlViewsService pearlViews;
+PaymentAttributionService paymentAttribution;
+CheatUserService cheatUser;
+CoralSetViewsService coralSetViews;
+CoralCameraFlightService coralCameraFlight;
+EffectSoundsService effectSounds;
 
 void InstallProgressionAndSceneServices()
 {
@@ -37,6 +48,14 @@ void InstallProgressionAndSceneServices()
     Service<ICameraScreens>::Install(&cameraScreens);
     Service<ICameraSurroundings>::Install(&cameraSurroundings);
     Service<ICameraTargets>::Install(&cameraTargets);
+    Service<IPlayTimeReports>::Install(&playTimeReports);
+    Service<IUnlockFishSearch>::Install(&unlockFishSearch);
+    Service<IPearlViews>::Install(&pearlViews);
+    Service<IPaymentAttribution>::Install(&paymentAttribution);
+    Service<ICheatUser>::Install(&cheatUser);
+    Service<ICoralSetViews>::Install(&coralSetViews);
+    Service<ICoralCameraFlight>::Install(&coralCameraFlight);
+    Service<IEffectSounds>::Install(&effectSounds);
 }
 } // namespace
 
@@ -51,7 +70,9 @@ std::vector<std::string_view> MissingGameServices()
     CollectMissing<>(missing);
     // Progression, scene, play time and the API sender.
     CollectMissing<ITouchScreens, IEffectParents, IOrbitCameraTransform, ITutorialState, IFishUnlockPopups,
-                   ICameraScreens, ICameraSurroundings, ICameraTargets>(missing);
+                   ICameraScreens, ICameraSurroundings, ICameraTargets, IPlayTimeReports, IUnlockFishSearch,
+                   IPearlViews, IPaymentAttribution, ICheatUser, ICoralSetViews, ICoralCameraFlight,
+                   IEffectSounds>(missing);
     return missing;
 }
 

@@ -1,7 +1,6 @@
 #include "game/root/SoundHooks.h"
 
 #include "engine/core/Log.h"
-#include "game/progression/CCoralDyeManager.h"
 #include "game/progression/CCoralManager.h"
 #include "game/progression/CStoneManager.h"
 #include "game/scene/AudioManager.h"
@@ -28,6 +27,11 @@ void PlayClip(lumar::audio::ClipPtr AudioManager::*clip)
 
 } // namespace
 
+void EffectSoundsService::PlayEffectSound(std::string_view sound)
+{
+    PlayNamed(sound);
+}
+
 void FillSoundHooks()
 {
     CStoneManager::Hooks().playRandomBubbleSound = []
@@ -37,7 +41,6 @@ void FillSoundHooks()
     };
     CStoneManager::Hooks().playEffectSound = &PlayNamed;
     CCoralManager::Hooks().playEffectSound = &PlayNamed;
-    CCoralDyeManager::Hooks().playEffectSound = &PlayNamed;
     CUIManager::hooks().playButtonClick = [] { PlayClip(&AudioManager::buttonClick); };
     CPopupServer::hooks().playAppearSound = [] { PlayClip(&AudioManager::appear); };
 }

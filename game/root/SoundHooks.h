@@ -1,5 +1,7 @@
 #pragma once
 
+#include "game/progression/IEffectSounds.h"
+
 namespace ExpansionMap
 {
 
@@ -7,5 +9,12 @@ namespace ExpansionMap
 // and level-up sounds, the corals' and coral sets' effects, the screen registry's button click and
 // the server popup's appear sound. Each plays nothing while there is no audio manager.
 void FillSoundHooks();
+
+// The progress managers' named effects, from the audio manager; nothing while there is none.
+class EffectSoundsService final : public IEffectSounds
+{
+public:
+    void PlayEffectSound(std::string_view sound) override;
+};
 
 } // namespace ExpansionMap

@@ -17,6 +17,7 @@
 #include "game/userdata/CUserSaveManager.h"
 #include "game/userdata/CVitalityManager.h"
 #include "tests/game/userdata/UserDataFixture.h"
+#include "tests/game/progression/ProgressionFakes.h"
 #include "tests/game/scene/SceneFakes.h"
 
 namespace ExpansionMap::UserDataTest
@@ -28,6 +29,7 @@ class CompositionRootTests : public RecordTest
 {
 protected:
     QuietSceneServices sceneServices;
+    ProgressionTest::QuietProgressionServices progressionServices;
 
     CUser& MakeUser()
     {

@@ -35,6 +35,7 @@
 #include "game/ui/hud/CNotificationPool.h"
 #include "game/userdata/CUser.h"
 #include "tests/game/userdata/UserDataFixture.h"
+#include "tests/game/progression/ProgressionFakes.h"
 #include "tests/game/scene/SceneFakes.h"
 
 namespace ExpansionMap::UserDataTest
@@ -63,6 +64,7 @@ class IntroTest : public RecordTest
 {
 protected:
     QuietSceneServices sceneServices;
+    ProgressionTest::QuietProgressionServices progressionServices;
 
     void SetUp() override
     {

@@ -10,7 +10,6 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/TestDriver.h"
-#include "game/progression/CCoralDyeManager.h"
 #include "game/progression/CCoralManager.h"
 #include "game/progression/CStoneManager.h"
 #include "game/root/SoundHooks.h"
@@ -39,15 +38,13 @@ class SoundHooksTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        saved = {CStoneManager::Hooks(), CCoralManager::Hooks(), CCoralDyeManager::Hooks(),
-                 CUIManager::hooks(), CPopupServer::hooks()};
+        saved = {CStoneManager::Hooks(), CCoralManager::Hooks(), CUIManager::hooks(), CPopupServer::hooks()};
         FillSoundHooks();
     }
     void TearDown() override
     {
         CStoneManager::Hooks() = saved.stone;
         CCoralManager::Hooks() = saved.coral;
-        CCoralDyeManager::Hooks() = saved.dye;
         CUIManager::hooks() = saved.ui;
         CPopupServer::hooks() = saved.server;
     }
@@ -60,10 +57,10 @@ protected:
     {
         CStoneManagerHooks stone;
         CCoralManagerHooks coral;
-        CCoralDyeManagerHooks dye;
         CUIManager::Hooks ui;
         CPopupServer::Hooks server;
     } saved;
+    EffectSoundsService effectSounds;
     lumar::TestDriver driver;
 };
 
@@ -82,8 +79,7 @@ TEST_F(SoundHooksTest, EachHookPlaysItsOwnClip)
         {"stone tap", [] { CStoneManager::Hooks().playRandomBubbleSound(); }, nullptr},
         {"coral bought", [] { CCoralManager::Hooks().playEffectSound("appear"); }, &AudioManager::appear},
         {"coral level-up", [] { CCoralManager::Hooks().playEffectSound("levelup"); }, &AudioManager::levelup},
-        {"coral dye bonus", [] { CCoralDyeManager::Hooks().playEffectSound("bonusup"); },
-         &AudioManager::bonusup},
+        {"coral dye bonus", [this] { effectSounds.PlayEffectSound("bonusup"); }, &AudioManager::bonusup},
         {"button", [] { CUIManager::hooks().playButtonClick(); }, &AudioManager::buttonClick},
         {"server popup", [] { CPopupServer::hooks().playAppearSound(); }, &AudioManager::appear},
     };
