@@ -1,8 +1,6 @@
 #include "game/root/SoundHooks.h"
 
 #include "engine/core/Log.h"
-#include "game/progression/CCoralManager.h"
-#include "game/progression/CStoneManager.h"
 #include "game/scene/AudioManager.h"
 #include "game/screens/CPopupServer.h"
 #include "game/ui/CUIManager.h"
@@ -32,15 +30,14 @@ void EffectSoundsService::PlayEffectSound(std::string_view sound)
     PlayNamed(sound);
 }
 
+void EffectSoundsService::PlayRandomBubbleSound()
+{
+    if (AudioManager* audio = AudioManager::AM())
+        audio->PlayRandomBubbleSound();
+}
+
 void FillSoundHooks()
 {
-    CStoneManager::Hooks().playRandomBubbleSound = []
-    {
-        if (AudioManager* audio = AudioManager::AM())
-            audio->PlayRandomBubbleSound();
-    };
-    CStoneManager::Hooks().playEffectSound = &PlayNamed;
-    CCoralManager::Hooks().playEffectSound = &PlayNamed;
     CUIManager::hooks().playButtonClick = [] { PlayClip(&AudioManager::buttonClick); };
     CPopupServer::hooks().playAppearSound = [] { PlayClip(&AudioManager::appear); };
 }

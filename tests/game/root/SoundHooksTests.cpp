@@ -74,11 +74,11 @@ struct HookCase
 TEST_F(SoundHooksTest, EachHookPlaysItsOwnClip)
 {
     const HookCase cases[] = {
-        {"stone level-up", [] { CStoneManager::Hooks().playEffectSound("levelup"); }, &AudioManager::levelup},
-        {"stone bonus", [] { CStoneManager::Hooks().playEffectSound("bonusup"); }, &AudioManager::bonusup},
-        {"stone tap", [] { CStoneManager::Hooks().playRandomBubbleSound(); }, nullptr},
-        {"coral bought", [] { CCoralManager::Hooks().playEffectSound("appear"); }, &AudioManager::appear},
-        {"coral level-up", [] { CCoralManager::Hooks().playEffectSound("levelup"); }, &AudioManager::levelup},
+        {"stone level-up", [this] { effectSounds.PlayEffectSound("levelup"); }, &AudioManager::levelup},
+        {"stone bonus", [this] { effectSounds.PlayEffectSound("bonusup"); }, &AudioManager::bonusup},
+        {"stone tap", [this] { effectSounds.PlayRandomBubbleSound(); }, nullptr},
+        {"coral bought", [this] { effectSounds.PlayEffectSound("appear"); }, &AudioManager::appear},
+        {"coral level-up", [this] { effectSounds.PlayEffectSound("levelup"); }, &AudioManager::levelup},
         {"coral dye bonus", [this] { effectSounds.PlayEffectSound("bonusup"); }, &AudioManager::bonusup},
         {"button", [] { CUIManager::hooks().playButtonClick(); }, &AudioManager::buttonClick},
         {"server popup", [] { CPopupServer::hooks().playAppearSound(); }, &AudioManager::appear},
@@ -123,7 +123,7 @@ TEST_F(SoundHooksTest, AnUnknownNameWarnsAndPlaysNothing)
     AudioManager* audio = AudioManager::Create();
     ASSERT_NE(audio, nullptr);
     lumar::testing::LogCapture log;
-    CCoralManager::Hooks().playEffectSound("fanfare");
+    effectSounds.PlayEffectSound("fanfare");
     EXPECT_EQ(Played(*audio), 0);
     EXPECT_EQ(log.Count(lumar::LogLevel::Warning, "no effect sound fanfare"), 1);
 }
@@ -132,8 +132,8 @@ TEST_F(SoundHooksTest, WithoutAnAudioManagerTheHooksAreSilent)
 {
     ASSERT_EQ(AudioManager::AM(), nullptr);
     lumar::testing::LogCapture log;
-    CStoneManager::Hooks().playEffectSound("levelup");
-    CStoneManager::Hooks().playRandomBubbleSound();
+    effectSounds.PlayEffectSound("levelup");
+    effectSounds.PlayRandomBubbleSound();
     CUIManager::hooks().playButtonClick();
     EXPECT_EQ(log.Count(lumar::LogLevel::Error), 0);
 }
