@@ -37,8 +37,6 @@ void FillFishUnlockHooks()
     // Unlock announcements wait while a fish is created, the camera flies to a target or the stone evolves.
     CFishCreationView::Hooks().disableFishPopup = &CFishUnlockManager::DisableFishPopup;
     CFishCreationView::Hooks().enableFishPopup = &CFishUnlockManager::EnableFishPopup;
-    CStoneManager::Hooks().disableFishPopup = &CFishUnlockManager::DisableFishPopup;
-    CStoneManager::Hooks().enableFishPopup = &CFishUnlockManager::EnableFishPopup;
 
     CHiddenFishManagerHooks& hidden = CHiddenFishManager::Hooks();
     hidden.fishView = &TheFishView;

@@ -30,7 +30,8 @@ TEST(FishUnlockHooks, EverySceneThatHoldsAnnouncementsBackHoldsAndReleasesThem)
         {"creation scene", CFishCreationView::Hooks().disableFishPopup,
          CFishCreationView::Hooks().enableFishPopup},
         {"camera flight", [&popups] { popups.DisableFishPopup(); }, [&popups] { popups.EnableFishPopup(); }},
-        {"stone evolution", CStoneManager::Hooks().disableFishPopup, CStoneManager::Hooks().enableFishPopup},
+        {"stone evolution", [&popups] { popups.DisableFishPopup(); },
+         [&popups] { popups.EnableFishPopup(); }},
     };
     for (const Case& c : cases)
     {
