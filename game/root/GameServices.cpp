@@ -37,6 +37,7 @@ CheatUserService cheatUser;
 CoralSetViewsService coralSetViews;
 CoralCameraFlightService coralCameraFlight;
 EffectSoundsService effectSounds;
+AttributionMilestonesService attributionMilestones;
 
 void InstallProgressionAndSceneServices()
 {
@@ -56,6 +57,7 @@ void InstallProgressionAndSceneServices()
     Service<ICoralSetViews>::Install(&coralSetViews);
     Service<ICoralCameraFlight>::Install(&coralCameraFlight);
     Service<IEffectSounds>::Install(&effectSounds);
+    Service<IAttributionMilestones>::Install(&attributionMilestones);
 }
 } // namespace
 
@@ -72,7 +74,7 @@ std::vector<std::string_view> MissingGameServices()
     CollectMissing<ITouchScreens, IEffectParents, IOrbitCameraTransform, ITutorialState, IFishUnlockPopups,
                    ICameraScreens, ICameraSurroundings, ICameraTargets, IPlayTimeReports, IUnlockFishSearch,
                    IPearlViews, IPaymentAttribution, ICheatUser, ICoralSetViews, ICoralCameraFlight,
-                   IEffectSounds>(missing);
+                   IEffectSounds, IAttributionMilestones>(missing);
     return missing;
 }
 

@@ -13,11 +13,12 @@ namespace ExpansionMap
 // | interface | declared in | implemented in root/ by |
 // |---|---|---|
 // (none yet: the hook tables of the floors become interfaces one concern at a time)
-// Progression, scene, play time and the API sender (implementers in root/SceneHostServices.h):
+// Progression, scene, play time and the API sender (implementers in root/SceneHostServices.h unless
+// named; "not built": it logs so once and does what the game did before):
 // | ITouchScreens | scene/ITouchScreens.h | TouchScreensService |
 // | IEffectParents | scene/IEffectParents.h | EffectParentsService |
 // | IOrbitCameraTransform | scene/IOrbitCameraTransform.h | OrbitCameraTransformService |
-// | ITutorialState | progression/ITutorialState.h | TutorialStateService |
+// | ITutorialState | progression/ITutorialState.h | TutorialStateService (IsTutorialTapScene not built) |
 // | IFishUnlockPopups | progression/IFishUnlockPopups.h | FishUnlockPopupsService |
 // | ICameraScreens | scene/ICameraScreens.h | CameraScreensService (root/CameraRig.h) |
 // | ICameraSurroundings | scene/ICameraSurroundings.h | CameraSurroundingsService (root/CameraRig.h) |
@@ -27,6 +28,7 @@ namespace ExpansionMap
 // | IPearlViews | net/IPearlViews.h | PearlViewsService (root/ReportServices.h; not built yet) |
 // | IPaymentAttribution | net/IPaymentAttribution.h | PaymentAttributionService (ditto; not built yet) |
 // | ICheatUser | net/ICheatUser.h | CheatUserService (root/ReportServices.h; not built yet) |
+// | IAttributionMilestones | progression/IAttributionMilestones.h | AttributionMilestonesService (ditto) |
 // | ICoralSetViews | progression/ICoralSetViews.h | CoralSetViewsService (root/CoralStoneHooks.h) |
 // | ICoralCameraFlight | progression/ICoralCameraFlight.h | CoralCameraFlightService (ditto) |
 // | IEffectSounds | progression/IEffectSounds.h | EffectSoundsService (root/SoundHooks.h) |

@@ -5,6 +5,7 @@
 #include "engine/render/Camera.h"
 #include "game/fish/CFishUnlockManager.h"
 #include "game/root/CGameManager.h"
+#include "game/root/GameServices.h"
 #include "game/root/standin/Screens.h"
 #include "game/scene/UltimateOrbitCamera.h"
 #include "game/ui/CUIManager.h"
@@ -75,6 +76,13 @@ void FishUnlockPopupsService::DisableFishPopup()
 void FishUnlockPopupsService::EnableFishPopup()
 {
     CFishUnlockManager::EnableFishPopup();
+}
+
+// Not built yet: taps on the stone give their normal value.
+bool TutorialStateService::IsTutorialTapScene()
+{
+    LogNotBuiltYetOnce("ITutorialState::IsTutorialTapScene");
+    return false;
 }
 
 } // namespace ExpansionMap

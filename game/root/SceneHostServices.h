@@ -39,6 +39,7 @@ class TutorialStateService final : public ITutorialState
 public:
     bool IsTutorialPlaying() override;
     bool IsForcedTutorialPlaying() override;
+    bool IsTutorialTapScene() override;
 };
 
 // Unlock announcements wait while the camera flies to a target or the stone evolves.
