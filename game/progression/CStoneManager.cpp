@@ -13,6 +13,8 @@
 #include "game/progression/IAttributionMilestones.h"
 #include "game/progression/IEffectSounds.h"
 #include "game/progression/IFishUnlockPopups.h"
+#include "game/progression/IStoneCamera.h"
+#include "game/progression/IStoneObjects.h"
 #include "game/progression/ITutorialState.h"
 #include "game/frame/Utility.h"
 #include "game/progression/UnlockActionSender.h"
@@ -73,11 +75,16 @@ void CStoneManager::RegisterHandlers()
                              [this](const GameMessageArgs&) { inputState = TAP_INPUT_STATE::IGNORE; });
     u.RegisterMessageHandler(GAME_MESSAGE::RESTORE_TAP_INPUT,
                              [this](const GameMessageArgs&) { inputState = TAP_INPUT_STATE::AVAILABLE; });
-    u.RegisterMessageHandler(GAME_MESSAGE::ENABLE_UI, [](const GameMessageArgs&) { Call(Hooks().showStoneTalk); });
-    u.RegisterMessageHandler(GAME_MESSAGE::DISABLE_UI, [](const GameMessageArgs&) { Call(Hooks().hideStoneTalk); });
+    u.RegisterMessageHandler(GAME_MESSAGE::ENABLE_UI,
+                             [](const GameMessageArgs&) { Service<IStoneObjects>::Get().ShowStoneTalk(); });
+    u.RegisterMessageHandler(GAME_MESSAGE::DISABLE_UI,
+                             [](const GameMessageArgs&) { Service<IStoneObjects>::Get().HideStoneTalk(); });
 }
 
-void CStoneManager::CreateStone(Stone& stoneData) { Call(Hooks().createStone, stoneData); }
+void CStoneManager::CreateStone(Stone& stoneData)
+{
+    Service<IStoneObjects>::Get().CreateStone(stoneData);
+}
 
 void CStoneManager::ResetBalance()
 {
@@ -141,9 +148,15 @@ void CStoneManager::SendEvolution(int stoneLevel)
     user->HandleMessage(GAME_MESSAGE::STONE_EVOLUTION_ACTION, MakeGameMessageArgs(stoneLevel));
 }
 
-void CStoneManager::ShowStoneFaceAnimRandom() { Call(Hooks().playAnimationRandomFace, Utility::GetRandomRange(1, 3)); }
+void CStoneManager::ShowStoneFaceAnimRandom()
+{
+    Service<IStoneObjects>::Get().PlayAnimationRandomFace(Utility::GetRandomRange(1, 3));
+}
 
-void CStoneManager::OnPostCreateUser() { Call(Hooks().createStoneTalk); }
+void CStoneManager::OnPostCreateUser()
+{
+    Service<IStoneObjects>::Get().CreateStoneTalk();
+}
 
 void CStoneManager::OnTap()
 {
@@ -285,18 +298,22 @@ void CStoneManager::PlayEvolutionScene()
 
 lumar::Routine CStoneManager::EvolutionRoutine(float duration)
 {
-    Call(Hooks().beginEvolutionScene);
+    Service<IStoneCamera>::Get().BeginEvolutionScene();
     co_await lumar::WaitForSeconds{kCameraReturnSeconds};
     co_await lumar::WaitForSeconds{duration};
-    Call(Hooks().endEvolutionScene);
+    Service<IStoneCamera>::Get().EndEvolutionScene();
 }
 
 void CStoneManager::OnAnimation(ANIMATION_TYPE type)
 {
     switch (type)
     {
-    case ANIMATION_TYPE::TAP: Call(Hooks().playAnimationTap); break;
-    case ANIMATION_TYPE::WAKEUP: Call(Hooks().playAnimationWakeUp); break;
+    case ANIMATION_TYPE::TAP:
+        Service<IStoneObjects>::Get().PlayAnimationTap();
+        break;
+    case ANIMATION_TYPE::WAKEUP:
+        Service<IStoneObjects>::Get().PlayAnimationWakeUp();
+        break;
     case ANIMATION_TYPE::ARTIFACT:
     case ANIMATION_TYPE::SLEEP: break;
     }
@@ -308,9 +325,9 @@ lumar::Routine CStoneManager::StoneRenderCheck()
     while (true)
     {
         const lumar::Transform* target = refStoneTransform.get();
-        if (target != nullptr && Hooks().castTowardStone)
+        if (target != nullptr)
         {
-            const std::optional<bool> visible = Hooks().castTowardStone(*target);
+            const std::optional<bool> visible = Service<IStoneCamera>::Get().CastTowardStone(*target);
             if (visible && *visible != isStoneLooking)
             {
                 isStoneLooking = *visible;

@@ -62,7 +62,6 @@ void FillUiHooks()
 {
     RegisterScreenControllers();
     RegisterServiceControllers();
-    FillCoralAndStoneHooks();
     FillSoundHooks();
     FillFishCoreHooks();
     FillFishManagerHooks();
