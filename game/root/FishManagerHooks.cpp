@@ -105,8 +105,6 @@ void FillFishManagerHooks()
     };
 
     // Other fish cells and the map's walk areas follow the stone and the play-time watch.
-    CStoneManager::Hooks().refreshFishCells = &RefreshFishCells;
-    CStoneManager::Hooks().enableExpansionStep = &EnableExpansionStep;
     // The fish behaviour's map lookups, unless the behaviour's own wiring gave them already.
     if (!CFish::Hooks().aiController)
         CFish::Hooks().aiController = &MapAIController;

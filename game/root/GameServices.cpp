@@ -40,6 +40,7 @@ EffectSoundsService effectSounds;
 AttributionMilestonesService attributionMilestones;
 StoneObjectsService stoneObjects;
 StoneCameraService stoneCamera;
+FishWorldService fishWorld;
 
 void InstallProgressionAndSceneServices()
 {
@@ -62,6 +63,7 @@ void InstallProgressionAndSceneServices()
     Service<IAttributionMilestones>::Install(&attributionMilestones);
     Service<IStoneObjects>::Install(&stoneObjects);
     Service<IStoneCamera>::Install(&stoneCamera);
+    Service<IFishWorld>::Install(&fishWorld);
 }
 } // namespace
 
@@ -78,7 +80,7 @@ std::vector<std::string_view> MissingGameServices()
     CollectMissing<ITouchScreens, IEffectParents, IOrbitCameraTransform, ITutorialState, IFishUnlockPopups,
                    ICameraScreens, ICameraSurroundings, ICameraTargets, IPlayTimeReports, IUnlockFishSearch,
                    IPearlViews, IPaymentAttribution, ICheatUser, ICoralSetViews, ICoralCameraFlight,
-                   IEffectSounds, IAttributionMilestones, IStoneObjects, IStoneCamera>(missing);
+                   IEffectSounds, IAttributionMilestones, IStoneObjects, IStoneCamera, IFishWorld>(missing);
     return missing;
 }
 
