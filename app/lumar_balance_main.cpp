@@ -53,7 +53,8 @@ void PrintHelp()
         "\n"
         "Variables: LUMAR_CONTENT_DIR (the tables read), LUMAR_DATA_DIR, LUMAR_LOG_LEVEL.\n"
         "Exit status: 0 done, 1 a run failed or was interrupted, 2 bad usage.\n",
-        BalanceCalculator::kDefaultThreadCount, lumar::Application::persistentDataPathWithoutCreating().c_str());
+        BalanceCalculator::kDefaultThreadCount,
+        lumar::Application::persistentDataPathWithoutCreating().c_str());
 }
 
 Arguments ReadArguments(int argc, char** argv)
@@ -185,7 +186,8 @@ int main(int argc, char** argv)
 
     if (stopped)
     {
-        std::fprintf(stderr, "lumar-balance: interrupted; the corals finished before the stop were written\n");
+        std::fprintf(stderr,
+                     "lumar-balance: interrupted; the corals finished before the stop were written\n");
         return 1;
     }
     if (!ok || calculator.FailureCount() > 0)

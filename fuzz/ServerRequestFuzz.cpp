@@ -36,10 +36,12 @@ struct Server
 
 Server& TheServer()
 {
-    static Server server = [] {
+    static Server server = []
+    {
         lumar::Log::SetEnabled(false);
         std::vector<std::unique_ptr<lumar::server::ServerStorage>> storages;
-        storages.push_back(lumar::server::ServerStorage::Open(lumar::server::StorageEngine::Sqlite, ":memory:"));
+        storages.push_back(
+            lumar::server::ServerStorage::Open(lumar::server::StorageEngine::Sqlite, ":memory:"));
         FUZZ_CHECK(storages.back() != nullptr);
         lumar::server::ApiConfig config;
         config.apiKey = kKey;

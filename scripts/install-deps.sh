@@ -12,7 +12,7 @@ packages=(
   libbullet-dev librecast-dev libimgui-dev libnotify-dev libjemalloc-dev
   fonts-noto-core fonts-noto-cjk
   xvfb xauth libgl1-mesa-dri mesa-utils sox
-  clang libclang-rt-14-dev
+  clang clang-format libclang-rt-14-dev
 )
 
 missing=()

@@ -158,7 +158,7 @@ struct Tally
     std::array<int, kCallTypes> failed{};
     int notEnoughCash = 0;
     int alreadyGranted = 0; // an account's attendance is granted once a day
-    double seconds = 0; // the timed part, warm-up excluded
+    double seconds = 0;     // the timed part, warm-up excluded
 };
 
 class Load

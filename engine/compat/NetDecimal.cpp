@@ -19,7 +19,6 @@ constexpr double kDoublePowers10[] = {
     1e51, 1e52, 1e53, 1e54, 1e55, 1e56, 1e57, 1e58, 1e59, 1e60, 1e61, 1e62, 1e63, 1e64, 1e65, 1e66, 1e67,
     1e68, 1e69, 1e70, 1e71, 1e72, 1e73, 1e74, 1e75, 1e76, 1e77, 1e78, 1e79, 1e80};
 
-
 // The unstripped conversion: |value| ~ mant * 10^-power, mant below 10^15 (up to 10^15 after rounding).
 struct Raw
 {
@@ -191,22 +190,54 @@ uint64_t DivideByPower(uint64_t mant, int power, bool& inexact)
     uint64_t q;
     switch (power)
     {
-    case 1: q = mant / 10ULL; break;
-    case 2: q = mant / 100ULL; break;
-    case 3: q = mant / 1000ULL; break;
-    case 4: q = mant / 10000ULL; break;
-    case 5: q = mant / 100000ULL; break;
-    case 6: q = mant / 1000000ULL; break;
-    case 7: q = mant / 10000000ULL; break;
-    case 8: q = mant / 100000000ULL; break;
-    case 9: q = mant / 1000000000ULL; break;
-    case 10: q = mant / 10000000000ULL; break;
-    case 11: q = mant / 100000000000ULL; break;
-    case 12: q = mant / 1000000000000ULL; break;
-    case 13: q = mant / 10000000000000ULL; break;
-    case 14: q = mant / 100000000000000ULL; break;
-    case 15: q = mant / 1000000000000000ULL; break;
-    default: q = 0; break; // the mantissa stays below 10^16
+    case 1:
+        q = mant / 10ULL;
+        break;
+    case 2:
+        q = mant / 100ULL;
+        break;
+    case 3:
+        q = mant / 1000ULL;
+        break;
+    case 4:
+        q = mant / 10000ULL;
+        break;
+    case 5:
+        q = mant / 100000ULL;
+        break;
+    case 6:
+        q = mant / 1000000ULL;
+        break;
+    case 7:
+        q = mant / 10000000ULL;
+        break;
+    case 8:
+        q = mant / 100000000ULL;
+        break;
+    case 9:
+        q = mant / 1000000000ULL;
+        break;
+    case 10:
+        q = mant / 10000000000ULL;
+        break;
+    case 11:
+        q = mant / 100000000000ULL;
+        break;
+    case 12:
+        q = mant / 1000000000000ULL;
+        break;
+    case 13:
+        q = mant / 10000000000000ULL;
+        break;
+    case 14:
+        q = mant / 100000000000000ULL;
+        break;
+    case 15:
+        q = mant / 1000000000000000ULL;
+        break;
+    default:
+        q = 0;
+        break; // the mantissa stays below 10^16
     }
     inexact = q * (power <= 15 ? kPow10[power] : 0) != mant;
     return q;

@@ -135,5 +135,4 @@ struct Billboard
     glm::vec4 uvRect{0.0f, 0.0f, 1.0f, 1.0f}; // x, y, width, height of the texture
 };
 
-
 } // namespace lumar::particles

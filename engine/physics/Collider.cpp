@@ -199,7 +199,8 @@ namespace
 {
 // Triangles written in the prefab ("vertices": [[x, y, z], ...], "indices": [i, ...]); none when the
 // fields are absent, and none (logged) when they do not make whole triangles of listed vertices.
-std::shared_ptr<const MeshData> InlineMesh(const resources::ComponentRegistry::Json& j, const std::string& owner)
+std::shared_ptr<const MeshData> InlineMesh(const resources::ComponentRegistry::Json& j,
+                                           const std::string& owner)
 {
     const auto vertices = j.find("vertices");
     const auto indices = j.find("indices");

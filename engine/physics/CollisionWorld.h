@@ -14,8 +14,8 @@ struct BodyDesc
 {
     ShapeDesc shape;
     Pose pose;
-    int layer = 0;            // 0..31
-    bool isTrigger = false;   // triggers report overlaps instead of blocking
+    int layer = 0;          // 0..31
+    bool isTrigger = false; // triggers report overlaps instead of blocking
     // Whether anything hears of this body's trigger overlaps. An overlap of two bodies that both
     // hear nothing is not tracked at all (no pair, no events).
     bool listens = true;

@@ -267,8 +267,7 @@ void Input::QueueFingerMove(long long finger, glm::vec2 position)
 
 void Input::QueueFingerUp(long long finger, glm::vec2 position, bool canceled)
 {
-    S().queue.push_back(
-        {EventKind::FingerUp, position, canceled ? 1 : 0, false, finger});
+    S().queue.push_back({EventKind::FingerUp, position, canceled ? 1 : 0, false, finger});
 }
 
 void Input::QueueKeyRepeat(KeyCode key)

@@ -132,7 +132,8 @@ WindowSize FitWindowSize(int width, int height, int usableWidth, int usableHeigh
     if (usableWidth <= 0 || usableHeight <= 0 || width <= 0 || height <= 0 ||
         (width <= usableWidth && height <= usableHeight))
         return {width, height};
-    const double scale = std::min(static_cast<double>(usableWidth) / width, static_cast<double>(usableHeight) / height);
+    const double scale =
+        std::min(static_cast<double>(usableWidth) / width, static_cast<double>(usableHeight) / height);
     return {std::max(1, static_cast<int>(width * scale)), std::max(1, static_cast<int>(height * scale))};
 }
 
@@ -388,8 +389,9 @@ void Window::PumpEvents()
                               (1.0f - e.tfinger.y) * static_cast<float>(Screen::height()));
             // Finger ids are unique per touch device; fold the device in. Device ids may be address-sized,
             // so the fold wraps (unsigned) instead of overflowing.
-            const long long id = static_cast<long long>(static_cast<unsigned long long>(e.tfinger.touchId) * 1000003ULL +
-                                                        static_cast<unsigned long long>(e.tfinger.fingerId));
+            const long long id =
+                static_cast<long long>(static_cast<unsigned long long>(e.tfinger.touchId) * 1000003ULL +
+                                       static_cast<unsigned long long>(e.tfinger.fingerId));
             if (e.type == SDL_FINGERDOWN)
                 Input::QueueFingerDown(id, p);
             else if (e.type == SDL_FINGERMOTION)

@@ -18,8 +18,8 @@ public:
               const glm::mat4&) override
     {
     }
-    void DrawInstanced(const Mesh&, const Material&, const Shader&, int, const ViewUniforms&, const glm::mat4*,
-                       int) override
+    void DrawInstanced(const Mesh&, const Material&, const Shader&, int, const ViewUniforms&,
+                       const glm::mat4*, int) override
     {
     }
     void Blit(const TextureBase*, RenderTexture*, const Material*, int) override {}

@@ -83,7 +83,7 @@ const std::filesystem::path& Resources::ContentRoot()
     {
         // Without any content folder, the first place searched: loads then fail naming it.
         const ContentFolder::Search content = ContentFolder::Find();
-        s.root = !content.found.empty()       ? content.found
+        s.root = !content.found.empty()     ? content.found
                  : content.searched.empty() ? std::filesystem::path("content")
                                             : content.searched.front();
         s.rootSet = true;

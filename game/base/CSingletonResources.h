@@ -35,7 +35,8 @@ public:
             lumar::GameObject* object = lumar::Resources::Instantiate(path);
             if (object == nullptr)
             {
-                lumar::Log::Error("singleton {}: no object template at {}, made on a bare object", typeName, path);
+                lumar::Log::Error("singleton {}: no object template at {}, made on a bare object", typeName,
+                                  path);
                 object = lumar::GameObject::Create(typeName);
             }
             object->SetName(typeName);

@@ -10,8 +10,8 @@ namespace ExpansionMap
 std::string UnqualifiedTypeName(const std::type_info& type)
 {
     int status = 0;
-    std::unique_ptr<char, void (*)(void*)> demangled(abi::__cxa_demangle(type.name(), nullptr, nullptr, &status),
-                                                     std::free);
+    std::unique_ptr<char, void (*)(void*)> demangled(
+        abi::__cxa_demangle(type.name(), nullptr, nullptr, &status), std::free);
     std::string name = (status == 0 && demangled) ? demangled.get() : type.name();
     // Drop template arguments, then the namespaces.
     if (const auto angle = name.find('<'); angle != std::string::npos)

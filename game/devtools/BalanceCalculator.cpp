@@ -153,8 +153,8 @@ std::pair<int64_t, int64_t> BalanceCalculator::StepsDone() const
         done += coralFinished.at(idx).value.load() == PROGRESS_STATE::FINISHED
                     ? coralSteps
                     : std::min<int64_t>(std::max(0, level.value.load() - 1), coralSteps);
-    const int64_t wanted =
-        coralSteps * CoralCount() + StoneSteps(GameFormula::stone_maxLevel()) + CoralCount() + kFishCostCount + 1;
+    const int64_t wanted = coralSteps * CoralCount() + StoneSteps(GameFormula::stone_maxLevel()) +
+                           CoralCount() + kFishCostCount + 1;
     return {std::min(done, wanted), wanted};
 }
 

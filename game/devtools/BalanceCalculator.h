@@ -26,7 +26,8 @@ class PoolCores;
 class RefCoral;
 
 // The offline balance calculator: plays the main map's economy forward level by level with the game's own
-// level step (CCoralBalanceManager, CStoneBalanceManager) and writes the designers' balance sheets and the level caches the table manager reads.
+// level step (CCoralBalanceManager, CStoneBalanceManager) and writes the designers' balance sheets and the
+// level caches the table manager reads.
 //
 // Corals run on worker threads in batches of threadCount (each worker levels a coral record of its own);
 // the stone, the initial coral values and the fish costs run on the calling thread and call the frame hook
@@ -171,7 +172,7 @@ private:
         static constexpr int kCount = kFishCostCount / 1000 + 1;
         std::string texts[kCount];
         std::exception_ptr errors[kCount];
-        bool done[kCount] = {}; // under lock
+        bool done[kCount] = {};   // under lock
         std::atomic<int> next{0}; // first block nobody has taken
         std::atomic<bool> cancelled{false};
         std::mutex lock;
@@ -210,8 +211,8 @@ private:
     // Under no lock: takes workers that could not start out of the pool's counts.
     void LeavePool(int notStarted, const char* why);
     // A pool thread's work until none is left for it or the stop: corals first, then blocks of sheet
-    // text, then fish costs. The calling thread passes its hook, called between pieces of work and while it waits;
-    // the workers pass null.
+    // text, then fish costs. The calling thread passes its hook, called between pieces of work and while it
+    // waits; the workers pass null.
     void PoolWork(const FrameHook* hook);
     void RunPooledCoral(int tableIndex);
     // A coral's level steps from level 1 into its sheet, handed over block by block.
@@ -285,13 +286,13 @@ private:
     std::mutex poolLock;
     std::condition_variable poolChanged;     // work handed over, a sheet ended, the stop
     std::condition_variable ownSheetChanged; // a block of a routine's own sheet was made
-    int nextPooledCoral = 0;             // index in the coral table of the next coral to start
-    int pooledRunning = 0;               // pooled corals started and not ended
-    int poolThreads = 0;                 // pool threads not yet out (the calling thread included)
-    int poolHelpers = 0;                 // pooled workers not yet out
-    int idleThreads = 0;                 // pool threads waiting for work
-    bool poolRunEnded = true;            // the pool's corals' run has ended (or never began)
-    std::vector<OpenSheet*> openSheets;  // shared sheets not ended, in the order they opened
+    int nextPooledCoral = 0;                 // index in the coral table of the next coral to start
+    int pooledRunning = 0;                   // pooled corals started and not ended
+    int poolThreads = 0;                     // pool threads not yet out (the calling thread included)
+    int poolHelpers = 0;                     // pooled workers not yet out
+    int idleThreads = 0;                     // pool threads waiting for work
+    bool poolRunEnded = true;                // the pool's corals' run has ended (or never began)
+    std::vector<OpenSheet*> openSheets;      // shared sheets not ended, in the order they opened
     std::vector<std::unique_ptr<OpenSheet>> pooledSheets; // per coral of the table
     // Open while RunAll runs: the blocks of the fish-cost run, shared with idle pool workers.
     std::shared_ptr<FishCostBlocks> fishBlocks;

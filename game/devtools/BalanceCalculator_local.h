@@ -35,26 +35,30 @@ struct BalanceCalculator::OpenSheet
     {
     }
 
-    int idx;                      // coral idx, or kStone
+    int idx; // coral idx, or kStone
     BalanceSheet sheet;
     std::chrono::steady_clock::time_point started = std::chrono::steady_clock::now();
-    bool shared = false;          // other threads make its blocks
-    bool ownerEnds = false;       // its run's thread ends it (a calling-thread routine), else the last piece of work
-    int recorded = 0;             // steps handed over
-    int claimed = 0;              // blocks taken
-    int busy = 0;                 // blocks being made by other threads
-    bool chainDone = false;       // the last step is handed over
-    bool dropped = false;         // stopped or failed: no more text is made and no file written
+    bool shared = false; // other threads make its blocks
+    bool ownerEnds =
+        false;        // its run's thread ends it (a calling-thread routine), else the last piece of work
+    int recorded = 0; // steps handed over
+    int claimed = 0;  // blocks taken
+    int busy = 0;     // blocks being made by other threads
+    bool chainDone = false; // the last step is handed over
+    bool dropped = false;   // stopped or failed: no more text is made and no file written
     bool ended = false;
     // A pooled coral's sheets go into their files block by block, in order, as the text is made.
-    std::vector<char> made;       // per block: its text is made
-    int written = 0;              // blocks in the files
-    bool writing = false;         // a thread is putting blocks into the files
-    std::unique_ptr<ChangedFile> tabFile;   // the writer's alone
+    std::vector<char> made;               // per block: its text is made
+    int written = 0;                      // blocks in the files
+    bool writing = false;                 // a thread is putting blocks into the files
+    std::unique_ptr<ChangedFile> tabFile; // the writer's alone
     std::unique_ptr<ChangedFile> commaFile;
 
     // Blocks that may be made now.
-    int Ready() const { return chainDone ? BalanceSheet::BlocksOf(recorded) : BalanceSheet::WholeBlocksOf(recorded); }
+    int Ready() const
+    {
+        return chainDone ? BalanceSheet::BlocksOf(recorded) : BalanceSheet::WholeBlocksOf(recorded);
+    }
 };
 
 inline int CoralSteps(int maxLevel)

@@ -250,7 +250,8 @@ void BalanceCalculator::MakeBlock(const Piece& piece)
         catch (const std::exception& e)
         {
             lumar::Log::Error("Balance calculator: the sheet text of {} failed: {}",
-                              open.idx == OpenSheet::kStone ? std::string("the stone") : "coral " + std::to_string(open.idx),
+                              open.idx == OpenSheet::kStone ? std::string("the stone")
+                                                            : "coral " + std::to_string(open.idx),
                               e.what());
             ++failureCount;
             failed = true;
@@ -462,7 +463,8 @@ void BalanceCalculator::EndPoolRunIfDone()
         return;
     if (nextPooledCoral < CoralCount() && !threadForceStop.load())
     {
-        lumar::Log::Error("Balance calculator: no thread was left for {} coral(s)", CoralCount() - nextPooledCoral);
+        lumar::Log::Error("Balance calculator: no thread was left for {} coral(s)",
+                          CoralCount() - nextPooledCoral);
         ++failureCount;
     }
     poolRunEnded = true;

@@ -5,7 +5,6 @@
 #include <charconv>
 #include <system_error>
 
-
 namespace ExpansionMap
 {
 
@@ -86,8 +85,7 @@ void AppendTabLine(std::string& out, const BalanceSheet::Step& s, const std::str
 }
 } // namespace
 
-BalanceSheet::BalanceSheet(int stepCount)
-    : capacity(std::max(stepCount, 0))
+BalanceSheet::BalanceSheet(int stepCount) : capacity(std::max(stepCount, 0))
 {
     const auto blocks = static_cast<size_t>(BlocksOf(capacity));
     steps.resize(blocks);
@@ -140,7 +138,8 @@ std::string BalanceSheet::CommaLine(int i) const
 {
     const Step& s = At(i);
     std::string line;
-    AppendCommaLine(line, s, UnitText(s.vitalityValue, s.vitalityLength), UnitText(s.costValue, s.costLength));
+    AppendCommaLine(line, s, UnitText(s.vitalityValue, s.vitalityLength),
+                    UnitText(s.costValue, s.costLength));
     return line;
 }
 

@@ -60,7 +60,10 @@ public:
     std::string cache;
 
 private:
-    const Step& At(int i) const { return steps[static_cast<size_t>(i / kBlockSteps)][static_cast<size_t>(i % kBlockSteps)]; }
+    const Step& At(int i) const
+    {
+        return steps[static_cast<size_t>(i / kBlockSteps)][static_cast<size_t>(i % kBlockSteps)];
+    }
 
     int capacity;
     // Per block, allocated when its first step is recorded: small pieces that a heap reuses, where one large

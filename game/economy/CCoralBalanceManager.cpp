@@ -24,7 +24,8 @@ std::string ZeroRatioError(const BigInteger& bonusVitality, const BigInteger& co
     text += "\n[Fatal] bonus ratio == 0!!!        \n\n";
     text += NumberUtil::StringTrans(bonusVitality, 3) + " = BonusVitality(upgrade cost " +
             NumberUtil::StringTrans(cost, 3) + " * balancedRatio " + fmt::format("{}", ratio) + ")      \n\n";
-    text += NumberUtil::StringTrans(vitality, 3) + " = (Lv" + std::to_string(level) + ".vitality)        \n\n\n";
+    text +=
+        NumberUtil::StringTrans(vitality, 3) + " = (Lv" + std::to_string(level) + ".vitality)        \n\n\n";
     return text;
 }
 } // namespace
@@ -39,7 +40,8 @@ std::optional<BigInteger> CCoralBalanceManager::TakeBonus(Coral& coral, const Re
                 " is missing";
         return std::nullopt;
     }
-    const double ratio = GameFormula::GetBalancedRatio(level, row->bonus_term, row->log_base, row->frequency, row->min_c);
+    const double ratio =
+        GameFormula::GetBalancedRatio(level, row->bonus_term, row->log_base, row->frequency, row->min_c);
     const BigInteger cost = coral.GetUpgradeCost();
     const BigInteger bonusVitality = BigInteger::MultiplyCeil(cost, ratio);
     const BigInteger prevVitality = coral.GetCurrentVitality();
@@ -53,7 +55,8 @@ std::optional<BigInteger> CCoralBalanceManager::TakeBonus(Coral& coral, const Re
     return BigInteger::DivideCeil(bonusVitality, prevVitality);
 }
 
-LevelStep<Coral> CCoralBalanceManager::Step(const Coral& coral, const RefCoral& refCoral, int prev_level, int addedLevel)
+LevelStep<Coral> CCoralBalanceManager::Step(const Coral& coral, const RefCoral& refCoral, int prev_level,
+                                            int addedLevel)
 {
     LevelStep<Coral> step{coral, {}, {}, false, {}};
     Coral& work = step.record;
@@ -70,8 +73,8 @@ LevelStep<Coral> CCoralBalanceManager::Step(const Coral& coral, const RefCoral& 
         const int level = prev_level + i;
         work.IncreaseLevel(1);
         const RefVitalityBalance* row = rows.At(level);
-        const BigInteger cost =
-            LevelStepMath::UpgradeCost(row ? row->upgrade_ratio : 0.0f, refCoral.initialCost, work.GetUpgradeCost(), level);
+        const BigInteger cost = LevelStepMath::UpgradeCost(
+            row ? row->upgrade_ratio : 0.0f, refCoral.initialCost, work.GetUpgradeCost(), level);
         work.UpdateCost(cost);
         // The sum starts at the first cost: adding to a zero would count one unit of the last kept
         // digit of a long number, and x10 would no longer cost exactly ten x1 prices.
@@ -123,7 +126,8 @@ std::optional<BonusCellParam> CCoralBalanceManager::MakeCoralUpgrade(Coral& cora
     return CalculateByLevelup(coral, *refCoral, coral.level, wantLevel - coral.level);
 }
 
-BigInteger CCoralBalanceManager::GetUpgradeCost(const Coral& coral, const RefCoral& refCoral, int howManyLevelsToBuy)
+BigInteger CCoralBalanceManager::GetUpgradeCost(const Coral& coral, const RefCoral& refCoral,
+                                                int howManyLevelsToBuy)
 {
     LevelStepMath::BalanceRowCursor rows(kCoral, refCoral.tier);
     BigInteger cost = coral.GetUpgradeCost();

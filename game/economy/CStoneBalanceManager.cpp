@@ -15,13 +15,13 @@ namespace
 constexpr auto kStone = BalanceTableUtil::OBJECT_TYPE::stone;
 
 // GameFormula::StoneUpgradeCost with the level's balance row already found.
-BigInteger StoneCost(const RefVitalityBalance* row, const BigInteger& prevCost,
-                     int level)
+BigInteger StoneCost(const RefVitalityBalance* row, const BigInteger& prevCost, int level)
 {
     if (level <= 1)
         return BigInteger::DoubleToBigInteger(GameFormula::stone_startCost());
-    return LevelStepMath::UpgradeCost(row ? row->upgrade_ratio : 0.0f, BigInteger(static_cast<int64_t>(GameFormula::stone_startCost())),
-                      prevCost, level);
+    return LevelStepMath::UpgradeCost(row ? row->upgrade_ratio : 0.0f,
+                                      BigInteger(static_cast<int64_t>(GameFormula::stone_startCost())),
+                                      prevCost, level);
 }
 } // namespace
 
@@ -33,7 +33,8 @@ std::optional<BigInteger> CStoneBalanceManager::TakeBonus(Stone& stone, int leve
         error = "stone balance row for level " + std::to_string(level) + " is missing";
         return std::nullopt;
     }
-    const double ratio = GameFormula::GetBalancedRatio(level, row->bonus_term, row->log_base, row->frequency, row->min_c);
+    const double ratio =
+        GameFormula::GetBalancedRatio(level, row->bonus_term, row->log_base, row->frequency, row->min_c);
     const BigInteger bonusVitality = BigInteger::MultiplyCeil(stone.GetUpgradeCost(), ratio);
     const BigInteger prevVitality = stone.GetCurrentVitality();
     if (prevVitality <= BigInteger())
@@ -56,8 +57,8 @@ LevelStep<Stone> CStoneBalanceManager::Step(const Stone& stone, int prev_level, 
     BigInteger v = work.GetCurrentVitality();
     const int room = std::max(0, GameFormula::stone_maxLevel() - work.level);
     const int levels = std::min(addedLevel, room);
-    // One balance row serves the cost and the rate of a level; the cursor and the power tables keep their work
-    // between levels.
+    // One balance row serves the cost and the rate of a level; the cursor and the power tables keep their
+    // work between levels.
     LevelStepMath::BalanceRowCursor rows(kStone, 0);
     for (int i = 1; i <= levels; ++i)
     {
@@ -92,7 +93,8 @@ LevelStep<Stone> CStoneBalanceManager::Step(const Stone& stone, int prev_level, 
     return step;
 }
 
-std::optional<BonusCellParam> CStoneBalanceManager::CalculateByLevelup(Stone& stone, int prev_level, int addedLevel)
+std::optional<BonusCellParam> CStoneBalanceManager::CalculateByLevelup(Stone& stone, int prev_level,
+                                                                       int addedLevel)
 {
     LevelStep<Stone> step = Step(stone, prev_level, addedLevel);
     if (!step.ok())

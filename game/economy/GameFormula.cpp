@@ -52,8 +52,8 @@ int GameFormula::RoundedRate(float costRate)
     return static_cast<int>(std::nearbyint(product)); // the default rounding mode: halves to even
 }
 
-BigInteger GameFormula::CalculateUpgradeCost(float costRate, const BigInteger& startCost, const BigInteger& prevCost,
-                                             int nextLevel)
+BigInteger GameFormula::CalculateUpgradeCost(float costRate, const BigInteger& startCost,
+                                             const BigInteger& prevCost, int nextLevel)
 {
     const int r = RoundedRate(costRate);
     const BigInteger numerator = startCost * BigInteger::Pow(BigInteger(r), nextLevel);
@@ -65,21 +65,24 @@ BigInteger GameFormula::StoneUpgradeCost(const BigInteger& prevCost, int nextLev
 {
     if (nextLevel <= 1)
         return BigInteger::DoubleToBigInteger(s_stone_startCost);
-    const RefVitalityBalance* row = RefVitalityBalance::Find(BalanceTableUtil::OBJECT_TYPE::stone, 0, nextLevel);
+    const RefVitalityBalance* row =
+        RefVitalityBalance::Find(BalanceTableUtil::OBJECT_TYPE::stone, 0, nextLevel);
     const float rate = row ? row->upgrade_ratio : 0.0f;
-    return CalculateUpgradeCost(rate, BigInteger(static_cast<int64_t>(s_stone_startCost)), prevCost, nextLevel);
+    return CalculateUpgradeCost(rate, BigInteger(static_cast<int64_t>(s_stone_startCost)), prevCost,
+                                nextLevel);
 }
 
 BigInteger GameFormula::CoralUpgradeCost(const BigInteger& prevCost, const BigInteger& initialCost, int tier,
                                          int nextLevel)
 {
-    const RefVitalityBalance* row = RefVitalityBalance::Find(BalanceTableUtil::OBJECT_TYPE::coral, tier, nextLevel);
+    const RefVitalityBalance* row =
+        RefVitalityBalance::Find(BalanceTableUtil::OBJECT_TYPE::coral, tier, nextLevel);
     const float rate = row ? row->upgrade_ratio : 0.0f;
     return CalculateUpgradeCost(rate, initialCost, prevCost, nextLevel);
 }
 
-BigInteger GameFormula::CalculateVitalityEx(BalanceTableUtil::OBJECT_TYPE objectType, int tier, int currentLevel,
-                                            const BigInteger& currentLPT)
+BigInteger GameFormula::CalculateVitalityEx(BalanceTableUtil::OBJECT_TYPE objectType, int tier,
+                                            int currentLevel, const BigInteger& currentLPT)
 {
     const RefVitalityBalance* row = RefVitalityBalance::Find(objectType, tier, currentLevel);
     if (row == nullptr)
@@ -87,7 +90,8 @@ BigInteger GameFormula::CalculateVitalityEx(BalanceTableUtil::OBJECT_TYPE object
     return BigInteger::MultiplyCeil(currentLPT, static_cast<double>(row->increase_rate));
 }
 
-double GameFormula::GetBalancedRatio(int currentLevel, int bonusTerm, double baseValue, double frequency, float min_c)
+double GameFormula::GetBalancedRatio(int currentLevel, int bonusTerm, double baseValue, double frequency,
+                                     float min_c)
 {
     if (bonusTerm < 1)
         return 1.0;
@@ -129,7 +133,8 @@ BigInteger GameFormula::GetFishCandy(int fishTotalCount)
     const float term = s_gradeTerm > 0.0f ? s_gradeTerm : 1.0f;
     const int g = static_cast<int>(static_cast<float>(fishTotalCount) / term);
     const BigInteger base = cost * s_candyRate1;
-    const float growth = static_cast<float>(std::pow(static_cast<double>(s_candyRate2), static_cast<double>(g)));
+    const float growth =
+        static_cast<float>(std::pow(static_cast<double>(s_candyRate2), static_cast<double>(g)));
     return base + base * growth;
 }
 
@@ -139,14 +144,14 @@ BigInteger GameFormula::CalculateVitality(const BigInteger& currentVitality, int
     return currentVitality * totalBonus + startVitality * levelMultiplier;
 }
 
-BigInteger GameFormula::CoralLifePerSecond(const BigInteger& currentLPS, int totalBonus, const BigInteger& startLPS,
-                                           double levelMultiplier)
+BigInteger GameFormula::CoralLifePerSecond(const BigInteger& currentLPS, int totalBonus,
+                                           const BigInteger& startLPS, double levelMultiplier)
 {
     return currentLPS * totalBonus + startLPS * levelMultiplier;
 }
 
-BigInteger GameFormula::CalculateBuildingUpgradeCost(const BigInteger& prevUpgradeCost, const RefBuilding& refBuilding,
-                                                     int nextLevel)
+BigInteger GameFormula::CalculateBuildingUpgradeCost(const BigInteger& prevUpgradeCost,
+                                                     const RefBuilding& refBuilding, int nextLevel)
 {
     return CalculateUpgradeCost(refBuilding.cost_rate, BigInteger::DoubleToBigInteger(refBuilding.cost),
                                 prevUpgradeCost, nextLevel);

@@ -46,22 +46,23 @@ public:
     static BigInteger CoralUpgradeCost(const BigInteger& prevCost, const BigInteger& initialCost, int tier,
                                        int nextLevel);
     // prevCost + ceil(startCost x rate^n), the rate held to four decimals.
-    static BigInteger CalculateUpgradeCost(float costRate, const BigInteger& startCost, const BigInteger& prevCost,
-                                           int nextLevel);
+    static BigInteger CalculateUpgradeCost(float costRate, const BigInteger& startCost,
+                                           const BigInteger& prevCost, int nextLevel);
     // currentLPT x the balance row's increase_rate, rounded up; unchanged without a balance row.
-    static BigInteger CalculateVitalityEx(BalanceTableUtil::OBJECT_TYPE objectType, int tier, int currentLevel,
-                                          const BigInteger& currentLPT);
+    static BigInteger CalculateVitalityEx(BalanceTableUtil::OBJECT_TYPE objectType, int tier,
+                                          int currentLevel, const BigInteger& currentLPT);
     // log_baseValue |cos((level / bonusTerm) x frequency)| + min_c; 1 for bonusTerm below 1.
-    static double GetBalancedRatio(int currentLevel, int bonusTerm, double baseValue, double frequency, float min_c);
+    static double GetBalancedRatio(int currentLevel, int bonusTerm, double baseValue, double frequency,
+                                   float min_c);
     static float FindFishCostRate(int fishCount);
     static BigInteger FishPurchaseCost(int fishCount);
     static BigInteger GetFishCandy(int fishTotalCount);
     static BigInteger CalculateVitality(const BigInteger& currentVitality, int totalBonus,
                                         const BigInteger& startVitality, double levelMultiplier);
-    static BigInteger CoralLifePerSecond(const BigInteger& currentLPS, int totalBonus, const BigInteger& startLPS,
-                                         double levelMultiplier);
-    static BigInteger CalculateBuildingUpgradeCost(const BigInteger& prevUpgradeCost, const RefBuilding& refBuilding,
-                                                   int nextLevel);
+    static BigInteger CoralLifePerSecond(const BigInteger& currentLPS, int totalBonus,
+                                         const BigInteger& startLPS, double levelMultiplier);
+    static BigInteger CalculateBuildingUpgradeCost(const BigInteger& prevUpgradeCost,
+                                                   const RefBuilding& refBuilding, int nextLevel);
     // CalculateBuildingUpgradeCost applied `multiply` times for the levels currentLevel + 2, + 3, ...
     static BigInteger GetBuildingUpgradeCost(const BigInteger& currentCost, const RefBuilding& refBuilding,
                                              int currentLevel, int multiply);

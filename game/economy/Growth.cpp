@@ -7,7 +7,8 @@
 namespace ExpansionMap
 {
 
-Growth::Growth(const BigInteger& startVitality, int level, const BigInteger& initialUpgradeCost, int nextBonus)
+Growth::Growth(const BigInteger& startVitality, int level, const BigInteger& initialUpgradeCost,
+               int nextBonus)
 {
     Initialize(startVitality, level, initialUpgradeCost, nextBonus);
 }

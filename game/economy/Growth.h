@@ -21,7 +21,8 @@ public:
 
     Growth() = default;
     Growth(const BigInteger& startVitality, int level, const BigInteger& initialUpgradeCost, int nextBonus);
-    void Initialize(const BigInteger& startVitality, int level, const BigInteger& initialUpgradeCost, int nextBonus);
+    void Initialize(const BigInteger& startVitality, int level, const BigInteger& initialUpgradeCost,
+                    int nextBonus);
 
     void UpdateVitality(const BigInteger& value) { vitality = value; }
     void UpdateCost(const BigInteger& cost) { upgradeCost = cost; }

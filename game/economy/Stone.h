@@ -13,7 +13,7 @@ namespace ExpansionMap
 class Stone
 {
 public:
-    int32_t idx = 0;            // row of the stone table
+    int32_t idx = 0; // row of the stone table
     int32_t level = 1;
     int32_t evolutionLevel = 0;
     Growth growth;

@@ -19,7 +19,8 @@ bool CDuoFish::IsAlreadyContains(const CDuoFish& target) const
     const int near = IdxOf(refNearFish);
     const int targetFocused = IdxOf(target.refFocusedFish);
     const int targetNear = IdxOf(target.refNearFish);
-    return (focused == targetFocused && near == targetNear) || (focused == targetNear && near == targetFocused);
+    return (focused == targetFocused && near == targetNear) ||
+           (focused == targetNear && near == targetFocused);
 }
 
 } // namespace ExpansionMap

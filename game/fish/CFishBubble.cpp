@@ -17,9 +17,12 @@ void CFishBubble::Awake()
     obj = &gameObject();
     lumar::Transform* particleChild = transform().Find("particle");
     obj_particle = particleChild != nullptr ? &particleChild->gameObject() : nullptr;
-    particle = obj_particle != nullptr ? obj_particle->GetComponent<lumar::particles::ParticleSystem>() : nullptr;
+    particle =
+        obj_particle != nullptr ? obj_particle->GetComponent<lumar::particles::ParticleSystem>() : nullptr;
     lumar::Transform* colliderChild = transform().Find("collider");
-    col = colliderChild != nullptr ? colliderChild->gameObject().GetComponent<lumar::physics::SphereCollider>() : nullptr;
+    col = colliderChild != nullptr
+              ? colliderChild->gameObject().GetComponent<lumar::physics::SphereCollider>()
+              : nullptr;
     if (obj_particle != nullptr)
         obj_particle->SetActive(false);
 }

@@ -53,10 +53,14 @@ void CFishBubbleManager::Initialize(CUser& owner, LiveFishes liveFishes)
 {
     user = &owner;
     liveFishes_ = std::move(liveFishes);
-    user->RegisterMessageHandler(GAME_MESSAGE::POST_CREATE_USER, [this](const GameMessageArgs& a) { OnPostCreateUser(a); });
-    user->RegisterMessageHandler(GAME_MESSAGE::ADD_BUBBLE_BONUS, [this](const GameMessageArgs& a) { OnAddBonus(a); });
-    user->RegisterMessageHandler(GAME_MESSAGE::START_CREATE_FISH, [this](const GameMessageArgs& a) { DisableShow(a); });
-    user->RegisterMessageHandler(GAME_MESSAGE::FINISH_CREATE_FISH, [this](const GameMessageArgs& a) { EnableShow(a); });
+    user->RegisterMessageHandler(GAME_MESSAGE::POST_CREATE_USER,
+                                 [this](const GameMessageArgs& a) { OnPostCreateUser(a); });
+    user->RegisterMessageHandler(GAME_MESSAGE::ADD_BUBBLE_BONUS,
+                                 [this](const GameMessageArgs& a) { OnAddBonus(a); });
+    user->RegisterMessageHandler(GAME_MESSAGE::START_CREATE_FISH,
+                                 [this](const GameMessageArgs& a) { DisableShow(a); });
+    user->RegisterMessageHandler(GAME_MESSAGE::FINISH_CREATE_FISH,
+                                 [this](const GameMessageArgs& a) { EnableShow(a); });
     user->RegisterMessageHandler(GAME_MESSAGE::SHOW_UI, [this](const GameMessageArgs& a) { DisableShow(a); });
     user->RegisterMessageHandler(GAME_MESSAGE::HIDE_UI, [this](const GameMessageArgs& a) { EnableShow(a); });
 }
@@ -84,11 +88,13 @@ void CFishBubbleManager::OnAddBonus(const GameMessageArgs& args)
     const double grown = static_cast<double>(bonus) * static_cast<double>(GetGameMessageArg<float>(args, 0));
     if (std::isnan(grown))
     {
-        lumar::Log::Warning("[CFishBubbleManager] bubble bonus factor is not a number; the bonus stays {}", bonus);
+        lumar::Log::Warning("[CFishBubbleManager] bubble bonus factor is not a number; the bonus stays {}",
+                            bonus);
         return;
     }
-    bonus = static_cast<int>(std::clamp(std::trunc(grown), static_cast<double>(std::numeric_limits<int>::min()),
-                                        static_cast<double>(std::numeric_limits<int>::max())));
+    bonus =
+        static_cast<int>(std::clamp(std::trunc(grown), static_cast<double>(std::numeric_limits<int>::min()),
+                                    static_cast<double>(std::numeric_limits<int>::max())));
 }
 
 bool CFishBubbleManager::EnableActive()
@@ -148,7 +154,8 @@ void CFishBubbleManager::Update()
     if (!is_dragging)
         return;
     const lumar::render::Ray ray = camera->ScreenPointToRay(Input::mousePosition());
-    if (auto hit = lumar::physics::Physics::Raycast({ray.origin, ray.direction}); hit && hit->collider != nullptr)
+    if (auto hit = lumar::physics::Physics::Raycast({ray.origin, ray.direction});
+        hit && hit->collider != nullptr)
         OnTouch(*hit->collider);
 }
 
@@ -178,12 +185,14 @@ void CFishBubbleManager::GetReward(CFish& fish)
         {
             const RefFish* row = RefFish::Find(slot.refFishIdx);
             // A slot left empty owns nothing and must not zero the reward.
-            if (row != nullptr && row->purchase_currency == SHOP_PURCHASE_CURRENCY::CASH && slot.GetCount() > 0)
+            if (row != nullptr && row->purchase_currency == SHOP_PURCHASE_CURRENCY::CASH &&
+                slot.GetCount() > 0)
                 factor *= static_cast<double>(multiple) * slot.GetCount();
         }
     const BigInteger reward = CStoneManager::GetStoneValue() * factor * static_cast<double>(multiple);
     user->userData().vitality.IncreaseVitiality(reward);
-    user->HandleMessage(GAME_MESSAGE::INCREASE_ACHIEVEMENT_ACTION, MakeGameMessageArgs(MISSION_TYPE::TAP_FISH_COUNT, 1));
+    user->HandleMessage(GAME_MESSAGE::INCREASE_ACHIEVEMENT_ACTION,
+                        MakeGameMessageArgs(MISSION_TYPE::TAP_FISH_COUNT, 1));
     if (const RefFish* row = fish.refFish())
         UnlockActionSender::SendFishBubbleCount(*row);
     UnlockActionSender::SendTotalFishBubbleCount();

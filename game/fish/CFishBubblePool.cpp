@@ -46,7 +46,10 @@ void CFishBubblePool::Initialize(const RefBubble& refBubble)
     found->gameObject().SetActive(false);
 }
 
-std::size_t CFishBubblePool::Available() const { return pool != nullptr ? pool->size() : 0; }
+std::size_t CFishBubblePool::Available() const
+{
+    return pool != nullptr ? pool->size() : 0;
+}
 
 std::vector<CFishBubble*> CFishBubblePool::scripts() const
 {

@@ -106,14 +106,21 @@ void CFishCreateEffect::Initialize()
     else
     {
         spark->gameObject().SetActive(false);
-        poolHitEffect_ = std::make_unique<CGameObjectPool>(kHitEffectBatch, spark->gameObject(), &transform());
+        poolHitEffect_ =
+            std::make_unique<CGameObjectPool>(kHitEffectBatch, spark->gameObject(), &transform());
     }
     liveEffects_.clear();
 }
 
-void CFishCreateEffect::ShowCreateEffect() { gameObject().SetActive(true); }
+void CFishCreateEffect::ShowCreateEffect()
+{
+    gameObject().SetActive(true);
+}
 
-void CFishCreateEffect::HideCreateEffect() { gameObject().SetActive(false); }
+void CFishCreateEffect::HideCreateEffect()
+{
+    gameObject().SetActive(false);
+}
 
 void CFishCreateEffect::OnPlayTween()
 {

@@ -33,7 +33,10 @@ namespace ExpansionMap
 
 namespace
 {
-glm::vec4 ToColor(glm::u8vec4 c) { return glm::vec4(c) / 255.0f; }
+glm::vec4 ToColor(glm::u8vec4 c)
+{
+    return glm::vec4(c) / 255.0f;
+}
 
 constexpr const char* kColorKey = "_Color";
 } // namespace
@@ -108,7 +111,8 @@ void CFishCreationView::PlayFishCreationEffect(CFish& fish)
     {
         // Holding a second fish would overwrite the first one's kept materials.
         fish.gameObject().SetActive(false);
-        waiting_.push_back({lumar::Weak<CFish>(&fish), lumar::Weak<lumar::Transform>(fish.transform().parent())});
+        waiting_.push_back(
+            {lumar::Weak<CFish>(&fish), lumar::Weak<lumar::Transform>(fish.transform().parent())});
         return;
     }
     playing_ = true;
@@ -187,7 +191,8 @@ void CFishCreationView::HoldRelicFish(CFish& fish)
     if (life == nullptr)
         lumar::Log::Warning("fish creation view: no life material; the fish keeps its own");
     const glm::vec4 start = ToColor(StartColor());
-    for (lumar::render::MeshRenderer* renderer : fish.gameObject().GetComponentsInChildren<lumar::render::MeshRenderer>(true))
+    for (lumar::render::MeshRenderer* renderer :
+         fish.gameObject().GetComponentsInChildren<lumar::render::MeshRenderer>(true))
     {
         relicFishModel.emplace_back(renderer);
         bakupTargetMaterials.push_back(renderer->sharedMaterials());
@@ -206,7 +211,8 @@ void CFishCreationView::HoldRelicFish(CFish& fish)
 
 void CFishCreationView::UpdateRelicFishScale()
 {
-    const float t = relicSecInterval > 0.0f ? std::clamp(relicSecCounter / relicSecInterval, 0.0f, 1.0f) : 1.0f;
+    const float t =
+        relicSecInterval > 0.0f ? std::clamp(relicSecCounter / relicSecInterval, 0.0f, 1.0f) : 1.0f;
     const glm::vec4 c = ToColor(StartColor()) + (ToColor(colorEnd) - ToColor(StartColor())) * t;
     for (std::size_t i = 0; i < relicFishModel.size(); ++i)
         if (relicFishModel[i].get() != nullptr && lifeMaterials_[i] != nullptr)

@@ -88,7 +88,7 @@ private:
     std::vector<std::vector<std::shared_ptr<lumar::render::Material>>> bakupTargetMaterials;
     std::vector<std::shared_ptr<lumar::render::Material>> lifeMaterials_; // one per renderer
     float hitTimer_ = 0.0f;
-    bool playing_ = false; // this view's scene runs
+    bool playing_ = false;  // this view's scene runs
     bool released_ = false; // the scene's end let the held fish go
     struct WaitingFish
     {

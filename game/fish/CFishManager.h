@@ -52,7 +52,8 @@ public:
 
     // Sends units over the cap back to the inventory, from uniformly drawn slots other than the
     // protected fish's (its own only when it is the only kind). One entry per unit sent back.
-    std::vector<const RefFish*> RefreshMaxLiveCount(USERDATA_TYPE type, FishTank& tank, const RefFish* addFish);
+    std::vector<const RefFish*> RefreshMaxLiveCount(USERDATA_TYPE type, FishTank& tank,
+                                                    const RefFish* addFish);
     // The cap on the activated tank of the saved record; protectedFish as in RefreshMaxLiveCount. The
     // units sent back, one entry each.
     std::vector<const RefFish*> RefreshMaxLiveCount_CurrentTank(const RefFish* protectedFish = nullptr);

@@ -48,11 +48,13 @@ void CFishManager::CheckDuoFish(const lumar::GameObject& focused, const RefFish&
         const float distance = glm::distance(center, object.transform().position());
         if (distance > kDuoFishDistance || !rendered)
         {
-            lumar::Log::Debug("[DuoFish] {} not paired: distance {}, rendered {}", fish->refFish()->idx, distance, rendered);
+            lumar::Log::Debug("[DuoFish] {} not paired: distance {}, rendered {}", fish->refFish()->idx,
+                              distance, rendered);
             continue;
         }
         CDuoFish pair(&refFocused, fish->refFish(), distance);
-        const bool known = std::any_of(pairs.begin(), pairs.end(), [&](const CDuoFish& p) { return p.IsAlreadyContains(pair); });
+        const bool known = std::any_of(pairs.begin(), pairs.end(),
+                                       [&](const CDuoFish& p) { return p.IsAlreadyContains(pair); });
         if (known)
         {
             lumar::Log::Debug("[DuoFish] pair {} {} already found", refFocused.idx, fish->refFish()->idx);

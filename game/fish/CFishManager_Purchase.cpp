@@ -56,8 +56,8 @@ bool PercentInRange(int value, int low, int high, const char* column, int shopId
 {
     if (value >= low && value <= high)
         return true;
-    lumar::Log::Warning("[CFishManager] shop package {}: {} {} out of range {}..{}; row left out", shopIdx, column,
-                        value, low, high);
+    lumar::Log::Warning("[CFishManager] shop package {}: {} {} out of range {}..{}; row left out", shopIdx,
+                        column, value, low, high);
     return false;
 }
 
@@ -65,13 +65,20 @@ MISSION_TYPE ClassMission(FISH_CLASS_TYPE classType)
 {
     switch (classType)
     {
-    case FISH_CLASS_TYPE::Bird: return MISSION_TYPE::COLLECT_BIRD_COUNT;
-    case FISH_CLASS_TYPE::Mammal: return MISSION_TYPE::COLLECT_MAMMAL_COUNT;
-    case FISH_CLASS_TYPE::Actinopterygii: return MISSION_TYPE::COLLECT_ACTINOPTERYGII_COUNT;
-    case FISH_CLASS_TYPE::Chondrichthyes: return MISSION_TYPE::COLLECT_CHONDRICHTYES_COUNT;
-    case FISH_CLASS_TYPE::Cephalopoda: return MISSION_TYPE::COLLECT_CEPHALOPOD_COUNT;
-    case FISH_CLASS_TYPE::Scyphozoa: return MISSION_TYPE::COLLECT_SCYPHOZOA_COUNT;
-    default: return MISSION_TYPE::NONE;
+    case FISH_CLASS_TYPE::Bird:
+        return MISSION_TYPE::COLLECT_BIRD_COUNT;
+    case FISH_CLASS_TYPE::Mammal:
+        return MISSION_TYPE::COLLECT_MAMMAL_COUNT;
+    case FISH_CLASS_TYPE::Actinopterygii:
+        return MISSION_TYPE::COLLECT_ACTINOPTERYGII_COUNT;
+    case FISH_CLASS_TYPE::Chondrichthyes:
+        return MISSION_TYPE::COLLECT_CHONDRICHTYES_COUNT;
+    case FISH_CLASS_TYPE::Cephalopoda:
+        return MISSION_TYPE::COLLECT_CEPHALOPOD_COUNT;
+    case FISH_CLASS_TYPE::Scyphozoa:
+        return MISSION_TYPE::COLLECT_SCYPHOZOA_COUNT;
+    default:
+        return MISSION_TYPE::NONE;
     }
 }
 } // namespace
@@ -158,7 +165,8 @@ void CFishManager::SendAchievementMessage(const RefFish& refFish)
     if (mission == MISSION_TYPE::NONE)
         return;
     const FishManagement* original = current->userData().GetFishManagement(USERDATA_TYPE::ORIGINAL);
-    const int owned = original != nullptr ? original->fishInventory.GetFishCountByClass(refFish.class_type) : 0;
+    const int owned =
+        original != nullptr ? original->fishInventory.GetFishCountByClass(refFish.class_type) : 0;
     current->HandleMessage(GAME_MESSAGE::OVERWRITE_ACHIEVEMENT_ACTION, MakeGameMessageArgs(mission, owned));
 }
 
@@ -196,7 +204,8 @@ float CFishManager::GetVitalityBonusByPackage()
     // A bonus below 1 percent would take the whole income away.
     float factor = 1.0f;
     for (const RefShopPackageReward* row : OwnedCharacterRewards())
-        if (PercentInRange(row->vitality_increase, 1, std::numeric_limits<int>::max(), "vitality_increase", row->shop_idx))
+        if (PercentInRange(row->vitality_increase, 1, std::numeric_limits<int>::max(), "vitality_increase",
+                           row->shop_idx))
             factor *= static_cast<float>(row->vitality_increase) * 0.01f;
     return factor;
 }
@@ -226,8 +235,8 @@ void CFishManager::SendToTank(const RefFish& refFish, FishTank& tank, int quanti
     const FishResult result = copy->SendToTank(refFish, tank, quantity);
     if (!result.ok())
     {
-        lumar::Log::Error("[CFishManager] fish {} x{} not sent to tank {}: {}", refFish.idx, quantity, tank.refTankId,
-                          result.error);
+        lumar::Log::Error("[CFishManager] fish {} x{} not sent to tank {}: {}", refFish.idx, quantity,
+                          tank.refTankId, result.error);
         return;
     }
     RefreshMaxLiveCount(USERDATA_TYPE::COPY, tank, &refFish);
@@ -265,8 +274,8 @@ void CFishManager::OnConfirmFishToTank(const GameMessageArgs& args)
     const int remain = Management(USERDATA_TYPE::COPY)->GetRemainFishCountInInventory(fish->idx);
     if (quantity <= 0 || remain < quantity)
     {
-        lumar::Log::Warning("[CFishManager] placement of fish {} x{} refused ({} in the inventory)", fish->idx, quantity,
-                            remain);
+        lumar::Log::Warning("[CFishManager] placement of fish {} x{} refused ({} in the inventory)",
+                            fish->idx, quantity, remain);
         return;
     }
     SendToTank(*fish, *tank, quantity);
@@ -308,8 +317,8 @@ void CFishManager::OnConfirmFishToInventory(const GameMessageArgs& args)
     const int inTank = tank->GetFishCount(fish->idx);
     if (quantity <= 0 || inTank < quantity)
     {
-        lumar::Log::Warning("[CFishManager] take-out of fish {} x{} refused ({} in tank {})", fish->idx, quantity,
-                            inTank, tank->refTankId);
+        lumar::Log::Warning("[CFishManager] take-out of fish {} x{} refused ({} in tank {})", fish->idx,
+                            quantity, inTank, tank->refTankId);
         return;
     }
     ReturnToInventory(USERDATA_TYPE::COPY, *fish, *tank, quantity);

@@ -14,7 +14,8 @@ void CFishProperty::RegisterComponent()
         {
             c.idleTimeMin = j.value("idleTimeMin", c.idleTimeMin);
             c.idleTimeMax = j.value("idleTimeMax", c.idleTimeMax);
-            c.animalType = static_cast<ANIMAL_TYPE>(j.value("animalType", static_cast<int32_t>(c.animalType)));
+            c.animalType =
+                static_cast<ANIMAL_TYPE>(j.value("animalType", static_cast<int32_t>(c.animalType)));
             c.canDiving = j.value("canDiving", c.canDiving);
             c.canDeepDiving = j.value("canDeepDiving", c.canDeepDiving);
             c.divingSpeedMin = j.value("divingSpeedMin", c.divingSpeedMin);

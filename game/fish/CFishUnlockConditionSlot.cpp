@@ -44,7 +44,8 @@ void CFishUnlockConditionSlot::SetUnlockSprite(const RefFishUnlockCondition& con
         return;
     CUser* user = CUser::Current();
     const UnlockAction* stored =
-        user != nullptr ? CFishUnlockUtil::FindProgress(condition, user->userData().unlockManagement) : nullptr;
+        user != nullptr ? CFishUnlockUtil::FindProgress(condition, user->userData().unlockManagement)
+                        : nullptr;
     const bool complete = stored != nullptr && stored->progress >= condition.amount;
 
     spriteUnlockState->SetSprite(Service<IUiSprites>::Get().GetSprite(kCheckSprite));

@@ -50,10 +50,11 @@ void CFishUnlockManager::OnFishUnlockAction(const UnlockAction& action)
 }
 
 std::vector<int> CFishUnlockManager::FindUnlockFishes(const UnlockAction& action,
-                                                     const FishUnlockManagement& management)
+                                                      const FishUnlockManagement& management)
 {
     std::vector<int> found;
-    for (const auto& [fishId, conditions] : RefFishUnlockCondition::FindAllFishByUnlockAction(action).conditions)
+    for (const auto& [fishId, conditions] :
+         RefFishUnlockCondition::FindAllFishByUnlockAction(action).conditions)
         if (IsConditionCompleted(conditions, management))
             found.push_back(fishId);
     return found;

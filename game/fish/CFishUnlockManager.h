@@ -30,7 +30,8 @@ public:
 
     // The fish, in the order of their first condition row, that have a condition matching the action
     // and whose every condition is complete with the stored progress (also the idle-time report's check).
-    static std::vector<int> FindUnlockFishes(const UnlockAction& action, const FishUnlockManagement& management);
+    static std::vector<int> FindUnlockFishes(const UnlockAction& action,
+                                             const FishUnlockManagement& management);
     // Every condition has a stored progress record of at least its amount; an empty list is complete.
     static bool IsConditionCompleted(const std::vector<const RefFishUnlockCondition*>& conditions,
                                      const FishUnlockManagement& management);

@@ -89,7 +89,8 @@ const UnlockAction* CFishUnlockUtil::FindProgress(const RefFishUnlockCondition& 
 int CFishUnlockUtil::GetProgress(const RefFishUnlockCondition& condition)
 {
     CUser* user = CUser::Current();
-    const UnlockAction* action = user != nullptr ? FindProgress(condition, user->userData().unlockManagement) : nullptr;
+    const UnlockAction* action =
+        user != nullptr ? FindProgress(condition, user->userData().unlockManagement) : nullptr;
     if (action == nullptr)
         return 0;
     return action->progress < condition.amount ? action->progress : condition.amount;
@@ -119,7 +120,8 @@ std::string CFishUnlockUtil::GetConditionTextWithProgress(const RefFishUnlockCon
     {
         const RefCoral* coral = RefCoral::Find(c.coral_id);
         if (coral == nullptr)
-            return lumar::ui::FormatText("<color=red>INVALID CORAL ID : {0}</color>", {std::to_string(c.coral_id)});
+            return lumar::ui::FormatText("<color=red>INVALID CORAL ID : {0}</color>",
+                                         {std::to_string(c.coral_id)});
         return Criteria(2, {Localized(coral->textcode_name), amount, reached});
     }
     case Type::ICEBERG_LEVEL:
@@ -135,7 +137,8 @@ std::string CFishUnlockUtil::GetConditionTextWithProgress(const RefFishUnlockCon
     case Type::SHARE_OBJECT_PHOTO:
     {
         const RefPhotoObject* object = RefPhotoObject::Find(c.object_id);
-        return Criteria(7, {object != nullptr ? Localized(object->textcode) : std::string(), amount, reached});
+        return Criteria(7,
+                        {object != nullptr ? Localized(object->textcode) : std::string(), amount, reached});
     }
     case Type::TAKE_OBJECT_VIDEO:
     case Type::SHARE_OBJECT_VIDEO:

@@ -9,7 +9,8 @@
 namespace ExpansionMap
 {
 
-void CFishView::ShowSendFishPopup(GAME_MESSAGE messageType, const RefFish& refFish, FishTank& tank, int remainQuantity)
+void CFishView::ShowSendFishPopup(GAME_MESSAGE messageType, const RefFish& refFish, FishTank& tank,
+                                  int remainQuantity)
 {
     Service<IFishScreens>::Get().ShowSendFishPopup(messageType, refFish, tank, remainQuantity);
 }

@@ -47,7 +47,8 @@ private:
 class CFishView : public lumar::Component
 {
 public:
-    void ShowSendFishPopup(GAME_MESSAGE messageType, const RefFish& refFish, FishTank& tank, int remainQuantity);
+    void ShowSendFishPopup(GAME_MESSAGE messageType, const RefFish& refFish, FishTank& tank,
+                           int remainQuantity);
     // callbackCompletedToDeploy, only while the fish-management popup is open.
     void RefreshTankCells(FishTank& tank);
     void NewTankAdded(const RefItem& refTank);

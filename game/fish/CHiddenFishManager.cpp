@@ -25,7 +25,8 @@ void CHiddenFishManager::Initialize(CUser& owner)
 
 void CHiddenFishManager::RegisterHandlers()
 {
-    user->RegisterMessageHandler(GAME_MESSAGE::POST_CREATE_USER, [this](const GameMessageArgs&) { OnPostCreateUser(); });
+    user->RegisterMessageHandler(GAME_MESSAGE::POST_CREATE_USER,
+                                 [this](const GameMessageArgs&) { OnPostCreateUser(); });
     user->RegisterMessageHandler(GAME_MESSAGE::CHANGE_HIDDEN_FISH_TARGET,
                                  [this](const GameMessageArgs&) { OnChangeHiddenFishTarget(); });
     user->RegisterMessageHandler(GAME_MESSAGE::FORCE_CHANGE_HIDDEN_FISH_TARGET,

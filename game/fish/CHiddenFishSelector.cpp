@@ -11,7 +11,8 @@ int CHiddenFishSelector::Weight(const RefFish& fish)
     return static_cast<int>(fish.hidden_chance * 1000.0f);
 }
 
-std::vector<CHiddenFishSelector::TempFish> CHiddenFishSelector::RunningSums(const std::vector<const RefFish*>& fishes)
+std::vector<CHiddenFishSelector::TempFish>
+CHiddenFishSelector::RunningSums(const std::vector<const RefFish*>& fishes)
 {
     std::vector<TempFish> sums;
     sums.reserve(fishes.size());

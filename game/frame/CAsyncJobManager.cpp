@@ -7,10 +7,7 @@
 namespace ExpansionMap
 {
 
-CAsyncJobManager::CAsyncJobManager()
-    : time(lumar::Time::time())
-{
-}
+CAsyncJobManager::CAsyncJobManager() : time(lumar::Time::time()) {}
 
 void CAsyncJobManager::Add(std::shared_ptr<CAsyncJobBase> job)
 {
@@ -22,7 +19,8 @@ void CAsyncJobManager::Add(std::shared_ptr<CAsyncJobBase> job)
 
 bool CAsyncJobManager::Remove(const CAsyncJobBase* job)
 {
-    const auto it = std::find_if(list.begin(), list.end(), [job](const auto& entry) { return entry.get() == job; });
+    const auto it =
+        std::find_if(list.begin(), list.end(), [job](const auto& entry) { return entry.get() == job; });
     if (it == list.end())
     {
         return false;

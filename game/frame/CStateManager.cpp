@@ -60,7 +60,8 @@ IStateObjectGenerationType& CStateManager::generation()
 {
     if (!generation_type)
     {
-        lumar::Log::Warning("state manager on {}: used before initialize, states attach to its own object", name());
+        lumar::Log::Warning("state manager on {}: used before initialize, states attach to its own object",
+                            name());
         generation_type = std::make_unique<CStateSingleObject>();
     }
     return *generation_type;
@@ -77,7 +78,8 @@ void CStateManager::change_state(const StateKey& next_state)
     const auto next = states.find(next_state);
     if (next == states.end())
     {
-        lumar::Log::Error("state manager on {}: no state {} was added, change ignored", name(), next_state.name());
+        lumar::Log::Error("state manager on {}: no state {} was added, change ignored", name(),
+                          next_state.name());
         return;
     }
     IState* entering = next->second;
@@ -97,7 +99,8 @@ void CStateManager::send_state_message(const StateKey& message, const GameMessag
 {
     if (current_state == nullptr)
     {
-        lumar::Log::Warning("state manager on {}: message {} before the first state, dropped", name(), message.name());
+        lumar::Log::Warning("state manager on {}: message {} before the first state, dropped", name(),
+                            message.name());
         return;
     }
     current_state->on_message(message, args);

@@ -51,7 +51,8 @@ public:
     // whose object is named exactly `name`; nullptr when none. Throws std::invalid_argument for a
     // missing parent or an empty name.
     template <class T>
-    static T* FindComponentInChildWithName(const lumar::GameObject* parent, std::string_view name, bool forceActive)
+    static T* FindComponentInChildWithName(const lumar::GameObject* parent, std::string_view name,
+                                           bool forceActive)
     {
         CheckArguments(parent, name);
         for (T* component : parent->GetComponentsInChildren<T>(forceActive))
@@ -66,7 +67,8 @@ public:
 
     // Likewise by tag.
     template <class T>
-    static T* FindComponentInChildWithTag(const lumar::GameObject* parent, std::string_view tag, bool forceActive)
+    static T* FindComponentInChildWithTag(const lumar::GameObject* parent, std::string_view tag,
+                                          bool forceActive)
     {
         CheckArguments(parent, tag);
         for (T* component : parent->GetComponentsInChildren<T>(forceActive))
@@ -82,8 +84,8 @@ public:
     // Every such component with the tag, in the children's order; an empty list when none has the
     // tag. (Where the original gave null for "no component T at all", the empty list says the same.)
     template <class T>
-    static std::vector<T*> FindComponentsInChildrenWithTag(const lumar::GameObject* parent, std::string_view tag,
-                                                           bool forceActive)
+    static std::vector<T*> FindComponentsInChildrenWithTag(const lumar::GameObject* parent,
+                                                           std::string_view tag, bool forceActive)
     {
         CheckArguments(parent, tag);
         std::vector<T*> result;

@@ -23,7 +23,8 @@ lumar::GameObject* OBJCreator::SetPosition(lumar::GameObject* obj, const glm::ve
     return obj;
 }
 
-lumar::GameObject* OBJCreator::SetRotationQuaternion(lumar::GameObject* obj, const glm::quat& rot, bool isLocal)
+lumar::GameObject* OBJCreator::SetRotationQuaternion(lumar::GameObject* obj, const glm::quat& rot,
+                                                     bool isLocal)
 {
     if (obj != nullptr)
     {
@@ -76,7 +77,8 @@ bool OBJCreator::IsRendering(const glm::vec3& pos, const lumar::render::Camera* 
         return false;
     }
     const glm::vec3 viewport = camera->WorldToViewportPoint(pos);
-    return viewport.x >= 0.0f && viewport.x <= 1.0f && viewport.y >= 0.0f && viewport.y <= 1.0f && viewport.z >= 0.0f;
+    return viewport.x >= 0.0f && viewport.x <= 1.0f && viewport.y >= 0.0f && viewport.y <= 1.0f &&
+           viewport.z >= 0.0f;
 }
 
 } // namespace ExpansionMap

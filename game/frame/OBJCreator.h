@@ -44,7 +44,8 @@ public:
     }
 
     static lumar::GameObject* SetPosition(lumar::GameObject* obj, const glm::vec3& pos, bool isLocal);
-    static lumar::GameObject* SetRotationQuaternion(lumar::GameObject* obj, const glm::quat& rot, bool isLocal);
+    static lumar::GameObject* SetRotationQuaternion(lumar::GameObject* obj, const glm::quat& rot,
+                                                    bool isLocal);
     static lumar::GameObject* SetRotationEuler(lumar::GameObject* obj, const glm::vec3& euler, bool isLocal);
     // Always the local scale.
     static lumar::GameObject* SetScale(lumar::GameObject* obj, const glm::vec3& scale);

@@ -26,10 +26,11 @@ template <class Int> void ReadMember(const nlohmann::ordered_json& json, const c
         lumar::Log::Warning("runtime client option {}: not an integer, default kept", key);
         return;
     }
-    const auto value = it->is_number_unsigned() && it->get<std::uint64_t>() >
-                                                       static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max())
-                           ? std::numeric_limits<std::int64_t>::max()
-                           : it->get<std::int64_t>();
+    const auto value =
+        it->is_number_unsigned() && it->get<std::uint64_t>() >
+                                        static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max())
+            ? std::numeric_limits<std::int64_t>::max()
+            : it->get<std::int64_t>();
     if (value < static_cast<std::int64_t>(std::numeric_limits<Int>::min()) ||
         value > static_cast<std::int64_t>(std::numeric_limits<Int>::max()))
     {
@@ -72,7 +73,8 @@ RuntimeClientOption RuntimeClientOption::Create(std::string_view optionData)
     const nlohmann::ordered_json json = nlohmann::ordered_json::parse(optionData, nullptr, false);
     if (json.is_discarded() || !json.is_object())
     {
-        lumar::Log::Warning("runtime client option: malformed text ({} bytes), defaults used", optionData.size());
+        lumar::Log::Warning("runtime client option: malformed text ({} bytes), defaults used",
+                            optionData.size());
         return option;
     }
     from_json(json, option);
@@ -93,7 +95,8 @@ void from_json(const nlohmann::ordered_json& json, RuntimeClientOption& option)
 {
     if (!json.is_object())
     {
-        throw nlohmann::ordered_json::type_error::create(302, "RuntimeClientOption needs a JSON object", &json);
+        throw nlohmann::ordered_json::type_error::create(302, "RuntimeClientOption needs a JSON object",
+                                                         &json);
     }
     ReadMember(json, "debug_log", option.debug_log);
     ReadMember(json, "error_log", option.error_log);

@@ -24,10 +24,10 @@ public:
     // type or range for a key gives that key (or every key) its default and a log line.
     static RuntimeClientOption Create(std::string_view optionData);
 
-    std::uint8_t debug_log = 0;      // 1: the engine's logger writes
-    std::uint8_t error_log = 0;      // 0: the exception alert popup is not shown
-    std::uint8_t test_ad = 0;        // 1: rewarded videos use test ad units
-    std::uint8_t send_error = 0;     // 1: collected exception logs are sent to the server
+    std::uint8_t debug_log = 0;            // 1: the engine's logger writes
+    std::uint8_t error_log = 0;            // 0: the exception alert popup is not shown
+    std::uint8_t test_ad = 0;              // 1: rewarded videos use test ad units
+    std::uint8_t send_error = 0;           // 1: collected exception logs are sent to the server
     std::int32_t send_error_interval = 60; // least seconds between two such sends
 
 private:

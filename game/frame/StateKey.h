@@ -19,7 +19,7 @@ public:
     StateKey() = default;
 
     template <class E>
-        requires std::is_enum_v<E>
+    requires std::is_enum_v<E>
     StateKey(E value) // NOLINT: implicit, so enum members pass where a key is expected
         : type_(&typeid(E)), value_(static_cast<std::int64_t>(value)), name_(&MemberName<E>)
     {

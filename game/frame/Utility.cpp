@@ -55,7 +55,6 @@ std::filesystem::path TestIdFile()
     return lumar::Application::persistentDataPath() / "testid.txt";
 }
 
-
 } // namespace
 
 std::string Utility::GOOGLE_PlaySTORE()
@@ -65,8 +64,8 @@ std::string Utility::GOOGLE_PlaySTORE()
 
 std::mt19937& Utility::rng()
 {
-    static std::mt19937 generator(static_cast<std::mt19937::result_type>(
-        std::chrono::steady_clock::now().time_since_epoch().count()));
+    static std::mt19937 generator(
+        static_cast<std::mt19937::result_type>(std::chrono::steady_clock::now().time_since_epoch().count()));
     return generator;
 }
 
@@ -245,7 +244,8 @@ std::string Utility::GenerateTestID(std::string_view inputId)
     std::string id(inputId);
     if (id.empty())
     {
-        id = "test_" + std::to_string(GetRandomRange(0, 100)) + "_" + std::to_string(lumar::compat::DateTime::Now().Ticks());
+        id = "test_" + std::to_string(GetRandomRange(0, 100)) + "_" +
+             std::to_string(lumar::compat::DateTime::Now().Ticks());
     }
     if (!PlatformUtil::IsEditor())
     {

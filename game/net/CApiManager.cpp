@@ -363,7 +363,8 @@ std::unique_ptr<CurlTransfer> CApiManager::MakeRequest(const CApiRequest& reques
     {
         if (!Protocol::IsSendableProof(request.id_proof))
         {
-            lumar::Log::Error("CApiManager: {} has an identity proof that cannot be a header; not sent", request.uri);
+            lumar::Log::Error("CApiManager: {} has an identity proof that cannot be a header; not sent",
+                              request.uri);
             return nullptr;
         }
         options.headers.push_back(HeaderLine(Protocol::kIdentityProofHeader, request.id_proof));

@@ -140,7 +140,8 @@ void CApiSender::Login(LoginReq req, Owner requestOwner, Callback<LoginAck> call
         requestOwner, CApiRequest::REQUEST_TYPE::USERDATA, {}, std::move(idProof));
 }
 
-void CApiSender::LinkAccount(const LinkAccountReq& req, Callback<LinkAccountAck> callback, std::string idProof)
+void CApiSender::LinkAccount(const LinkAccountReq& req, Callback<LinkAccountAck> callback,
+                             std::string idProof)
 {
     Send<LinkAccountReq, LinkAccountAck>(
         uri_link_account, req,

@@ -70,8 +70,8 @@ public:
                             std::string idProof = {});
     // USER. Takes the returned token and keeps the returned account's ids. `idProof`: the secret of
     // the social id that the other account holds.
-    static void ChangeAccount(const Protocol::ChangeAccountReq& req, Callback<Protocol::ChangeAccountAck> callback,
-                              std::string idProof = {});
+    static void ChangeAccount(const Protocol::ChangeAccountReq& req,
+                              Callback<Protocol::ChangeAccountAck> callback, std::string idProof = {});
     // SYSTEM. Vitality mails with an unreadable amount are dropped before the callback.
     static void GetListMail(const Protocol::GetListMailReq& req, Callback<Protocol::GetListMailAck> callback);
     // USER.

@@ -102,7 +102,8 @@ bool CurlTransfer::Poll()
         if (code != CURLE_OK)
         {
             reply_.networkFailed = true;
-            reply_.failure = h.error[0] != '\0' ? std::string(h.error) : std::string(curl_easy_strerror(code));
+            reply_.failure =
+                h.error[0] != '\0' ? std::string(h.error) : std::string(curl_easy_strerror(code));
             reply_.body.clear();
         }
         else

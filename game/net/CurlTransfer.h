@@ -29,7 +29,7 @@ public:
         bool networkFailed = false; // no HTTP answer (refused, TLS or pin failure, broken reply)
         long status = 0;            // HTTP status when answered
         std::string body;
-        std::string failure;        // libcurl's reason when networkFailed
+        std::string failure; // libcurl's reason when networkFailed
     };
 
     explicit CurlTransfer(const Options& options);

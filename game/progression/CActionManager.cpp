@@ -23,12 +23,14 @@ void CActionManager::RegisterHandlers()
 
 void CActionManager::OnRecordUserAction(const GameMessageArgs& args)
 {
-    user->userData().unlockManagement.unlockProgress.RecordActionIncrement(GetGameMessageArg<UnlockAction>(args, 0));
+    user->userData().unlockManagement.unlockProgress.RecordActionIncrement(
+        GetGameMessageArg<UnlockAction>(args, 0));
 }
 
 void CActionManager::OnRecordUserActionOverwrite(const GameMessageArgs& args)
 {
-    user->userData().unlockManagement.unlockProgress.RecordActionOverwrite(GetGameMessageArg<UnlockAction>(args, 0));
+    user->userData().unlockManagement.unlockProgress.RecordActionOverwrite(
+        GetGameMessageArg<UnlockAction>(args, 0));
 }
 
 } // namespace ExpansionMap

@@ -17,9 +17,15 @@ CCoral* CCoral::Create(const Coral& coralData)
     return &coral;
 }
 
-void CCoral::Initialize(const Coral& coralData) { idx = coralData.idx; }
+void CCoral::Initialize(const Coral& coralData)
+{
+    idx = coralData.idx;
+}
 
-Coral* CCoral::coralData() const { return CCoralManager::Find(idx); }
+Coral* CCoral::coralData() const
+{
+    return CCoralManager::Find(idx);
+}
 
 void CCoral::IncreaseLevel(int addLevel)
 {

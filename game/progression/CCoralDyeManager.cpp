@@ -25,17 +25,16 @@ void CCoralDyeManager::Initialize(CUser& owner)
     user = &owner;
     collectedCoralDyes.clear();
     CUser& u = *user;
-    u.RegisterMessageHandler(GAME_MESSAGE::BUY_AFTER_CORAL,
-                             [this](const GameMessageArgs& args) { OnBuyAfterCoral(GetGameMessageArg<int>(args, 0)); });
-    u.RegisterMessageHandler(GAME_MESSAGE::CORAL_LEVELUP_EFFECT, [this](const GameMessageArgs& args) {
-        OnLevelUpEffect(GetGameMessageArg<const RefCoral*>(args, 0));
-    });
-    u.RegisterMessageHandler(GAME_MESSAGE::CORAL_BUNUSUP_EFFECT, [this](const GameMessageArgs& args) {
-        OnBonusUpEffect(GetGameMessageArg<const RefCoral*>(args, 0));
-    });
-    u.RegisterMessageHandler(GAME_MESSAGE::BUY_CORAL_SET,
-                             [this](const GameMessageArgs& args) { OnBuyCoralSet(GetGameMessageArg<int>(args, 0)); });
-    u.RegisterMessageHandler(GAME_MESSAGE::CHANGE_CORAL_SET, [this](const GameMessageArgs&) { OnChangeCoralSet(); });
+    u.RegisterMessageHandler(GAME_MESSAGE::BUY_AFTER_CORAL, [this](const GameMessageArgs& args)
+                             { OnBuyAfterCoral(GetGameMessageArg<int>(args, 0)); });
+    u.RegisterMessageHandler(GAME_MESSAGE::CORAL_LEVELUP_EFFECT, [this](const GameMessageArgs& args)
+                             { OnLevelUpEffect(GetGameMessageArg<const RefCoral*>(args, 0)); });
+    u.RegisterMessageHandler(GAME_MESSAGE::CORAL_BUNUSUP_EFFECT, [this](const GameMessageArgs& args)
+                             { OnBonusUpEffect(GetGameMessageArg<const RefCoral*>(args, 0)); });
+    u.RegisterMessageHandler(GAME_MESSAGE::BUY_CORAL_SET, [this](const GameMessageArgs& args)
+                             { OnBuyCoralSet(GetGameMessageArg<int>(args, 0)); });
+    u.RegisterMessageHandler(GAME_MESSAGE::CHANGE_CORAL_SET,
+                             [this](const GameMessageArgs&) { OnChangeCoralSet(); });
 }
 
 void CCoralDyeManager::CreateUserCoralDyes(CoralDyeInventory& inventory)
@@ -68,7 +67,8 @@ CCoralDye* CCoralDyeManager::CreateCoralSet(const RefCoralDye& refCoralDye)
 
 CCoralDye* CCoralDyeManager::GetCurrentCoralDye() const
 {
-    const RefCoralDye* current = coralDyeInventory != nullptr ? coralDyeInventory->getCurrentCoralDye() : nullptr;
+    const RefCoralDye* current =
+        coralDyeInventory != nullptr ? coralDyeInventory->getCurrentCoralDye() : nullptr;
     if (current == nullptr)
         return nullptr;
     auto it = collectedCoralDyes.find(current->idx);
@@ -163,7 +163,8 @@ void CCoralDyeManager::OnBuyCoralSet(int refCoralDyeIdx)
 
 void CCoralDyeManager::OnChangeCoralSet()
 {
-    const RefCoralDye* current = coralDyeInventory != nullptr ? coralDyeInventory->getCurrentCoralDye() : nullptr;
+    const RefCoralDye* current =
+        coralDyeInventory != nullptr ? coralDyeInventory->getCurrentCoralDye() : nullptr;
     if (current == nullptr)
     {
         lumar::Log::Error("No coral dye set!!! refCoralDye id : {}",

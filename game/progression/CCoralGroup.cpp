@@ -157,7 +157,8 @@ void CCoralGroup::PlayBonusUpEffect()
     const Coral* coral = refCoral != nullptr ? CCoralManager::Find(refCoral->idx) : nullptr;
     const int bonusCount = coral != nullptr ? coral->bonusCount : 0;
     const int count = static_cast<int>(groups.size());
-    const int chosen = bonusCount >= 0 && bonusCount < count ? bonusCount : Utility::GetRandomRange(0, count - 1);
+    const int chosen =
+        bonusCount >= 0 && bonusCount < count ? bonusCount : Utility::GetRandomRange(0, count - 1);
     Group& piece = groups[static_cast<std::size_t>(chosen)];
     lumar::GameObject* mesh = piece.obj_mesh.get();
     if (mesh == nullptr)
@@ -176,7 +177,8 @@ void CCoralGroup::CameraFocusEffect(lumar::Transform& target)
     // The flight and its return run on the set manager: this coral object is hidden and shown again
     // meanwhile.
     CUser* user = CUser::Current();
-    CCoralDyeManager* runner = user != nullptr ? user->gameObject().GetComponent<CCoralDyeManager>() : nullptr;
+    CCoralDyeManager* runner =
+        user != nullptr ? user->gameObject().GetComponent<CCoralDyeManager>() : nullptr;
     if (runner != nullptr && runner->isActiveAndEnabled())
     {
         runner->FlyTo(target, focus);

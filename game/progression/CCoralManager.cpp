@@ -55,9 +55,12 @@ void CCoralManager::Initialize(CUser& owner)
 
 void CCoralManager::RegisterHandlers()
 {
-    user->RegisterMessageHandler(GAME_MESSAGE::POST_CREATE_USER, [this](const GameMessageArgs&) { OnPostCreateUser(); });
-    user->RegisterMessageHandler(GAME_MESSAGE::BUY_CORAL, [this](const GameMessageArgs& args) { OnBuy(args); });
-    user->RegisterMessageHandler(GAME_MESSAGE::LEVELUP_CORAL, [this](const GameMessageArgs& args) { OnLevelup(args); });
+    user->RegisterMessageHandler(GAME_MESSAGE::POST_CREATE_USER,
+                                 [this](const GameMessageArgs&) { OnPostCreateUser(); });
+    user->RegisterMessageHandler(GAME_MESSAGE::BUY_CORAL,
+                                 [this](const GameMessageArgs& args) { OnBuy(args); });
+    user->RegisterMessageHandler(GAME_MESSAGE::LEVELUP_CORAL,
+                                 [this](const GameMessageArgs& args) { OnLevelup(args); });
     user->RegisterMessageHandler(GAME_MESSAGE::LEVELUP_CORAL_TEST,
                                  [this](const GameMessageArgs& args) { OnLevelup_TestPanel(args); });
 }
@@ -94,7 +97,10 @@ void CCoralManager::RefreshFishUnlockAction()
     }
 }
 
-void CCoralManager::OnPostCreateUser() { RefreshFishUnlockAction(); }
+void CCoralManager::OnPostCreateUser()
+{
+    RefreshFishUnlockAction();
+}
 
 Coral& CCoralManager::AddCoral(const RefCoral& refCoral)
 {
@@ -102,7 +108,8 @@ Coral& CCoralManager::AddCoral(const RefCoral& refCoral)
     corals.push_back(CCoral::Create(user->userData().corals.back()));
     UnlockActionSender::SendUnlockCoral(refCoral.idx);
     user->HandleMessage(GAME_MESSAGE::BUY_AFTER_CORAL, MakeGameMessageArgs(refCoral.idx));
-    user->HandleMessage(GAME_MESSAGE::INCREASE_ACHIEVEMENT_ACTION, MakeGameMessageArgs(MISSION_TYPE::SUM_CORAL_LEVEL, 1));
+    user->HandleMessage(GAME_MESSAGE::INCREASE_ACHIEVEMENT_ACTION,
+                        MakeGameMessageArgs(MISSION_TYPE::SUM_CORAL_LEVEL, 1));
     return *Find(refCoral.idx);
 }
 
@@ -226,7 +233,10 @@ void CCoralManager::Update()
         UpdateCoralUI(coral->coralIdx(), time / cooltime);
 }
 
-bool CCoralManager::IsHave(int idx) { return Find(idx) != nullptr; }
+bool CCoralManager::IsHave(int idx)
+{
+    return Find(idx) != nullptr;
+}
 
 Coral* CCoralManager::Find(int idx)
 {
@@ -308,16 +318,23 @@ int CCoralManager::GetProgress(const RefCoralUnlockCondition& condition)
     return current != nullptr ? current->userData().stone.level : 0;
 }
 
-std::string CCoralManager::GetConditionTextWithProgress(const RefCoralUnlockCondition& condition, int progress)
+std::string CCoralManager::GetConditionTextWithProgress(const RefCoralUnlockCondition& condition,
+                                                        int progress)
 {
     std::string_view key;
     switch (condition.condition_type)
     {
-    case CORAL_UNLOCK_CONDITION_TYPE::STONE_LEVEL: key = "coral_unlock_criteria1"; break;
-    case CORAL_UNLOCK_CONDITION_TYPE::TOTAL_FISH_COUNT: key = "coral_unlock_criteria2"; break;
-    default: return {};
+    case CORAL_UNLOCK_CONDITION_TYPE::STONE_LEVEL:
+        key = "coral_unlock_criteria1";
+        break;
+    case CORAL_UNLOCK_CONDITION_TYPE::TOTAL_FISH_COUNT:
+        key = "coral_unlock_criteria2";
+        break;
+    default:
+        return {};
     }
-    return lumar::ui::Localization::Shared().GetFormat(key, {std::to_string(condition.amount), std::to_string(progress)});
+    return lumar::ui::Localization::Shared().GetFormat(
+        key, {std::to_string(condition.amount), std::to_string(progress)});
 }
 
 float CCoralManager::GetProgressToBonusLevel(int coral_idx)
@@ -347,8 +364,8 @@ std::optional<BonusCellParam> CCoralManager::MakeCoralUpgrade(Coral& coral, int 
     return CCoralBalanceManager::MakeCoralUpgrade(coral, wantLevel);
 }
 
-std::optional<BonusCellParam> CCoralManager::CalculateByLevelup(Coral& coral, const RefCoral& refCoral, int prev_level,
-                                                                int addedLevel)
+std::optional<BonusCellParam> CCoralManager::CalculateByLevelup(Coral& coral, const RefCoral& refCoral,
+                                                                int prev_level, int addedLevel)
 {
     return CCoralBalanceManager::CalculateByLevelup(coral, refCoral, prev_level, addedLevel);
 }
@@ -359,7 +376,8 @@ Coral CCoralManager::ResetBalance(const Coral& coral)
         return coral;
     const int savedLevel = coral.level;
     Coral rebuilt(coral.idx, 1, coral.bonusCount);
-    if (const RefBalanceCache* row = RefBalanceCache::Find(BalanceTableUtil::OBJECT_TYPE::coral, coral.idx, savedLevel))
+    if (const RefBalanceCache* row =
+            RefBalanceCache::Find(BalanceTableUtil::OBJECT_TYPE::coral, coral.idx, savedLevel))
     {
         rebuilt.ForceUpdateLevel(row->level);
         rebuilt.growth->UpdateVitality(row->vitality);

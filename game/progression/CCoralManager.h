@@ -29,8 +29,8 @@ struct CCoralManagerHooks
     std::function<void(int coral_idx, float progress_time)> onRefreshCoralLifeTimeProgress; // income timer
     std::function<void(const BigInteger& income)> onCoralLifeCoralResult;                   // one payment
     std::function<void(const BigInteger& bonus, const std::string& icon)> onCoralBonusUpResult; // bonus toast
-    std::function<void()> onCoralLevelUp;                                                   // HUD income
-    std::function<void()> onRefresh;                                                        // coral tab
+    std::function<void()> onCoralLevelUp;                                                       // HUD income
+    std::function<void()> onRefresh;                                                            // coral tab
     std::function<void(const std::any& cell)> refreshCell;
     std::function<void(const std::any& cell, const BonusCellParam& param)> showCellBonus;
     std::function<void(std::string_view sound)> playEffectSound; // "appear", "levelup", "bonusup"
@@ -97,8 +97,8 @@ public:
     // The level step (game/economy's CCoralBalanceManager): committed only when it succeeds; a failure
     // logs its line, changes nothing and gives nullopt. Safe on worker threads over records of their own.
     static std::optional<BonusCellParam> MakeCoralUpgrade(Coral& coral, int wantLevel);
-    static std::optional<BonusCellParam> CalculateByLevelup(Coral& coral, const RefCoral& refCoral, int prev_level,
-                                                            int addedLevel);
+    static std::optional<BonusCellParam> CalculateByLevelup(Coral& coral, const RefCoral& refCoral,
+                                                            int prev_level, int addedLevel);
     // The record itself when computed with the current balance version, else the record rebuilt from
     // the nearest level-cache line at or below its level and replayed to it; the bonus count stays as
     // saved.

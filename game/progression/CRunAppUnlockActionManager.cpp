@@ -23,7 +23,8 @@ void CRunAppUnlockActionManager::Initialize(CUser& owner)
 
 void CRunAppUnlockActionManager::RegisterHandlers()
 {
-    user->RegisterMessageHandler(GAME_MESSAGE::POST_CREATE_USER, [this](const GameMessageArgs&) { OnPostCreateUser(); });
+    user->RegisterMessageHandler(GAME_MESSAGE::POST_CREATE_USER,
+                                 [this](const GameMessageArgs&) { OnPostCreateUser(); });
 }
 
 void CRunAppUnlockActionManager::OnPostCreateUser()

@@ -27,7 +27,8 @@ void CStone::Awake()
 void CStone::Initialize(Stone& record)
 {
     stoneData = &record;
-    auto* tagged = EngineUtil::FindComponentInChildWithTag<lumar::Transform>(&gameObject(), "SanhoStone", true);
+    auto* tagged =
+        EngineUtil::FindComponentInChildWithTag<lumar::Transform>(&gameObject(), "SanhoStone", true);
     if (tagged != nullptr)
         EngineUtil::AddComponentOnce<CObjectProperty>(tagged->gameObject()).id = record.idx;
 }
@@ -42,14 +43,24 @@ void CStone::PlayAnimationRandomFace(int number)
 {
     switch (number)
     {
-    case 1: FireFace(KEY_FACE_RANDOM_01); break;
-    case 2: FireFace(KEY_FACE_RANDOM_02); break;
-    case 3: FireFace(KEY_FACE_RANDOM_03); break;
-    default: break;
+    case 1:
+        FireFace(KEY_FACE_RANDOM_01);
+        break;
+    case 2:
+        FireFace(KEY_FACE_RANDOM_02);
+        break;
+    case 3:
+        FireFace(KEY_FACE_RANDOM_03);
+        break;
+    default:
+        break;
     }
 }
 
-void CStone::PlayAnimationTap() { FireFace(KEY_FACE_TAP); }
+void CStone::PlayAnimationTap()
+{
+    FireFace(KEY_FACE_TAP);
+}
 
 void CStone::PlayAnimationWakeUp()
 {

@@ -47,32 +47,36 @@ void CStoneManager::Initialize(CUser& owner)
 void CStoneManager::RegisterHandlers()
 {
     CUser& u = *user;
-    u.RegisterMessageHandler(GAME_MESSAGE::POST_CREATE_USER, [this](const GameMessageArgs&) { OnPostCreateUser(); });
+    u.RegisterMessageHandler(GAME_MESSAGE::POST_CREATE_USER,
+                             [this](const GameMessageArgs&) { OnPostCreateUser(); });
     u.RegisterMessageHandler(GAME_MESSAGE::SCREEN_TAP, [this](const GameMessageArgs&) { OnTap(); });
-    u.RegisterMessageHandler(GAME_MESSAGE::ARTIFACT_TAP,
-                             [this](const GameMessageArgs& args) { OnArtifactTap(GetGameMessageArg<float>(args, 0)); });
-    u.RegisterMessageHandler(GAME_MESSAGE::STONE_EVOLUTION_ACTION,
-                             [this](const GameMessageArgs& args) { OnEvolutionCheck(GetGameMessageArg<int>(args, 0)); });
-    u.RegisterMessageHandler(GAME_MESSAGE::STONE_CREATE, [this](const GameMessageArgs& args) {
-        refStoneTransform = GetGameMessageArg<lumar::Transform*>(args, 0);
-    });
-    u.RegisterMessageHandler(GAME_MESSAGE::STONE_LEVELUP, [this](const GameMessageArgs& args) {
-        OnLevelup(GetGameMessageArg<int>(args, 0), args.size() > 1 ? args[1] : std::any{});
-    });
-    u.RegisterMessageHandler(GAME_MESSAGE::STONE_LEVELUP_TEST,
-                             [this](const GameMessageArgs& args) { OnLevelupTest(GetGameMessageArg<int>(args, 0)); });
-    u.RegisterMessageHandler(GAME_MESSAGE::STONE_ANIMATION, [this](const GameMessageArgs& args) {
-        OnAnimation(GetGameMessageArg<ANIMATION_TYPE>(args, 0));
-    });
+    u.RegisterMessageHandler(GAME_MESSAGE::ARTIFACT_TAP, [this](const GameMessageArgs& args)
+                             { OnArtifactTap(GetGameMessageArg<float>(args, 0)); });
+    u.RegisterMessageHandler(GAME_MESSAGE::STONE_EVOLUTION_ACTION, [this](const GameMessageArgs& args)
+                             { OnEvolutionCheck(GetGameMessageArg<int>(args, 0)); });
+    u.RegisterMessageHandler(GAME_MESSAGE::STONE_CREATE, [this](const GameMessageArgs& args)
+                             { refStoneTransform = GetGameMessageArg<lumar::Transform*>(args, 0); });
+    u.RegisterMessageHandler(
+        GAME_MESSAGE::STONE_LEVELUP, [this](const GameMessageArgs& args)
+        { OnLevelup(GetGameMessageArg<int>(args, 0), args.size() > 1 ? args[1] : std::any{}); });
+    u.RegisterMessageHandler(GAME_MESSAGE::STONE_LEVELUP_TEST, [this](const GameMessageArgs& args)
+                             { OnLevelupTest(GetGameMessageArg<int>(args, 0)); });
+    u.RegisterMessageHandler(GAME_MESSAGE::STONE_ANIMATION, [this](const GameMessageArgs& args)
+                             { OnAnimation(GetGameMessageArg<ANIMATION_TYPE>(args, 0)); });
     u.RegisterMessageHandler(GAME_MESSAGE::IGNORE_TAP_INPUT,
                              [this](const GameMessageArgs&) { inputState = TAP_INPUT_STATE::IGNORE; });
     u.RegisterMessageHandler(GAME_MESSAGE::RESTORE_TAP_INPUT,
                              [this](const GameMessageArgs&) { inputState = TAP_INPUT_STATE::AVAILABLE; });
-    u.RegisterMessageHandler(GAME_MESSAGE::ENABLE_UI, [](const GameMessageArgs&) { Call(Hooks().showStoneTalk); });
-    u.RegisterMessageHandler(GAME_MESSAGE::DISABLE_UI, [](const GameMessageArgs&) { Call(Hooks().hideStoneTalk); });
+    u.RegisterMessageHandler(GAME_MESSAGE::ENABLE_UI,
+                             [](const GameMessageArgs&) { Call(Hooks().showStoneTalk); });
+    u.RegisterMessageHandler(GAME_MESSAGE::DISABLE_UI,
+                             [](const GameMessageArgs&) { Call(Hooks().hideStoneTalk); });
 }
 
-void CStoneManager::CreateStone(Stone& stoneData) { Call(Hooks().createStone, stoneData); }
+void CStoneManager::CreateStone(Stone& stoneData)
+{
+    Call(Hooks().createStone, stoneData);
+}
 
 void CStoneManager::ResetBalance()
 {
@@ -82,7 +86,8 @@ void CStoneManager::ResetBalance()
         return;
     const int savedLevel = saved.level;
     Stone rebuilt;
-    if (const RefBalanceCache* row = RefBalanceCache::Find(BalanceTableUtil::OBJECT_TYPE::stone, saved.idx, savedLevel))
+    if (const RefBalanceCache* row =
+            RefBalanceCache::Find(BalanceTableUtil::OBJECT_TYPE::stone, saved.idx, savedLevel))
     {
         rebuilt.ForceUpdateLevel(row->level);
         rebuilt.growth.UpdateVitality(row->vitality);
@@ -119,12 +124,16 @@ std::optional<BonusCellParam> CStoneManager::MakeStoneUpgrade(UserData& userData
     return CStoneBalanceManager::MakeStoneUpgrade(userData.stone, wantLevel);
 }
 
-std::optional<BonusCellParam> CStoneManager::CalculateByLevelup(UserData& userData, int prev_level, int addedLevel)
+std::optional<BonusCellParam> CStoneManager::CalculateByLevelup(UserData& userData, int prev_level,
+                                                                int addedLevel)
 {
     return CStoneBalanceManager::CalculateByLevelup(userData.stone, prev_level, addedLevel);
 }
 
-void CStoneManager::SendUnlockAction() { UnlockActionSender::SendStoneLevel(user->userData().stone.level); }
+void CStoneManager::SendUnlockAction()
+{
+    UnlockActionSender::SendStoneLevel(user->userData().stone.level);
+}
 
 void CStoneManager::SendUnlockSkill(int stoneLevel, bool isShowPopup)
 {
@@ -136,16 +145,23 @@ void CStoneManager::SendEvolution(int stoneLevel)
     user->HandleMessage(GAME_MESSAGE::STONE_EVOLUTION_ACTION, MakeGameMessageArgs(stoneLevel));
 }
 
-void CStoneManager::ShowStoneFaceAnimRandom() { Call(Hooks().playAnimationRandomFace, Utility::GetRandomRange(1, 3)); }
+void CStoneManager::ShowStoneFaceAnimRandom()
+{
+    Call(Hooks().playAnimationRandomFace, Utility::GetRandomRange(1, 3));
+}
 
-void CStoneManager::OnPostCreateUser() { Call(Hooks().createStoneTalk); }
+void CStoneManager::OnPostCreateUser()
+{
+    Call(Hooks().createStoneTalk);
+}
 
 void CStoneManager::OnTap()
 {
     if (inputState == TAP_INPUT_STATE::IGNORE)
         return;
     UnlockActionSender::SendTotalTap();
-    user->HandleMessage(GAME_MESSAGE::INCREASE_ACHIEVEMENT_ACTION, MakeGameMessageArgs(MISSION_TYPE::TAP_COUNT, 1));
+    user->HandleMessage(GAME_MESSAGE::INCREASE_ACHIEVEMENT_ACTION,
+                        MakeGameMessageArgs(MISSION_TYPE::TAP_COUNT, 1));
     BigInteger value = GetStoneValue();
     if (Hooks().isTutorialTapScene && Hooks().isTutorialTapScene())
     {
@@ -290,10 +306,15 @@ void CStoneManager::OnAnimation(ANIMATION_TYPE type)
 {
     switch (type)
     {
-    case ANIMATION_TYPE::TAP: Call(Hooks().playAnimationTap); break;
-    case ANIMATION_TYPE::WAKEUP: Call(Hooks().playAnimationWakeUp); break;
+    case ANIMATION_TYPE::TAP:
+        Call(Hooks().playAnimationTap);
+        break;
+    case ANIMATION_TYPE::WAKEUP:
+        Call(Hooks().playAnimationWakeUp);
+        break;
     case ANIMATION_TYPE::ARTIFACT:
-    case ANIMATION_TYPE::SLEEP: break;
+    case ANIMATION_TYPE::SLEEP:
+        break;
     }
 }
 

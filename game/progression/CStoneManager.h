@@ -25,7 +25,8 @@ class UserData;
 // features exist, an empty one does nothing (an empty query answers as noted).
 struct CStoneManagerHooks
 {
-    // The stone view finds the map's stone (it sends STONE_CREATE) and the stone object is made on the record.
+    // The stone view finds the map's stone (it sends STONE_CREATE) and the stone object is made on the
+    // record.
     std::function<void(Stone& stoneData)> createStone;
     // The speech bubble under the screen registry's "UI_StoneTalk", anchored at the stone's talk anchor.
     std::function<void()> createStoneTalk;
@@ -38,7 +39,7 @@ struct CStoneManagerHooks
     std::function<bool()> isTutorialTapScene;
     std::function<void()> playRandomBubbleSound;
     std::function<void(std::string_view sound)> playEffectSound; // "levelup", "bonusup"
-    std::function<void(const BigInteger& value)> onTapResult;    // tap effect at scale 1 x 1 and the HUD total
+    std::function<void(const BigInteger& value)> onTapResult; // tap effect at scale 1 x 1 and the HUD total
     std::function<void(const BigInteger& value)> onArtifactTapResult;
     std::function<void(const BigInteger& bonus)> onStoneBonusUpResult;
     std::function<void()> onStoneLevelupResult; // HUD total, tap value, stone tab and skill states
@@ -100,7 +101,8 @@ public:
     // it succeeds; a failure logs its line, changes nothing and gives nullopt. Also run by the balance
     // calculator on records of its own.
     static std::optional<BonusCellParam> MakeStoneUpgrade(UserData& userData, int wantLevel);
-    static std::optional<BonusCellParam> CalculateByLevelup(UserData& userData, int prev_level, int addedLevel);
+    static std::optional<BonusCellParam> CalculateByLevelup(UserData& userData, int prev_level,
+                                                            int addedLevel);
     static bool IsStoneLooking() { return isStoneLooking; }
 
     // The stone's level to the unlock progress.

@@ -37,15 +37,17 @@ void CStoneTalk::Initialize(lumar::Transform* pos)
     if (user != nullptr)
     {
         handlers_.emplace_back(GAME_MESSAGE::CHANGE_STONE_LOOKING,
-                               user->RegisterMessageHandler(GAME_MESSAGE::CHANGE_STONE_LOOKING,
-                                                            [this](const GameMessageArgs& args)
-                                                            { OnChangeStoneLooking(GetGameMessageArg<bool>(args, 0)); }));
+                               user->RegisterMessageHandler(
+                                   GAME_MESSAGE::CHANGE_STONE_LOOKING, [this](const GameMessageArgs& args)
+                                   { OnChangeStoneLooking(GetGameMessageArg<bool>(args, 0)); }));
         handlers_.emplace_back(GAME_MESSAGE::SHOW_POPUP_CAMERA,
                                user->RegisterMessageHandler(GAME_MESSAGE::SHOW_POPUP_CAMERA,
-                                                            [this](const GameMessageArgs&) { OnShowPopupCamera(); }));
+                                                            [this](const GameMessageArgs&)
+                                                            { OnShowPopupCamera(); }));
         handlers_.emplace_back(GAME_MESSAGE::HIDE_POPUP_CAMERA,
                                user->RegisterMessageHandler(GAME_MESSAGE::HIDE_POPUP_CAMERA,
-                                                            [this](const GameMessageArgs&) { OnHidePopupCamera(); }));
+                                                            [this](const GameMessageArgs&)
+                                                            { OnHidePopupCamera(); }));
     }
     languageListener_ = lumar::ui::Localization::Shared().AddListener([this] { RefreshText(); });
 }
@@ -97,7 +99,10 @@ void CStoneTalk::OnShowPopupCamera()
         bubble->SetActive(false);
 }
 
-void CStoneTalk::OnHidePopupCamera() { isEnableTalk = true; }
+void CStoneTalk::OnHidePopupCamera()
+{
+    isEnableTalk = true;
+}
 
 void CStoneTalk::FollowAnchor()
 {
@@ -142,6 +147,9 @@ void CStoneTalk::Unregister()
     languageListener_ = 0;
 }
 
-void CStoneTalk::OnDestroy() { Unregister(); }
+void CStoneTalk::OnDestroy()
+{
+    Unregister();
+}
 
 } // namespace ExpansionMap

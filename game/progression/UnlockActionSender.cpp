@@ -40,7 +40,10 @@ UnlockActionSenderHooks& UnlockActionSender::Hooks()
     return hooks;
 }
 
-void UnlockActionSender::Increase(const UnlockAction& unlock) { Send(GAME_MESSAGE::FISH_UNLOCK_ACTION, unlock); }
+void UnlockActionSender::Increase(const UnlockAction& unlock)
+{
+    Send(GAME_MESSAGE::FISH_UNLOCK_ACTION, unlock);
+}
 
 void UnlockActionSender::Overwrite(const UnlockAction& unlock)
 {
@@ -97,8 +100,8 @@ void UnlockActionSender::SendFishcount(const RefFish& refFish, int count, int cl
     OverwriteWith([&](UnlockAction& a) { a.SetFishcountByMoveType(refFish, movementCount); });
 }
 
-void UnlockActionSender::SendNormalFishCount(const RefFish& refFish, int count, int classCount, int familyCount,
-                                             int movementCount)
+void UnlockActionSender::SendNormalFishCount(const RefFish& refFish, int count, int classCount,
+                                             int familyCount, int movementCount)
 {
     OverwriteWith([&](UnlockAction& a) { a.SetNormalFishCount(count); });
     OverwriteWith([&](UnlockAction& a) { a.SetNormalFishcountByClass(refFish, classCount); });
@@ -155,9 +158,9 @@ void UnlockActionSender::SendPlayIdleTime(int timeMin)
     std::vector<int> fishes;
     if (Hooks().findUnlockFishes)
         fishes = Hooks().findUnlockFishes(unlock, management);
-    const bool anyLocked = std::any_of(fishes.begin(), fishes.end(), [&](int fishId) {
-        return !management.unlockedFishInventory.IsExists(fishId);
-    });
+    const bool anyLocked =
+        std::any_of(fishes.begin(), fishes.end(),
+                    [&](int fishId) { return !management.unlockedFishInventory.IsExists(fishId); });
     if (fishes.empty() || anyLocked)
         Overwrite(unlock);
 }

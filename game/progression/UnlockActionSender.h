@@ -42,7 +42,8 @@ public:
     static void SendUnlockCoral(int coral_id);
     static void SendCoralLevel(int coral_id, int level);
     static void SendTotalFishcount(int count);
-    static void SendFishcount(const RefFish& refFish, int count, int classCount, int familyCount, int movementCount);
+    static void SendFishcount(const RefFish& refFish, int count, int classCount, int familyCount,
+                              int movementCount);
     static void SendNormalFishCount(const RefFish& refFish, int count, int classCount, int familyCount,
                                     int movementCount);
     static void SendCompletedAchievementCount(int count);

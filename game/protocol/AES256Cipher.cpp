@@ -49,7 +49,8 @@ struct ContextFree
     void operator()(EVP_CIPHER_CTX* context) const { EVP_CIPHER_CTX_free(context); }
 };
 
-std::vector<unsigned char> Run(const unsigned char* data, std::size_t size, std::string_view key, bool encrypt)
+std::vector<unsigned char> Run(const unsigned char* data, std::size_t size, std::string_view key,
+                               bool encrypt)
 {
     if (key.size() != kKeyBytes)
         throw AES256Cipher::Error("the key must be 32 bytes");
@@ -58,8 +59,9 @@ std::vector<unsigned char> Run(const unsigned char* data, std::size_t size, std:
     std::unique_ptr<EVP_CIPHER_CTX, ContextFree> context(EVP_CIPHER_CTX_new());
     if (!context)
         throw AES256Cipher::Error("no cipher context");
-    if (EVP_CipherInit_ex(context.get(), EVP_aes_256_cbc(), nullptr, reinterpret_cast<const unsigned char*>(key.data()),
-                          kIv.data(), encrypt ? 1 : 0) != 1)
+    if (EVP_CipherInit_ex(context.get(), EVP_aes_256_cbc(), nullptr,
+                          reinterpret_cast<const unsigned char*>(key.data()), kIv.data(),
+                          encrypt ? 1 : 0) != 1)
         throw AES256Cipher::Error("cipher set-up failed");
     std::vector<unsigned char> out(size + kBlockBytes);
     int written = 0;

@@ -101,7 +101,9 @@ struct ErrorCodeAck
     ErrorCodeAck() = default;
     explicit ErrorCodeAck(ErrorCode code) : errorCode(code), errorMsg(ErrorCodeName(code)) {}
     ErrorCodeAck(ErrorCode code, std::string message) : errorCode(code), errorMsg(std::move(message)) {}
-    explicit ErrorCodeAck(std::string message) : errorCode(ErrorCode::Unknown), errorMsg(std::move(message)) {}
+    explicit ErrorCodeAck(std::string message) : errorCode(ErrorCode::Unknown), errorMsg(std::move(message))
+    {
+    }
 
     template <class S, class V> static void Members(S& s, V& v)
     {

@@ -14,8 +14,10 @@ bool VersionCheckAck::isNeedToForceUpdate(const std::string& buildType, int32_t 
 {
     if (versionList.empty() || clientVersionCode >= versionList.front().version_code)
         return false;
-    const bool listed = std::any_of(versionList.begin(), versionList.end(), [&](const RefClientVersion& row)
-                                    { return row.build_type == buildType && row.version_code == clientVersionCode; });
+    const bool listed =
+        std::any_of(versionList.begin(), versionList.end(),
+                    [&](const RefClientVersion& row)
+                    { return row.build_type == buildType && row.version_code == clientVersionCode; });
     return !listed;
 }
 

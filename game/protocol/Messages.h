@@ -142,7 +142,8 @@ public:
     static constexpr int32_t CASH_PAYMENT_API_VERSION = 2;
 
     CashPaymentReq() = default;
-    CashPaymentReq(uint8_t contentsType, int32_t contentsIdx, int32_t cashCost, std::string secretText, int32_t levelValue)
+    CashPaymentReq(uint8_t contentsType, int32_t contentsIdx, int32_t cashCost, std::string secretText,
+                   int32_t levelValue)
         : contents_type(contentsType), contents_idx(contentsIdx), level(levelValue), cash_unsafe(cashCost),
           secret(std::move(secretText))
     {
@@ -180,8 +181,8 @@ public:
 
     // The device fields: platform type, the client's version name and code, the device model and the
     // operating-system text.
-    void SetSystemVariable(uint8_t platformType, std::string versionName, int32_t versionCode, std::string deviceName,
-                           std::string osName)
+    void SetSystemVariable(uint8_t platformType, std::string versionName, int32_t versionCode,
+                           std::string deviceName, std::string osName)
     {
         platform_type = platformType;
         version_name = std::move(versionName);
@@ -232,8 +233,8 @@ struct PingAck : ResponseBase
 struct LoginAck : ResponseBase
 {
     Account user;
-    std::string token;               // for the "qx_token" header
-    int64_t timestamp = 0;           // server time, milliseconds since 1970-01-01 00:00 UTC
+    std::string token;     // for the "qx_token" header
+    int64_t timestamp = 0; // server time, milliseconds since 1970-01-01 00:00 UTC
     std::vector<UserPlayData> playdata;
     uint8_t hasPlaydataOnServer = 0; // 1 when the server holds play data
 

@@ -63,7 +63,10 @@ template <class T> struct Parsed
 // A record or message: something with a member list.
 class JsonWriter;
 template <class T>
-concept Record = requires(T& t, const T& c, JsonWriter& w) { T::Members(c, w); };
+concept Record = requires(T& t, const T& c, JsonWriter& w)
+{
+    T::Members(c, w);
+};
 
 template <class T> struct IsVector : std::false_type
 {
@@ -133,7 +136,10 @@ private:
         return std::strtod(text, nullptr);
     }
 
-    void Put(const char* key, Json value) { object_.get_ref<Json::object_t&>().emplace_back(key, std::move(value)); }
+    void Put(const char* key, Json value)
+    {
+        object_.get_ref<Json::object_t&>().emplace_back(key, std::move(value));
+    }
 
     Json& object_;
 };
@@ -179,8 +185,9 @@ public:
     }
 
     // Reads a whole object as T (members the object lacks as the mode says).
-    template <class T> static bool ReadObject(const Json& json, T& record, Members members, ParseError& error,
-                                              const std::string& path)
+    template <class T>
+    static bool ReadObject(const Json& json, T& record, Members members, ParseError& error,
+                           const std::string& path)
     {
         JsonReader reader(json, members, error, path);
         T::Members(record, reader);

@@ -21,14 +21,16 @@ bool Account::HasSocial() const
 
 const UserSocialAccount* Account::Find(uint8_t platformType) const
 {
-    auto it = std::find_if(socialAccounts.begin(), socialAccounts.end(),
-                           [platformType](const UserSocialAccount& a) { return a.platform_type == platformType; });
+    auto it =
+        std::find_if(socialAccounts.begin(), socialAccounts.end(),
+                     [platformType](const UserSocialAccount& a) { return a.platform_type == platformType; });
     return it == socialAccounts.end() ? nullptr : &*it;
 }
 
 bool Account::IsAvailablePurchase(REWARD_TYPE rewardType, int32_t rewardIdx) const
 {
-    return std::none_of(purchasedItems.begin(), purchasedItems.end(), [&](const UserPurchasedItem& item)
+    return std::none_of(purchasedItems.begin(), purchasedItems.end(),
+                        [&](const UserPurchasedItem& item)
                         { return item.reward_type == rewardType && item.reward_idx == rewardIdx; });
 }
 

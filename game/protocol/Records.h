@@ -62,7 +62,7 @@ public:
     uint8_t state = 0;
     DateTime reg_date;
     std::vector<UserSocialAccount> socialAccounts;
-    std::string cs_code; // the player's user tag
+    std::string cs_code;     // the player's user tag
     uint8_t player_role = 0; // USER_ROLE_TYPE
     std::vector<UserPurchasedItem> purchasedItems;
     std::string runtimeClientOption; // JSON text of the run-time client options
@@ -156,9 +156,9 @@ struct UserMailBox
 // One map's saved data on the server.
 struct UserPlayData
 {
-    int32_t tank_id = 0;      // the map's server index
-    std::string playdata;     // the map's saved data, compressed and encoded as text
-    int64_t timestamp = 0;    // milliseconds since 1970-01-01 00:00 UTC
+    int32_t tank_id = 0;   // the map's server index
+    std::string playdata;  // the map's saved data, compressed and encoded as text
+    int64_t timestamp = 0; // milliseconds since 1970-01-01 00:00 UTC
 
     // The UTC moment of timestamp.
     DateTime GetSavedTime() const { return DateTime::FromUnixMilliseconds(timestamp); }

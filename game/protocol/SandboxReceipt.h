@@ -12,7 +12,7 @@ struct SandboxPlainReceipt
 {
     std::string orderId; // one purchase; the game server grants each order once
     std::string packageName;
-    std::string productId; // the shop row's product_id_google
+    std::string productId;    // the shop row's product_id_google
     int64_t purchaseTime = 0; // milliseconds since 1970-01-01 00:00 UTC
     std::string purchaseState;
     std::string purchaseToken;

@@ -38,11 +38,7 @@ void AttachFishBubbleManager(CUser& user)
 {
     lumar::Weak<CFishManager> fish = user.gameObject().GetComponent<CFishManager>();
     user.gameObject().AddComponent<CFishBubbleManager>().Initialize(
-        user,
-        [fish]
-        {
-            return fish ? fish->liveFishes : std::vector<CFish*>();
-        });
+        user, [fish] { return fish ? fish->liveFishes : std::vector<CFish*>(); });
 }
 } // namespace
 

@@ -65,7 +65,8 @@ void EnableWaterClipping(bool enable)
 void IntroCloudVisible(bool visible)
 {
     CGameManager* root = CGameManager::KeptInstance();
-    CEnvManager* env = root != nullptr && root->mapManager != nullptr ? root->mapManager->envManager() : nullptr;
+    CEnvManager* env =
+        root != nullptr && root->mapManager != nullptr ? root->mapManager->envManager() : nullptr;
     if (env != nullptr)
         env->IntroCloudVisible(visible);
 }
@@ -92,7 +93,8 @@ void CIntroManager::RegisterHandlers()
     CUser* user = user_.get();
     if (user == nullptr)
         return;
-    user->RegisterMessageHandler(GAME_MESSAGE::START_INTRO, [this](const GameMessageArgs& args) { OnStartIntro(args); });
+    user->RegisterMessageHandler(GAME_MESSAGE::START_INTRO,
+                                 [this](const GameMessageArgs& args) { OnStartIntro(args); });
     user->RegisterMessageHandler(GAME_MESSAGE::START_INTRO_MOVIE,
                                  [this](const GameMessageArgs& args) { OnStartIntroMovie(args); });
 }
@@ -193,7 +195,8 @@ lumar::Routine CIntroManager::IE_IntroMovie()
     {
         if (lumar::Transform* gameCam = trsGameCam.get())
             // The pivot targetDistance along the line of sight, so that the orbit goes on without a jump.
-            orbit->tmpPos = gameCam->localPosition() + gameCam->localRotation() * glm::vec3(0.0f, 0.0f, orbit->targetDistance);
+            orbit->tmpPos = gameCam->localPosition() +
+                            gameCam->localRotation() * glm::vec3(0.0f, 0.0f, orbit->targetDistance);
         orbit->SetPower(UltimateOrbitCamera::POWER::ON);
     }
     FocusCamera(VIEW_TARGET::STONE, CAMERA_MODE::ORBIT_ANIMATION);

@@ -23,7 +23,8 @@ class CIntroManager : public lumar::Component
 {
 public:
     static constexpr std::string_view kIntroResource = "Prefabs/tankobjects/main/Vesk_intro";
-    static constexpr std::string_view kIntroCameraPath = "intro_object/test_intro_a001/bn_cam/GameObject/Main Camera";
+    static constexpr std::string_view kIntroCameraPath =
+        "intro_object/test_intro_a001/bn_cam/GameObject/Main Camera";
     // Seconds of game time of the long intro's steps, and of the short intro.
     static constexpr float kEaseInSeconds = 2.0f;
     static constexpr float kFollowSeconds = 9.0f;
@@ -61,7 +62,7 @@ public:
     CUser* user() const { return user_.get(); }
     lumar::GameObject* introObject() const { return introObject_.get(); }
 
-    float t = 0.0f;  // seconds of the long intro's ease-in
+    float t = 0.0f;    // seconds of the long intro's ease-in
     int skipForce = 0; // speed-up steps per SetGameSpeed (0, 1 or 2)
     bool isIntroMoviePlaying = false;
     lumar::Weak<lumar::Transform> trsIntroCam;

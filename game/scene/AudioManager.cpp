@@ -132,7 +132,8 @@ void AudioManager::RegisterComponents()
         "AudioManager",
         [](AudioManager& manager, const ComponentRegistry::Json& json)
         {
-            for (const auto& fields : {std::span<const ClipField>(kLoopFields), std::span<const ClipField>(kEffectFields)})
+            for (const auto& fields :
+                 {std::span<const ClipField>(kLoopFields), std::span<const ClipField>(kEffectFields)})
             {
                 for (const ClipField& clip : fields)
                 {

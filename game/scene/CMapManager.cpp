@@ -45,14 +45,16 @@ namespace
 // Mesh colliders of the map take the triangles their object draws.
 void FillMeshColliders(lumar::GameObject& root)
 {
-    for (lumar::physics::MeshCollider* collider : root.GetComponentsInChildren<lumar::physics::MeshCollider>(true))
+    for (lumar::physics::MeshCollider* collider :
+         root.GetComponentsInChildren<lumar::physics::MeshCollider>(true))
     {
         if (collider->sharedMesh() != nullptr)
             continue;
         const auto* filter = collider->gameObject().GetComponent<lumar::render::MeshFilter>();
         if (filter == nullptr || filter->mesh == nullptr)
         {
-            lumar::Log::Warning("map: mesh collider on {} has no mesh to take", collider->gameObject().name());
+            lumar::Log::Warning("map: mesh collider on {} has no mesh to take",
+                                collider->gameObject().name());
             continue;
         }
         auto data = std::make_shared<lumar::physics::MeshData>();

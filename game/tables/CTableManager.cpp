@@ -67,8 +67,8 @@ std::vector<RefBalanceCache> ParseCacheText(std::string_view text, const std::st
             if (auto row = RefBalanceCache::FromLine(line))
                 rows.push_back(*row);
             else
-                errors.push_back(fmt::format("Skipped malformed level cache line. {} {} line {}: {}", codeName,
-                                             fileName, number, line.substr(0, 80)));
+                errors.push_back(fmt::format("Skipped malformed level cache line. {} {} line {}: {}",
+                                             codeName, fileName, number, line.substr(0, 80)));
         }
         if (lf == std::string_view::npos)
             break;

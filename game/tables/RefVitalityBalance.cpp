@@ -127,7 +127,8 @@ const RefVitalityBalance* RefVitalityBalance::FindByLevel(BalanceTableUtil::OBJE
     return Find(type, 0, level);
 }
 
-const RefVitalityBalance* RefVitalityBalance::FindByScan(BalanceTableUtil::OBJECT_TYPE type, int tier, int level)
+const RefVitalityBalance* RefVitalityBalance::FindByScan(BalanceTableUtil::OBJECT_TYPE type, int tier,
+                                                         int level)
 {
     const auto& byObject = CTableManager::Tables().vitalityBalanceByObject;
     auto it = byObject.find(type);

@@ -18,8 +18,8 @@ struct CTableManager::VitalityBalanceIndex
     // The rows of one type (or of one tier of it).
     struct Steps
     {
-        const RefVitalityBalance* first = nullptr; // first row in table order
-        std::vector<int32_t> levels;               // the rows' distinct levels, ascending
+        const RefVitalityBalance* first = nullptr;   // first row in table order
+        std::vector<int32_t> levels;                 // the rows' distinct levels, ascending
         std::vector<const RefVitalityBalance*> last; // per level: the last row in table order at or below it
 
         const RefVitalityBalance* At(int level) const;

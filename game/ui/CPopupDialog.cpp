@@ -24,8 +24,8 @@ CPopupDialog* DialogFor(const std::string& titleKey)
     return dialog;
 }
 
-void ShowOne(bool showCloseBtn, const std::string& titleKey, const std::string& bodyKey, const std::string& captionKey,
-             CPopupDialogBase::Callback callback)
+void ShowOne(bool showCloseBtn, const std::string& titleKey, const std::string& bodyKey,
+             const std::string& captionKey, CPopupDialogBase::Callback callback)
 {
     if (CPopupDialog* dialog = DialogFor(titleKey))
     {
@@ -39,8 +39,8 @@ void ShowOne(bool showCloseBtn, const std::string& titleKey, const std::string& 
     }
 }
 
-void ShowTwo(bool showCloseBtn, const std::string& titleKey, const std::string& bodyKey, const std::string& leftKey,
-             const std::string& rightKey, CPopupDialogBase::Callback callback)
+void ShowTwo(bool showCloseBtn, const std::string& titleKey, const std::string& bodyKey,
+             const std::string& leftKey, const std::string& rightKey, CPopupDialogBase::Callback callback)
 {
     if (CPopupDialog* dialog = DialogFor(titleKey))
     {
@@ -91,18 +91,20 @@ void CPopupDialog::Show_CONFIRM(bool showCloseBtn, const std::string& titleKey, 
 void CPopupDialog::Show_CANCEL_OK(bool showCloseBtn, const std::string& titleKey, const std::string& bodyKey,
                                   Callback callback)
 {
-    ShowTwo(showCloseBtn, titleKey, bodyKey, KeyOf(BUTTON_KEY::CANCEL), KeyOf(BUTTON_KEY::OK), std::move(callback));
+    ShowTwo(showCloseBtn, titleKey, bodyKey, KeyOf(BUTTON_KEY::CANCEL), KeyOf(BUTTON_KEY::OK),
+            std::move(callback));
 }
 
-void CPopupDialog::Show_CANCEL_CONFIRM(bool showCloseBtn, const std::string& titleKey, const std::string& bodyKey,
-                                       Callback callback)
+void CPopupDialog::Show_CANCEL_CONFIRM(bool showCloseBtn, const std::string& titleKey,
+                                       const std::string& bodyKey, Callback callback)
 {
     ShowTwo(showCloseBtn, titleKey, bodyKey, KeyOf(BUTTON_KEY::CANCEL), KeyOf(BUTTON_KEY::CONFIRM),
             std::move(callback));
 }
 
-void CPopupDialog::Show_OneBtn_Assemble(bool showCloseBtn, const std::string& titleKey, const std::string& bodyKey,
-                                        BUTTON_KEY centerBtnKey, Callback callback)
+void CPopupDialog::Show_OneBtn_Assemble(bool showCloseBtn, const std::string& titleKey,
+                                        const std::string& bodyKey, BUTTON_KEY centerBtnKey,
+                                        Callback callback)
 {
     ShowOne(showCloseBtn, titleKey, bodyKey, KeyOf(centerBtnKey), std::move(callback));
 }
@@ -112,8 +114,9 @@ void CPopupDialog::Show_OneBtn_Assemble(const ONE_BTN& data)
     ShowOne(data.showCloseBtn, data.titleKey, data.bodyKey, KeyOf(data.centerBtnKey), data.callback);
 }
 
-void CPopupDialog::Show_TwoBtn_Assemble(bool showCloseBtn, const std::string& titleKey, const std::string& bodyKey,
-                                        BUTTON_KEY leftBtnKey, BUTTON_KEY rightBtnKey, Callback callback)
+void CPopupDialog::Show_TwoBtn_Assemble(bool showCloseBtn, const std::string& titleKey,
+                                        const std::string& bodyKey, BUTTON_KEY leftBtnKey,
+                                        BUTTON_KEY rightBtnKey, Callback callback)
 {
     ShowTwo(showCloseBtn, titleKey, bodyKey, KeyOf(leftBtnKey), KeyOf(rightBtnKey), std::move(callback));
 }
@@ -124,9 +127,9 @@ void CPopupDialog::Show_TwoBtn_Assemble(const TWO_BTN& data)
             data.callback);
 }
 
-void CPopupDialog::Show_TwoBtn_Custom(bool showCloseBtn, const std::string& titleKey, const std::string& bodyKey,
-                                      const std::string& leftBtnKey, const std::string& rightBtnKey,
-                                      Callback callback)
+void CPopupDialog::Show_TwoBtn_Custom(bool showCloseBtn, const std::string& titleKey,
+                                      const std::string& bodyKey, const std::string& leftBtnKey,
+                                      const std::string& rightBtnKey, Callback callback)
 {
     ShowTwo(showCloseBtn, titleKey, bodyKey, leftBtnKey, rightBtnKey, std::move(callback));
 }

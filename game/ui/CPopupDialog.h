@@ -49,17 +49,19 @@ public:
                              Callback callback);
     static void Show_CANCEL_OK(bool showCloseBtn, const std::string& titleKey, const std::string& bodyKey,
                                Callback callback);
-    static void Show_CANCEL_CONFIRM(bool showCloseBtn, const std::string& titleKey, const std::string& bodyKey,
-                                    Callback callback);
-    static void Show_OneBtn_Assemble(bool showCloseBtn, const std::string& titleKey, const std::string& bodyKey,
-                                     BUTTON_KEY centerBtnKey, Callback callback);
+    static void Show_CANCEL_CONFIRM(bool showCloseBtn, const std::string& titleKey,
+                                    const std::string& bodyKey, Callback callback);
+    static void Show_OneBtn_Assemble(bool showCloseBtn, const std::string& titleKey,
+                                     const std::string& bodyKey, BUTTON_KEY centerBtnKey, Callback callback);
     static void Show_OneBtn_Assemble(const ONE_BTN& data);
-    static void Show_TwoBtn_Assemble(bool showCloseBtn, const std::string& titleKey, const std::string& bodyKey,
-                                     BUTTON_KEY leftBtnKey, BUTTON_KEY rightBtnKey, Callback callback);
+    static void Show_TwoBtn_Assemble(bool showCloseBtn, const std::string& titleKey,
+                                     const std::string& bodyKey, BUTTON_KEY leftBtnKey,
+                                     BUTTON_KEY rightBtnKey, Callback callback);
     static void Show_TwoBtn_Assemble(const TWO_BTN& data);
     // Captions are given as localisation keys of their own.
     static void Show_TwoBtn_Custom(bool showCloseBtn, const std::string& titleKey, const std::string& bodyKey,
-                                   const std::string& leftBtnKey, const std::string& rightBtnKey, Callback callback);
+                                   const std::string& leftBtnKey, const std::string& rightBtnKey,
+                                   Callback callback);
     // No button and no close button; the back key does nothing. Only ForceHide or a later show ends it.
     static void Show_NoButton(const std::string& titleKey, const std::string& bodyKey);
 

@@ -64,8 +64,10 @@ void CPopupDialogBase::Awake()
     };
     CUIManager::add_button_event(closeBtn, answer(DIALOG_CALLBACK::COMMON_CLOSE));
     CUIManager::add_button_event(oneBtnRoot, answer(DIALOG_CALLBACK::ONEBTN_CENTER));
-    CUIManager::add_button_event(Child(*this, "Btn_Set/Btn_TwoBtn/Btn_00"), answer(DIALOG_CALLBACK::TWOBTN_LEFT));
-    CUIManager::add_button_event(Child(*this, "Btn_Set/Btn_TwoBtn/Btn_01"), answer(DIALOG_CALLBACK::TWOBTN_RIGHT));
+    CUIManager::add_button_event(Child(*this, "Btn_Set/Btn_TwoBtn/Btn_00"),
+                                 answer(DIALOG_CALLBACK::TWOBTN_LEFT));
+    CUIManager::add_button_event(Child(*this, "Btn_Set/Btn_TwoBtn/Btn_01"),
+                                 answer(DIALOG_CALLBACK::TWOBTN_RIGHT));
 
     Activate(txtBody);
     Activate(txtOneBtn_Center);
@@ -73,7 +75,8 @@ void CPopupDialogBase::Awake()
     Activate(txtTwoBtn_Right);
 }
 
-void CPopupDialogBase::SetUp(bool showCloseBtn, int buttons, const std::string& title, const std::string& body)
+void CPopupDialogBase::SetUp(bool showCloseBtn, int buttons, const std::string& title,
+                             const std::string& body)
 {
     allowBackKeyClose = buttons > 0;
     Show();

@@ -41,7 +41,8 @@ void CPopupItemGet::Show(Callback callback, std::any param, const std::string& i
     CPopupItemGet* popup = ui != nullptr ? ui->get_component<CPopupItemGet>() : nullptr;
     if (popup == nullptr)
     {
-        lumar::Log::Warning("item-get popup: no item-get screen is registered; '{}' is not shown", string_title);
+        lumar::Log::Warning("item-get popup: no item-get screen is registered; '{}' is not shown",
+                            string_title);
         return;
     }
     ui->show(UI_STATE::POPUP_ITEMGET);

@@ -19,13 +19,15 @@ public:
     using Callback = std::function<void(const std::any&)>;
 
     // The caption is the localised "btn_get".
-    static void Show(Callback callback, std::any param, const std::string& icon_name, const std::string& string_title,
-                     const std::string& string_desc);
-    static void Show(Callback callback, std::any param, const std::string& icon_name, const std::string& string_title,
-                     const std::string& string_desc, const std::string& string_btn);
+    static void Show(Callback callback, std::any param, const std::string& icon_name,
+                     const std::string& string_title, const std::string& string_desc);
+    static void Show(Callback callback, std::any param, const std::string& icon_name,
+                     const std::string& string_title, const std::string& string_desc,
+                     const std::string& string_btn);
 
-    void Refresh(Callback callback, std::any param, const std::string& icon_name, const std::string& string_title,
-                 const std::string& string_desc, const std::string& string_btn);
+    void Refresh(Callback callback, std::any param, const std::string& icon_name,
+                 const std::string& string_title, const std::string& string_desc,
+                 const std::string& string_btn);
     // Hides the popup, then calls back with the parameter.
     void Exit();
 

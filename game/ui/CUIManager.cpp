@@ -114,7 +114,6 @@ std::string WithoutPopupFolder(std::string path)
     return path;
 }
 
-
 // Calls `call` on every live component of the object that implements H (by interface, the way
 // a screen answers a method by name).
 template <class H, class F> void CallOnObject(lumar::GameObject& object, F call)
@@ -132,7 +131,6 @@ template <class H, class F> void CallOnObject(lumar::GameObject& object, F call)
     }
 }
 
-
 void StretchFull(lumar::GameObject& object)
 {
     lumar::ui::RectTransform& rect = lumar::ui::EnsureRect(object);
@@ -140,7 +138,6 @@ void StretchFull(lumar::GameObject& object)
     rect.SetAnchorMax({1.0f, 1.0f});
     rect.SetSizeDelta({0.0f, 0.0f});
 }
-
 
 } // namespace
 using namespace UIManagerDetail;

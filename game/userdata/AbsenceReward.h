@@ -16,8 +16,8 @@ class AbsenceReward
 public:
     using DateTime = lumar::compat::DateTime;
 
-    DateTime last_time;                 // 0 ticks at creation
-    static constexpr float pivot_sec = 180.0f; // least absence that earns a reward
+    DateTime last_time;                              // 0 ticks at creation
+    static constexpr float pivot_sec = 180.0f;       // least absence that earns a reward
     static constexpr int64_t kMaxSeconds = 8 * 3600; // the longest absence that counts
 
     void InitTime(const DateTime& current);

@@ -35,7 +35,8 @@ void AchievementInventory::GenerateViewData()
                                [type = type](const TierAchievement& a) { return a.missionType == type; });
         if (it == tierAchievements.end())
         {
-            lumar::Log::Error("[GenerateViewData Error] Cannot find achievement user data. type {}", EnumName(type));
+            lumar::Log::Error("[GenerateViewData Error] Cannot find achievement user data. type {}",
+                              EnumName(type));
             continue;
         }
         viewIndex.push_back(static_cast<size_t>(it - tierAchievements.begin()));

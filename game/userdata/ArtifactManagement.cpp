@@ -27,7 +27,8 @@ void ArtifactManagement::PostList()
 {
     for (const RefArtifact& row : CTableManager::Tables().artifacts)
     {
-        auto it = std::find_if(datas.begin(), datas.end(), [&](const ArtifactData& d) { return d.idx == row.idx; });
+        auto it =
+            std::find_if(datas.begin(), datas.end(), [&](const ArtifactData& d) { return d.idx == row.idx; });
         if (it == datas.end())
         {
             datas.emplace_back(row.idx, row.unlock_level == 0 ? 1 : 0);
@@ -36,14 +37,16 @@ void ArtifactManagement::PostList()
         const int maxLevel = row.MaxLevel();
         if (it->level > maxLevel)
         {
-            lumar::Log::Error("artifact level is wrong. idx:{}, level:{}. changed level:{}", row.idx, it->level,
-                              maxLevel);
+            lumar::Log::Error("artifact level is wrong. idx:{}, level:{}. changed level:{}", row.idx,
+                              it->level, maxLevel);
             it->level = maxLevel;
         }
     }
-    SaveJson::TrimEntriesWithoutRow("datas", datas, SaveJson::TableCap(CTableManager::Tables().artifacts.size()),
-                                    [](const ArtifactData& d) { return RefArtifact::Find(d.idx) != nullptr; });
-    std::stable_sort(datas.begin(), datas.end(), [](const ArtifactData& a, const ArtifactData& b) { return a.idx < b.idx; });
+    SaveJson::TrimEntriesWithoutRow(
+        "datas", datas, SaveJson::TableCap(CTableManager::Tables().artifacts.size()),
+        [](const ArtifactData& d) { return RefArtifact::Find(d.idx) != nullptr; });
+    std::stable_sort(datas.begin(), datas.end(),
+                     [](const ArtifactData& a, const ArtifactData& b) { return a.idx < b.idx; });
 }
 
 void ArtifactManagement::PostDictionary()

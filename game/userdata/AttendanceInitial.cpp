@@ -30,9 +30,10 @@ void AttendanceInitial::SetTargetTime()
 
 bool AttendanceInitial::IsAllCleared(const std::vector<RefAttendanceInitial>& rows) const
 {
-    return std::all_of(rows.begin(), rows.end(), [this](const RefAttendanceInitial& row) {
-        return std::find(list_reward.begin(), list_reward.end(), row.idx) != list_reward.end();
-    });
+    return std::all_of(
+        rows.begin(), rows.end(),
+        [this](const RefAttendanceInitial& row)
+        { return std::find(list_reward.begin(), list_reward.end(), row.idx) != list_reward.end(); });
 }
 
 bool AttendanceInitial::EnableGetReward(int idx) const

@@ -61,7 +61,8 @@ void Booster::ActivateBoosterTrial(const RefBooster& refBooster, float cooltime_
     const int64_t now = RecordTime::Now();
     startDurationTime = startCooldownTime_Trial = now;
     endDurationTime = now + RecordTime::Seconds(refBooster.duration_trial);
-    endCooldownTime_Trial = endDurationTime + RecordTime::Seconds(refBooster.cooltime_trial * cooltime_decrease);
+    endCooldownTime_Trial =
+        endDurationTime + RecordTime::Seconds(refBooster.cooltime_trial * cooltime_decrease);
 }
 
 void Booster::AddDurationBooster(const RefBooster& refBooster)
@@ -69,10 +70,22 @@ void Booster::AddDurationBooster(const RefBooster& refBooster)
     endDurationTime += RecordTime::Seconds(refBooster.duration);
 }
 
-bool Booster::IsDuration() const { return RecordTime::Now() < endDurationTime; }
-bool Booster::IsCooldown() const { return RecordTime::Now() < endCooldownTime; }
-bool Booster::IsCooldown_Trial() const { return RecordTime::Now() < endCooldownTime_Trial; }
-float Booster::GetRemainDurationTime() const { return RecordTime::Remaining(endDurationTime); }
+bool Booster::IsDuration() const
+{
+    return RecordTime::Now() < endDurationTime;
+}
+bool Booster::IsCooldown() const
+{
+    return RecordTime::Now() < endCooldownTime;
+}
+bool Booster::IsCooldown_Trial() const
+{
+    return RecordTime::Now() < endCooldownTime_Trial;
+}
+float Booster::GetRemainDurationTime() const
+{
+    return RecordTime::Remaining(endDurationTime);
+}
 
 nlohmann::ordered_json Booster::ToJson() const
 {

@@ -49,7 +49,8 @@ public:
     // Pretty-printed JSON with a four-space indent.
     template <class T> static std::string Serialize(const T& data) { return PrettySaveText(data.ToJson()); }
 
-    MessageHandlerRegistry::HandlerId RegisterMessageHandler(GAME_MESSAGE message, GameMessageHandler callback)
+    MessageHandlerRegistry::HandlerId RegisterMessageHandler(GAME_MESSAGE message,
+                                                             GameMessageHandler callback)
     {
         return handlers.RegisterMessageHandler(message, std::move(callback));
     }

@@ -11,7 +11,8 @@ void CVitalityManager::Initialize(CUser& owner)
 {
     user = &owner;
     timer = 0.0f;
-    owner.RegisterMessageHandler(GAME_MESSAGE::POST_CREATE_USER, [this](const GameMessageArgs&) { OnPostCreateuser(); });
+    owner.RegisterMessageHandler(GAME_MESSAGE::POST_CREATE_USER,
+                                 [this](const GameMessageArgs&) { OnPostCreateuser(); });
     owner.RegisterMessageHandler(GAME_MESSAGE::CHECK_VITALITY_AMOUNT,
                                  [this](const GameMessageArgs&) { CheckVitalityAmount(); });
 }
@@ -27,9 +28,9 @@ void CVitalityManager::CheckVitalityAmount()
     timer = 0.0f;
     if (user == nullptr)
         return;
-    user->HandleMessage(GAME_MESSAGE::OVERWRITE_ACHIEVEMENT_ACTION,
-                        MakeGameMessageArgs(MISSION_TYPE::OWN_VITALITY,
-                                            user->userData().vitality.GetCurrentVitality()));
+    user->HandleMessage(
+        GAME_MESSAGE::OVERWRITE_ACHIEVEMENT_ACTION,
+        MakeGameMessageArgs(MISSION_TYPE::OWN_VITALITY, user->userData().vitality.GetCurrentVitality()));
 }
 
 void CVitalityManager::TestTakeInfiniteVitality()

@@ -26,9 +26,9 @@ void CharacterProduct::PostLoad()
         if (!known)
             productInfos.push_back(ProductInfo{row.shop_idx, false});
     }
-    SaveJson::TrimEntriesWithoutRow("productInfos", productInfos,
-                                    SaveJson::TableCap(CTableManager::Tables().shops.size()),
-                                    [](const ProductInfo& info) { return RefShop::Find(info.idx) != nullptr; });
+    SaveJson::TrimEntriesWithoutRow(
+        "productInfos", productInfos, SaveJson::TableCap(CTableManager::Tables().shops.size()),
+        [](const ProductInfo& info) { return RefShop::Find(info.idx) != nullptr; });
     std::stable_sort(productInfos.begin(), productInfos.end(),
                      [](const ProductInfo& a, const ProductInfo& b) { return a.idx < b.idx; });
     RebuildIndex();

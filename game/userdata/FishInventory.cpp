@@ -75,27 +75,33 @@ bool FishInventory::IsPurchaseLimited(const RefFish& refFish) const
 
 int FishInventory::GetFishCountByClass(FISH_CLASS_TYPE t) const
 {
-    return CountWhere(fishes, [t](const RefFish& r) { return r.class_type == t; }, false);
+    return CountWhere(
+        fishes, [t](const RefFish& r) { return r.class_type == t; }, false);
 }
 int FishInventory::GetFishCountByFamily(FISH_FAMILY_TYPE t) const
 {
-    return CountWhere(fishes, [t](const RefFish& r) { return r.family_type == t; }, false);
+    return CountWhere(
+        fishes, [t](const RefFish& r) { return r.family_type == t; }, false);
 }
 int FishInventory::GetFishCountByMovement(FISH_MOVEMENT_TYPE t) const
 {
-    return CountWhere(fishes, [t](const RefFish& r) { return r.movement_type == t; }, false);
+    return CountWhere(
+        fishes, [t](const RefFish& r) { return r.movement_type == t; }, false);
 }
 int FishInventory::GetNormalFishKindCountByClass(FISH_CLASS_TYPE t) const
 {
-    return CountWhere(fishes, [t](const RefFish& r) { return r.class_type == t; }, true);
+    return CountWhere(
+        fishes, [t](const RefFish& r) { return r.class_type == t; }, true);
 }
 int FishInventory::GetNormalFishKindCountByFamily(FISH_FAMILY_TYPE t) const
 {
-    return CountWhere(fishes, [t](const RefFish& r) { return r.family_type == t; }, true);
+    return CountWhere(
+        fishes, [t](const RefFish& r) { return r.family_type == t; }, true);
 }
 int FishInventory::GetNormalFishKindCountByMovement(FISH_MOVEMENT_TYPE t) const
 {
-    return CountWhere(fishes, [t](const RefFish& r) { return r.movement_type == t; }, true);
+    return CountWhere(
+        fishes, [t](const RefFish& r) { return r.movement_type == t; }, true);
 }
 
 int FishInventory::GetTotalFishCount(const std::vector<int>* excludes, const std::vector<int>* reduces) const

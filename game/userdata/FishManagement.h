@@ -31,7 +31,10 @@ public:
     std::vector<FishTankSlot*> GetRemainFishesInInventory();
     // Owned and placed at once in the activated tank.
     void CreateNewFish(const RefFish& refFish);
-    FishResult SendToTank(const RefFish& refFish, FishTank& tank, int quantity) { return tank.Add(refFish, quantity); }
+    FishResult SendToTank(const RefFish& refFish, FishTank& tank, int quantity)
+    {
+        return tank.Add(refFish, quantity);
+    }
     FishResult ReturnToInventory(const RefFish& refFish, FishTank& tank, int quantity)
     {
         return tank.Remove(refFish, quantity);

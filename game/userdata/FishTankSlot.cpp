@@ -38,7 +38,8 @@ std::vector<FishTankSlot*> FishTankSlot::SortByIdx(const std::vector<FishTankSlo
 {
     std::vector<FishTankSlot*> sorted = source;
     std::stable_sort(sorted.begin(), sorted.end(),
-                     [](const FishTankSlot* a, const FishTankSlot* b) { return a->refFishIdx < b->refFishIdx; });
+                     [](const FishTankSlot* a, const FishTankSlot* b)
+                     { return a->refFishIdx < b->refFishIdx; });
     return sorted;
 }
 

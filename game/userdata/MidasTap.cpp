@@ -32,8 +32,14 @@ bool MidasTap::IsCooldown_Trial() const
     return RecordTime::HasServerTime() && RecordTime::Now() < endCooldownTime_Trial;
 }
 
-float MidasTap::GetRemainDurationTime_Trial() const { return RecordTime::Remaining(endDurationTime_Trial); }
-float MidasTap::GetRemainCooldownTime_Trial() const { return RecordTime::Remaining(endCooldownTime_Trial); }
+float MidasTap::GetRemainDurationTime_Trial() const
+{
+    return RecordTime::Remaining(endDurationTime_Trial);
+}
+float MidasTap::GetRemainCooldownTime_Trial() const
+{
+    return RecordTime::Remaining(endCooldownTime_Trial);
+}
 
 nlohmann::ordered_json MidasTap::ToJson() const
 {

@@ -96,13 +96,34 @@ bool Skill::IsCooldown() const
     return RecordTime::HasServerTime() && RecordTime::Now() < endCooldownTime;
 }
 
-float Skill::GetRemainDurationTime() const { return RecordTime::Remaining(endDurationTime); }
-float Skill::GetRemainCooldownTime() const { return RecordTime::Remaining(endCooldownTime); }
-float Skill::GetElapseCooldownTime() const { return RecordTime::ToSeconds(RecordTime::Now() - startCooldownTime); }
-float Skill::GetDurationMaxTime() const { return RecordTime::ToSeconds(endDurationTime - startDurationTime); }
-float Skill::GetCooldownMaxTime() const { return RecordTime::ToSeconds(endCooldownTime - startCooldownTime); }
-float Skill::GetRemainDurationPercent() const { return Ratio(GetRemainDurationTime(), GetDurationMaxTime()); }
-float Skill::GetElapseCooldownPercent() const { return Ratio(GetElapseCooldownTime(), GetCooldownMaxTime()); }
+float Skill::GetRemainDurationTime() const
+{
+    return RecordTime::Remaining(endDurationTime);
+}
+float Skill::GetRemainCooldownTime() const
+{
+    return RecordTime::Remaining(endCooldownTime);
+}
+float Skill::GetElapseCooldownTime() const
+{
+    return RecordTime::ToSeconds(RecordTime::Now() - startCooldownTime);
+}
+float Skill::GetDurationMaxTime() const
+{
+    return RecordTime::ToSeconds(endDurationTime - startDurationTime);
+}
+float Skill::GetCooldownMaxTime() const
+{
+    return RecordTime::ToSeconds(endCooldownTime - startCooldownTime);
+}
+float Skill::GetRemainDurationPercent() const
+{
+    return Ratio(GetRemainDurationTime(), GetDurationMaxTime());
+}
+float Skill::GetElapseCooldownPercent() const
+{
+    return Ratio(GetElapseCooldownTime(), GetCooldownMaxTime());
+}
 
 nlohmann::ordered_json Skill::ToJson() const
 {

@@ -26,7 +26,10 @@ public:
     int64_t endCooldownTime = 0;
 
     Skill() = default;
-    Skill(int skillIdx, SKILL_TYPE skillType, int skillLevel) : idx(skillIdx), type(skillType), level(skillLevel) {}
+    Skill(int skillIdx, SKILL_TYPE skillType, int skillLevel)
+        : idx(skillIdx), type(skillType), level(skillLevel)
+    {
+    }
 
     // Lookups in the current player's records.
     static Skill* Find(int idx);

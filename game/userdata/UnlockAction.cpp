@@ -14,7 +14,8 @@ using T = FISH_UNLOCK_CONDITION_TYPE;
 UnlockAction::UnlockAction(const RefFishUnlockCondition& row)
     : condition_type(row.condition_type), booster_id(row.booster_id), skill_id(row.skill_id),
       object_id(row.object_id), coral_id(row.coral_id), fish_id(row.fish_id), fish_class(row.fish_class),
-      fish_family(row.fish_family), fish_movetype(row.fish_movetype), duoFish(row.duo_fish_id_01, row.duo_fish_id_02)
+      fish_family(row.fish_family), fish_movetype(row.fish_movetype),
+      duoFish(row.duo_fish_id_01, row.duo_fish_id_02)
 {
 }
 
@@ -42,8 +43,9 @@ void UnlockAction::Overwrite(const UnlockAction& target)
 bool UnlockAction::IsEqual(const UnlockAction& t) const
 {
     return condition_type == t.condition_type && booster_id == t.booster_id && skill_id == t.skill_id &&
-           object_id == t.object_id && coral_id == t.coral_id && fish_id == t.fish_id && fish_class == t.fish_class &&
-           fish_family == t.fish_family && fish_movetype == t.fish_movetype && duoFish.IsSame(t.duoFish);
+           object_id == t.object_id && coral_id == t.coral_id && fish_id == t.fish_id &&
+           fish_class == t.fish_class && fish_family == t.fish_family && fish_movetype == t.fish_movetype &&
+           duoFish.IsSame(t.duoFish);
 }
 
 bool UnlockAction::IsEqual(const RefFishUnlockCondition& row) const
@@ -88,8 +90,14 @@ void UnlockAction::SetDuoFishId(const RefFish& refFish1, const RefFish& refFish2
     duoFish = DuoFish(refFish1.idx, refFish2.idx);
 }
 
-void UnlockAction::SetTotalTap() { Kind(T::TOTAL_TAP_COUNT, 1); }
-void UnlockAction::SetStoneLevel(int level) { Kind(T::ICEBERG_LEVEL, level); }
+void UnlockAction::SetTotalTap()
+{
+    Kind(T::TOTAL_TAP_COUNT, 1);
+}
+void UnlockAction::SetStoneLevel(int level)
+{
+    Kind(T::ICEBERG_LEVEL, level);
+}
 void UnlockAction::SetUnlockCoral(int coral)
 {
     Kind(T::UNLOCK_CORAL, 1);
@@ -100,12 +108,34 @@ void UnlockAction::SetCoralLevel(int coral, int level)
     Kind(T::CORAL_LEVEL, level);
     coral_id = coral;
 }
-void UnlockAction::SetTotalFishcount(int count) { Kind(T::TOTAL_FISH_COUNT, count); }
-void UnlockAction::SetFishcountById(const RefFish& f, int count) { Kind(T::FISH_COUNT, count); SetFishId(f); }
-void UnlockAction::SetFishcountByClass(const RefFish& f, int count) { Kind(T::FISH_COUNT, count); SetFishClass(f); }
-void UnlockAction::SetFishcountByFamily(const RefFish& f, int count) { Kind(T::FISH_COUNT, count); SetFishFamily(f); }
-void UnlockAction::SetFishcountByMoveType(const RefFish& f, int count) { Kind(T::FISH_COUNT, count); SetFishMovement(f); }
-void UnlockAction::SetNormalFishCount(int count) { Kind(T::TOTAL_NORMAL_FISH_COUNT, count); }
+void UnlockAction::SetTotalFishcount(int count)
+{
+    Kind(T::TOTAL_FISH_COUNT, count);
+}
+void UnlockAction::SetFishcountById(const RefFish& f, int count)
+{
+    Kind(T::FISH_COUNT, count);
+    SetFishId(f);
+}
+void UnlockAction::SetFishcountByClass(const RefFish& f, int count)
+{
+    Kind(T::FISH_COUNT, count);
+    SetFishClass(f);
+}
+void UnlockAction::SetFishcountByFamily(const RefFish& f, int count)
+{
+    Kind(T::FISH_COUNT, count);
+    SetFishFamily(f);
+}
+void UnlockAction::SetFishcountByMoveType(const RefFish& f, int count)
+{
+    Kind(T::FISH_COUNT, count);
+    SetFishMovement(f);
+}
+void UnlockAction::SetNormalFishCount(int count)
+{
+    Kind(T::TOTAL_NORMAL_FISH_COUNT, count);
+}
 void UnlockAction::SetNormalFishcountByClass(const RefFish& f, int count)
 {
     Kind(T::TOTAL_NORMAL_FISH_COUNT, count);
@@ -121,18 +151,42 @@ void UnlockAction::SetNormalFishcountByMoveType(const RefFish& f, int count)
     Kind(T::TOTAL_NORMAL_FISH_COUNT, count);
     SetFishMovement(f);
 }
-void UnlockAction::SetCompletedAchievementCount(int count) { Kind(T::COMPLETE_ACHIEVEMENT_COUNT, count); }
-void UnlockAction::SetRewardAchievementCount(int count) { Kind(T::ACHIEVEMENT_REWARD_COUNT, count); }
-void UnlockAction::SetCompletedQuestCount(int count) { Kind(T::COMPLETE_QUEST_COUNT, count); }
-void UnlockAction::SetFishBubbleCountById(const RefFish& f) { Kind(T::COLLECT_FISH_BUBBLE, 1); SetFishId(f); }
-void UnlockAction::SetFishBubbleCountByClass(const RefFish& f) { Kind(T::COLLECT_FISH_BUBBLE, 1); SetFishClass(f); }
-void UnlockAction::SetFishBubbleCountByFamily(const RefFish& f) { Kind(T::COLLECT_FISH_BUBBLE, 1); SetFishFamily(f); }
+void UnlockAction::SetCompletedAchievementCount(int count)
+{
+    Kind(T::COMPLETE_ACHIEVEMENT_COUNT, count);
+}
+void UnlockAction::SetRewardAchievementCount(int count)
+{
+    Kind(T::ACHIEVEMENT_REWARD_COUNT, count);
+}
+void UnlockAction::SetCompletedQuestCount(int count)
+{
+    Kind(T::COMPLETE_QUEST_COUNT, count);
+}
+void UnlockAction::SetFishBubbleCountById(const RefFish& f)
+{
+    Kind(T::COLLECT_FISH_BUBBLE, 1);
+    SetFishId(f);
+}
+void UnlockAction::SetFishBubbleCountByClass(const RefFish& f)
+{
+    Kind(T::COLLECT_FISH_BUBBLE, 1);
+    SetFishClass(f);
+}
+void UnlockAction::SetFishBubbleCountByFamily(const RefFish& f)
+{
+    Kind(T::COLLECT_FISH_BUBBLE, 1);
+    SetFishFamily(f);
+}
 void UnlockAction::SetFishBubbleCountByMovementType(const RefFish& f)
 {
     Kind(T::COLLECT_FISH_BUBBLE, 1);
     SetFishMovement(f);
 }
-void UnlockAction::SetTotalFishBubbleCount() { Kind(T::COLLECT_TOTAL_BUBBLE, 1); }
+void UnlockAction::SetTotalFishBubbleCount()
+{
+    Kind(T::COLLECT_TOTAL_BUBBLE, 1);
+}
 void UnlockAction::SetSkillUse(const RefSkill& s)
 {
     Kind(T::SKILL_USE, 1);
@@ -143,30 +197,103 @@ void UnlockAction::SetSkillLevel(const RefSkill& s, int level)
     Kind(T::SKILL_LEVEL, level);
     skill_id = s.idx;
 }
-void UnlockAction::SetPlayIdleTime(int timeMin) { Kind(T::PLAY_IDLE_TIME, timeMin); }
-void UnlockAction::SetRunByAlarm(int count) { Kind(T::RUN_APP_BY_ALARAM, count); }
-void UnlockAction::SetSocialFriendCount(int count) { Kind(T::SOCIAL_FRIEND_COUNT, count); }
-void UnlockAction::SetTakeObjectPhoto(int id) { Kind(T::TAKE_OBJECT_PHOTO, 1); object_id = id; }
-void UnlockAction::SetShareObjectPhoto(int id) { Kind(T::SHARE_OBJECT_PHOTO, 1); object_id = id; }
-void UnlockAction::SetTakeObjectVideo(int id) { Kind(T::TAKE_OBJECT_VIDEO, 1); object_id = id; }
-void UnlockAction::SetShareObjectVideo(int id) { Kind(T::SHARE_OBJECT_VIDEO, 1); object_id = id; }
-void UnlockAction::SetTakeFishPhotoById(const RefFish& f) { Kind(T::TAKE_FISH_PHOTO, 1); SetFishId(f); }
-void UnlockAction::SetTakeFishPhotoByClass(const RefFish& f) { Kind(T::TAKE_FISH_PHOTO, 1); SetFishClass(f); }
-void UnlockAction::SetTakeFishPhotoByFamily(const RefFish& f) { Kind(T::TAKE_FISH_PHOTO, 1); SetFishFamily(f); }
-void UnlockAction::SetTakeFishPhotoByMovementType(const RefFish& f) { Kind(T::TAKE_FISH_PHOTO, 1); SetFishMovement(f); }
+void UnlockAction::SetPlayIdleTime(int timeMin)
+{
+    Kind(T::PLAY_IDLE_TIME, timeMin);
+}
+void UnlockAction::SetRunByAlarm(int count)
+{
+    Kind(T::RUN_APP_BY_ALARAM, count);
+}
+void UnlockAction::SetSocialFriendCount(int count)
+{
+    Kind(T::SOCIAL_FRIEND_COUNT, count);
+}
+void UnlockAction::SetTakeObjectPhoto(int id)
+{
+    Kind(T::TAKE_OBJECT_PHOTO, 1);
+    object_id = id;
+}
+void UnlockAction::SetShareObjectPhoto(int id)
+{
+    Kind(T::SHARE_OBJECT_PHOTO, 1);
+    object_id = id;
+}
+void UnlockAction::SetTakeObjectVideo(int id)
+{
+    Kind(T::TAKE_OBJECT_VIDEO, 1);
+    object_id = id;
+}
+void UnlockAction::SetShareObjectVideo(int id)
+{
+    Kind(T::SHARE_OBJECT_VIDEO, 1);
+    object_id = id;
+}
+void UnlockAction::SetTakeFishPhotoById(const RefFish& f)
+{
+    Kind(T::TAKE_FISH_PHOTO, 1);
+    SetFishId(f);
+}
+void UnlockAction::SetTakeFishPhotoByClass(const RefFish& f)
+{
+    Kind(T::TAKE_FISH_PHOTO, 1);
+    SetFishClass(f);
+}
+void UnlockAction::SetTakeFishPhotoByFamily(const RefFish& f)
+{
+    Kind(T::TAKE_FISH_PHOTO, 1);
+    SetFishFamily(f);
+}
+void UnlockAction::SetTakeFishPhotoByMovementType(const RefFish& f)
+{
+    Kind(T::TAKE_FISH_PHOTO, 1);
+    SetFishMovement(f);
+}
 void UnlockAction::SetTakeDuoFishPhoto(const RefFish& f1, const RefFish& f2)
 {
     Kind(T::TAKE_DUO_FISH_PHOTO, 1);
     SetDuoFishId(f1, f2);
 }
-void UnlockAction::SetShareFishPhotoById(const RefFish& f) { Kind(T::SHARE_FISH_PHOTO, 1); SetFishId(f); }
-void UnlockAction::SetShareFishPhotoByClass(const RefFish& f) { Kind(T::SHARE_FISH_PHOTO, 1); SetFishClass(f); }
-void UnlockAction::SetShareFishPhotoByFamily(const RefFish& f) { Kind(T::SHARE_FISH_PHOTO, 1); SetFishFamily(f); }
-void UnlockAction::SetShareFishPhotoByMove(const RefFish& f) { Kind(T::SHARE_FISH_PHOTO, 1); SetFishMovement(f); }
-void UnlockAction::SetTakePhotoOnBooster(const RefBooster& b) { Kind(T::TAKE_PHOTO_ON_BOOSTER, 1); booster_id = b.idx; }
-void UnlockAction::SetSharePhotoOnBooster(const RefBooster& b) { Kind(T::SHARE_PHOTO_ON_BOOSTER, 1); booster_id = b.idx; }
-void UnlockAction::SetTakeVideoOnBooster(const RefBooster& b) { Kind(T::TAKE_VIDEO_ON_BOOSTER, 1); booster_id = b.idx; }
-void UnlockAction::SetShareVideoOnBooster(const RefBooster& b) { Kind(T::SHARE_VIDEO_ON_BOOSTER, 1); booster_id = b.idx; }
+void UnlockAction::SetShareFishPhotoById(const RefFish& f)
+{
+    Kind(T::SHARE_FISH_PHOTO, 1);
+    SetFishId(f);
+}
+void UnlockAction::SetShareFishPhotoByClass(const RefFish& f)
+{
+    Kind(T::SHARE_FISH_PHOTO, 1);
+    SetFishClass(f);
+}
+void UnlockAction::SetShareFishPhotoByFamily(const RefFish& f)
+{
+    Kind(T::SHARE_FISH_PHOTO, 1);
+    SetFishFamily(f);
+}
+void UnlockAction::SetShareFishPhotoByMove(const RefFish& f)
+{
+    Kind(T::SHARE_FISH_PHOTO, 1);
+    SetFishMovement(f);
+}
+void UnlockAction::SetTakePhotoOnBooster(const RefBooster& b)
+{
+    Kind(T::TAKE_PHOTO_ON_BOOSTER, 1);
+    booster_id = b.idx;
+}
+void UnlockAction::SetSharePhotoOnBooster(const RefBooster& b)
+{
+    Kind(T::SHARE_PHOTO_ON_BOOSTER, 1);
+    booster_id = b.idx;
+}
+void UnlockAction::SetTakeVideoOnBooster(const RefBooster& b)
+{
+    Kind(T::TAKE_VIDEO_ON_BOOSTER, 1);
+    booster_id = b.idx;
+}
+void UnlockAction::SetShareVideoOnBooster(const RefBooster& b)
+{
+    Kind(T::SHARE_VIDEO_ON_BOOSTER, 1);
+    booster_id = b.idx;
+}
 void UnlockAction::SetTakeFishPhotoOnBoosterById(const RefBooster& b, const RefFish& f)
 {
     Kind(T::TAKE_FISH_PHOTO_ON_BOOSTER, 1);

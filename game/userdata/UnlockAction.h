@@ -35,7 +35,10 @@ public:
     DuoFish duoFish;
 
     UnlockAction() = default;
-    UnlockAction(FISH_UNLOCK_CONDITION_TYPE conditionType, int count) : progress(count), condition_type(conditionType) {}
+    UnlockAction(FISH_UNLOCK_CONDITION_TYPE conditionType, int count)
+        : progress(count), condition_type(conditionType)
+    {
+    }
     explicit UnlockAction(const RefFishUnlockCondition& refCondition);
 
     // +1, saturating at kMaxProgress.

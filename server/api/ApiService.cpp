@@ -64,7 +64,8 @@ std::int64_t ApiService::Impl::Now() const
 {
     if (config.now)
         return config.now();
-    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch())
+    return std::chrono::duration_cast<std::chrono::milliseconds>(
+               std::chrono::system_clock::now().time_since_epoch())
         .count();
 }
 
@@ -113,10 +114,11 @@ ApiService::Impl::Lease::~Lease()
     impl.poolFreed.notify_one();
 }
 
-std::unique_ptr<ApiService> ApiService::Create(std::vector<std::unique_ptr<ServerStorage>> storages, ApiConfig config,
-                                               std::string* error)
+std::unique_ptr<ApiService> ApiService::Create(std::vector<std::unique_ptr<ServerStorage>> storages,
+                                               ApiConfig config, std::string* error)
 {
-    auto fail = [error](std::string why) -> std::unique_ptr<ApiService> {
+    auto fail = [error](std::string why) -> std::unique_ptr<ApiService>
+    {
         Log::Error("api: cannot start: {}", why);
         if (error)
             *error = std::move(why);
@@ -127,7 +129,8 @@ std::unique_ptr<ApiService> ApiService::Create(std::vector<std::unique_ptr<Serve
     for (const auto& storage : storages)
         if (!storage)
             return fail("a storage connection is missing");
-    if (config.serverStatus != P::ServerStatus::RUNNING && config.serverStatus != P::ServerStatus::READY_TO_GLOBAL_OPEN)
+    if (config.serverStatus != P::ServerStatus::RUNNING &&
+        config.serverStatus != P::ServerStatus::READY_TO_GLOBAL_OPEN)
         return fail("server status must be 0 (running) or 1 (ready to open)");
     if (config.apiKey.empty())
         Log::Warning("api: no API key is set; every call will be refused");
@@ -154,7 +157,8 @@ ApiService::~ApiService() = default;
 
 const std::vector<std::string>& ApiService::Paths()
 {
-    static const std::vector<std::string> paths = [] {
+    static const std::vector<std::string> paths = []
+    {
         std::vector<std::string> list;
         for (const Impl::Route& route : Impl::Routes())
             list.emplace_back(route.path);

@@ -13,7 +13,8 @@ std::int64_t SqlRow::Int(std::size_t column) const
     const char* end = cell->data() + cell->size();
     auto [ptr, ec] = std::from_chars(cell->data(), end, value);
     if (ec != std::errc() || ptr != end)
-        throw StorageError(StorageError::Kind::Failure, "storage: a number column holds text that is no integer");
+        throw StorageError(StorageError::Kind::Failure,
+                           "storage: a number column holds text that is no integer");
     return value;
 }
 

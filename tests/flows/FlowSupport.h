@@ -22,7 +22,8 @@ namespace ExpansionMap::flows
 {
 // The game server of a flow: a SQLite file, the API key, the build's content, two threads and two
 // storage connections.
-inline lumar::server::GameServerOptions FlowServerOptions(const std::filesystem::path& file, const char* apiKey)
+inline lumar::server::GameServerOptions FlowServerOptions(const std::filesystem::path& file,
+                                                          const char* apiKey)
 {
     lumar::server::GameServerOptions options;
     options.target = file.string();
@@ -49,7 +50,8 @@ inline void AgreeToTermsBeforehand()
 {
     using Type = TermsAgreement::Type;
     TermsAgreement agreed;
-    agreed.AddAgree({Type::RECIEVE_AD, Type::USE_PRIVACY_ESSENTIAL, Type::TERMS_GDPR, Type::TERMS_PRIVACY_GDPR});
+    agreed.AddAgree(
+        {Type::RECIEVE_AD, Type::USE_PRIVACY_ESSENTIAL, Type::TERMS_GDPR, Type::TERMS_PRIVACY_GDPR});
     agreed.Store();
 }
 

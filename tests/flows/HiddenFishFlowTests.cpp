@@ -53,7 +53,8 @@ protected:
         flows::AgreeToTermsBeforehand();
         UserContainer::Instance().account = Protocol::Account{};
         RegisterGameScenes();
-        lumar::server::GameServerOptions options = flows::FlowServerOptions(dir.path() / "server.sqlite", kApiKey);
+        lumar::server::GameServerOptions options =
+            flows::FlowServerOptions(dir.path() / "server.sqlite", kApiKey);
         options.api.now = clock->ServerNow();
         std::string error;
         server = lumar::server::GameServer::Start(options, &error);

@@ -78,9 +78,15 @@ PlayClock::PlayClock(DateTime start) : ticks(std::make_shared<std::atomic<std::i
     PinGameClock();
 }
 
-PlayClock::~PlayClock() { ServerTime::SetTestTime(std::nullopt); }
+PlayClock::~PlayClock()
+{
+    ServerTime::SetTestTime(std::nullopt);
+}
 
-DateTime PlayClock::Now() const { return DateTime(ticks->load(), DateTimeKind::Utc); }
+DateTime PlayClock::Now() const
+{
+    return DateTime(ticks->load(), DateTimeKind::Utc);
+}
 
 void PlayClock::Advance(float seconds)
 {
@@ -93,7 +99,10 @@ std::function<std::int64_t()> PlayClock::ServerNow() const
     return [ticks = ticks] { return DateTime(ticks->load(), DateTimeKind::Utc).ToUnixMilliseconds(); };
 }
 
-void PlayClock::PinGameClock() const { ServerTime::SetTestTime(Now(), true); }
+void PlayClock::PinGameClock() const
+{
+    ServerTime::SetTestTime(Now(), true);
+}
 
 std::string ScriptedPlay::StartGame()
 {
@@ -108,7 +117,8 @@ std::string ScriptedPlay::BootToTitle()
     TableRandom::Seed(kBootSeed);
     lumar::SceneManager::LoadScene(kBootSceneIndex);
     playerSeen = false;
-    if (!StepInLockstep([] { return CUIManager::Exists() && CUIManager::Instance().IsShowing(UI_STATE::TITLE_UI); }))
+    if (!StepInLockstep(
+            [] { return CUIManager::Exists() && CUIManager::Instance().IsShowing(UI_STATE::TITLE_UI); }))
         return "the title screen was never shown";
     return Player() != nullptr ? std::string() : "no player object at the title";
 }
@@ -124,7 +134,8 @@ std::string ScriptedPlay::TapTitle()
     for (int i = 0; i < 6; ++i) // the title takes taps after its opening
         Frame(kIntroFrame);
     lumar::GameObject* title = CUIManager::Instance().get_object(UI_STATE::TITLE_UI);
-    lumar::Transform* button = title != nullptr ? title->transform().Find("Main_Container/Btn_Set/Btn_OneBtn") : nullptr;
+    lumar::Transform* button =
+        title != nullptr ? title->transform().Find("Main_Container/Btn_Set/Btn_OneBtn") : nullptr;
     if (button == nullptr || !button->gameObject().activeInHierarchy())
         return "the title has no tap button";
     ClickObject(driver, button->gameObject()); // two frames of the driver's delta
@@ -219,8 +230,9 @@ void ScriptedPlay::Send(const PlayStep& step)
         {
             int levels = step.count;
             if (levels == kMaxLevels)
-                levels = MostAffordable(GameFormula::coral_maxLevel() - CCoralManager::GetCoralLevel(row->idx), vitality,
-                                        [&](int n) { return CCoralManager::GetUpgradeCost(row->idx, n); });
+                levels = MostAffordable(
+                    GameFormula::coral_maxLevel() - CCoralManager::GetCoralLevel(row->idx), vitality,
+                    [&](int n) { return CCoralManager::GetUpgradeCost(row->idx, n); });
             player->HandleMessage(GAME_MESSAGE::LEVELUP_CORAL, MakeGameMessageArgs(row, levels));
             ++sent_.coralLevelUps;
         }

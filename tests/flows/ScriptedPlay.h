@@ -25,10 +25,10 @@ namespace ExpansionMap::flows
 // What one scripted step does, through the message the game's own input or cell sends.
 enum class PlayAction
 {
-    Tap,           // SCREEN_TAP, `count` times
-    StoneLevelUp,  // STONE_LEVELUP with `count` levels
-    BuyCoral,      // BUY_CORAL with the row of `coral`
-    CoralLevelUp,  // LEVELUP_CORAL with the row of `coral` and `count` levels
+    Tap,          // SCREEN_TAP, `count` times
+    StoneLevelUp, // STONE_LEVELUP with `count` levels
+    BuyCoral,     // BUY_CORAL with the row of `coral`
+    CoralLevelUp, // LEVELUP_CORAL with the row of `coral` and `count` levels
 };
 
 // A level count meaning the most levels the vitality pays for (found with the cost queries the cells
@@ -39,15 +39,15 @@ struct PlayStep
 {
     float at = 0.0f; // seconds of play since the script started
     PlayAction action = PlayAction::Tap;
-    int count = 1;   // taps, or levels (1, 10, 100 or kMaxLevels)
-    int coral = 0;   // the coral table's idx, for the coral steps
+    int count = 1; // taps, or levels (1, 10, 100 or kMaxLevels)
+    int coral = 0; // the coral table's idx, for the coral steps
 };
 
 struct PlayScript
 {
-    std::uint32_t seed = 1;   // both random generators of the game
-    float frameStep = 1.0f;   // seconds of every frame of play
-    float length = 0.0f;      // seconds of play
+    std::uint32_t seed = 1;      // both random generators of the game
+    float frameStep = 1.0f;      // seconds of every frame of play
+    float length = 0.0f;         // seconds of play
     std::vector<PlayStep> steps; // in order of `at`
 };
 
@@ -85,7 +85,9 @@ public:
         int coralLevelUps = 0;
     };
 
-    ScriptedPlay(lumar::TestDriver& testDriver, PlayClock& playClock) : driver(testDriver), clock(playClock) {}
+    ScriptedPlay(lumar::TestDriver& testDriver, PlayClock& playClock) : driver(testDriver), clock(playClock)
+    {
+    }
 
     // Boot -> title -> the title tap -> play (POST_CREATE_USER); server answers are waited for in
     // lockstep (see StepInLockstep). Empty when play began, else what was not reached.

@@ -62,10 +62,7 @@ constexpr const char* kSandboxKey = "flow-tests-sandbox-key";
 class FixedIdentity : public ISocialIdentityProvider
 {
 public:
-    explicit FixedIdentity(const std::string& secret)
-        : id(Protocol::IdentityDigest(secret)), proof(secret)
-    {
-    }
+    explicit FixedIdentity(const std::string& secret) : id(Protocol::IdentityDigest(secret)), proof(secret) {}
     bool IsInitialized() const override { return initialized; }
     bool IsLoggedIn() const override { return loggedIn; }
     void Init(std::function<void()> onInitComplete, std::function<void(bool)>) override

@@ -117,10 +117,10 @@ struct Footprint
     }
     friend std::ostream& operator<<(std::ostream& out, const Footprint& f)
     {
-        return out << "objects " << f.engine.objects << ", components " << f.engine.components << ", routines "
-                   << f.engine.routines << ", invokes " << f.engine.invokes << ", scenes " << f.engine.scenes
-                   << ", api error handlers " << f.apiErrorHandlers << ", log listeners " << f.logListeners
-                   << ", language listeners " << f.languageListeners << ", player handlers "
+        return out << "objects " << f.engine.objects << ", components " << f.engine.components
+                   << ", routines " << f.engine.routines << ", invokes " << f.engine.invokes << ", scenes "
+                   << f.engine.scenes << ", api error handlers " << f.apiErrorHandlers << ", log listeners "
+                   << f.logListeners << ", language listeners " << f.languageListeners << ", player handlers "
                    << f.playerHandlers;
     }
 };
@@ -406,7 +406,8 @@ TEST_F(StartupFlowTests, AFreshPlayerGetsTheLongIntroAndTheNextStartTheShortOne)
     CGameManager::Instance().owner()->Save(true);
     lumar::Weak<CGameManager> old(&CGameManager::Instance());
     CGameManager::Instance().RestartGame();
-    ASSERT_TRUE(StepUntil(driver, [&] { return !old && CGameManager::KeptInstance() != nullptr && TitleShown(); }));
+    ASSERT_TRUE(
+        StepUntil(driver, [&] { return !old && CGameManager::KeptInstance() != nullptr && TitleShown(); }));
     seen.clear();
     watch();
     driver.AdvanceTime(0.3f);
@@ -547,7 +548,8 @@ TEST_F(StartupFlowTests, TenRestartsLeaveTheObjectsHandlersAndRoutinesOfTheFirst
     {
         lumar::Weak<CGameManager> old(&CGameManager::Instance());
         CGameManager::Instance().RestartGame();
-        ASSERT_TRUE(StepUntil(driver, [&] { return !old && CGameManager::KeptInstance() != nullptr && TitleShown(); }))
+        ASSERT_TRUE(StepUntil(driver, [&]
+                              { return !old && CGameManager::KeptInstance() != nullptr && TitleShown(); }))
             << "restart " << restart;
         driver.Step(20);
         EXPECT_EQ(Footprint::Take(), first) << "after restart " << restart;
@@ -600,7 +602,8 @@ TEST_F(StartupFlowTests, TheGameBuildsTheRealMapWithItsEnvironmentAndQualityLeve
     ASSERT_NE(env, nullptr);
     EXPECT_NE(env->caustics(), nullptr);
     EXPECT_NE(env->introCloud(), nullptr);
-    for (WEATHER_TYPE type : {WEATHER_TYPE::RAIN, WEATHER_TYPE::SNOW, WEATHER_TYPE::THUNDER, WEATHER_TYPE::THUNDER_LIGHT})
+    for (WEATHER_TYPE type :
+         {WEATHER_TYPE::RAIN, WEATHER_TYPE::SNOW, WEATHER_TYPE::THUNDER, WEATHER_TYPE::THUNDER_LIGHT})
     {
         ASSERT_NE(env->weatherObject(type), nullptr) << EnumName(type);
         EXPECT_FALSE(env->weatherObject(type)->activeSelf()) << EnumName(type);
@@ -673,10 +676,11 @@ TEST_P(StartupSoundOptions, LoadingAppliesTheSoundOptionsToTheSpeakers)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Options, StartupSoundOptions,
-                         ::testing::Values(SoundOptionCase{"AllOn", 1, 1}, SoundOptionCase{"EffectsOff", 0, 1},
-                                           SoundOptionCase{"MusicOff", 1, 0}, SoundOptionCase{"AllOff", 0, 0}),
-                         [](const ::testing::TestParamInfo<SoundOptionCase>& p) { return std::string(p.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Options, StartupSoundOptions,
+    ::testing::Values(SoundOptionCase{"AllOn", 1, 1}, SoundOptionCase{"EffectsOff", 0, 1},
+                      SoundOptionCase{"MusicOff", 1, 0}, SoundOptionCase{"AllOff", 0, 0}),
+    [](const ::testing::TestParamInfo<SoundOptionCase>& p) { return std::string(p.param.name); });
 
 } // namespace
 } // namespace ExpansionMap

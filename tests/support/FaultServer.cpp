@@ -25,33 +25,35 @@ FaultServer::FaultServer(const std::filesystem::path& certFile, const std::files
 void FaultServer::Serve(bool tls)
 {
     tls_ = tls;
-    server_->Post(R"(/.*)", [this](const httplib::Request& request, httplib::Response& response) {
-        Reply reply{404, R"({"errorCode":9999,"errorMsg":"unscripted"})", {}};
-        {
-            std::lock_guard lock(mutex_);
-            Received got{request.path, request.body, {}};
-            for (const auto& [name, value] : request.headers)
-            {
-                std::string lower = name;
-                for (char& c : lower)
-                    c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-                got.headers[lower] = value;
-            }
-            received_.push_back(std::move(got));
-            if (!replies_.empty())
-            {
-                reply = std::move(replies_.front());
-                replies_.pop_front();
-            }
-            maxActive_ = std::max(maxActive_, ++active_);
-        }
-        if (reply.delay.count() > 0)
-            std::this_thread::sleep_for(reply.delay);
-        response.status = reply.status;
-        response.set_content(reply.body, "application/json");
-        std::lock_guard lock(mutex_);
-        --active_;
-    });
+    server_->Post(R"(/.*)",
+                  [this](const httplib::Request& request, httplib::Response& response)
+                  {
+                      Reply reply{404, R"({"errorCode":9999,"errorMsg":"unscripted"})", {}};
+                      {
+                          std::lock_guard lock(mutex_);
+                          Received got{request.path, request.body, {}};
+                          for (const auto& [name, value] : request.headers)
+                          {
+                              std::string lower = name;
+                              for (char& c : lower)
+                                  c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+                              got.headers[lower] = value;
+                          }
+                          received_.push_back(std::move(got));
+                          if (!replies_.empty())
+                          {
+                              reply = std::move(replies_.front());
+                              replies_.pop_front();
+                          }
+                          maxActive_ = std::max(maxActive_, ++active_);
+                      }
+                      if (reply.delay.count() > 0)
+                          std::this_thread::sleep_for(reply.delay);
+                      response.status = reply.status;
+                      response.set_content(reply.body, "application/json");
+                      std::lock_guard lock(mutex_);
+                      --active_;
+                  });
     port_ = server_->bind_to_any_port("127.0.0.1");
     if (port_ <= 0)
         throw std::runtime_error("FaultServer: no free loopback port");
@@ -99,12 +101,13 @@ SelfSignedCert SelfSignedCert::Make(const std::string& commonName)
     X509_gmtime_adj(X509_getm_notAfter(cert), 24 * 3600);
     X509_set_pubkey(cert, key);
     X509_NAME* name = X509_get_subject_name(cert);
-    X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC, reinterpret_cast<const unsigned char*>(commonName.c_str()),
-                               -1, -1, 0);
+    X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC,
+                               reinterpret_cast<const unsigned char*>(commonName.c_str()), -1, -1, 0);
     X509_set_issuer_name(cert, name);
     X509_sign(cert, key, EVP_sha256());
 
-    auto toText = [](BIO* bio) {
+    auto toText = [](BIO* bio)
+    {
         char* data = nullptr;
         const long length = BIO_get_mem_data(bio, &data);
         std::string text(data, static_cast<std::size_t>(length));

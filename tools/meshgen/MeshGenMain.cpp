@@ -1,5 +1,5 @@
-// Regenerates the low-poly content: meshes under Meshes/, the main map under Prefabs/tankobjects/main/, and their materials'
-// mesh references. Usage: lumar-meshgen <content dir>
+// Regenerates the low-poly content: meshes under Meshes/, the main map under Prefabs/tankobjects/main/, and
+// their materials' mesh references. Usage: lumar-meshgen <content dir>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
@@ -110,7 +110,9 @@ std::string SaveGroundClip(const std::string& name, glm::vec3 from, glm::vec3 to
         keys.push_back({{"t", length * 0.7f}, {"v", Vec3(to + (to - from) * 0.12f)}});
         keys.push_back({{"t", length}, {"v", Vec3(to)}});
     }
-    Json clip = {{"name", name}, {"length", length}, {"loop", false},
+    Json clip = {{"name", name},
+                 {"length", length},
+                 {"loop", false},
                  {"curves", Json::array({{{"path", ""}, {"property", "scale"}, {"keys", keys}}})}};
     const std::string resource = "Animation/StoneGround/" + name;
     fs::create_directories(gRoot / "Animation" / "StoneGround");
@@ -160,7 +162,8 @@ int main(int argc, char** argv)
         {{"type", "Skybox"}, {"material", "Materials/Sky"}, {"ambient", {0.46, 0.52, 0.6, 1.0}}});
     // The sky's look while a booster or skill with the key runs (their tables' env_effect_key).
     for (const char* key : {"warm_tide", "snow_swirl", "great_tide", "bloom", "whale"})
-        sky["components"].push_back(MaterialTween("CSkyboxTweenMaterial", key, std::string("Materials/Env/sky_") + key, 1.5f));
+        sky["components"].push_back(
+            MaterialTween("CSkyboxTweenMaterial", key, std::string("Materials/Env/sky_") + key, 1.5f));
     Child(theme, sky);
     Json light = Node("bg_light", {0, 30, 0}, {48.0f, 25.0f, 0.0f});
     light["components"].push_back(
@@ -217,11 +220,18 @@ int main(int argc, char** argv)
     Child(effect, caustics);
     // Bubbles rising from the sea floor around the stone; the auto-tap skill makes them stream.
     Json bubbles = Node("ef_bubbles", {0, -9.5f, 0}, {-90.0f, 0, 0});
-    bubbles["components"].push_back(Particles({{"shape", "cone"}, {"radius", 9.0}, {"angle", 12.0},
-                                               {"startSpeed", {0.8, 1.4}}, {"startLifetime", {6.0, 8.0}},
-                                               {"startSize", {0.12, 0.25}}, {"startColor", {0.85, 0.95, 1.0, 0.5}},
-                                               {"rateOverTime", 3.0}, {"maxParticles", 400}}));
-    bubbles["components"].push_back({{"type", "CParticleTween"}, {"key", "auto_tap"}, {"startSizeTarget", {0.2, 0.45}},
+    bubbles["components"].push_back(Particles({{"shape", "cone"},
+                                               {"radius", 9.0},
+                                               {"angle", 12.0},
+                                               {"startSpeed", {0.8, 1.4}},
+                                               {"startLifetime", {6.0, 8.0}},
+                                               {"startSize", {0.12, 0.25}},
+                                               {"startColor", {0.85, 0.95, 1.0, 0.5}},
+                                               {"rateOverTime", 3.0},
+                                               {"maxParticles", 400}}));
+    bubbles["components"].push_back({{"type", "CParticleTween"},
+                                     {"key", "auto_tap"},
+                                     {"startSizeTarget", {0.2, 0.45}},
                                      {"rateOverTimeTarget", 45.0}});
     Child(effect, bubbles);
 
@@ -230,28 +240,47 @@ int main(int argc, char** argv)
     Json cloud = Node("bg_cloud");
     Json weather = Node("ef_weather");
     Json rain = Node("ef_rain", {0, 26.0f, 0}, {90.0f, 0, 0});
-    rain["components"].push_back(Particles({{"shape", "box"}, {"boxSize", {70.0, 70.0, 1.0}}, {"startSpeed", 24.0},
-                                            {"startLifetime", 1.1}, {"startSize", {0.1, 0.16}},
-                                            {"startColor", {0.75, 0.85, 1.0, 0.55}}, {"rateOverTime", 450.0},
+    rain["components"].push_back(Particles({{"shape", "box"},
+                                            {"boxSize", {70.0, 70.0, 1.0}},
+                                            {"startSpeed", 24.0},
+                                            {"startLifetime", 1.1},
+                                            {"startSize", {0.1, 0.16}},
+                                            {"startColor", {0.75, 0.85, 1.0, 0.55}},
+                                            {"rateOverTime", 450.0},
                                             {"maxParticles", 700}}));
     Json snow = Node("ef_snow", {0, 22.0f, 0}, {90.0f, 0, 0});
-    snow["components"].push_back(Particles({{"shape", "box"}, {"boxSize", {70.0, 70.0, 1.0}}, {"startSpeed", {1.6, 2.6}},
-                                            {"startLifetime", 10.0}, {"startSize", {0.25, 0.5}},
-                                            {"startColor", {1.0, 1.0, 1.0, 0.9}}, {"rateOverTime", 90.0},
+    snow["components"].push_back(Particles({{"shape", "box"},
+                                            {"boxSize", {70.0, 70.0, 1.0}},
+                                            {"startSpeed", {1.6, 2.6}},
+                                            {"startLifetime", 10.0},
+                                            {"startSize", {0.25, 0.5}},
+                                            {"startColor", {1.0, 1.0, 1.0, 0.9}},
+                                            {"rateOverTime", 90.0},
                                             {"maxParticles", 1200}}));
     Json clouds = Node("ef_cloud");
     Json thunder = Node("ef_thunder", {0, 24.0f, 10.0f}, {90.0f, 0, 0});
-    thunder["components"].push_back(Particles({{"shape", "box"}, {"boxSize", {60.0, 24.0, 3.0}}, {"duration", 30.0},
-                                               {"startSpeed", 0.2}, {"startLifetime", {20.0, 30.0}},
-                                               {"startSize", {9.0, 15.0}}, {"startColor", {0.33, 0.35, 0.4, 0.8}},
-                                               {"rateOverTime", 1.5}, {"bursts", {{{"time", 0.0}, {"count", 40}}}},
+    thunder["components"].push_back(Particles({{"shape", "box"},
+                                               {"boxSize", {60.0, 24.0, 3.0}},
+                                               {"duration", 30.0},
+                                               {"startSpeed", 0.2},
+                                               {"startLifetime", {20.0, 30.0}},
+                                               {"startSize", {9.0, 15.0}},
+                                               {"startColor", {0.33, 0.35, 0.4, 0.8}},
+                                               {"rateOverTime", 1.5},
+                                               {"bursts", {{{"time", 0.0}, {"count", 40}}}},
                                                {"maxParticles", 90}}));
     Json flash = Node("ef_thunder_light", {0, 22.0f, 10.0f}, {90.0f, 0, 0});
-    flash["components"].push_back(Particles({{"shape", "box"}, {"boxSize", {44.0, 18.0, 1.0}}, {"duration", 4.5},
-                                             {"startSpeed", 0.0}, {"startLifetime", 0.18}, {"startSize", {20.0, 30.0}},
-                                             {"startColor", {1.0, 1.0, 0.94, 0.85}}, {"rateOverTime", 0.0},
-                                             {"bursts", {{{"time", 0.3}, {"count", 2}}, {{"time", 0.45}, {"count", 1}}}},
-                                             {"maxParticles", 8}}));
+    flash["components"].push_back(
+        Particles({{"shape", "box"},
+                   {"boxSize", {44.0, 18.0, 1.0}},
+                   {"duration", 4.5},
+                   {"startSpeed", 0.0},
+                   {"startLifetime", 0.18},
+                   {"startSize", {20.0, 30.0}},
+                   {"startColor", {1.0, 1.0, 0.94, 0.85}},
+                   {"rateOverTime", 0.0},
+                   {"bursts", {{{"time", 0.3}, {"count", 2}}, {{"time", 0.45}, {"count", 1}}}},
+                   {"maxParticles", 8}}));
     for (Json* n : {&rain, &snow, &thunder, &flash})
         (*n)["active"] = false;
     Child(weather, rain);
@@ -263,11 +292,17 @@ int main(int argc, char** argv)
     Child(theme, cloud);
     // The cloud bank the first-start intro flies under; the intro hides it when it ends.
     Json introCloud = Node("ef_intro_cloud", {0, 15.0f, 0}, {90.0f, 0, 0});
-    introCloud["components"].push_back(Particles({{"shape", "box"}, {"boxSize", {80.0, 80.0, 6.0}}, {"duration", 60.0},
-                                                  {"startSpeed", 0.15}, {"startLifetime", {45.0, 60.0}},
-                                                  {"startSize", {7.0, 13.0}}, {"startColor", {1.0, 1.0, 1.0, 0.7}},
-                                                  {"rateOverTime", 0.5}, {"bursts", {{{"time", 0.0}, {"count", 60}}}},
-                                                  {"maxParticles", 90}, {"randomSeed", 7}}));
+    introCloud["components"].push_back(Particles({{"shape", "box"},
+                                                  {"boxSize", {80.0, 80.0, 6.0}},
+                                                  {"duration", 60.0},
+                                                  {"startSpeed", 0.15},
+                                                  {"startLifetime", {45.0, 60.0}},
+                                                  {"startSize", {7.0, 13.0}},
+                                                  {"startColor", {1.0, 1.0, 1.0, 0.7}},
+                                                  {"rateOverTime", 0.5},
+                                                  {"bursts", {{{"time", 0.0}, {"count", 60}}}},
+                                                  {"maxParticles", 90},
+                                                  {"randomSeed", 7}}));
     Child(theme, introCloud);
 
     // The stone: "bg_stone_01" under the map root. Its face changes by switching which face child is

@@ -99,7 +99,8 @@ std::shared_ptr<AnimationClip> Clip(const std::string& name, float length, bool 
     lumar::anim::TransformCurve bob;
     bob.path = "Body";
     bob.property = CurveProperty::Position;
-    bob.keys = {{0.0f, glm::vec3(0.0f)}, {length * 0.5f, glm::vec3(0.0f, 0.1f, 0.0f)}, {length, glm::vec3(0.0f)}};
+    bob.keys = {
+        {0.0f, glm::vec3(0.0f)}, {length * 0.5f, glm::vec3(0.0f, 0.1f, 0.0f)}, {length, glm::vec3(0.0f)}};
     clip->curves.push_back(std::move(bob));
     return clip;
 }
@@ -111,8 +112,10 @@ lumar::anim::ControllerPtr Controller()
     lumar::anim::AnimatorLayerDesc layer;
     layer.defaultState = "idle";
     const std::pair<const char*, std::shared_ptr<AnimationClip>> states[] = {
-        {"idle", Clip("idle", 1.5f, true, 8.0f)},     {"walk", Clip("walk", 0.8f, true, 20.0f)},
-        {"swim", Clip("swim", 1.2f, true, 25.0f)},    {"dive", Clip("dive", 1.0f, false, 30.0f)},
+        {"idle", Clip("idle", 1.5f, true, 8.0f)},
+        {"walk", Clip("walk", 0.8f, true, 20.0f)},
+        {"swim", Clip("swim", 1.2f, true, 25.0f)},
+        {"dive", Clip("dive", 1.0f, false, 30.0f)},
         {"jumpout", Clip("jumpout", 1.0f, false, 35.0f)}};
     for (const auto& [name, clip] : states)
     {
@@ -191,9 +194,9 @@ struct Aquarium
     // Out of line, so that a profiler can tell the frame from the set-up.
     [[gnu::noinline]] void Frame()
     {
-        static constexpr FISH_AI_STATE kStates[] = {FISH_AI_STATE::WANDER, FISH_AI_STATE::DIVING,
+        static constexpr FISH_AI_STATE kStates[] = {FISH_AI_STATE::WANDER,    FISH_AI_STATE::DIVING,
                                                     FISH_AI_STATE::SCHOOLING, FISH_AI_STATE::JUMPOUT,
-                                                    FISH_AI_STATE::FLYING, FISH_AI_STATE::BREACHING};
+                                                    FISH_AI_STATE::FLYING,    FISH_AI_STATE::BREACHING};
         int finished = 0;
         for (CFish* one : fish)
             finished += one->aiManager()->animationPlayer()->IsFinished() ? 1 : 0;

@@ -1,6 +1,6 @@
 // One coral level step at the levels a player reaches (10, 1,000 and 100,000), plain and on a bonus
-// level, and a x100 purchase (the step, which sums the price) and the x100 price at the same levels. Targets: a step under 1 us,
-// a x100 purchase under 50 us.
+// level, and a x100 purchase (the step, which sums the price) and the x100 price at the same levels. Targets:
+// a step under 1 us, a x100 purchase under 50 us.
 #include <map>
 #include <memory>
 #include <string>
@@ -29,7 +29,8 @@ CTableManager& Tables()
     {
         spdlog::set_level(spdlog::level::warn);
         std::map<std::string, std::string> overrides;
-        nlohmann::json formula = nlohmann::json::parse(*lumar::Resources::LoadText("Table/main/main_formula"));
+        nlohmann::json formula =
+            nlohmann::json::parse(*lumar::Resources::LoadText("Table/main/main_formula"));
         for (auto& row : formula)
             if (row["key"] == "coral_maxLevel")
                 row["value"] = kMaxLevel;
@@ -37,17 +38,25 @@ CTableManager& Tables()
         nlohmann::json balance = nlohmann::json::array();
         for (int tier = 1; tier <= 5; ++tier)
             for (int level : {1, 50, 100, 1000, 10000})
-                balance.push_back({{"tier", tier}, {"level", level}, {"increase_rate", 1.02}, {"bonus_term", 10},
-                                   {"log_base", 10.0}, {"frequency", 0.0}, {"min_c", 0.05}, {"upgrade_ratio", 1.07}});
+                balance.push_back({{"tier", tier},
+                                   {"level", level},
+                                   {"increase_rate", 1.02},
+                                   {"bonus_term", 10},
+                                   {"log_base", 10.0},
+                                   {"frequency", 0.0},
+                                   {"min_c", 0.05},
+                                   {"upgrade_ratio", 1.07}});
         overrides["Table/main/main_coral_vitality_balance"] = balance.dump();
         auto tm = std::make_unique<CTableManager>();
         auto shipped = CTableManager::DefaultTextLoader();
-        tm->SetTextLoader([overrides, shipped](const std::string& path) -> std::optional<std::string> {
-            auto it = overrides.find(path);
-            if (it != overrides.end())
-                return it->second;
-            return shipped(path);
-        });
+        tm->SetTextLoader(
+            [overrides, shipped](const std::string& path) -> std::optional<std::string>
+            {
+                auto it = overrides.find(path);
+                if (it != overrides.end())
+                    return it->second;
+                return shipped(path);
+            });
         tm->MakeCurrent();
         tm->LoadCommon();
         tm->Initialize(MAP_CODE::main);

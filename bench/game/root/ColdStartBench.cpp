@@ -1,8 +1,8 @@
 // Cold start of the game executable to its first playable frame (the title screen), on a fresh data
 // folder each time, with its embedded game server: headless, and windowed when a display is there
-// (xvfb-run; that save has agreed to the terms). `--fixed-delta 0.5` makes each of the loading steps' fixed 0.5 s waits one frame, so
-// the wall time is the start-up work itself. The counters split it at the game's own log lines
-// (milliseconds from the spawn, averaged over the iterations).
+// (xvfb-run; that save has agreed to the terms). `--fixed-delta 0.5` makes each of the loading steps' fixed
+// 0.5 s waits one frame, so the wall time is the start-up work itself. The counters split it at the game's
+// own log lines (milliseconds from the spawn, averaged over the iterations).
 
 #include <benchmark/benchmark.h>
 
@@ -54,7 +54,8 @@ double LocalMillisOfDay(std::chrono::system_clock::time_point when)
     const std::time_t seconds = std::chrono::system_clock::to_time_t(when);
     std::tm local{};
     localtime_r(&seconds, &local);
-    const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(when.time_since_epoch()).count() % 1000;
+    const auto ms =
+        std::chrono::duration_cast<std::chrono::milliseconds>(when.time_since_epoch()).count() % 1000;
     return ((local.tm_hour * 60.0 + local.tm_min) * 60.0 + local.tm_sec) * 1000.0 + static_cast<double>(ms);
 }
 
@@ -78,8 +79,8 @@ struct Run
 Run RunOnce(bool headless)
 {
     const std::filesystem::path data =
-        std::filesystem::temp_directory_path() / ("lumar-cold-" + std::to_string(::getpid()) + "-" +
-                                                   std::to_string(std::rand()));
+        std::filesystem::temp_directory_path() /
+        ("lumar-cold-" + std::to_string(::getpid()) + "-" + std::to_string(std::rand()));
     std::filesystem::create_directories(data);
     if (!headless)
     {

@@ -1,6 +1,6 @@
 // One frame of the orbit camera alone, in a scene shaped like the aquarium's (the shipped map's ground
-// mesh, the stone and 45 coral-piece triggers): the player's orbit (ORBIT_CUSTOM with one dragging finger, then with a
-// two-finger pinch) and the passive ease home (ORBIT_ANIMATION). Target: under 20 us a frame.
+// mesh, the stone and 45 coral-piece triggers): the player's orbit (ORBIT_CUSTOM with one dragging finger,
+// then with a two-finger pinch) and the passive ease home (ORBIT_ANIMATION). Target: under 20 us a frame.
 #include <algorithm>
 #include <cmath>
 #include <vector>

@@ -86,7 +86,8 @@ struct Swimmer
     void Place(float t) const
     {
         const float a = phase + t * speed;
-        const glm::vec3 p = centre + glm::vec3(std::cos(a) * radiusX, std::sin(a * 2.3f) * bob, std::sin(a) * radiusZ);
+        const glm::vec3 p =
+            centre + glm::vec3(std::cos(a) * radiusX, std::sin(a * 2.3f) * bob, std::sin(a) * radiusZ);
         const glm::vec3 v(-std::sin(a) * radiusX * speed, 0.0f, std::cos(a) * radiusZ * speed);
         transform->SetPosition(p);
         transform->SetRotation(glm::quatLookAtLH(glm::normalize(v), glm::vec3(0, 1, 0)));
@@ -134,7 +135,7 @@ void DrawFrame(benchmark::State& state)
     particles::RegisterParticleComponents();
     anim::RegisterAnimationComponents();
     physics::RegisterPhysicsComponents();
-    ExpansionMap::RegisterEnvTweenComponents(); // the map's sky, water and bubble tweens
+    ExpansionMap::RegisterEnvTweenComponents();      // the map's sky, water and bubble tweens
     particles::ParticleRendering::Install(renderer); // particles drawn as the game draws them
     GameObject* map = Resources::Instantiate("Prefabs/tankobjects/main/MainEnv");
     auto fishMesh = Resources::Load<Mesh>("Meshes/fish_basic");
@@ -156,7 +157,8 @@ void DrawFrame(benchmark::State& state)
     {
         GameObject& original = coralRoot->GetChild(i % mapCorals)->gameObject();
         GameObject* copy = GameObject::Instantiate(original, coralRoot);
-        const float a = -0.9f + 1.8f * static_cast<float>(i - mapCorals) / std::max(1, kCorals - mapCorals - 1);
+        const float a =
+            -0.9f + 1.8f * static_cast<float>(i - mapCorals) / std::max(1, kCorals - mapCorals - 1);
         copy->transform().SetLocalPosition({std::sin(a) * 11.0f, 0.0f, std::cos(a) * 11.0f});
         corals.push_back(copy);
     }
@@ -186,7 +188,8 @@ void DrawFrame(benchmark::State& state)
     for (int i = 0; i < 3; ++i)
     {
         auto* go = GameObject::Create("bubbles");
-        go->transform().SetPosition({-4.0f + 4.0f * static_cast<float>(i), -9.0f, 4.0f + static_cast<float>(i)});
+        go->transform().SetPosition(
+            {-4.0f + 4.0f * static_cast<float>(i), -9.0f, 4.0f + static_cast<float>(i)});
         go->transform().SetRotation(glm::angleAxis(glm::radians(-90.0f), glm::vec3(1, 0, 0)));
         go->AddComponent<particles::ParticleSystem>(Bubbles(11u + static_cast<std::uint32_t>(i)));
     }
@@ -229,7 +232,8 @@ void DrawFrame(benchmark::State& state)
     }
     // What the frame costs this thread (the renderer and the driver's share of it), beside the
     // rasteriser's own threads.
-    state.counters["cpuMs"] = cpu / static_cast<double>(std::max<benchmark::IterationCount>(1, state.iterations()));
+    state.counters["cpuMs"] =
+        cpu / static_cast<double>(std::max<benchmark::IterationCount>(1, state.iterations()));
     if (const char* dump = std::getenv("LUMAR_RENDER_DUMP"))
         renderer.SaveScreenshot(std::string(dump) + "/frame_" + std::to_string(state.range(0)) + "_" +
                                 std::to_string(state.range(1)) + ".png");

@@ -103,7 +103,8 @@ void BM_UiFrameMainScreenAndThreePopups(benchmark::State& state)
     ui.OnCreatedUser();
     FillMainScreen(ui.get_object(UI_STATE::MAIN_UI)->transform().Find("Panel")->gameObject());
     ui.show(UI_STATE::POPUP_OPTION);
-    CPopupConfirm::Show(nullptr, {}, CPopupConfirm::BUTTON_TYPE::DOUBLE, "Sell the fish?", "It goes back to the sea.");
+    CPopupConfirm::Show(nullptr, {}, CPopupConfirm::BUTTON_TYPE::DOUBLE, "Sell the fish?",
+                        "It goes back to the sea.");
     CPopupDialog::Show_CANCEL_OK(true, "popup_exit_title", "popup_exit_desc", nullptr);
     driver.Step(2);
 
@@ -113,7 +114,8 @@ void BM_UiFrameMainScreenAndThreePopups(benchmark::State& state)
     for (auto _ : state)
     {
         // A pointer that moves over the screen and presses and releases every few frames.
-        const glm::vec2 p(100.0f + static_cast<float>((frame * 37) % 880), 200.0f + static_cast<float>((frame * 53) % 1500));
+        const glm::vec2 p(100.0f + static_cast<float>((frame * 37) % 880),
+                          200.0f + static_cast<float>((frame * 53) % 1500));
         std::vector<platform::Touch> touches;
         if (frame % 4 != 3)
         {

@@ -43,7 +43,8 @@ struct LateGame
 
     LateGame()
     {
-        file = std::filesystem::temp_directory_path() / ("lumar_save_bench_" + std::to_string(getpid()) + ".sqlite");
+        file = std::filesystem::temp_directory_path() /
+               ("lumar_save_bench_" + std::to_string(getpid()) + ".sqlite");
         std::filesystem::remove(file);
         lumar::prefs::PlayerPrefs::SetBackend(std::make_unique<lumar::prefs::SqlitePrefsBackend>(file));
         tables = std::make_unique<CTableManager>();

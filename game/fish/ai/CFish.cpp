@@ -121,12 +121,14 @@ void CFish::StartAIController(bool isRandomPosition)
     case FISH_LOCATION::SKY:
         aiManager_->ChangeState(FISH_AI_STATE::FLYING);
         if (isRandomPosition)
-            aiManager_->SendStateMessage(AIStateMessage::FORCE_MOVE_TO_RANDOM_POSITION, EmptyGameMessageArgs());
+            aiManager_->SendStateMessage(AIStateMessage::FORCE_MOVE_TO_RANDOM_POSITION,
+                                         EmptyGameMessageArgs());
         break;
     case FISH_LOCATION::SEA:
         aiManager_->ChangeState(FISH_AI_STATE::SCHOOLING);
         if (isRandomPosition)
-            aiManager_->SendStateMessage(AIStateMessage::FORCE_MOVE_TO_STARTING_POSITION, EmptyGameMessageArgs());
+            aiManager_->SendStateMessage(AIStateMessage::FORCE_MOVE_TO_STARTING_POSITION,
+                                         EmptyGameMessageArgs());
         break;
     case FISH_LOCATION::LAND:
         aiManager_->ChangeState(FISH_AI_STATE::WANDER);
@@ -144,7 +146,8 @@ void CFish::DetermineWalkController(bool isRandomPosition)
     {
         static std::atomic<bool> logged{false};
         if (!logged.exchange(true))
-            lumar::Log::Warning("fish {}: the map has no AI controller, no walk controller to join", fishData_.idx);
+            lumar::Log::Warning("fish {}: the map has no AI controller, no walk controller to join",
+                                fishData_.idx);
         return;
     }
     if (aiManager_ == nullptr)
@@ -162,7 +165,8 @@ void CFish::DetermineWalkController(bool isRandomPosition)
     }
     aiManager_->SendStateMessage(AIStateMessage::MOVE_TO_OTHER_CONTROLLER, MakeGameMessageArgs(master, mode));
     if (isRandomPosition)
-        aiManager_->SendStateMessage(AIStateMessage::FORCE_MOVE_TO_RANDOM_POSITION, MakeGameMessageArgs(master, mode));
+        aiManager_->SendStateMessage(AIStateMessage::FORCE_MOVE_TO_RANDOM_POSITION,
+                                     MakeGameMessageArgs(master, mode));
 }
 
 void CFish::RemoveFromAIController()

@@ -40,7 +40,8 @@ public:
     // machine (not started).
     static CFish* Create(CFishResourceManager& pools, const RefFish& refFish, lumar::Transform* parent);
     // The pooled object with a CFish, at a fresh random in-game scale.
-    static CFish* CreateFishObject(CFishResourceManager& pools, const RefFish& refFish, lumar::Transform* parent);
+    static CFish* CreateFishObject(CFishResourceManager& pools, const RefFish& refFish,
+                                   lumar::Transform* parent);
 
     void Initialize(const Fish& record);
     void AddAIManager();

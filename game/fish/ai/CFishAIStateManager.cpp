@@ -62,7 +62,8 @@ void CFishAIStateManager::SendStateMessage(AIStateMessage message, const GameMes
 
 int CFishAIStateManager::PlayAnimation(ANIMAL_AI_STATE state, bool isBlending, float blendingDuration)
 {
-    return animationPlayer_ != nullptr ? animationPlayer_->PlayAnimation(state, isBlending, blendingDuration) : 0;
+    return animationPlayer_ != nullptr ? animationPlayer_->PlayAnimation(state, isBlending, blendingDuration)
+                                       : 0;
 }
 
 void CFishAIStateManager::SetAIMode(AI_MODE mode, IController* masterController)
@@ -108,8 +109,8 @@ void CFishAIStateManager::OnRemoveHander_ChagneState(const void* owner)
     std::erase_if(OnChangeState, [owner](const auto& entry) { return entry.first == owner; });
 }
 
-CDivingPoint* CFishAIStateManager::GetDivingPoint(std::string_view divingPointName, FISH_FAMILY_TYPE familyType,
-                                                  const glm::vec3& actorPosition)
+CDivingPoint* CFishAIStateManager::GetDivingPoint(std::string_view divingPointName,
+                                                  FISH_FAMILY_TYPE familyType, const glm::vec3& actorPosition)
 {
     CAIController* controller = CFish::MapAIController();
     if (controller == nullptr)

@@ -40,7 +40,8 @@ int CFishAnimationPlayer::PlayAnimation(ANIMAL_AI_STATE state, bool isBlending, 
         // A clip that does not loop would stay at its end: start over from the initial pose.
         animator_->Rebind();
     }
-    const bool started = isBlending ? animator_->CrossFade(name, blendingDuration, 0) : animator_->Play(name, 0);
+    const bool started =
+        isBlending ? animator_->CrossFade(name, blendingDuration, 0) : animator_->Play(name, 0);
     if (!started)
     {
         lumar::Log::Error("fish {}: the animator of {} has no state {}", refFish_->idx, this->name(), name);

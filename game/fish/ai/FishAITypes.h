@@ -24,8 +24,8 @@ enum class AIStateMessage : int32_t
     REMOVE_FROM_CONTROLLER = 1,
     SET_INDIVIDUAL_AI = 2,
     SET_GROUP_AI = 3,
-    MOVE_TO_OTHER_CONTROLLER = 4,       // IController*, AI_MODE
-    FORCE_MOVE_TO_RANDOM_POSITION = 5,  // none, or IController*, AI_MODE (ignored)
+    MOVE_TO_OTHER_CONTROLLER = 4,      // IController*, AI_MODE
+    FORCE_MOVE_TO_RANDOM_POSITION = 5, // none, or IController*, AI_MODE (ignored)
     FORCE_MOVE_TO_STARTING_POSITION = 6,
     ON_TOUCH_HEART = 7,
     START_AI_STATE = 8, // bool isRandomPosition

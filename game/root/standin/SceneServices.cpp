@@ -23,7 +23,8 @@ void CVideoAdManager::Initialize(bool isConsentGDPR)
 void CVideoAdManager::ShowAds(bool checkInternet, std::function<void(bool watched)> onResult)
 {
     const bool watched = !(checkInternet && CApiManager::Instance().IsOffline());
-    lumar::Log::Debug("video ads stand-in: a rewarded video counts as {}", watched ? "watched" : "not shown (offline)");
+    lumar::Log::Debug("video ads stand-in: a rewarded video counts as {}",
+                      watched ? "watched" : "not shown (offline)");
     if (onResult)
         onResult(watched);
 }

@@ -119,7 +119,8 @@ void CTutorialManager::OnEndTutorial()
     if (seq_ == kForceSeq)
     {
         // The played-through tutorial would have woken the stone on its way.
-        user->HandleMessage(GAME_MESSAGE::STONE_ANIMATION, MakeGameMessageArgs(CStoneManager::ANIMATION_TYPE::WAKEUP));
+        user->HandleMessage(GAME_MESSAGE::STONE_ANIMATION,
+                            MakeGameMessageArgs(CStoneManager::ANIMATION_TYPE::WAKEUP));
         user->HandleMessage(GAME_MESSAGE::ON_ENTER_GAME);
         user->HandleMessage(GAME_MESSAGE::POST_CREATE_USER);
     }

@@ -128,8 +128,8 @@ void CMainMenuStoneCell::Refresh()
     const Stone& stone = user->userData().stone;
     auto& localization = lumar::ui::Localization::Shared();
     if (text_name != nullptr)
-        text_name->SetText(localization.GetFormat("panel_listName",
-                                                  {std::to_string(stone.level), localization.Get("stone_name")}));
+        text_name->SetText(localization.GetFormat(
+            "panel_listName", {std::to_string(stone.level), localization.Get("stone_name")}));
     if (text_desc != nullptr)
         text_desc->SetText(NumberUtil::StringTrans(CStoneManager::GetStoneValue(), 3));
     if (!IsMaxLevel())
@@ -164,7 +164,8 @@ BigInteger CMainMenuStoneCell::CostOf(int add_level)
     CUser* user = CUser::Current();
     if (user == nullptr)
         return BigInteger(0);
-    const int levels = MenuCellParts::LevelsToBuy(add_level, user->userData().stone.level, GameFormula::stone_maxLevel());
+    const int levels =
+        MenuCellParts::LevelsToBuy(add_level, user->userData().stone.level, GameFormula::stone_maxLevel());
     return levels > 0 ? CStoneManager::GetUpgradeCost(levels) : BigInteger(0);
 }
 

@@ -148,8 +148,8 @@ TEST_F(IslandCrowd, WalkersSteerRoundStandingAgentsAndStandingOnesSteerOnceTheyW
         for (int i = 0; i < 300; ++i)
         {
             local.Update(0.05f);
-            closest = std::min(closest, glm::distance(local.GetState(stander).position,
-                                                      local.GetState(oncoming).position));
+            closest = std::min(
+                closest, glm::distance(local.GetState(stander).position, local.GetState(oncoming).position));
         }
         EXPECT_GT(closest, 0.8f) << static_cast<int>(how); // two radii of 0.5, and room to spare
         EXPECT_LT(glm::distance(local.GetState(stander).position, glm::vec3(-6, 0, 0)), 0.3f)

@@ -242,8 +242,8 @@ TEST(CollisionWorld, SphereQueriesOnASparseLayerFollowItsBodiesBesideACrowdedOne
         // A crowded layer off to the side (many more bodies than the sparse layer's), and one
         // of its bodies on the way.
         for (int i = 0; i < 60; ++i)
-            world.Add(At(ShapeDesc::Sphere(0.2f), {20.0f + static_cast<float>(i % 8), 0, static_cast<float>(i / 8)},
-                         kCrowd));
+            world.Add(At(ShapeDesc::Sphere(0.2f),
+                         {20.0f + static_cast<float>(i % 8), 0, static_cast<float>(i / 8)}, kCrowd));
         const BodyId crowdAhead = world.Add(At(ShapeDesc::Sphere(0.5f), {0, 0, 9}, kCrowd));
         const BodyId box = world.Add(At(ShapeDesc::Box({2, 2, 2}), {0, 0, 6}, kSparse));
         const BodyId around = world.Add(At(ShapeDesc::Sphere(1.0f), {0, 0, 0}, kSparse));

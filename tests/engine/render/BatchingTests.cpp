@@ -52,7 +52,12 @@ public:
     void Draw(const Mesh& mesh, const Material& m, const Shader&, int pass, const ViewUniforms&,
               const glm::mat4& model) override
     {
-        log->push_back({mesh.name, &m, pass, false, {model[3].x}, static_cast<int>(mesh.vertices.size()),
+        log->push_back({mesh.name,
+                        &m,
+                        pass,
+                        false,
+                        {model[3].x},
+                        static_cast<int>(mesh.vertices.size()),
                         mesh.Version()});
     }
     void DrawInstanced(const Mesh& mesh, const Material& m, const Shader&, int pass, const ViewUniforms&,
@@ -64,7 +69,10 @@ public:
         log->push_back(c);
     }
     void Blit(const TextureBase*, RenderTexture*, const Material*, int) override {}
-    Image ReadPixels(RenderTexture*, int, int, int w, int h, bool a) override { return Image(w, h, a ? 4 : 3); }
+    Image ReadPixels(RenderTexture*, int, int, int w, int h, bool a) override
+    {
+        return Image(w, h, a ? 4 : 3);
+    }
     void BindScreenForOverlay(int, int) override {}
     void Present(int, int) override {}
 
@@ -129,9 +137,9 @@ protected:
 
 struct Placed
 {
-    char mesh;     // 'f' fish or 'c' crab
-    int material;  // index into the case's materials
-    float x, z;    // in front of the camera at z > 0; behind it at z < 0
+    char mesh;    // 'f' fish or 'c' crab
+    int material; // index into the case's materials
+    float x, z;   // in front of the camera at z > 0; behind it at z < 0
     float scale = 1.0f;
 };
 
@@ -156,22 +164,36 @@ TEST_F(Batching, OpaqueObjectsOfOneMeshAndMaterialShareOneInstancedCallNearestFi
     const auto glass = MakeShader(kQueueTransparent, 1, true);
     const auto plain = MakeShader(kQueueGeometry, 1, false);
     const GroupingCase cases[] = {
-        {"one shoal, nearest first", {opaque}, {{'f', 0, 1, 30}, {'f', 0, 2, 10}, {'f', 0, 3, 20}},
+        {"one shoal, nearest first",
+         {opaque},
+         {{'f', 0, 1, 30}, {'f', 0, 2, 10}, {'f', 0, 3, 20}},
          {{true, {2, 3, 1}}}},
         {"a lone object draws plainly", {opaque}, {{'f', 0, 1, 10}}, {{false, {1}}}},
-        {"two meshes of one material", {opaque},
+        {"two meshes of one material",
+         {opaque},
          {{'f', 0, 1, 10}, {'c', 0, 2, 11}, {'f', 0, 3, 12}, {'c', 0, 4, 13}, {'c', 0, 5, 14}},
          // the meshes go in the order of their addresses: compared below without it
          {{true, {1, 3}}, {true, {2, 4, 5}}}},
-        {"two materials of one mesh", {opaque, opaque}, {{'f', 0, 1, 10}, {'f', 1, 2, 11}, {'f', 0, 3, 12}},
+        {"two materials of one mesh",
+         {opaque, opaque},
+         {{'f', 0, 1, 10}, {'f', 1, 2, 11}, {'f', 0, 3, 12}},
          {{true, {1, 3}}, {false, {2}}}},
-        {"every pass is one call", {twoPass}, {{'f', 0, 1, 10}, {'f', 0, 2, 12}}, {{true, {1, 2}}, {true, {1, 2}}}},
-        {"transparent objects stay one by one, farthest first", {glass}, {{'f', 0, 1, 10}, {'f', 0, 2, 20}},
+        {"every pass is one call",
+         {twoPass},
+         {{'f', 0, 1, 10}, {'f', 0, 2, 12}},
+         {{true, {1, 2}}, {true, {1, 2}}}},
+        {"transparent objects stay one by one, farthest first",
+         {glass},
+         {{'f', 0, 1, 10}, {'f', 0, 2, 20}},
          {{false, {2}}, {false, {1}}}},
-        {"a shader without an instanced variant", {plain}, {{'f', 0, 1, 10}, {'f', 0, 2, 20}},
+        {"a shader without an instanced variant",
+         {plain},
+         {{'f', 0, 1, 10}, {'f', 0, 2, 20}},
          {{false, {1}}, {false, {2}}}},
-        {"culled and collapsed objects are left out", {opaque},
-         {{'f', 0, 1, 10}, {'f', 0, 2, -10}, {'f', 0, 3, 12, 0.0f}, {'f', 0, 4, 14}}, {{true, {1, 4}}}},
+        {"culled and collapsed objects are left out",
+         {opaque},
+         {{'f', 0, 1, 10}, {'f', 0, 2, -10}, {'f', 0, 3, 12, 0.0f}, {'f', 0, 4, 14}},
+         {{true, {1, 4}}}},
     };
     for (const GroupingCase& c : cases)
     {
@@ -226,8 +248,9 @@ TEST(ShaderInstancing, OnlyShadersWhoseFragmentsLeaveTheObjectMatricesAloneInsta
         SCOPED_TRACE(c.fragment);
         const std::string text = std::string("#pass\n#vertex\nvoid main() { gl_Position = _MatrixVP * "
                                              "(_Object2World * vec4(a_Position, 1.0)); }\n#fragment\n") +
-                                 c.fragment + "\n#pass\n#vertex\nvoid main() { gl_Position = vec4(0.0); }\n"
-                                              "#fragment\nvoid main() { fragColor = vec4(0.0); }\n";
+                                 c.fragment +
+                                 "\n#pass\n#vertex\nvoid main() { gl_Position = vec4(0.0); }\n"
+                                 "#fragment\nvoid main() { fragColor = vec4(0.0); }\n";
         auto shader = Shader::Parse("case", text);
         ASSERT_NE(shader, nullptr);
         EXPECT_EQ(shader->instancing, c.instancing);
@@ -357,7 +380,8 @@ TEST_F(Batching, TheMainMapWithEveryCoralAndAShoalDrawsInAHandfulOfCalls)
     auto lowPoly = Material::Load("Materials/LowPoly");
     for (int i = 0; i < 100; ++i)
     {
-        auto* go = Object(fishMesh.value(), lowPoly, {static_cast<float>(i % 10) - 5.0f, -8.0f + 0.1f * i, 5.0f});
+        auto* go =
+            Object(fishMesh.value(), lowPoly, {static_cast<float>(i % 10) - 5.0f, -8.0f + 0.1f * i, 5.0f});
         go->transform().SetRotation(glm::angleAxis(0.3f * static_cast<float>(i), glm::vec3(0, 1, 0)));
     }
     // The home view: the stone and its corals from above the water.

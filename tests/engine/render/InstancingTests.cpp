@@ -126,7 +126,8 @@ protected:
         {
             const float k = static_cast<float>(i);
             Transform& tr = shoal[i]->transform();
-            tr.SetPosition({std::sin(k * 1.7f + t) * 1.6f, std::cos(k * 0.9f + t * 0.5f) * 2.4f, 6.0f + std::fmod(k, 5.0f)});
+            tr.SetPosition({std::sin(k * 1.7f + t) * 1.6f, std::cos(k * 0.9f + t * 0.5f) * 2.4f,
+                            6.0f + std::fmod(k, 5.0f)});
             tr.SetRotation(glm::angleAxis(k * 0.8f + t, glm::normalize(glm::vec3(0.2f, 1.0f, 0.1f * k))));
             tr.SetLocalScale(glm::vec3(0.8f + 0.05f * std::fmod(k, 4.0f), 0.8f, 0.9f));
         }
@@ -166,7 +167,8 @@ int DifferentPixels(const Image& a, const Image& b)
 
 int BackgroundPixels(const Image& img, const Image& empty)
 {
-    return static_cast<int>(img.pixels.size() / static_cast<std::size_t>(img.channels)) - DifferentPixels(img, empty);
+    return static_cast<int>(img.pixels.size() / static_cast<std::size_t>(img.channels)) -
+           DifferentPixels(img, empty);
 }
 
 struct ShoalCase
@@ -180,7 +182,8 @@ TEST_F(Instancing, OneCallForAShoalGivesThePixelsOfDrawingEachFish)
 {
     const ShoalCase cases[] = {
         {"low-poly surface", [] { return Material::Load("Materials/LowPoly"); }, false},
-        {"two passes", [] { return std::make_shared<Material>(Shader::Parse("two-pass", kTwoPassShader)); }, false},
+        {"two passes", [] { return std::make_shared<Material>(Shader::Parse("two-pass", kTwoPassShader)); },
+         false},
         {"depth replacement", [] { return Material::Load("Materials/LowPoly"); }, true},
     };
     constexpr int kShoal = 24;
@@ -213,7 +216,8 @@ TEST_F(Instancing, OneCallForAShoalGivesThePixelsOfDrawingEachFish)
             ASSERT_EQ(instanced.pixels.size(), separate.pixels.size());
             EXPECT_EQ(DifferentPixels(instanced, separate), 0);
             // The shoal covers a tenth of the picture or more: the comparison is not of two empty pictures.
-            EXPECT_LT(BackgroundPixels(separate, empty), static_cast<int>(separate.width * separate.height * 0.9));
+            EXPECT_LT(BackgroundPixels(separate, empty),
+                      static_cast<int>(separate.width * separate.height * 0.9));
             if (const char* dump = std::getenv("LUMAR_RENDER_DUMP"))
                 WritePng(std::string(dump) + "/shoal_" + std::to_string(&c - cases) + ".png", instanced);
         }
@@ -238,7 +242,8 @@ TEST_F(Instancing, EveryContentShaderBuildsItsInstancedVariantInEachKeywordSet)
                 failures.emplace_back(text);
         });
     camera->Render(); // binds the target
-    const glm::mat4 models[2] = {glm::translate(glm::mat4(1.0f), {0, 0, 3}), glm::translate(glm::mat4(1.0f), {1, 0, 3})};
+    const glm::mat4 models[2] = {glm::translate(glm::mat4(1.0f), {0, 0, 3}),
+                                 glm::translate(glm::mat4(1.0f), {1, 0, 3})};
     int instancing = 0;
     for (const auto& entry : std::filesystem::directory_iterator(Resources::ContentRoot() / "Shaders"))
     {

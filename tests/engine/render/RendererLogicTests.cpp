@@ -237,7 +237,8 @@ TEST_F(RendererLogic, ReadBackSizesFollowTheSourceAndQuadsAreBatchedPerMaterial)
     Renderer::Get().DrawQuads(quads, particle);
     Renderer::Get().DrawQuads(quads, particle, 7); // another layer: a batch of its own
     Renderer::Get().RenderFrame();
-    EXPECT_EQ(Renderer::Get().lastFrameStats().drawCalls, 1); // the camera sees both: one call of the material
+    EXPECT_EQ(Renderer::Get().lastFrameStats().drawCalls,
+              1); // the camera sees both: one call of the material
     EXPECT_EQ(Renderer::Get().lastFrameStats().triangles, 2 * 100 + 2 * 50);
     // Quads last one frame only.
     Renderer::Get().RenderFrame();

@@ -77,7 +77,8 @@ TEST(SingletonTests, ResourceSingletonWithoutTemplateIsMadeNamedAfterItsTypeAndI
 
 TEST(SingletonTests, ResourceSingletonIsBuiltFromItsTemplateAndSurvivesSceneLoads)
 {
-    const std::filesystem::path content = std::filesystem::temp_directory_path() / "lumar_frame_singleton_content";
+    const std::filesystem::path content =
+        std::filesystem::temp_directory_path() / "lumar_frame_singleton_content";
     std::filesystem::create_directories(content / "SingletonLoad");
     std::ofstream(content / "SingletonLoad/CMadeFromTemplate.prefab.json")
         << R"({"name": "template_root", "children": [{"name": "part"}]})";

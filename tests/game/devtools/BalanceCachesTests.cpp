@@ -98,18 +98,23 @@ TEST(BalanceCachesTest, EveryCacheLineEqualsTheStateReachedByLevellingFromOne)
     auto tables = LoadTables(ContentWithCachesFrom(dir.path()));
 
     ExpectSameLines(tables->stoneBalanceCache,
-                    LiveStates(Stone(), GameFormula::stone_maxLevel(),
-                               [](Stone& s) { return CStoneBalanceManager::MakeStoneUpgrade(s, s.level + 1).has_value(); },
-                               [](const Stone& s) { return s.growth; }),
+                    LiveStates(
+                        Stone(), GameFormula::stone_maxLevel(),
+                        [](Stone& s)
+                        { return CStoneBalanceManager::MakeStoneUpgrade(s, s.level + 1).has_value(); },
+                        [](const Stone& s) { return s.growth; }),
                     "stone");
     ASSERT_FALSE(RefCoral::FindAll().empty());
     for (const RefCoral& row : RefCoral::FindAll())
     {
-        ExpectSameLines(tables->coralBalanceCache.at(row.idx),
-                        LiveStates(Coral(row.idx, 1, 0), GameFormula::coral_maxLevel(),
-                                   [&row](Coral& c) { return CCoralBalanceManager::CalculateByLevelup(c, row, c.level, 1).has_value(); },
-                                   [](const Coral& c) { return *c.growth; }),
-                        "coral " + std::to_string(row.idx));
+        ExpectSameLines(
+            tables->coralBalanceCache.at(row.idx),
+            LiveStates(
+                Coral(row.idx, 1, 0), GameFormula::coral_maxLevel(),
+                [&row](Coral& c)
+                { return CCoralBalanceManager::CalculateByLevelup(c, row, c.level, 1).has_value(); },
+                [](const Coral& c) { return *c.growth; }),
+            "coral " + std::to_string(row.idx));
     }
 }
 
@@ -123,7 +128,8 @@ void ExpectGrowthToTheTop(Record record, int maxLevel, Step step, GrowthOf growt
         const BigInteger before = growthOf(record).vitality;
         ASSERT_TRUE(step(record)) << what << ": no step out of level " << level;
         ASSERT_EQ(record.level, level + 1) << what;
-        ASSERT_GT(growthOf(record).vitality, before) << what << ": vitality did not grow at level " << record.level;
+        ASSERT_GT(growthOf(record).vitality, before)
+            << what << ": vitality did not grow at level " << record.level;
     }
     EXPECT_EQ(record.level, maxLevel) << what;
 }
@@ -131,15 +137,18 @@ void ExpectGrowthToTheTop(Record record, int maxLevel, Step step, GrowthOf growt
 TEST(BalanceCachesTest, TheShippedTablesTakeTheStoneAndEveryCoralToItsHighestLevelWithGrowingVitality)
 {
     auto tables = LoadTables(ContentWith({}));
-    ExpectGrowthToTheTop(Stone(), GameFormula::stone_maxLevel(),
-                         [](Stone& s) { return CStoneBalanceManager::MakeStoneUpgrade(s, s.level + 1).has_value(); },
-                         [](const Stone& s) { return s.growth; }, "stone");
+    ExpectGrowthToTheTop(
+        Stone(), GameFormula::stone_maxLevel(),
+        [](Stone& s) { return CStoneBalanceManager::MakeStoneUpgrade(s, s.level + 1).has_value(); },
+        [](const Stone& s) { return s.growth; }, "stone");
     ASSERT_FALSE(RefCoral::FindAll().empty());
     for (const RefCoral& row : RefCoral::FindAll())
     {
-        ExpectGrowthToTheTop(Coral(row.idx, 1, 0), GameFormula::coral_maxLevel(),
-                             [&row](Coral& c) { return CCoralBalanceManager::CalculateByLevelup(c, row, c.level, 1).has_value(); },
-                             [](const Coral& c) { return *c.growth; }, "coral " + std::to_string(row.idx));
+        ExpectGrowthToTheTop(
+            Coral(row.idx, 1, 0), GameFormula::coral_maxLevel(),
+            [&row](Coral& c)
+            { return CCoralBalanceManager::CalculateByLevelup(c, row, c.level, 1).has_value(); },
+            [](const Coral& c) { return *c.growth; }, "coral " + std::to_string(row.idx));
     }
 }
 
@@ -158,7 +167,8 @@ TEST(BalanceCachesTest, ARecordRebuiltFromALineBeforeABonusStepTakesThatBonusSte
         ASSERT_TRUE(calculator.CalculateStone(nullptr));
     }
     Overrides withCache = overrides;
-    withCache["Table/main/main_stone_level_cache"] = ReadFile(dir.path() / "Table/main/main_stone_level_cache.txt");
+    withCache["Table/main/main_stone_level_cache"] =
+        ReadFile(dir.path() / "Table/main/main_stone_level_cache.txt");
     auto tables = LoadTables(ContentWith(withCache));
 
     const RefBalanceCache* line = RefBalanceCache::Find(BalanceTableUtil::OBJECT_TYPE::stone, 0, 1500);
@@ -201,7 +211,8 @@ TEST(BalanceCachesTest, CommittedCachesAreCurrent)
     for (const auto& entry : std::filesystem::directory_iterator(fresh))
     {
         const std::filesystem::path name = entry.path().filename();
-        if (!std::filesystem::exists(committed / name) || ReadFile(committed / name) != ReadFile(entry.path()))
+        if (!std::filesystem::exists(committed / name) ||
+            ReadFile(committed / name) != ReadFile(entry.path()))
             stale.push_back(name.string());
     }
     for (const auto& entry : std::filesystem::directory_iterator(committed))

@@ -43,9 +43,8 @@ TEST(BalanceCalculatorTest, ARunOfNStepsWritesNSheetLinesAndACacheLineEveryThous
         std::vector<int> cacheLevels;
     };
     // Around the thousands of the cache and the blocks of 250 levels in which the sheets' text is made.
-    const Case cases[] = {{1, {1}},         {249, {1}},          {250, {1}},
-                          {251, {1}},       {999, {1}},          {1000, {1}},
-                          {1001, {1, 1001}}, {2500, {1, 1001, 2001}}};
+    const Case cases[] = {{1, {1}},   {249, {1}},  {250, {1}},        {251, {1}},
+                          {999, {1}}, {1000, {1}}, {1001, {1, 1001}}, {2500, {1, 1001, 2001}}};
     for (const Case& c : cases)
     {
         lumar::testing::TempDir dir;
@@ -89,8 +88,8 @@ TEST(BalanceCalculatorTest, AStoneRunStopsAtTheHighestLevel)
     const int maxLevel = GameFormula::stone_maxLevel();
     const auto lines = ReadLines(calculator.StoneCommaPath());
     ASSERT_EQ(lines.size(), static_cast<size_t>(maxLevel - 1));
-    EXPECT_TRUE(lines.back().starts_with("Lv " + std::to_string(maxLevel - 1) + " -> ," + std::to_string(maxLevel) +
-                                         ","))
+    EXPECT_TRUE(lines.back().starts_with("Lv " + std::to_string(maxLevel - 1) + " -> ," +
+                                         std::to_string(maxLevel) + ","))
         << lines.back();
     EXPECT_EQ(ReadLines(calculator.StoneTabPath()).size(), static_cast<size_t>(maxLevel - 1));
     EXPECT_EQ(calculator.stoneLog, lines.back());
@@ -122,9 +121,10 @@ TEST(BalanceCalculatorTest, SheetLinesCarryEachStepsValuesAndMarkTheBonusSteps)
         const std::string bonusText = isBonus ? NumberUtil::StringTrans(step->bonus, 3) : "";
         bonusLines += isBonus ? 1 : 0;
 
-        EXPECT_EQ(Split(comma[static_cast<size_t>(i)], ','),
-                  (std::vector<std::string>{head, std::to_string(level + 1), NumberUtil::StringTrans(g.vitality, 3),
-                                            NumberUtil::StringTrans(g.upgradeCost, 3), marker, bonusText}));
+        EXPECT_EQ(
+            Split(comma[static_cast<size_t>(i)], ','),
+            (std::vector<std::string>{head, std::to_string(level + 1), NumberUtil::StringTrans(g.vitality, 3),
+                                      NumberUtil::StringTrans(g.upgradeCost, 3), marker, bonusText}));
 
         const auto fields = Split(tab[static_cast<size_t>(i)], '\t');
         ASSERT_EQ(fields.size(), 9u) << tab[static_cast<size_t>(i)];
@@ -153,8 +153,10 @@ TEST(BalanceCalculatorTest, OutputNamesCarryTheCoralIdx)
     };
     const Case cases[] = {
         {7, "qx_balance_coral_007_tab.txt", "qx_balance_coral_007_comma.csv", "main_coral_level_cache_7.txt"},
-        {101, "qx_balance_coral_101_tab.txt", "qx_balance_coral_101_comma.csv", "main_coral_level_cache_101.txt"},
-        {1234, "qx_balance_coral_1234_tab.txt", "qx_balance_coral_1234_comma.csv", "main_coral_level_cache_1234.txt"},
+        {101, "qx_balance_coral_101_tab.txt", "qx_balance_coral_101_comma.csv",
+         "main_coral_level_cache_101.txt"},
+        {1234, "qx_balance_coral_1234_tab.txt", "qx_balance_coral_1234_comma.csv",
+         "main_coral_level_cache_1234.txt"},
     };
     const std::filesystem::path sheets = "/data/sheets";
     const std::filesystem::path content = "/src/content";
@@ -467,7 +469,8 @@ TEST(BalanceCalculatorTest, ASecondWholeRunReplacesOnlyTheFilesThatDifferFromIts
     std::filesystem::remove(fish);
     std::filesystem::remove(cache);
     dir.Write(std::filesystem::relative(fish, dir.path()).string(), changedFish);
-    dir.Write(std::filesystem::relative(cache, dir.path()).string(), cacheText.substr(0, cacheText.size() - 1));
+    dir.Write(std::filesystem::relative(cache, dir.path()).string(),
+              cacheText.substr(0, cacheText.size() - 1));
     std::map<std::filesystem::path, std::filesystem::path> witnesses;
     for (const auto& file : {fish, cache, stone})
     {
@@ -594,14 +597,16 @@ TEST(BalanceCalculatorTest, AForceStopDuringTheWholeRunEndsItAndWritesNothingUnf
         lumar::testing::TempDir dir;
         BalanceCalculator calculator(dir.path(), dir.path(), ContentWith(ThreeCorals()));
         bool stopped = false;
-        const bool ok = calculator.RunAll(2, [&]
-        {
-            if (!stopped && (!c.atFishCost || !calculator.fishCostLog.empty()))
-            {
-                stopped = true;
-                calculator.ForceStop();
-            }
-        });
+        const bool ok =
+            calculator.RunAll(2,
+                              [&]
+                              {
+                                  if (!stopped && (!c.atFishCost || !calculator.fishCostLog.empty()))
+                                  {
+                                      stopped = true;
+                                      calculator.ForceStop();
+                                  }
+                              });
         EXPECT_FALSE(ok) << c.name;
         EXPECT_TRUE(stopped) << c.name;
         EXPECT_FALSE(calculator.IsCoralsRunning()) << c.name;
@@ -625,16 +630,18 @@ TEST(BalanceCalculatorTest, AForceStopEndsAPooledCoralWhoseTextIsStillToMakeWith
     bool stopped = false;
     // One worker: it ends 901's level steps and goes on to 902's before anyone makes 901's text; the stop
     // comes at a pause of the stone on the calling thread.
-    const bool ok = calculator.RunCaches(2, [&]
-    {
-        if (stopped)
-            return;
-        const auto deadline = std::chrono::steady_clock::now() + 60s;
-        while (calculator.CoralLevelReached(902) < 2 && std::chrono::steady_clock::now() < deadline)
-            std::this_thread::sleep_for(1ms);
-        stopped = true;
-        calculator.ForceStop();
-    });
+    const bool ok = calculator.RunCaches(2,
+                                         [&]
+                                         {
+                                             if (stopped)
+                                                 return;
+                                             const auto deadline = std::chrono::steady_clock::now() + 60s;
+                                             while (calculator.CoralLevelReached(902) < 2 &&
+                                                    std::chrono::steady_clock::now() < deadline)
+                                                 std::this_thread::sleep_for(1ms);
+                                             stopped = true;
+                                             calculator.ForceStop();
+                                         });
 
     EXPECT_FALSE(ok);
     EXPECT_TRUE(stopped);
@@ -666,18 +673,20 @@ TEST(BalanceCalculatorTest, AStopWhileAPooledCoralsSheetsAreHalfWrittenLeavesNei
     // Two workers level 902 and 903 (about a million levels each) while 902's text goes into its files as
     // it is made: the stop comes once 902's sheet is partly written. Which of the others ended by then
     // depends on the machine (on a loaded one the thread making 901's one block may lag behind both).
-    const bool ok = calculator.RunCaches(3, [&]
-    {
-        if (stopped)
-            return;
-        halfWritten = std::filesystem::exists(part) && calculator.CoralLevelReached(902) < 1000000;
-        if (!halfWritten && std::chrono::steady_clock::now() < deadline)
-            return;
-        for (const int idx : {901, 903})
-            endedBefore[idx] = calculator.CoralState(idx) == BalanceCalculator::PROGRESS_STATE::FINISHED;
-        stopped = true;
-        calculator.ForceStop();
-    });
+    const bool ok = calculator.RunCaches(
+        3,
+        [&]
+        {
+            if (stopped)
+                return;
+            halfWritten = std::filesystem::exists(part) && calculator.CoralLevelReached(902) < 1000000;
+            if (!halfWritten && std::chrono::steady_clock::now() < deadline)
+                return;
+            for (const int idx : {901, 903})
+                endedBefore[idx] = calculator.CoralState(idx) == BalanceCalculator::PROGRESS_STATE::FINISHED;
+            stopped = true;
+            calculator.ForceStop();
+        });
 
     EXPECT_FALSE(ok);
     EXPECT_TRUE(stopped);

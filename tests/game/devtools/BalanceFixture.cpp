@@ -8,8 +8,8 @@ namespace ExpansionMap::DevtoolsTest
 
 CTableManager::TextLoader ContentWith(Overrides overrides)
 {
-    return [overrides = std::move(overrides),
-            content = CTableManager::DefaultTextLoader()](const std::string& path) -> std::optional<std::string>
+    return [overrides = std::move(overrides), content = CTableManager::DefaultTextLoader()](
+               const std::string& path) -> std::optional<std::string>
     {
         auto it = overrides.find(path);
         if (it == overrides.end())
@@ -22,7 +22,8 @@ CTableManager::TextLoader ContentWith(Overrides overrides)
 
 CTableManager::TextLoader ContentWithCachesFrom(const std::filesystem::path& cacheRoot)
 {
-    return [cacheRoot, content = CTableManager::DefaultTextLoader()](const std::string& path) -> std::optional<std::string>
+    return [cacheRoot, content = CTableManager::DefaultTextLoader()](
+               const std::string& path) -> std::optional<std::string>
     {
         if (path.find("level_cache") == std::string::npos)
             return content(path);

@@ -45,7 +45,8 @@ const char* kStoneBalance = R"([
 ])";
 const char* kCoral = R"([{"idx": 101, "tier": 1, "init_cost_value": 50, "init_cost_length": 2,
                          "init_vitality_value": 3, "init_vitality_length": 1, "visible": 1}])";
-const char* kCoralBalance = R"([{"tier": 1, "level": 1, "increase_rate": 1.1, "bonus_term": 25, "upgrade_ratio": 1.07}])";
+const char* kCoralBalance =
+    R"([{"tier": 1, "level": 1, "increase_rate": 1.1, "bonus_term": 25, "upgrade_ratio": 1.07}])";
 
 class GameFormulaTests : public ::testing::Test
 {
@@ -57,12 +58,14 @@ protected:
                                                  {"Table/main/main_coral", kCoral},
                                                  {"Table/main/main_coral_vitality_balance", kCoralBalance}};
         tables = std::make_unique<CTableManager>();
-        tables->SetTextLoader([files](const std::string& path) -> std::optional<std::string> {
-            auto it = files.find(path);
-            if (it == files.end())
-                return std::nullopt;
-            return it->second;
-        });
+        tables->SetTextLoader(
+            [files](const std::string& path) -> std::optional<std::string>
+            {
+                auto it = files.find(path);
+                if (it == files.end())
+                    return std::nullopt;
+                return it->second;
+            });
         tables->MakeCurrent();
         tables->Initialize(MAP_CODE::main);
         GameFormula::Initialize();
@@ -85,7 +88,8 @@ TEST_F(GameFormulaTests, UpgradeCostAddsTheCeilingOfStartTimesRateToTheN)
 {
     EXPECT_EQ(GameFormula::CalculateUpgradeCost(1.07f, BigInteger(100), BigInteger(), 1), BigInteger(107));
     EXPECT_EQ(GameFormula::CalculateUpgradeCost(1.07f, BigInteger(100), BigInteger(), 2), BigInteger(115));
-    EXPECT_EQ(GameFormula::CalculateUpgradeCost(1.07f, BigInteger(100), BigInteger(1000), 2), BigInteger(1115));
+    EXPECT_EQ(GameFormula::CalculateUpgradeCost(1.07f, BigInteger(100), BigInteger(1000), 2),
+              BigInteger(1115));
 }
 
 TEST_F(GameFormulaTests, RateIsRoundedHalfToEvenAfterTheFloatProduct)
@@ -134,7 +138,8 @@ TEST_F(GameFormulaTests, BalancedRatio)
 {
     EXPECT_EQ(GameFormula::GetBalancedRatio(7, 0, 10.0, 0.3, 0.25f), 1.0);
     EXPECT_DOUBLE_EQ(GameFormula::GetBalancedRatio(0, 5, 10.0, 0.3, 0.25f), 0.25);
-    EXPECT_NEAR(GameFormula::GetBalancedRatio(10, 5, 10.0, 0.5, 0.0f), std::log10(std::fabs(std::cos(1.0))), 1e-12);
+    EXPECT_NEAR(GameFormula::GetBalancedRatio(10, 5, 10.0, 0.5, 0.0f), std::log10(std::fabs(std::cos(1.0))),
+                1e-12);
 }
 
 TEST_F(GameFormulaTests, VitalityStepMultipliesAndRoundsUp)

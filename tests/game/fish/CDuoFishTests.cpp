@@ -76,7 +76,8 @@ protected:
     void Photograph(CFish& fish)
     {
         Watch({GAME_MESSAGE::FISH_UNLOCK_ACTION});
-        user->HandleMessage(GAME_MESSAGE::CHECK_DUO_FISH, MakeGameMessageArgs(&fish.gameObject(), fish.refFish()));
+        user->HandleMessage(GAME_MESSAGE::CHECK_DUO_FISH,
+                            MakeGameMessageArgs(&fish.gameObject(), fish.refFish()));
     }
     // The duo-photo progress reports, as (fish 1, fish 2).
     std::vector<std::pair<int, int>> Reports() const
@@ -124,7 +125,8 @@ TEST_P(CDuoFishDistance, PairsWithinTenUnitsIncludingTen)
 }
 
 INSTANTIATE_TEST_SUITE_P(Distances, CDuoFishDistance,
-                         ::testing::Values(DistanceCase{"Near", 3.0f, true}, DistanceCase{"ExactlyTen", 10.0f, true},
+                         ::testing::Values(DistanceCase{"Near", 3.0f, true},
+                                           DistanceCase{"ExactlyTen", 10.0f, true},
                                            DistanceCase{"JustOver", 10.01f, false}),
                          [](const auto& p) { return std::string(p.param.name); });
 

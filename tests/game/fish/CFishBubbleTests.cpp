@@ -249,7 +249,8 @@ TEST_F(HeartBubbleTest, PopupsAndTheCreationSceneHideTheBubblesWithTheirTimersSt
     user->HandleMessage(GAME_MESSAGE::START_CREATE_FISH);
     EXPECT_FALSE(bubble->gameObject().activeSelf());
     CFishCreationView::IsPlayCreationEffect = false;
-    user->HandleMessage(GAME_MESSAGE::FINISH_CREATE_FISH, MakeGameMessageArgs(static_cast<const RefFish*>(nullptr)));
+    user->HandleMessage(GAME_MESSAGE::FINISH_CREATE_FISH,
+                        MakeGameMessageArgs(static_cast<const RefFish*>(nullptr)));
     EXPECT_TRUE(bubble->gameObject().activeSelf());
 }
 
@@ -314,7 +315,9 @@ TEST_F(HeartBubbleTest, ACollectedBubblePaysStoneTapsRaisedForEveryOwnedCashFish
             {
                 FishTankSlot empty;
                 empty.refFishIdx = idx;
-                user->userData().GetFishManagement(USERDATA_TYPE::ORIGINAL)->fishInventory.fishes.push_back(empty);
+                user->userData()
+                    .GetFishManagement(USERDATA_TYPE::ORIGINAL)
+                    ->fishInventory.fishes.push_back(empty);
             }
         }
         user->userData().vitality.currentVitality = BigInteger();
@@ -335,7 +338,8 @@ TEST_F(HeartBubbleTest, ACollectedBubblePaysStoneTapsRaisedForEveryOwnedCashFish
                 EXPECT_EQ(GetGameMessageArg<MISSION_TYPE>(s.args, 0), MISSION_TYPE::TAP_FISH_COUNT);
                 EXPECT_EQ(GetGameMessageArg<int>(s.args, 1), 1);
             }
-        EXPECT_EQ(Count(GAME_MESSAGE::FISH_UNLOCK_ACTION), 5) << "by the fish, its class, family and movement, and in all";
+        EXPECT_EQ(Count(GAME_MESSAGE::FISH_UNLOCK_ACTION), 5)
+            << "by the fish, its class, family and movement, and in all";
         const std::string text = NumberUtil::StringTrans(reward, 3);
         ASSERT_EQ(floating.size(), 1u);
         EXPECT_EQ(floating[0].text, text);
@@ -436,7 +440,8 @@ TEST_F(HeartBubbleTest, TheBonusIsHeldInsideTheIntRangeAndANonNumberLeavesItAlon
         lumar::testing::LogCapture log;
         user->HandleMessage(GAME_MESSAGE::ADD_BUBBLE_BONUS, MakeGameMessageArgs(s.multiple));
         EXPECT_EQ(manager->bonus, s.bonus) << s.multiple;
-        EXPECT_EQ(log.Count(lumar::LogLevel::Warning, "not a number") > 0, std::isnan(s.multiple)) << s.multiple;
+        EXPECT_EQ(log.Count(lumar::LogLevel::Warning, "not a number") > 0, std::isnan(s.multiple))
+            << s.multiple;
     }
 }
 
@@ -525,7 +530,8 @@ TEST_F(HeartBubbleTest, AReleaseMissedWhileTheCameraIsOffDoesNotLeaveAHoveringPo
     Frames(1, 0.02f);
     CFishBubble* bubble = BubbleOf(fish);
     ASSERT_NE(bubble, nullptr);
-    const glm::vec2 onBubble(camera.WorldToScreenPoint(bubble->col->transform().TransformPoint(bubble->col->center())));
+    const glm::vec2 onBubble(
+        camera.WorldToScreenPoint(bubble->col->transform().TransformPoint(bubble->col->center())));
     const glm::vec2 away(5.0f, 5.0f);
 
     Input::QueueMouseButton(0, true, away);

@@ -146,9 +146,9 @@ TEST_F(CreationSceneTest, TheSceneRunsItsStepsInOrderAndHoldsTheFlagUntilItRepor
     ASSERT_FALSE(CFishCreationView::IsPlayCreationEffect);
 
     const std::vector<GAME_MESSAGE> expectedMessages{
-        GAME_MESSAGE::DISABLE_UI,         GAME_MESSAGE::START_CREATE_FISH,      GAME_MESSAGE::BTN_VIEW_ACTIVE,
-        GAME_MESSAGE::ENABLE_UI,          GAME_MESSAGE::CHECK_CONDITION_RATEUS, GAME_MESSAGE::KEEP_RESTORE_INAPP,
-        GAME_MESSAGE::BTN_VIEW_ACTIVE,    GAME_MESSAGE::FINISH_CREATE_FISH,
+        GAME_MESSAGE::DISABLE_UI,      GAME_MESSAGE::START_CREATE_FISH,      GAME_MESSAGE::BTN_VIEW_ACTIVE,
+        GAME_MESSAGE::ENABLE_UI,       GAME_MESSAGE::CHECK_CONDITION_RATEUS, GAME_MESSAGE::KEEP_RESTORE_INAPP,
+        GAME_MESSAGE::BTN_VIEW_ACTIVE, GAME_MESSAGE::FINISH_CREATE_FISH,
     };
     EXPECT_EQ(SentMessages(), expectedMessages);
     EXPECT_FALSE(GetGameMessageArg<bool>(sent[2].args, 0));
@@ -157,9 +157,9 @@ TEST_F(CreationSceneTest, TheSceneRunsItsStepsInOrderAndHoldsTheFlagUntilItRepor
     EXPECT_EQ(GetGameMessageArg<const RefFish*>(sent[7].args, 0), RefFish::Find(kLandFish));
 
     const std::vector<std::string> expectedCalls{
-        "disableFishPopup", "clearUI",        "saveTouchEnable", "creationMusic",     "autoRotateOn",
-        "setCameraFocus",   "rotateAutoOn",   "rotateAutoOff",   "fadeBackMusic",     "fishGetSound",
-        "restoreUI",        "autoRotateOff",  "setTargetDistance", "showPhoto",       "enableFishPopup",
+        "disableFishPopup", "clearUI",       "saveTouchEnable",   "creationMusic", "autoRotateOn",
+        "setCameraFocus",   "rotateAutoOn",  "rotateAutoOff",     "fadeBackMusic", "fishGetSound",
+        "restoreUI",        "autoRotateOff", "setTargetDistance", "showPhoto",     "enableFishPopup",
         "showNewFish",      "showFishGet",
     };
     EXPECT_EQ(calls, expectedCalls);

@@ -64,7 +64,8 @@ TEST_P(CFishBuy, ChargesTheCurrentCostOfHeartFishOnlyWhenUnlockedAndAffordable)
         Unlock(c.fish);
     const BigInteger cost = CFishManager::GetCurrentFishCost();
     ASSERT_GT(cost, BigInteger(0));
-    Vitality() = c.vitalityOverCost >= 0 ? cost + BigInteger(c.vitalityOverCost) : cost - BigInteger(-c.vitalityOverCost);
+    Vitality() = c.vitalityOverCost >= 0 ? cost + BigInteger(c.vitalityOverCost)
+                                         : cost - BigInteger(-c.vitalityOverCost);
     const BigInteger before = Vitality();
     int cellRefreshes = 0;
     view->callbackRefreshCurrentCells.Add(this, [&] { ++cellRefreshes; });
@@ -78,13 +79,13 @@ TEST_P(CFishBuy, ChargesTheCurrentCostOfHeartFishOnlyWhenUnlockedAndAffordable)
     EXPECT_EQ(Vitality(), charged ? before - cost : before);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, CFishBuy,
-                         ::testing::Values(BuyCase{"ExactCostIsEnough", kA, true, 0, true},
-                                           BuyCase{"OneShort", kA, true, -1, false},
-                                           BuyCase{"Locked", kA, false, 100, false},
-                                           BuyCase{"NotHeartIsFree", kPearlFish, true, -1, true},
-                                           BuyCase{"NotHeartStillNeedsTheUnlock", kPearlFish, false, 100, false}),
-                         [](const auto& p) { return std::string(p.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CFishBuy,
+    ::testing::Values(BuyCase{"ExactCostIsEnough", kA, true, 0, true},
+                      BuyCase{"OneShort", kA, true, -1, false}, BuyCase{"Locked", kA, false, 100, false},
+                      BuyCase{"NotHeartIsFree", kPearlFish, true, -1, true},
+                      BuyCase{"NotHeartStillNeedsTheUnlock", kPearlFish, false, 100, false}),
+    [](const auto& p) { return std::string(p.param.name); });
 
 TEST_F(CFishPurchaseTests, ABoughtFishIsOwnedPlacedAndLiveThroughTheCreationScene)
 {
@@ -156,13 +157,14 @@ TEST_P(CFishAddSaves, AFishAddedToTheRecordsIsSaved)
     EXPECT_EQ(user->dirtyflagToSave(), GetParam().saved);
 }
 
-INSTANTIATE_TEST_SUITE_P(Messages, CFishAddSaves,
-                         ::testing::Values(SaveCase{"Buy", GAME_MESSAGE::BUY_FISH, true},
-                                           SaveCase{"Add", GAME_MESSAGE::ADD_FISH, true},
-                                           SaveCase{"TestBuy", GAME_MESSAGE::TEST_BUY_FISH, true},
-                                           SaveCase{"AddToUserData", GAME_MESSAGE::ADD_FISH_TO_USERDATA, true},
-                                           SaveCase{"ArrivalSceneOnly", GAME_MESSAGE::PLAY_FISH_CREATION_SCENE, false}),
-                         [](const auto& p) { return std::string(p.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Messages, CFishAddSaves,
+    ::testing::Values(SaveCase{"Buy", GAME_MESSAGE::BUY_FISH, true},
+                      SaveCase{"Add", GAME_MESSAGE::ADD_FISH, true},
+                      SaveCase{"TestBuy", GAME_MESSAGE::TEST_BUY_FISH, true},
+                      SaveCase{"AddToUserData", GAME_MESSAGE::ADD_FISH_TO_USERDATA, true},
+                      SaveCase{"ArrivalSceneOnly", GAME_MESSAGE::PLAY_FISH_CREATION_SCENE, false}),
+    [](const auto& p) { return std::string(p.param.name); });
 
 TEST_F(CFishPurchaseTests, AMessageWithoutAFishRowIsLoggedAndIgnored)
 {
@@ -211,14 +213,15 @@ TEST_P(CFishAchievement, CollectFishThenTheClassCountOfTheOwnedFish)
     EXPECT_EQ(std::any_cast<int>(overwrite[0][1]), 2);
 }
 
-INSTANTIATE_TEST_SUITE_P(Classes, CFishAchievement,
-                         ::testing::Values(AchievementCase{"Bird", 1001, MISSION_TYPE::COLLECT_BIRD_COUNT},
-                                           AchievementCase{"Mammal", 1002, MISSION_TYPE::COLLECT_MAMMAL_COUNT},
-                                           AchievementCase{"Actinopterygii", 1003, MISSION_TYPE::COLLECT_ACTINOPTERYGII_COUNT},
-                                           AchievementCase{"Chondrichthyes", 1020, MISSION_TYPE::COLLECT_CHONDRICHTYES_COUNT},
-                                           AchievementCase{"Cephalopoda", 1041, MISSION_TYPE::COLLECT_CEPHALOPOD_COUNT},
-                                           AchievementCase{"Scyphozoa", 1008, MISSION_TYPE::COLLECT_SCYPHOZOA_COUNT}),
-                         [](const auto& p) { return std::string(p.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Classes, CFishAchievement,
+    ::testing::Values(AchievementCase{"Bird", 1001, MISSION_TYPE::COLLECT_BIRD_COUNT},
+                      AchievementCase{"Mammal", 1002, MISSION_TYPE::COLLECT_MAMMAL_COUNT},
+                      AchievementCase{"Actinopterygii", 1003, MISSION_TYPE::COLLECT_ACTINOPTERYGII_COUNT},
+                      AchievementCase{"Chondrichthyes", 1020, MISSION_TYPE::COLLECT_CHONDRICHTYES_COUNT},
+                      AchievementCase{"Cephalopoda", 1041, MISSION_TYPE::COLLECT_CEPHALOPOD_COUNT},
+                      AchievementCase{"Scyphozoa", 1008, MISSION_TYPE::COLLECT_SCYPHOZOA_COUNT}),
+    [](const auto& p) { return std::string(p.param.name); });
 
 TEST_F(CFishPurchaseTests, ClassNoneSendsOnlyTheCollectMessage)
 {
@@ -295,10 +298,11 @@ class CFishPackagePercents : public CFishPurchaseTests, public ::testing::WithPa
 TEST_P(CFishPackagePercents, ARowWhosePercentIsOutOfRangeIsLeftOut)
 {
     const PercentCase& c = GetParam();
-    UseTables({{"Table/common/shop_package_reward",
-                R"([{"shop_idx": 1, "reward_type": "CHARACTER", "reward_idx": 1001, "vitality_increase": )" +
-                    std::to_string(c.vitalityIncrease) + R"(, "discount_fish": )" + std::to_string(c.discountFish) +
-                    R"(},
+    UseTables(
+        {{"Table/common/shop_package_reward",
+          R"([{"shop_idx": 1, "reward_type": "CHARACTER", "reward_idx": 1001, "vitality_increase": )" +
+              std::to_string(c.vitalityIncrease) + R"(, "discount_fish": )" + std::to_string(c.discountFish) +
+              R"(},
                     {"shop_idx": 2, "reward_type": "CHARACTER", "reward_idx": 1002, "vitality_increase": 150,
                      "discount_fish": 10}])"}});
     Hold(Original(), kA, 1);
@@ -310,15 +314,14 @@ TEST_P(CFishPackagePercents, ARowWhosePercentIsOutOfRangeIsLeftOut)
     EXPECT_GE(CFishManager::GetPurchaseCost(3), BigInteger(0));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Rows, CFishPackagePercents,
-    ::testing::Values(PercentCase{"InRange", 200, 50, 3.0f, 0.45f, 0},
-                      PercentCase{"FullDiscountIsAllowed", 100, 100, 1.5f, 0.0f, 0},
-                      PercentCase{"DiscountOver100", 100, 150, 1.5f, 0.9f, 1},
-                      PercentCase{"NegativeDiscount", 100, -20, 1.5f, 0.9f, 1},
-                      PercentCase{"ZeroBonusWouldWipeIncome", 0, 0, 1.5f, 0.9f, 1},
-                      PercentCase{"NegativeBonus", -50, 150, 1.5f, 0.9f, 2}),
-    [](const auto& p) { return std::string(p.param.name); });
+INSTANTIATE_TEST_SUITE_P(Rows, CFishPackagePercents,
+                         ::testing::Values(PercentCase{"InRange", 200, 50, 3.0f, 0.45f, 0},
+                                           PercentCase{"FullDiscountIsAllowed", 100, 100, 1.5f, 0.0f, 0},
+                                           PercentCase{"DiscountOver100", 100, 150, 1.5f, 0.9f, 1},
+                                           PercentCase{"NegativeDiscount", 100, -20, 1.5f, 0.9f, 1},
+                                           PercentCase{"ZeroBonusWouldWipeIncome", 0, 0, 1.5f, 0.9f, 1},
+                                           PercentCase{"NegativeBonus", -50, 150, 1.5f, 0.9f, 2}),
+                         [](const auto& p) { return std::string(p.param.name); });
 
 TEST_F(CFishPurchaseTests, PurchaseCostIsTheFormulaTimesTheBoosterAndThePackageDiscount)
 {
@@ -460,7 +463,8 @@ TEST_P(CFishConfirmToInventory, TakesOutOnlyAPositiveQuantityTheTankHolds)
 {
     Own(Original(), kA, 3);
     Copy();
-    Send(GAME_MESSAGE::CONFIRM_FISH_TO_INVENTORY, MakeGameMessageArgs(&Row(kA), &CopyTank(), GetParam().quantity));
+    Send(GAME_MESSAGE::CONFIRM_FISH_TO_INVENTORY,
+         MakeGameMessageArgs(&Row(kA), &CopyTank(), GetParam().quantity));
     EXPECT_EQ(CopyTank().GetFishCount(kA), 3 - GetParam().placed);
     EXPECT_EQ(Copy().fishInventory.GetFishCount(kA), 3) << "taken-out units stay owned";
     EXPECT_EQ(deployed.size(), GetParam().placed > 0 ? 1u : 0u);
@@ -585,7 +589,8 @@ TEST_F(CFishTankPurchaseTests, SuccessAddsAndActivatesTheTankAndStoresUnsavedPla
     onSuccess();
     EXPECT_TRUE(Original().tankInventory.Exists(2));
     EXPECT_EQ(Original().tankInventory.refCurrentTankIdx, 2);
-    EXPECT_EQ(Original().tankInventory.Find(1)->GetFishCount(kA), 2) << "the unsaved placement became the saved record";
+    EXPECT_EQ(Original().tankInventory.Find(1)->GetFishCount(kA), 2)
+        << "the unsaved placement became the saved record";
     ASSERT_NE(user->userData().GetFishManagement(USERDATA_TYPE::COPY), nullptr);
     EXPECT_TRUE(Copy().tankInventory.Exists(2)) << "a fresh copy of the new record";
     EXPECT_TRUE(user->dirtyflagToSave());

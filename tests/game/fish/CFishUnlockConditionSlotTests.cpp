@@ -105,7 +105,8 @@ TEST_F(CFishUnlockConditionSlotTests, TheCheckSpriteComesFromTheAtlasAtItsNative
     slot->Refresh(taps);
     EXPECT_EQ(asked, "IC_Check");
     EXPECT_EQ(image->sprite(), &check);
-    EXPECT_EQ(image->gameObject().GetComponent<lumar::ui::RectTransform>()->sizeDelta(), glm::vec2(40.0f, 32.0f));
+    EXPECT_EQ(image->gameObject().GetComponent<lumar::ui::RectTransform>()->sizeDelta(),
+              glm::vec2(40.0f, 32.0f));
 }
 
 TEST_F(CFishUnlockConditionSlotTests, ALineWithoutItsChildrenOrAtlasStillRefreshes)

@@ -28,7 +28,10 @@ using T = FISH_UNLOCK_CONDITION_TYPE;
 std::string Conditions()
 {
     const auto row = [](int fish, const char* type, int amount)
-    { return nlohmann::json{{"service", 1}, {"unlock_fish_id", fish}, {"amount", amount}, {"condition_type", type}}; };
+    {
+        return nlohmann::json{
+            {"service", 1}, {"unlock_fish_id", fish}, {"amount", amount}, {"condition_type", type}};
+    };
     return nlohmann::json::array({row(1001, "ICEBERG_LEVEL", 3), row(1002, "ICEBERG_LEVEL", 5),
                                   row(1001, "TOTAL_TAP_COUNT", 2), row(1004, "TOTAL_TAP_COUNT", 3)})
         .dump();
@@ -115,13 +118,11 @@ TEST_F(CFishUnlockManagerTests, FoundFishAreThoseWithAMatchingConditionAndAllCon
         std::vector<int> found;
     };
     const Case cases[] = {
-        {2, 5, false, {}},
-        {3, 1, false, {}},           // 1001 still needs a tap
-        {3, 2, false, {1001}},       // table order of first rows
-        {5, 2, false, {1001, 1002}}, //
-        {5, 0, false, {1002}},
-        {5, 3, true, {1001, 1004}},  // 1002 has no tap condition: never looked at
-        {0, 3, true, {1004}},        // 1001 has no stored stone level
+        {2, 5, false, {}},           {3, 1, false, {}},          // 1001 still needs a tap
+        {3, 2, false, {1001}},                                   // table order of first rows
+        {5, 2, false, {1001, 1002}},                             //
+        {5, 0, false, {1002}},       {5, 3, true, {1001, 1004}}, // 1002 has no tap condition: never looked at
+        {0, 3, true, {1004}},                                    // 1001 has no stored stone level
     };
     for (const Case& c : cases)
     {
@@ -132,7 +133,8 @@ TEST_F(CFishUnlockManagerTests, FoundFishAreThoseWithAMatchingConditionAndAllCon
         else
             report = Stone(c.stoneLevel);
         const std::vector<int> found = CFishUnlockManager::FindUnlockFishes(report, Management());
-        EXPECT_EQ(found, c.found) << "stone " << c.stoneLevel << ", taps " << c.taps << ", tap report " << c.reportTap;
+        EXPECT_EQ(found, c.found) << "stone " << c.stoneLevel << ", taps " << c.taps << ", tap report "
+                                  << c.reportTap;
         EXPECT_EQ(std::count(found.begin(), found.end(), 1003), 0) << "a fish without rows is never found";
     }
 }
@@ -193,7 +195,8 @@ TEST_F(CFishUnlockManagerTests, UnlockingTheHiddenTargetForcesANewTargetBeforeTh
         targetAtAnnouncement.clear();
         Target().ChangeHiddenFish(c.target);
         UnlockActionSender::SendStoneLevel(5);
-        EXPECT_EQ(CountSent(GAME_MESSAGE::FORCE_CHANGE_HIDDEN_FISH_TARGET), 0) << "not before the announcement";
+        EXPECT_EQ(CountSent(GAME_MESSAGE::FORCE_CHANGE_HIDDEN_FISH_TARGET), 0)
+            << "not before the announcement";
         driver.Step(1);
         EXPECT_EQ(CountSent(GAME_MESSAGE::FORCE_CHANGE_HIDDEN_FISH_TARGET), c.forced);
         ASSERT_EQ(targetAtAnnouncement.size(), 1u);

@@ -100,15 +100,20 @@ TEST_F(CFishUnlockUtilTests, EveryConditionTypeReadsWithItsArguments)
         {Fish(T::SHARE_FISH_PHOTO, 3, 1001), "Share a photo: Pebble Penguin (2/3)"},
         {Fish(T::TAKE_FISH_VIDEO, 3, 1001), "Record a video: Pebble Penguin (2/3)"},
         {Fish(T::SHARE_FISH_VIDEO, 3, 1001), "Share a video: Pebble Penguin (2/3)"},
-        {OnBooster(Fish(T::TAKE_FISH_PHOTO_ON_BOOSTER, 3, 1008), 1), "Photograph during Warm Tide: Moon Jelly (2/3)"},
+        {OnBooster(Fish(T::TAKE_FISH_PHOTO_ON_BOOSTER, 3, 1008), 1),
+         "Photograph during Warm Tide: Moon Jelly (2/3)"},
         {OnBooster(Fish(T::SHARE_FISH_PHOTO_ON_BOOSTER, 3, 1008), 2),
          "Share a photo during Gentle Current: Moon Jelly (2/3)"},
         {OnBooster(Object(T::TAKE_OBJECT_PHOTO_ON_BOOSTER, 4, 202), 3),
          "Photograph during Snow Swirl: Old Lighthouse (2/4)"},
-        {OnBooster(Object(T::SHARE_OBJECT_PHOTO_ON_BOOSTER, 4, 1), 4), "Share a photo during Great Tide: Lumen Stone (2/4)"},
-        {OnBooster(Fish(T::TAKE_FISH_VIDEO_ON_BOOSTER, 3, 1020), 1), "Record during Warm Tide: Pup Dogfish (2/3)"},
-        {OnBooster(Fish(T::SHARE_FISH_VIDEO_ON_BOOSTER, 3, 1020), 1), "Share a video during Warm Tide: Pup Dogfish (2/3)"},
-        {OnBooster(Object(T::TAKE_OBJECT_VIDEO_ON_BOOSTER, 3, 102), 1), "Record during Warm Tide: Brain Coral (2/3)"},
+        {OnBooster(Object(T::SHARE_OBJECT_PHOTO_ON_BOOSTER, 4, 1), 4),
+         "Share a photo during Great Tide: Lumen Stone (2/4)"},
+        {OnBooster(Fish(T::TAKE_FISH_VIDEO_ON_BOOSTER, 3, 1020), 1),
+         "Record during Warm Tide: Pup Dogfish (2/3)"},
+        {OnBooster(Fish(T::SHARE_FISH_VIDEO_ON_BOOSTER, 3, 1020), 1),
+         "Share a video during Warm Tide: Pup Dogfish (2/3)"},
+        {OnBooster(Object(T::TAKE_OBJECT_VIDEO_ON_BOOSTER, 3, 102), 1),
+         "Record during Warm Tide: Brain Coral (2/3)"},
         {OnBooster(Object(T::SHARE_OBJECT_VIDEO_ON_BOOSTER, 3, 102), 1),
          "Share a video during Warm Tide: Brain Coral (2/3)"},
         {Row(T::COMPLETE_ACHIEVEMENT_COUNT, 5), "Complete 5 goals (2/5)"},
@@ -123,7 +128,8 @@ TEST_F(CFishUnlockUtilTests, EveryConditionTypeReadsWithItsArguments)
         {Row(T::SOCIAL_FRIEND_COUNT, 5), "Have 5 friends online (2/5)"},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(CFishUnlockUtil::GetConditionTextWithProgress(c.row, 2), c.text) << EnumName(c.row.condition_type);
+        EXPECT_EQ(CFishUnlockUtil::GetConditionTextWithProgress(c.row, 2), c.text)
+            << EnumName(c.row.condition_type);
 }
 
 TEST_F(CFishUnlockUtilTests, TypesWithoutATextShowNoUsableText)
@@ -197,8 +203,8 @@ TEST_F(CFishUnlockUtilTests, ObjectNamesAreTheStoneThenACoralThenAPhotoObject)
         int objectId;
         std::string key;
     };
-    for (const Case& c : {Case{1, "stone_name"}, Case{101, "coral_name_sea_fan"}, Case{203, "photo_object_whale_bones"},
-                          Case{0, ""}, Case{999, ""}})
+    for (const Case& c : {Case{1, "stone_name"}, Case{101, "coral_name_sea_fan"},
+                          Case{203, "photo_object_whale_bones"}, Case{0, ""}, Case{999, ""}})
         EXPECT_EQ(CFishUnlockUtil::GetObjectNameTextCode(c.objectId), c.key) << c.objectId;
 }
 

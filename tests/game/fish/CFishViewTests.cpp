@@ -168,11 +168,13 @@ using M = FISH_MOVEMENT_TYPE;
 using Tab = FISH_MOVEMENT_TYPE_UI_CATEGORY;
 INSTANTIATE_TEST_SUITE_P(
     Tabs, FishUtilMovement,
-    ::testing::Values(MovementCase{"Land", Tab::LAND, {M::Land, M::Land_Fly, M::Land_Fly_Surface, M::Land_Ocean, M::Land_Surface}},
-                      MovementCase{"Surface", Tab::SURFACE, {M::Land_Fly_Surface, M::Land_Surface, M::Ocean_Surface}},
-                      MovementCase{"Ocean", Tab::OCEAN, {M::Ocean, M::Land_Ocean, M::Ocean_Surface}},
-                      MovementCase{"Fly", Tab::FLY, {M::Land_Fly, M::Land_Fly_Surface}},
-                      MovementCase{"Unknown", static_cast<Tab>(9), {}}),
+    ::testing::Values(
+        MovementCase{
+            "Land", Tab::LAND, {M::Land, M::Land_Fly, M::Land_Fly_Surface, M::Land_Ocean, M::Land_Surface}},
+        MovementCase{"Surface", Tab::SURFACE, {M::Land_Fly_Surface, M::Land_Surface, M::Ocean_Surface}},
+        MovementCase{"Ocean", Tab::OCEAN, {M::Ocean, M::Land_Ocean, M::Ocean_Surface}},
+        MovementCase{"Fly", Tab::FLY, {M::Land_Fly, M::Land_Fly_Surface}},
+        MovementCase{"Unknown", static_cast<Tab>(9), {}}),
     [](const auto& p) { return std::string(p.param.name); });
 
 TEST(FakeGravityTests, LaunchesFortyFiveDegreesUpAndThePullGrowsEachFrame)

@@ -75,8 +75,9 @@ TEST_F(CHiddenFishManagerTests, CandidatesAreTheLockedLineupFishInTableOrderWith
 
 TEST_F(CHiddenFishManagerTests, TheRollPicksTheFirstFishWhoseRunningSumReachesIt)
 {
-    UseTables({{"Table/main/main_fish", FishTest::FishTableWith({{1037, {true, 0.5f}}, {1038, {true, 0.25f}},
-                                                                  {1039, {true, 0.25f}}})}});
+    UseTables(
+        {{"Table/main/main_fish",
+          FishTest::FishTableWith({{1037, {true, 0.5f}}, {1038, {true, 0.25f}}, {1039, {true, 0.25f}}})}});
     const std::vector<const RefFish*> fishes{RefFish::Find(1037), RefFish::Find(1038), RefFish::Find(1039)};
     const auto sums = CHiddenFishSelector::RunningSums(fishes);
     ASSERT_EQ(sums.size(), 3u);
@@ -240,7 +241,7 @@ TEST_F(CHiddenFishManagerTests, AShuffleNeedsThePingAnswerTheCoolTimeOverAndTheV
     {
         const char* what;
         bool answers;
-        int remain;       // seconds of cool time left
+        int remain; // seconds of cool time left
         bool synchronised;
         bool watched;
         bool videoShown;

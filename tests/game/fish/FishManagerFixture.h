@@ -98,8 +98,10 @@ protected:
     void Watch(std::initializer_list<GAME_MESSAGE> messages)
     {
         for (GAME_MESSAGE message : messages)
-            user->RegisterMessageHandler(message, [this, message](const GameMessageArgs& args)
-                                         { sent.push_back({message, args}); });
+            user->RegisterMessageHandler(message,
+                                         [this, message](const GameMessageArgs& args) {
+                                             sent.push_back({message, args});
+                                         });
     }
     std::vector<GameMessageArgs> ArgsOf(GAME_MESSAGE message) const
     {
@@ -117,7 +119,10 @@ protected:
             user->userData().MakeTempData();
         return *user->userData().GetFishManagement(USERDATA_TYPE::COPY);
     }
-    FishTank& ActiveTank(FishManagement& management) { return *management.tankInventory.GetCurrentActivatedTank(); }
+    FishTank& ActiveTank(FishManagement& management)
+    {
+        return *management.tankInventory.GetCurrentActivatedTank();
+    }
     // Owned and placed in the activated tank of the record.
     void Own(FishManagement& management, int idx, int count)
     {
@@ -125,7 +130,10 @@ protected:
             management.CreateNewFish(Row(idx));
     }
     // Owned, not placed.
-    void Hold(FishManagement& management, int idx, int count) { ASSERT_TRUE(management.fishInventory.Add(Row(idx), count).ok()); }
+    void Hold(FishManagement& management, int idx, int count)
+    {
+        ASSERT_TRUE(management.fishInventory.Add(Row(idx), count).ok());
+    }
 
     static const RefFish& Row(int idx)
     {

@@ -91,9 +91,14 @@ const char* kShippedFiles[] = {
 };
 
 constexpr GAME_MESSAGE kRecorded[] = {
-    GAME_MESSAGE::DISABLE_UI,          GAME_MESSAGE::ENABLE_UI,         GAME_MESSAGE::START_CREATE_FISH,
-    GAME_MESSAGE::FINISH_CREATE_FISH,  GAME_MESSAGE::BTN_VIEW_ACTIVE,   GAME_MESSAGE::KEEP_RESTORE_INAPP,
-    GAME_MESSAGE::CHECK_CONDITION_RATEUS, GAME_MESSAGE::INCREASE_ACHIEVEMENT_ACTION,
+    GAME_MESSAGE::DISABLE_UI,
+    GAME_MESSAGE::ENABLE_UI,
+    GAME_MESSAGE::START_CREATE_FISH,
+    GAME_MESSAGE::FINISH_CREATE_FISH,
+    GAME_MESSAGE::BTN_VIEW_ACTIVE,
+    GAME_MESSAGE::KEEP_RESTORE_INAPP,
+    GAME_MESSAGE::CHECK_CONDITION_RATEUS,
+    GAME_MESSAGE::INCREASE_ACHIEVEMENT_ACTION,
     GAME_MESSAGE::FISH_UNLOCK_ACTION,
 };
 
@@ -131,9 +136,10 @@ void FishSceneTest::SetUp()
     user = &lumar::GameObject::Create("User")->AddComponent<CUser>();
     user->Initialize(CUser::Account{});
     for (GAME_MESSAGE message : kRecorded)
-        user->RegisterMessageHandler(message, [this, message](const GameMessageArgs& args) {
-            sent.push_back({message, args});
-        });
+        user->RegisterMessageHandler(message,
+                                     [this, message](const GameMessageArgs& args) {
+                                         sent.push_back({message, args});
+                                     });
     auto* poolObject = lumar::GameObject::Create("FishPools");
     pools = &poolObject->AddComponent<CFishResourceManager>();
     pools->Initialize(5, "");

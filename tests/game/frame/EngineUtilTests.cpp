@@ -62,7 +62,8 @@ TEST_F(EngineUtilTests, FindByNameReachesInactiveChildrenOnlyWhenAsked)
     EXPECT_EQ(EngineUtil::FindComponentInChildWithName<Marker>(root, "hidden", false), nullptr);
     EXPECT_EQ(&EngineUtil::FindComponentInChildWithName<Marker>(root, "hidden", true)->gameObject(), b);
     EXPECT_EQ(EngineUtil::FindComponentInChildWithName<Marker>(root, "nobody", true), nullptr);
-    EXPECT_THROW(EngineUtil::FindComponentInChildWithName<Marker>(nullptr, "hidden", true), std::invalid_argument);
+    EXPECT_THROW(EngineUtil::FindComponentInChildWithName<Marker>(nullptr, "hidden", true),
+                 std::invalid_argument);
     EXPECT_THROW(EngineUtil::FindComponentInChildWithName<Marker>(root, "", true), std::invalid_argument);
 }
 
@@ -109,8 +110,8 @@ TEST_F(EngineUtilTests, ObjectCreationAndSettersTolerateAMissingObject)
 {
     EXPECT_EQ(OBJCreator::CreateObject(nullptr, &root->transform()), nullptr);
     EXPECT_EQ(OBJCreator::SetScale(nullptr, glm::vec3(2.0f)), nullptr);
-    Marker* copy = OBJCreator::CreateObject<Marker>(a, &root->transform(), true, glm::vec3(1, 2, 3), glm::vec3(2.0f),
-                                                    glm::quat(1, 0, 0, 0));
+    Marker* copy = OBJCreator::CreateObject<Marker>(a, &root->transform(), true, glm::vec3(1, 2, 3),
+                                                    glm::vec3(2.0f), glm::quat(1, 0, 0, 0));
     ASSERT_NE(copy, nullptr);
     EXPECT_EQ(copy->transform().parent(), &root->transform());
     EXPECT_EQ(copy->transform().localPosition(), glm::vec3(1, 2, 3));

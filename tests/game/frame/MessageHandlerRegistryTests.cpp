@@ -18,10 +18,12 @@ TEST(MessageHandlerRegistryTests, HandlersRunInRegistrationOrderWithTheSameArgum
     const GameMessageArgs* seen[3] = {};
     for (int i = 0; i < 3; ++i)
     {
-        registry.RegisterMessageHandler(GAME_MESSAGE::POST_CREATE_USER, [&, i](const GameMessageArgs& args) {
-            calls.push_back("h" + std::to_string(i));
-            seen[i] = &args;
-        });
+        registry.RegisterMessageHandler(GAME_MESSAGE::POST_CREATE_USER,
+                                        [&, i](const GameMessageArgs& args)
+                                        {
+                                            calls.push_back("h" + std::to_string(i));
+                                            seen[i] = &args;
+                                        });
     }
     const GameMessageArgs args = MakeGameMessageArgs(7);
     registry.HandleMessage(GAME_MESSAGE::POST_CREATE_USER, args);
@@ -36,18 +38,24 @@ TEST(MessageHandlerRegistryTests, MessageSentByAHandlerIsDispatchedCompletelyBef
     std::vector<std::string> calls;
     registry.RegisterMessageHandler(GAME_MESSAGE::POST_CREATE_USER,
                                     [&](const GameMessageArgs&) { calls.push_back("post:1"); });
-    registry.RegisterMessageHandler(GAME_MESSAGE::POST_CREATE_USER, [&](const GameMessageArgs&) {
-        calls.push_back("post:2");
-        registry.HandleMessage(GAME_MESSAGE::CHECK_TIMING_CONTROL, EmptyGameMessageArgs());
-        registry.HandleMessage(GAME_MESSAGE::MAILBOX_GETLIST, EmptyGameMessageArgs());
-    });
+    registry.RegisterMessageHandler(
+        GAME_MESSAGE::POST_CREATE_USER,
+        [&](const GameMessageArgs&)
+        {
+            calls.push_back("post:2");
+            registry.HandleMessage(GAME_MESSAGE::CHECK_TIMING_CONTROL, EmptyGameMessageArgs());
+            registry.HandleMessage(GAME_MESSAGE::MAILBOX_GETLIST, EmptyGameMessageArgs());
+        });
     registry.RegisterMessageHandler(GAME_MESSAGE::POST_CREATE_USER,
                                     [&](const GameMessageArgs&) { calls.push_back("post:3"); });
-    registry.RegisterMessageHandler(GAME_MESSAGE::CHECK_TIMING_CONTROL, [&](const GameMessageArgs&) {
-        calls.push_back("timing");
-        // A nested send from inside a nested send runs first as well.
-        registry.HandleMessage(GAME_MESSAGE::NEXT_TIMING_CONTROL, EmptyGameMessageArgs());
-    });
+    registry.RegisterMessageHandler(GAME_MESSAGE::CHECK_TIMING_CONTROL,
+                                    [&](const GameMessageArgs&)
+                                    {
+                                        calls.push_back("timing");
+                                        // A nested send from inside a nested send runs first as well.
+                                        registry.HandleMessage(GAME_MESSAGE::NEXT_TIMING_CONTROL,
+                                                               EmptyGameMessageArgs());
+                                    });
     registry.RegisterMessageHandler(GAME_MESSAGE::NEXT_TIMING_CONTROL,
                                     [&](const GameMessageArgs&) { calls.push_back("next"); });
     registry.RegisterMessageHandler(GAME_MESSAGE::MAILBOX_GETLIST,
@@ -62,13 +70,17 @@ TEST(MessageHandlerRegistryTests, HandlerRegisteredDuringADispatchRunsFromTheNex
     MessageHandlerRegistry registry;
     int late = 0;
     bool registered = false;
-    registry.RegisterMessageHandler(GAME_MESSAGE::SCREEN_TAP, [&](const GameMessageArgs&) {
-        if (!registered)
-        {
-            registered = true;
-            registry.RegisterMessageHandler(GAME_MESSAGE::SCREEN_TAP, [&](const GameMessageArgs&) { ++late; });
-        }
-    });
+    registry.RegisterMessageHandler(GAME_MESSAGE::SCREEN_TAP,
+                                    [&](const GameMessageArgs&)
+                                    {
+                                        if (!registered)
+                                        {
+                                            registered = true;
+                                            registry.RegisterMessageHandler(GAME_MESSAGE::SCREEN_TAP,
+                                                                            [&](const GameMessageArgs&)
+                                                                            { ++late; });
+                                        }
+                                    });
     registry.HandleMessage(GAME_MESSAGE::SCREEN_TAP, EmptyGameMessageArgs());
     EXPECT_EQ(late, 0);
     registry.HandleMessage(GAME_MESSAGE::SCREEN_TAP, EmptyGameMessageArgs());
@@ -80,10 +92,12 @@ TEST(MessageHandlerRegistryTests, HandlerRemovedDuringADispatchStillRunsInThatDi
     MessageHandlerRegistry registry;
     int second = 0;
     MessageHandlerRegistry::HandlerId secondId = 0;
-    registry.RegisterMessageHandler(GAME_MESSAGE::SCREEN_TAP, [&](const GameMessageArgs&) {
-        registry.UnregisterMessageHandler(GAME_MESSAGE::SCREEN_TAP, secondId);
-    });
-    secondId = registry.RegisterMessageHandler(GAME_MESSAGE::SCREEN_TAP, [&](const GameMessageArgs&) { ++second; });
+    registry.RegisterMessageHandler(GAME_MESSAGE::SCREEN_TAP,
+                                    [&](const GameMessageArgs&) {
+                                        registry.UnregisterMessageHandler(GAME_MESSAGE::SCREEN_TAP, secondId);
+                                    });
+    secondId =
+        registry.RegisterMessageHandler(GAME_MESSAGE::SCREEN_TAP, [&](const GameMessageArgs&) { ++second; });
     registry.HandleMessage(GAME_MESSAGE::SCREEN_TAP, EmptyGameMessageArgs());
     EXPECT_EQ(second, 1);
     registry.HandleMessage(GAME_MESSAGE::SCREEN_TAP, EmptyGameMessageArgs());
@@ -112,12 +126,15 @@ TEST(MessageHandlerRegistryTests, ExceptionInAHandlerEndsTheDispatchAndReachesTh
 {
     MessageHandlerRegistry registry;
     int after = 0;
-    registry.RegisterMessageHandler(GAME_MESSAGE::ARTIFACT_TAP, [](const GameMessageArgs& args) {
-        // Reading the float as an int is a type error.
-        (void)GetGameMessageArg<int>(args, 0);
-    });
+    registry.RegisterMessageHandler(GAME_MESSAGE::ARTIFACT_TAP,
+                                    [](const GameMessageArgs& args)
+                                    {
+                                        // Reading the float as an int is a type error.
+                                        (void)GetGameMessageArg<int>(args, 0);
+                                    });
     registry.RegisterMessageHandler(GAME_MESSAGE::ARTIFACT_TAP, [&](const GameMessageArgs&) { ++after; });
-    EXPECT_THROW(registry.HandleMessage(GAME_MESSAGE::ARTIFACT_TAP, MakeGameMessageArgs(1.5f)), std::bad_any_cast);
+    EXPECT_THROW(registry.HandleMessage(GAME_MESSAGE::ARTIFACT_TAP, MakeGameMessageArgs(1.5f)),
+                 std::bad_any_cast);
     EXPECT_EQ(after, 0);
 }
 
@@ -127,8 +144,8 @@ TEST(MessageHandlerRegistryTests, ArgumentsKeepTheirTypesAndEnumerationsAreNotBa
     {
         OWN_VITALITY = 2,
     };
-    const GameMessageArgs args = MakeGameMessageArgs(MISSION_TYPE_LIKE::OWN_VITALITY, 5, 2L, true,
-                                                     std::string("key"));
+    const GameMessageArgs args =
+        MakeGameMessageArgs(MISSION_TYPE_LIKE::OWN_VITALITY, 5, 2L, true, std::string("key"));
     EXPECT_EQ(GetGameMessageArg<MISSION_TYPE_LIKE>(args, 0), MISSION_TYPE_LIKE::OWN_VITALITY);
     EXPECT_THROW((void)GetGameMessageArg<int>(args, 0), std::bad_any_cast);
     EXPECT_EQ(GetGameMessageArg<int>(args, 1), 5);

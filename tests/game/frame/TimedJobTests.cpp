@@ -27,9 +27,9 @@ protected:
 
     std::shared_ptr<CEffectAsyncJob> Job(const std::string& label, float duration, lumar::GameObject* object)
     {
-        return std::make_shared<CEffectAsyncJob>(
-            [this, label](EFFECT_TYPE, lumar::GameObject*) { fired.push_back(label); }, duration,
-            static_cast<EFFECT_TYPE>(0), object);
+        return std::make_shared<CEffectAsyncJob>([this, label](EFFECT_TYPE, lumar::GameObject*)
+                                                 { fired.push_back(label); },
+                                                 duration, static_cast<EFFECT_TYPE>(0), object);
     }
 
     lumar::TestDriver driver{0.1f};
@@ -79,7 +79,8 @@ TEST_F(CAsyncJobTests, JobAddedByACallbackWaitsForTheNextFrame)
 {
     lumar::GameObject* object = lumar::GameObject::Create("object");
     auto chained = std::make_shared<CEffectAsyncJob>(
-        [this, object](EFFECT_TYPE, lumar::GameObject*) {
+        [this, object](EFFECT_TYPE, lumar::GameObject*)
+        {
             fired.push_back("outer");
             manager->Add(Job("inner", -1.0f, object)); // due at once
         },
@@ -100,7 +101,8 @@ protected:
         object->SetActive(false);
         timer = &object->AddComponent<CObjectTimer>();
         timer->duration = 1.0f;
-        timer->callbackFinished = [this](lumar::GameObject* obj) {
+        timer->callbackFinished = [this](lumar::GameObject* obj)
+        {
             ++calls;
             lastObject = obj;
         };

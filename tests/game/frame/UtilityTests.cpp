@@ -78,13 +78,10 @@ TEST(UtilityTests, HexToColorTable)
         glm::u8vec4 color;
     };
     const Case cases[] = {
-        {"#FF8000", {255, 128, 0, 255}},
-        {"#11223344", {17, 34, 51, 68}},
-        {"0xff8000", {255, 128, 0, 255}},
-        {"FF8000F", {255, 128, 0, 255}}, // 7 characters: no alpha
-        {"#FFF", {255, 255, 255, 255}},  // too short: opaque white
-        {"", {255, 255, 255, 255}},
-        {"#GG0000", {255, 255, 255, 255}}, // not hex: opaque white
+        {"#FF8000", {255, 128, 0, 255}},     {"#11223344", {17, 34, 51, 68}},
+        {"0xff8000", {255, 128, 0, 255}},    {"FF8000F", {255, 128, 0, 255}},   // 7 characters: no alpha
+        {"#FFF", {255, 255, 255, 255}},                                         // too short: opaque white
+        {"", {255, 255, 255, 255}},          {"#GG0000", {255, 255, 255, 255}}, // not hex: opaque white
         {"#112233ZZ", {255, 255, 255, 255}},
     };
     for (const Case& c : cases)
@@ -155,12 +152,16 @@ TEST(UtilityTests, TestIdFileIsOwnerOnlyAndReadBack)
     lumar::Application::SetPersistentDataPath(folder);
     EXPECT_EQ(Utility::GetTestID(), "");
     // A file left with wide permissions becomes owner-only when written.
-    { std::ofstream(folder / "testid.txt") << "old"; }
+    {
+        std::ofstream(folder / "testid.txt") << "old";
+    }
     std::filesystem::permissions(folder / "testid.txt", std::filesystem::perms::all);
     const std::string id = Utility::GenerateTestID("");
     EXPECT_EQ(id.rfind("test_", 0), 0u);
     EXPECT_EQ(Utility::GetTestID(), id);
-    struct stat info{};
+    struct stat info
+    {
+    };
     ASSERT_EQ(::stat((folder / "testid.txt").c_str(), &info), 0);
     EXPECT_EQ(info.st_mode & 0777, 0600);
     EXPECT_EQ(Utility::GenerateTestID("given"), "given");
@@ -216,7 +217,8 @@ TEST(TimeUtilTests, ConvertToStringType1Table)
     };
     for (const Case& c : cases)
     {
-        EXPECT_EQ(TimeUtil::ConvertToStringType1(lumar::compat::TimeSpan::FromSeconds(c.seconds)), c.text) << c.seconds;
+        EXPECT_EQ(TimeUtil::ConvertToStringType1(lumar::compat::TimeSpan::FromSeconds(c.seconds)), c.text)
+            << c.seconds;
     }
 }
 
@@ -261,7 +263,8 @@ TEST(RuntimeClientOptionTests, CreateKeepsDefaultsForMissingKeysAndForMalformedT
          defaults.send_error_interval},
         {R"({"send_error": 1})", defaults.debug_log, defaults.error_log, defaults.test_ad, 1,
          defaults.send_error_interval},
-        {R"({"debug_log":0,"error_log":2,"test_ad":1,"send_error":0,"send_error_interval":300})", 0, 2, 1, 0, 300},
+        {R"({"debug_log":0,"error_log":2,"test_ad":1,"send_error":0,"send_error_interval":300})", 0, 2, 1, 0,
+         300},
         {"{not json", defaults.debug_log, defaults.error_log, defaults.test_ad, defaults.send_error,
          defaults.send_error_interval},
         {"[1, 2]", defaults.debug_log, defaults.error_log, defaults.test_ad, defaults.send_error,
@@ -285,7 +288,8 @@ TEST(JsonManagerTests, RoundTripAndPrettyIndentOfFourBlanks)
     RuntimeClientOption option = RuntimeClientOption::Defaults(false);
     option.send_error = 1;
     const std::string compact = JsonManager::Serialize(option, false);
-    EXPECT_EQ(compact, R"({"debug_log":0,"error_log":0,"test_ad":0,"send_error":1,"send_error_interval":60})");
+    EXPECT_EQ(compact,
+              R"({"debug_log":0,"error_log":0,"test_ad":0,"send_error":1,"send_error_interval":60})");
     EXPECT_EQ(JsonManager::Deserialize<RuntimeClientOption>(compact).send_error, 1);
     const std::string pretty = JsonManager::Serialize(option, true);
     EXPECT_NE(pretty.find("\n    \"debug_log\": 0"), std::string::npos);

@@ -42,16 +42,20 @@ public:
         driver.Step(1, 0.001f);
         manager->Initialize();
         manager->add_error_callback(
-            [this](const Protocol::Result& result, const CApiRequest& request) { failures.push_back({result, request.uri}); });
+            [this](const Protocol::Result& result, const CApiRequest& request) {
+                failures.push_back({result, request.uri});
+            });
     }
 
     // A request whose success callback records its uri and the response text.
-    CApiRequest Request(const std::string& uri, CApiRequest::REQUEST_OWNER owner = CApiRequest::REQUEST_OWNER::SYSTEM,
+    CApiRequest Request(const std::string& uri,
+                        CApiRequest::REQUEST_OWNER owner = CApiRequest::REQUEST_OWNER::SYSTEM,
                         std::string body = R"({"dbid":"rhfsrnzu"})")
     {
         CApiRequest request(uri, owner);
         request.SetPostData(std::move(body));
-        request.SetCallback([this, uri](const std::string& response) { successes.push_back(uri + " " + response); });
+        request.SetCallback([this, uri](const std::string& response)
+                            { successes.push_back(uri + " " + response); });
         return request;
     }
 

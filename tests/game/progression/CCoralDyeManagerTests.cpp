@@ -36,7 +36,8 @@ protected:
         BuildCoralRoot();
         CCoralDyeManager::Hooks().findCoralRoot = [this] { return &coralRoot->transform(); };
         CCoralDyeManager::Hooks().saveTouchEnable = [this] { camera.push_back("save"); };
-        CCoralDyeManager::Hooks().setCameraFocus = [this](lumar::Transform& target, const CoralCameraFocus& focus)
+        CCoralDyeManager::Hooks().setCameraFocus =
+            [this](lumar::Transform& target, const CoralCameraFocus& focus)
         {
             camera.push_back("focus");
             focusTarget = &target;
@@ -64,9 +65,12 @@ protected:
             lumar::GameObject* coral = lumar::GameObject::Create(row.resource, &coralRoot->transform());
             for (int p = 0; p < kPieces; ++p)
             {
-                lumar::GameObject* piece = lumar::GameObject::Create("piece_" + std::to_string(p + 1), &coral->transform());
+                lumar::GameObject* piece =
+                    lumar::GameObject::Create("piece_" + std::to_string(p + 1), &coral->transform());
                 piece->transform().SetLocalPosition({static_cast<float>(p), 0.0f, 0.0f});
-                lumar::GameObject::Create("pivot", &piece->transform())->transform().SetLocalPosition({0, 2, 0});
+                lumar::GameObject::Create("pivot", &piece->transform())
+                    ->transform()
+                    .SetLocalPosition({0, 2, 0});
                 lumar::GameObject* mesh = lumar::GameObject::Create("mesh", &piece->transform());
                 mesh->transform().SetLocalPosition({0.0f, 0.5f, 0.0f});
             }
@@ -86,7 +90,10 @@ protected:
     void Start() { Dyes().CreateUserCoralDyes(user->userData().coralDyeInventory); }
     void Own(int idx, int bonusCount) { user->userData().corals.emplace_back(idx, 1, bonusCount); }
 
-    lumar::GameObject& CoralObject(int idx) { return coralRoot->transform().Find(RefCoral::Find(idx)->resource)->gameObject(); }
+    lumar::GameObject& CoralObject(int idx)
+    {
+        return coralRoot->transform().Find(RefCoral::Find(idx)->resource)->gameObject();
+    }
     lumar::GameObject& Mesh(int idx, int piece)
     {
         return *GroupOf(idx).groups.at(static_cast<std::size_t>(piece)).obj_mesh.get();
@@ -124,11 +131,8 @@ TEST_F(CCoralDyeManagerTests, AnOwnedCoralShowsOnePieceMorePerBonusStep)
         std::vector<bool> shown;
     };
     const Case cases[] = {
-        {0, {true, false, false}},
-        {1, {true, true, false}},
-        {2, {true, true, true}},
-        {3, {true, true, true}},
-        {9, {true, true, true}},
+        {0, {true, false, false}}, {1, {true, true, false}}, {2, {true, true, true}},
+        {3, {true, true, true}},   {9, {true, true, true}},
     };
     Start();
     for (const Case& c : cases)
@@ -242,7 +246,8 @@ TEST_F(CCoralDyeManagerTests, ABonusStepRevealsTheNextPieceOrFliesToARandomOneBe
             EXPECT_EQ(focusTarget, &Mesh(101, c.revealed).transform()) << where;
         else
             EXPECT_EQ(focusTarget->gameObject().name(), "mesh") << where;
-        EXPECT_EQ(EffectTargets(GAME_MESSAGE::GEN_EFFECT_POOL_CORALBUY), std::vector<lumar::Transform*>{focusTarget})
+        EXPECT_EQ(EffectTargets(GAME_MESSAGE::GEN_EFFECT_POOL_CORALBUY),
+                  std::vector<lumar::Transform*>{focusTarget})
             << where;
         std::vector<bool> expected;
         for (int p = 0; p < kPieces; ++p)
@@ -252,14 +257,14 @@ TEST_F(CCoralDyeManagerTests, ABonusStepRevealsTheNextPieceOrFliesToARandomOneBe
     }
 }
 
-
 // A flight while another is under way: the touch setting is remembered once (the first flight's), and
 // the camera comes back once, three seconds after the last flight.
 TEST_F(CCoralDyeManagerTests, AFlightDuringAnotherKeepsTheFirstTouchSettingAndReturnsOnceAfterTheLast)
 {
     Own(101, 0);
     Start();
-    auto bonusFlight = [this] {
+    auto bonusFlight = [this]
+    {
         CCoralManager::Find(101)->bonusCount += 1;
         user->HandleMessage(GAME_MESSAGE::CORAL_BUNUSUP_EFFECT, MakeGameMessageArgs(RefCoral::Find(101)));
     };
@@ -302,7 +307,8 @@ TEST_F(CCoralDyeManagerTests, SetsThatAreMissingOrBuiltTwiceAreLoggedAndChangeNo
                               std::to_string(user->userData().coralDyeInventory.currentDyeRefId)));
     EXPECT_EQ(Shown(101), (std::vector<bool>{true, false, false}));
     // Built now, it shares the coral objects with the first set.
-    user->HandleMessage(GAME_MESSAGE::BUY_CORAL_SET, MakeGameMessageArgs(user->userData().coralDyeInventory.currentDyeRefId));
+    user->HandleMessage(GAME_MESSAGE::BUY_CORAL_SET,
+                        MakeGameMessageArgs(user->userData().coralDyeInventory.currentDyeRefId));
     EXPECT_EQ(coralRoot->GetComponents<CCoralDye>().size(), 2u);
 }
 

@@ -42,15 +42,21 @@ protected:
         ProgressionFixture::SetUp();
         UseTables({{"Table/main/main_formula", ProgressionTest::FormulaWith({{"coral_maxLevel", kMax}})},
                    {"Table/main/main_coral_unlock_condition", kConditions}});
-        CCoralManager::Hooks().refreshCell = [this](const std::any& cell) { refreshedCells.push_back(std::any_cast<int>(cell)); };
-        CCoralManager::Hooks().showCellBonus = [this](const std::any&, const BonusCellParam& p) { cellBonuses.push_back(p.bonus); };
-        CCoralManager::Hooks().onCoralBonusUpResult = [this](const BigInteger& bonus, const std::string& icon) {
+        CCoralManager::Hooks().refreshCell = [this](const std::any& cell)
+        { refreshedCells.push_back(std::any_cast<int>(cell)); };
+        CCoralManager::Hooks().showCellBonus = [this](const std::any&, const BonusCellParam& p)
+        { cellBonuses.push_back(p.bonus); };
+        CCoralManager::Hooks().onCoralBonusUpResult = [this](const BigInteger& bonus, const std::string& icon)
+        {
             toasts.push_back(bonus);
             toastIcon = icon;
         };
-        CCoralManager::Hooks().playEffectSound = [this](std::string_view sound) { sounds.emplace_back(sound); };
-        CCoralManager::Hooks().onCoralLifeCoralResult = [this](const BigInteger& income) { payments.push_back(income); };
-        CCoralManager::Hooks().onRefreshCoralLifeTimeProgress = [this](int, float progress) { progress_ = progress; };
+        CCoralManager::Hooks().playEffectSound = [this](std::string_view sound)
+        { sounds.emplace_back(sound); };
+        CCoralManager::Hooks().onCoralLifeCoralResult = [this](const BigInteger& income)
+        { payments.push_back(income); };
+        CCoralManager::Hooks().onRefreshCoralLifeTimeProgress = [this](int, float progress)
+        { progress_ = progress; };
     }
     void TearDown() override
     {
@@ -77,10 +83,14 @@ protected:
         return user->userData().corals.back();
     }
     const RefCoral* Row(int idx) { return RefCoral::Find(idx); }
-    void Buy(int idx, int cell = 7) { user->HandleMessage(GAME_MESSAGE::BUY_CORAL, MakeGameMessageArgs(Row(idx), std::any(cell))); }
+    void Buy(int idx, int cell = 7)
+    {
+        user->HandleMessage(GAME_MESSAGE::BUY_CORAL, MakeGameMessageArgs(Row(idx), std::any(cell)));
+    }
     void LevelUp(int idx, int levels, int cell = 7)
     {
-        user->HandleMessage(GAME_MESSAGE::LEVELUP_CORAL, MakeGameMessageArgs(Row(idx), levels, std::any(cell)));
+        user->HandleMessage(GAME_MESSAGE::LEVELUP_CORAL,
+                            MakeGameMessageArgs(Row(idx), levels, std::any(cell)));
     }
     int StoredProgress(FISH_UNLOCK_CONDITION_TYPE type, int coral)
     {
@@ -110,8 +120,7 @@ TEST_F(CCoralManagerTests, BuyingFollowsTheUnlockConditions)
     };
     const Case cases[] = {
         {101, 1, CCoralManager::STATE::UNLOCK}, // no condition rows
-        {102, 9, CCoralManager::STATE::LOCK},
-        {102, 10, CCoralManager::STATE::UNLOCK},
+        {102, 9, CCoralManager::STATE::LOCK},   {102, 10, CCoralManager::STATE::UNLOCK},
         {103, 500, CCoralManager::STATE::LOCK}, // a fish count has no progress here
         {104, 1, CCoralManager::STATE::UNLOCK},
     };
@@ -136,7 +145,8 @@ TEST_F(CCoralManagerTests, BuyingFollowsTheUnlockConditions)
             EXPECT_EQ(CCoralManager::GetCoralLevel(c.coral), 1) << where;
             EXPECT_EQ(GetGameMessageArg<int>(ArgsOf(GAME_MESSAGE::BUY_AFTER_CORAL)[0], 0), c.coral) << where;
             const GameMessageArgs achievement = ArgsOf(GAME_MESSAGE::INCREASE_ACHIEVEMENT_ACTION).at(0);
-            EXPECT_EQ(GetGameMessageArg<MISSION_TYPE>(achievement, 0), MISSION_TYPE::SUM_CORAL_LEVEL) << where;
+            EXPECT_EQ(GetGameMessageArg<MISSION_TYPE>(achievement, 0), MISSION_TYPE::SUM_CORAL_LEVEL)
+                << where;
             EXPECT_EQ(GetGameMessageArg<int>(achievement, 1), 1) << where;
             EXPECT_EQ(StoredProgress(FISH_UNLOCK_CONDITION_TYPE::UNLOCK_CORAL, c.coral), 1) << where;
         }
@@ -187,7 +197,8 @@ TEST_F(CCoralManagerTests, LevelUpsChargeThePriceOfTheLevelsAndClampAtTheMaximum
         EXPECT_EQ(after.GetUpgradeCost(), expected.GetUpgradeCost()) << where;
         EXPECT_EQ(Vitality(), start - price) << where;
         ASSERT_EQ(CountSent(GAME_MESSAGE::INCREASE_ACHIEVEMENT_ACTION), 1) << where;
-        EXPECT_EQ(GetGameMessageArg<int>(ArgsOf(GAME_MESSAGE::INCREASE_ACHIEVEMENT_ACTION)[0], 1), c.gained) << where;
+        EXPECT_EQ(GetGameMessageArg<int>(ArgsOf(GAME_MESSAGE::INCREASE_ACHIEVEMENT_ACTION)[0], 1), c.gained)
+            << where;
         EXPECT_EQ(CountSent(GAME_MESSAGE::CORAL_LEVELUP_EFFECT), 1) << where;
         EXPECT_EQ(StoredProgress(FISH_UNLOCK_CONDITION_TYPE::CORAL_LEVEL, 101), c.start + c.gained) << where;
     }
@@ -273,7 +284,8 @@ TEST_F(CCoralManagerTests, ALongFramePaysOnceAndTheTimerStartsAgain)
     ASSERT_EQ(m.corals.size(), 2u);
     EXPECT_EQ(m.corals[0]->name(), "coral_101");
     const BigInteger income = CCoralManager::GetCoralValueAll();
-    EXPECT_EQ(income, CCoralManager::Find(101)->GetCurrentVitality() + CCoralManager::Find(102)->GetCurrentVitality());
+    EXPECT_EQ(income, CCoralManager::Find(101)->GetCurrentVitality() +
+                          CCoralManager::Find(102)->GetCurrentVitality());
     EXPECT_EQ(CCoralManager::GetMaxFishLiveCount(), Row(101)->add_fish_count + Row(102)->add_fish_count);
     Vitality() = BigInteger();
     lumar::Time::SetTimeScale(0.0f); // the tick runs on unscaled time
@@ -320,10 +332,13 @@ TEST_F(CCoralManagerTests, TheRebuildStartsFromTheNearestCacheLineAtOrBelowTheSa
     CCoralBalanceManager::MakeCoralUpgrade(at21, 21);
     const BigInteger marked = at21.GetCurrentVitality() * 2;
     const std::string cache =
-        RefBalanceCache::ToLine(RefBalanceCache::Make(1, Row(101)->initialVitality, Row(101)->initialCost, 10, 0)) + "\n" +
-        RefBalanceCache::ToLine(RefBalanceCache::Make(21, marked, at21.GetUpgradeCost(), at21.growth->nextBonusLevel,
-                                                      at21.growth->takenBonusLevel)) + "\n" +
-        RefBalanceCache::ToLine(RefBalanceCache::Make(41, BigInteger(1), BigInteger(1), 50, 40)) + "\n";
+        RefBalanceCache::ToLine(
+            RefBalanceCache::Make(1, Row(101)->initialVitality, Row(101)->initialCost, 10, 0)) +
+        "\n" +
+        RefBalanceCache::ToLine(RefBalanceCache::Make(
+            21, marked, at21.GetUpgradeCost(), at21.growth->nextBonusLevel, at21.growth->takenBonusLevel)) +
+        "\n" + RefBalanceCache::ToLine(RefBalanceCache::Make(41, BigInteger(1), BigInteger(1), 50, 40)) +
+        "\n";
     UseTables({{"Table/main/main_formula", ProgressionTest::FormulaWith({{"coral_maxLevel", kMax}})},
                {"Table/main/main_coral_level_cache_101", cache}});
     Coral expected = at21;

@@ -64,8 +64,14 @@ protected:
         stone.growth.UpdateBalanceVersion(GameFormula::balance_version());
         user->userData().UpdateStone(stone);
     }
-    void LevelUp(int levels) { user->HandleMessage(GAME_MESSAGE::STONE_LEVELUP, MakeGameMessageArgs(levels, std::any(1))); }
-    void LevelUpTest(int levels) { user->HandleMessage(GAME_MESSAGE::STONE_LEVELUP_TEST, MakeGameMessageArgs(levels)); }
+    void LevelUp(int levels)
+    {
+        user->HandleMessage(GAME_MESSAGE::STONE_LEVELUP, MakeGameMessageArgs(levels, std::any(1)));
+    }
+    void LevelUpTest(int levels)
+    {
+        user->HandleMessage(GAME_MESSAGE::STONE_LEVELUP_TEST, MakeGameMessageArgs(levels));
+    }
     int Stored(FISH_UNLOCK_CONDITION_TYPE type)
     {
         for (const UnlockAction& a : user->userData().unlockManagement.unlockProgress.actions)
@@ -73,7 +79,10 @@ protected:
                 return a.progress;
         return -1;
     }
-    int Count(const std::string& event) const { return static_cast<int>(std::count(events.begin(), events.end(), event)); }
+    int Count(const std::string& event) const
+    {
+        return static_cast<int>(std::count(events.begin(), events.end(), event));
+    }
 
     CStoneManager* manager = nullptr;
     std::vector<int> levelsReported;
@@ -93,7 +102,8 @@ TEST_F(CStoneManagerTests, ATapEarnsTheStoneValueAndCountsOnceUnlessTapsAreIgnor
     EXPECT_EQ(CStoneManager::GetStoneValue(), StoneRecord().GetCurrentVitality() * 2.0f);
     EXPECT_EQ(Stored(FISH_UNLOCK_CONDITION_TYPE::TOTAL_TAP_COUNT), 1);
     ASSERT_EQ(CountSent(GAME_MESSAGE::INCREASE_ACHIEVEMENT_ACTION), 1);
-    EXPECT_EQ(GetGameMessageArg<MISSION_TYPE>(ArgsOf(GAME_MESSAGE::INCREASE_ACHIEVEMENT_ACTION)[0], 0), MISSION_TYPE::TAP_COUNT);
+    EXPECT_EQ(GetGameMessageArg<MISSION_TYPE>(ArgsOf(GAME_MESSAGE::INCREASE_ACHIEVEMENT_ACTION)[0], 0),
+              MISSION_TYPE::TAP_COUNT);
     EXPECT_EQ(Count("tap animation"), 1);
 
     user->HandleMessage(GAME_MESSAGE::IGNORE_TAP_INPUT);
@@ -172,7 +182,8 @@ TEST_F(CStoneManagerTests, LevelUpsChargeThePriceClampAtTheMaximumAndReportTheNe
     EXPECT_TRUE(sent.empty());
 }
 
-TEST_F(CStoneManagerTests, CrossingAnEvolutionLevelEvolvesOnceExpandsTheMapAndRestoresTheScreensAfterSevenSeconds)
+TEST_F(CStoneManagerTests,
+       CrossingAnEvolutionLevelEvolvesOnceExpandsTheMapAndRestoresTheScreensAfterSevenSeconds)
 {
     const RefStone& row = *RefStone::FindDefault();
     StoneAt(row.evolution_level_1 - 5);
@@ -292,16 +303,18 @@ TEST_F(CStoneManagerTests, VisibilityChangesAreSentOnceEachWayAndTheFaceTimerKee
 {
     std::vector<bool> answers;
     bool visible = true;
-    CStoneManager::Hooks().castTowardStone = [&](const lumar::Transform&) -> std::optional<bool> { return visible; };
+    CStoneManager::Hooks().castTowardStone = [&](const lumar::Transform&) -> std::optional<bool>
+    { return visible; };
     std::vector<float> faces;
     std::vector<int> faceNumbers;
-    CStoneManager::Hooks().playAnimationRandomFace = [&](int n) {
+    CStoneManager::Hooks().playAnimationRandomFace = [&](int n)
+    {
         faces.push_back(lumar::Time::time());
         faceNumbers.push_back(n);
     };
     Manager();
-    user->RegisterMessageHandler(GAME_MESSAGE::CHANGE_STONE_LOOKING,
-                                 [&](const GameMessageArgs& args) { answers.push_back(GetGameMessageArg<bool>(args, 0)); });
+    user->RegisterMessageHandler(GAME_MESSAGE::CHANGE_STONE_LOOKING, [&](const GameMessageArgs& args)
+                                 { answers.push_back(GetGameMessageArg<bool>(args, 0)); });
     EXPECT_FALSE(CStoneManager::IsStoneLooking());
     driver.AdvanceTime(3.0f, 0.5f);
     EXPECT_TRUE(answers.empty()); // no stone transform known yet

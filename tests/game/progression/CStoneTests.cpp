@@ -27,7 +27,8 @@ namespace
 lumar::anim::Animator& AddAnimator(lumar::GameObject& object, std::initializer_list<const char*> triggers,
                                    std::initializer_list<const char*> bools = {})
 {
-    nlohmann::ordered_json json = {{"name", "test"}, {"parameters", nlohmann::ordered_json::array()},
+    nlohmann::ordered_json json = {{"name", "test"},
+                                   {"parameters", nlohmann::ordered_json::array()},
                                    {"layers", {{{"name", "Base Layer"}, {"states", {{{"name", "Idle"}}}}}}}};
     for (const char* t : triggers)
         json["parameters"].push_back({{"name", t}, {"type", "trigger"}});
@@ -93,7 +94,8 @@ TEST_F(CStoneTests, FacesPlayTheirTriggersAndOtherNumbersPlayNothing)
         int number;
         const char* trigger; // nullptr: none
     };
-    const Case cases[] = {{1, "random01"}, {2, "random02"}, {3, "random03"}, {0, nullptr}, {4, nullptr}, {-1, nullptr}};
+    const Case cases[] = {{1, "random01"}, {2, "random02"}, {3, "random03"},
+                          {0, nullptr},    {4, nullptr},    {-1, nullptr}};
     CStone* stone = CStone::Create(user->userData().stone, stoneRoot->transform());
     auto& playback = faceAnimator->playback();
     for (const Case& c : cases)
@@ -256,8 +258,9 @@ TEST_F(CStoneTalkTests, WhenTheStoneIsOutOfViewTheBubbleHidesAndNoLineComesUntil
         bool shown;  // a line was shown since the step before
     };
     const Step steps[] = {
-        {10.0f, -1, false, true}, {11.0f, 0, true, false}, {12.0f, 0, false, false}, {20.0f, -1, false, false},
-        {25.0f, 1, false, false}, {26.0f, 1, false, false}, {30.0f, -1, false, true},
+        {10.0f, -1, false, true},  {11.0f, 0, true, false},  {12.0f, 0, false, false},
+        {20.0f, -1, false, false}, {25.0f, 1, false, false}, {26.0f, 1, false, false},
+        {30.0f, -1, false, true},
     };
     for (const Step& s : steps)
     {

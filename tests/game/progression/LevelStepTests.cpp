@@ -56,7 +56,8 @@ TEST_F(LevelStepTests, TenLevelsAtOnceEqualTenSingleLevelsInPriceAndState)
         {
             const BigInteger price = CCoralBalanceManager::GetUpgradeCost(byOnes, refCoral(), 1);
             sumOfOnes = i == 0 ? price : sumOfOnes + price;
-            bonusOfOnes = bonusOfOnes + CCoralBalanceManager::MakeCoralUpgrade(byOnes, byOnes.level + 1)->bonus;
+            bonusOfOnes =
+                bonusOfOnes + CCoralBalanceManager::MakeCoralUpgrade(byOnes, byOnes.level + 1)->bonus;
         }
         EXPECT_EQ(CCoralBalanceManager::Step(byTen, refCoral(), start, 10).price, priceOfTen) << where;
         const BonusCellParam ten = *CCoralBalanceManager::MakeCoralUpgrade(byTen, start + 10);
@@ -100,17 +101,20 @@ TEST_F(LevelStepTests, EveryLevelEqualsTheFormulasAppliedOneLevelAtATime)
     {
         ASSERT_TRUE(CCoralBalanceManager::MakeCoralUpgrade(stepped, level));
         reference.IncreaseLevel(1);
-        reference.UpdateCost(GameFormula::CoralUpgradeCost(reference.GetUpgradeCost(), refCoral().initialCost, tier, level));
+        reference.UpdateCost(
+            GameFormula::CoralUpgradeCost(reference.GetUpgradeCost(), refCoral().initialCost, tier, level));
         if (level == reference.growth->nextBonusLevel)
         {
             std::string error;
             ASSERT_TRUE(CCoralBalanceManager::TakeBonus(reference, refCoral(), level, error));
-            reference.growth->UpdateNextBonus(level + RefVitalityBalance::Find(BalanceTableUtil::OBJECT_TYPE::coral, tier, level)->bonus_term);
+            reference.growth->UpdateNextBonus(
+                level +
+                RefVitalityBalance::Find(BalanceTableUtil::OBJECT_TYPE::coral, tier, level)->bonus_term);
         }
         else
         {
-            reference.UpdateLifeValue(GameFormula::CalculateVitalityEx(BalanceTableUtil::OBJECT_TYPE::coral, tier, level,
-                                                                       reference.GetCurrentVitality()));
+            reference.UpdateLifeValue(GameFormula::CalculateVitalityEx(
+                BalanceTableUtil::OBJECT_TYPE::coral, tier, level, reference.GetCurrentVitality()));
         }
         ASSERT_EQ(stepped.GetUpgradeCost(), reference.GetUpgradeCost()) << level;
         ASSERT_EQ(stepped.GetCurrentVitality(), reference.GetCurrentVitality()) << level;
@@ -135,7 +139,8 @@ TEST(LevelStepMathTests, KeptSquaringsGiveBigIntegerPowBitForBit)
     for (int base : {10000, 10700, 10500, 12345})
     {
         const LevelStepMath::PowerTable table{BigInteger(base)};
-        for (int power : {0, 1, 2, 3, 10, 1000, 1001, 3000, 4095, 4096, 4097, 65535, 65536, 100000, 131071, 199999})
+        for (int power :
+             {0, 1, 2, 3, 10, 1000, 1001, 3000, 4095, 4096, 4097, 65535, 65536, 100000, 131071, 199999})
             EXPECT_EQ(table.Pow(power), BigInteger::Pow(BigInteger(base), power)) << base << "^" << power;
     }
 }
@@ -157,7 +162,8 @@ TEST_F(LevelStepTests, ABonusLevelSetsTheValueToAShareOfTheCostAndMovesTheMarks)
     const BigInteger before = coral.GetCurrentVitality();
     const BonusCellParam p = *CCoralBalanceManager::MakeCoralUpgrade(coral, 10);
     const RefVitalityBalance& row = *RefVitalityBalance::Find(BalanceTableUtil::OBJECT_TYPE::coral, 1, 10);
-    const double ratio = GameFormula::GetBalancedRatio(10, row.bonus_term, row.log_base, row.frequency, row.min_c);
+    const double ratio =
+        GameFormula::GetBalancedRatio(10, row.bonus_term, row.log_base, row.frequency, row.min_c);
     const BigInteger expected = BigInteger::MultiplyCeil(coral.GetUpgradeCost(), ratio);
     EXPECT_EQ(coral.GetCurrentVitality(), expected);
     EXPECT_EQ(p.oldLPT, before);
@@ -178,7 +184,8 @@ TEST_F(LevelStepTests, ABonusLevelSetsTheValueToAShareOfTheCostAndMovesTheMarks)
 
 TEST_F(LevelStepTests, AStepNeverPassesTheLevelCap)
 {
-    UseTables({{"Table/main/main_formula", ProgressionTest::FormulaWith({{"coral_maxLevel", 60}, {"stone_maxLevel", 60}})}});
+    UseTables({{"Table/main/main_formula",
+                ProgressionTest::FormulaWith({{"coral_maxLevel", 60}, {"stone_maxLevel", 60}})}});
     const int max = GameFormula::coral_maxLevel();
     Coral coral = CoralAt(max - 2);
     CCoralBalanceManager::MakeCoralUpgrade(coral, max + 50);

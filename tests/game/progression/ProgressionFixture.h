@@ -69,9 +69,10 @@ protected:
     void Watch(std::initializer_list<GAME_MESSAGE> messages)
     {
         for (GAME_MESSAGE message : messages)
-            user->RegisterMessageHandler(message, [this, message](const GameMessageArgs& args) {
-                sent.push_back({message, args});
-            });
+            user->RegisterMessageHandler(message,
+                                         [this, message](const GameMessageArgs& args) {
+                                             sent.push_back({message, args});
+                                         });
     }
     int CountSent(GAME_MESSAGE message) const
     {

@@ -69,9 +69,8 @@ TEST_F(UnlockActionTests, OneStoneTapStoresTheTapCountOnceBeforeLaterHandlersLoo
     Attach<CActionManager>();
     Attach<CStoneManager>();
     int seenByLaterHandler = -1;
-    user->RegisterMessageHandler(GAME_MESSAGE::FISH_UNLOCK_ACTION, [&](const GameMessageArgs&) {
-        seenByLaterHandler = StoredOf(T::TOTAL_TAP_COUNT).at(0)->progress;
-    });
+    user->RegisterMessageHandler(GAME_MESSAGE::FISH_UNLOCK_ACTION, [&](const GameMessageArgs&)
+                                 { seenByLaterHandler = StoredOf(T::TOTAL_TAP_COUNT).at(0)->progress; });
     user->HandleMessage(GAME_MESSAGE::SCREEN_TAP);
     EXPECT_EQ(StoredOf(T::TOTAL_TAP_COUNT).at(0)->progress, 1);
     EXPECT_EQ(seenByLaterHandler, 1);
@@ -128,7 +127,8 @@ TEST_F(UnlockActionTests, TheLaunchCountIsRaisedOnlyForALaunchFromANotificationA
         int saved;
         int reported;
     };
-    for (const Case& c : {Case{false, 0, 0}, Case{true, 0, 1}, Case{true, 4, 5}, Case{true, 2147483647, 2147483647}})
+    for (const Case& c :
+         {Case{false, 0, 0}, Case{true, 0, 1}, Case{true, 4, 5}, Case{true, 2147483647, 2147483647}})
     {
         CRunAppUnlockActionManager::LaunchedByLocalNotification() = [&] { return c.fromNotification; };
         lumar::GameObject::Destroy(&user->gameObject());
@@ -160,7 +160,9 @@ TEST_F(UnlockActionTests, TheIdleTimeIsReportedUnlessEveryFishItCouldUnlockIsAlr
     for (const Case& c : cases)
     {
         Stored().clear();
-        UnlockActionSender::Hooks().findUnlockFishes = [&](const UnlockAction& action, const FishUnlockManagement&) {
+        UnlockActionSender::Hooks().findUnlockFishes =
+            [&](const UnlockAction& action, const FishUnlockManagement&)
+        {
             EXPECT_EQ(action.condition_type, T::PLAY_IDLE_TIME);
             EXPECT_EQ(action.progress, 12);
             return c.found;

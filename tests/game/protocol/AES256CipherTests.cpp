@@ -26,7 +26,8 @@ TEST(AES256CipherTests, MatchesOpensslOnKnownTexts)
         {"0123456789abcdef", kKey, "+DyaYNwM25ghn3nW1dsWNRhWclz0EUq0zBE9AaMduUs="},
         {"\xec\x95\x88\xeb\x85\x95 Lumar \xe2\x9c\x93", kKey, "WY7lmuVJJdV3UnYkfQq1Cv+2CTsVTbDgQktM23sUSW0="},
         {std::string(100, 'x'), kKey,
-         "PfYGYPsoMoEhvLnqbiipJbPsAbHnwGrnUknxw7yOpFncn84Atgs5N9OnlJZmNnEqzaUYbSFVrRFtcNhMEGjv1Z/Z9tfrcLORAYKsa2h0nRiPV2Jv"
+         "PfYGYPsoMoEhvLnqbiipJbPsAbHnwGrnUknxw7yOpFncn84Atgs5N9OnlJZmNnEqzaUYbSFVrRFtcNhMEGjv1Z/"
+         "Z9tfrcLORAYKsa2h0nRiPV2Jv"
          "x9MXEWqLpC3GHnw4MegXPe7AYePMvlFu7iXG6A=="},
         {"hello", "ABCDEFGHIJKLMNOPQRSTUVWXYZ012345", "w5m0YC4kv72QF/VV9oZV3g=="},
     };

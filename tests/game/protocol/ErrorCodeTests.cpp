@@ -7,14 +7,29 @@ using namespace ExpansionMap::Protocol;
 TEST(ErrorCodeTests, EveryCodeHasItsName)
 {
     const std::pair<int, const char*> table[] = {
-        {0, "Success"},           {9001, "DBError"},          {9002, "TokenExpired"},
-        {9003, "InvalidIdx"},     {9004, "NotEnoughCash"},    {9005, "SnsTokenExpired"},
-        {9006, "AlreadyUsedReceipt"}, {9007, "InvalidReceipt"}, {9008, "InvalidParam"},
-        {9009, "Ban"},            {9010, "NetworkError"},     {9011, "SystemError"},
-        {9012, "NotFoundAccount"}, {9013, "AlreadyExists"},   {9014, "NotExists"},
-        {9015, "NotExistsAccount"}, {9016, "SandboxSuccess"}, {9017, "AccountFull"},
-        {9018, "KeepOfflinePlay"}, {9996, "ServerError"},     {9997, "Overflow"},
-        {9998, "Pong"},           {9999, "Unknown"},
+        {0, "Success"},
+        {9001, "DBError"},
+        {9002, "TokenExpired"},
+        {9003, "InvalidIdx"},
+        {9004, "NotEnoughCash"},
+        {9005, "SnsTokenExpired"},
+        {9006, "AlreadyUsedReceipt"},
+        {9007, "InvalidReceipt"},
+        {9008, "InvalidParam"},
+        {9009, "Ban"},
+        {9010, "NetworkError"},
+        {9011, "SystemError"},
+        {9012, "NotFoundAccount"},
+        {9013, "AlreadyExists"},
+        {9014, "NotExists"},
+        {9015, "NotExistsAccount"},
+        {9016, "SandboxSuccess"},
+        {9017, "AccountFull"},
+        {9018, "KeepOfflinePlay"},
+        {9996, "ServerError"},
+        {9997, "Overflow"},
+        {9998, "Pong"},
+        {9999, "Unknown"},
     };
     for (const auto& [code, name] : table)
         EXPECT_EQ(ErrorCodeName(static_cast<ErrorCode>(code)), name) << code;

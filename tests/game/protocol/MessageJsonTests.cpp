@@ -76,18 +76,19 @@ std::vector<Case> Cases()
 {
     std::vector<Case> cases;
     cases.push_back(Of<PingReq>("PingReq", [] { return WithDbid(PingReq{}); }, {"dbid"}));
-    cases.push_back(Of<LoginReq>("LoginReq",
-                                 []
-                                 {
-                                     LoginReq r;
-                                     r.user_idx = 5;
-                                     r.platform_type = 3;
-                                     r.platform_id = "pid";
-                                     r.nickname = "Nick \"N\" \u00e9";
-                                     r.is_nickname_error = 1;
-                                     return WithDbid(r);
-                                 },
-                                 {"user_idx", "platform_type", "platform_id", "nickname", "is_nickname_error", "dbid"}));
+    cases.push_back(
+        Of<LoginReq>("LoginReq",
+                     []
+                     {
+                         LoginReq r;
+                         r.user_idx = 5;
+                         r.platform_type = 3;
+                         r.platform_id = "pid";
+                         r.nickname = "Nick \"N\" \u00e9";
+                         r.is_nickname_error = 1;
+                         return WithDbid(r);
+                     },
+                     {"user_idx", "platform_type", "platform_id", "nickname", "is_nickname_error", "dbid"}));
     cases.push_back(Of<LinkAccountReq>("LinkAccountReq",
                                        []
                                        {
@@ -107,7 +108,8 @@ std::vector<Case> Cases()
                                              return WithDbid(r);
                                          },
                                          {"platform_type", "secret", "dbid"}));
-    cases.push_back(Of<GetListMailReq>("GetListMailReq", [] { return WithDbid(GetListMailReq{}); }, {"dbid"}));
+    cases.push_back(
+        Of<GetListMailReq>("GetListMailReq", [] { return WithDbid(GetListMailReq{}); }, {"dbid"}));
     cases.push_back(Of<GetRewardMailReq>("GetRewardMailReq",
                                          []
                                          {
@@ -117,25 +119,26 @@ std::vector<Case> Cases()
                                              return WithDbid(r);
                                          },
                                          {"idx", "mailboxType", "dbid"}));
-    cases.push_back(Of<VerifyIAPReq>("VerifyIAPReq",
-                                     []
-                                     {
-                                         VerifyIAPReq r;
-                                         r.platformType = 1;
-                                         r.reward_type = 2;
-                                         r.refShopIdx = 11;
-                                         r.receipt = "{\"r\":1}";
-                                         r.orderId = "o";
-                                         r.productId = "p";
-                                         r.purchaseToken = "t";
-                                         r.transactionId = "tx";
-                                         r.payload = "pl";
-                                         r.currencyCode = "EUR";
-                                         r.price = 4.5f;
-                                         return WithDbid(r);
-                                     },
-                                     {"platformType", "reward_type", "refShopIdx", "receipt", "orderId", "productId",
-                                      "purchaseToken", "transactionId", "payload", "currencyCode", "price", "dbid"}));
+    cases.push_back(
+        Of<VerifyIAPReq>("VerifyIAPReq",
+                         []
+                         {
+                             VerifyIAPReq r;
+                             r.platformType = 1;
+                             r.reward_type = 2;
+                             r.refShopIdx = 11;
+                             r.receipt = "{\"r\":1}";
+                             r.orderId = "o";
+                             r.productId = "p";
+                             r.purchaseToken = "t";
+                             r.transactionId = "tx";
+                             r.payload = "pl";
+                             r.currencyCode = "EUR";
+                             r.price = 4.5f;
+                             return WithDbid(r);
+                         },
+                         {"platformType", "reward_type", "refShopIdx", "receipt", "orderId", "productId",
+                          "purchaseToken", "transactionId", "payload", "currencyCode", "price", "dbid"}));
     cases.push_back(Of<SavePlayDataReq>("SavePlayDataReq",
                                         []
                                         {
@@ -144,13 +147,16 @@ std::vector<Case> Cases()
                                             return WithDbid(r);
                                         },
                                         {"playdataList", "dbid"}));
-    cases.push_back(Of<LoadPlayDataReq>("LoadPlayDataReq", [] { return WithDbid(LoadPlayDataReq{}); }, {"dbid"}));
-    cases.push_back(Of<VersionCheckReq>("VersionCheckReq", [] { return WithDbid(VersionCheckReq{}); }, {"dbid"}));
-    cases.push_back(Of<CashPaymentReq>("CashPaymentReq",
-                                       [] { return WithDbid(CashPaymentReq(CashPaymentContent::LEVELUP_SKILL, 3, 250, "sec", 4)); },
-                                       {"version", "contents_type", "contents_idx", "level", "cash_unsafe", "secret", "dbid"}));
-    cases.push_back(Of<ApplyMasterPermissionReq>("ApplyMasterPermissionReq",
-                                                 [] { return WithDbid(ApplyMasterPermissionReq{}); }, {"dbid"}));
+    cases.push_back(
+        Of<LoadPlayDataReq>("LoadPlayDataReq", [] { return WithDbid(LoadPlayDataReq{}); }, {"dbid"}));
+    cases.push_back(
+        Of<VersionCheckReq>("VersionCheckReq", [] { return WithDbid(VersionCheckReq{}); }, {"dbid"}));
+    cases.push_back(Of<CashPaymentReq>(
+        "CashPaymentReq",
+        [] { return WithDbid(CashPaymentReq(CashPaymentContent::LEVELUP_SKILL, 3, 250, "sec", 4)); },
+        {"version", "contents_type", "contents_idx", "level", "cash_unsafe", "secret", "dbid"}));
+    cases.push_back(Of<ApplyMasterPermissionReq>(
+        "ApplyMasterPermissionReq", [] { return WithDbid(ApplyMasterPermissionReq{}); }, {"dbid"}));
     cases.push_back(Of<ClientLogReq>("ClientLogReq",
                                      []
                                      {
@@ -162,8 +168,8 @@ std::vector<Case> Cases()
                                          r.os_name = "Debian";
                                          return WithDbid(r);
                                      },
-                                     {"platform_type", "version_name", "version_code", "device_name", "os_name",
-                                      "log_level", "message", "dbid"}));
+                                     {"platform_type", "version_name", "version_code", "device_name",
+                                      "os_name", "log_level", "message", "dbid"}));
     cases.push_back(Of<RegisterReq>("RegisterReq",
                                     []
                                     {
@@ -174,32 +180,34 @@ std::vector<Case> Cases()
                                     {"platform", "dbid"}));
 
     cases.push_back(Of<PingAck>("PingAck", [] { return WithResult(PingAck{}); }, {"result"}));
-    cases.push_back(Of<LoginAck>("LoginAck",
-                                 []
-                                 {
-                                     LoginAck a;
-                                     a.user = SampleAccount();
-                                     a.token = "tok";
-                                     a.timestamp = 1'767'000'000'000LL;
-                                     a.playdata = SamplePlayData();
-                                     a.hasPlaydataOnServer = 1;
-                                     return WithResult(a);
-                                 },
-                                 {"user", "token", "timestamp", "playdata", "hasPlaydataOnServer", "result"}));
-    cases.push_back(Of<LinkAccountAck>("LinkAccountAck",
-                                       []
-                                       {
-                                           LinkAccountAck a;
-                                           a.situation = 1;
-                                           a.user = SampleAccount();
-                                           a.other_user = SampleAccount();
-                                           a.other_user->idx = 43;
-                                           a.userData = SamplePlayData();
-                                           a.otherUserData = {{3, "z", 5}};
-                                           a.secret = "swap";
-                                           return WithResult(a);
-                                       },
-                                       {"situation", "user", "other_user", "userData", "otherUserData", "secret", "result"}));
+    cases.push_back(
+        Of<LoginAck>("LoginAck",
+                     []
+                     {
+                         LoginAck a;
+                         a.user = SampleAccount();
+                         a.token = "tok";
+                         a.timestamp = 1'767'000'000'000LL;
+                         a.playdata = SamplePlayData();
+                         a.hasPlaydataOnServer = 1;
+                         return WithResult(a);
+                     },
+                     {"user", "token", "timestamp", "playdata", "hasPlaydataOnServer", "result"}));
+    cases.push_back(Of<LinkAccountAck>(
+        "LinkAccountAck",
+        []
+        {
+            LinkAccountAck a;
+            a.situation = 1;
+            a.user = SampleAccount();
+            a.other_user = SampleAccount();
+            a.other_user->idx = 43;
+            a.userData = SamplePlayData();
+            a.otherUserData = {{3, "z", 5}};
+            a.secret = "swap";
+            return WithResult(a);
+        },
+        {"situation", "user", "other_user", "userData", "otherUserData", "secret", "result"}));
     cases.push_back(Of<ChangeAccountAck>("ChangeAccountAck",
                                          []
                                          {
@@ -259,8 +267,8 @@ std::vector<Case> Cases()
                                          a.orderId = "o";
                                          return WithResult(a);
                                      },
-                                     {"iapErrorCode", "transactionId", "refShopIdx", "currentCash", "purchasedItems",
-                                      "orderId", "result"}));
+                                     {"iapErrorCode", "transactionId", "refShopIdx", "currentCash",
+                                      "purchasedItems", "orderId", "result"}));
     cases.push_back(Of<SavePlayDataAck>("SavePlayDataAck", [] { return SavePlayDataAck{}; }, {}));
     cases.push_back(Of<LoadPlayDataAck>("LoadPlayDataAck",
                                         []
@@ -280,17 +288,18 @@ std::vector<Case> Cases()
                                             return WithResult(a);
                                         },
                                         {"versionList", "serverStatus", "serverOpenDate", "result"}));
-    cases.push_back(Of<CashPaymentAck>("CashPaymentAck",
-                                       []
-                                       {
-                                           CashPaymentAck a;
-                                           a.contents_type = 101;
-                                           a.contents_idx = 3;
-                                           a.currentCash = 77;
-                                           a.incomeCash = 5;
-                                           return WithResult(a);
-                                       },
-                                       {"contents_type", "contents_idx", "currentCash", "incomeCash", "result"}));
+    cases.push_back(
+        Of<CashPaymentAck>("CashPaymentAck",
+                           []
+                           {
+                               CashPaymentAck a;
+                               a.contents_type = 101;
+                               a.contents_idx = 3;
+                               a.currentCash = 77;
+                               a.incomeCash = 5;
+                               return WithResult(a);
+                           },
+                           {"contents_type", "contents_idx", "currentCash", "incomeCash", "result"}));
     cases.push_back(Of<ApplyMasterPermissionAck>("ApplyMasterPermissionAck",
                                                  []
                                                  {
@@ -339,13 +348,14 @@ TEST(MessageJsonTests, RecordsInsideMessagesKeepTheirKeys)
 {
     const Json account = ToJson(SampleAccount());
     EXPECT_EQ(KeysOf(account), (std::vector<std::string>{"idx", "id", "platform", "state", "cash", "reg_date",
-                                                         "socialAccounts", "cs_code", "player_role", "purchasedItems",
-                                                         "runtimeClientOption"}));
-    EXPECT_EQ(account.dump(),
-              R"({"idx":42,"id":"acc-42","platform":"linux","state":3,"cash":9000000000,"reg_date":"2026-01-02T03:04:05Z",)"
-              R"("socialAccounts":[{"user_idx":42,"platform_type":4,"id":"sns-1","nickname":"Nick","reg_date":"2026-02-03T04:05:06Z"}],)"
-              R"("cs_code":"TAG1","player_role":99,"purchasedItems":[{"reward_type":2,"reward_idx":7,"accum_purchased_count":2,)"
-              R"("reg_date":"2026-03-04T05:06:07Z"}],"runtimeClientOption":"{\"debug_log\":true}"})");
+                                                         "socialAccounts", "cs_code", "player_role",
+                                                         "purchasedItems", "runtimeClientOption"}));
+    EXPECT_EQ(
+        account.dump(),
+        R"({"idx":42,"id":"acc-42","platform":"linux","state":3,"cash":9000000000,"reg_date":"2026-01-02T03:04:05Z",)"
+        R"("socialAccounts":[{"user_idx":42,"platform_type":4,"id":"sns-1","nickname":"Nick","reg_date":"2026-02-03T04:05:06Z"}],)"
+        R"("cs_code":"TAG1","player_role":99,"purchasedItems":[{"reward_type":2,"reward_idx":7,"accum_purchased_count":2,)"
+        R"("reg_date":"2026-03-04T05:06:07Z"}],"runtimeClientOption":"{\"debug_log\":true}"})");
 
     UserMailBox mail;
     EXPECT_EQ(KeysOf(ToJson(mail)),
@@ -363,10 +373,12 @@ TEST(MessageJsonTests, RequestsAreCompactAndCarryTheDefaultDbid)
     EXPECT_EQ(Write(PingReq{}), R"({"dbid":"rhfsrnzu"})");
     LoginReq login;
     login.dbid.reset();
-    EXPECT_EQ(Write(login),
-              R"({"user_idx":0,"platform_type":0,"platform_id":"","nickname":"","is_nickname_error":0,"dbid":null})");
-    EXPECT_EQ(Write(CashPaymentReq(CashPaymentContent::PURCHASE_BOOSTER, 1, 50, "x", 0)),
-              R"({"version":2,"contents_type":2,"contents_idx":1,"level":0,"cash_unsafe":50,"secret":"x","dbid":"rhfsrnzu"})");
+    EXPECT_EQ(
+        Write(login),
+        R"({"user_idx":0,"platform_type":0,"platform_id":"","nickname":"","is_nickname_error":0,"dbid":null})");
+    EXPECT_EQ(
+        Write(CashPaymentReq(CashPaymentContent::PURCHASE_BOOSTER, 1, 50, "x", 0)),
+        R"({"version":2,"contents_type":2,"contents_idx":1,"level":0,"cash_unsafe":50,"secret":"x","dbid":"rhfsrnzu"})");
 }
 
 TEST(MessageJsonTests, AFloatIsWrittenInItsShortestForm)
@@ -478,12 +490,16 @@ TEST(MessageJsonTests, MalformedMessagesAreFaultsNamingTheMember)
         {"code as text", As<Result>(), R"({"errorCode":"9018"})", L, ParseFault::WrongType, "errorCode"},
         {"code as float", As<Result>(), R"({"errorCode":9018.5})", L, ParseFault::WrongType, "errorCode"},
         {"message as number", As<Result>(), R"({"errorMsg":5})", L, ParseFault::WrongType, "errorMsg"},
-        {"int beyond 32 bits", As<LoginReq>(), R"({"user_idx":2147483648})", L, ParseFault::WrongType, "user_idx"},
-        {"byte beyond 255", As<LoginReq>(), R"({"platform_type":256})", L, ParseFault::WrongType, "platform_type"},
-        {"negative byte", As<LoginReq>(), R"({"platform_type":-1})", L, ParseFault::WrongType, "platform_type"},
-        {"long beyond 64 bits", As<LoginAck>(), R"({"timestamp":9223372036854775808})", L, ParseFault::WrongType,
-         "timestamp"},
-        {"int as boolean", As<CashPaymentAck>(), R"({"contents_idx":true})", L, ParseFault::WrongType, "contents_idx"},
+        {"int beyond 32 bits", As<LoginReq>(), R"({"user_idx":2147483648})", L, ParseFault::WrongType,
+         "user_idx"},
+        {"byte beyond 255", As<LoginReq>(), R"({"platform_type":256})", L, ParseFault::WrongType,
+         "platform_type"},
+        {"negative byte", As<LoginReq>(), R"({"platform_type":-1})", L, ParseFault::WrongType,
+         "platform_type"},
+        {"long beyond 64 bits", As<LoginAck>(), R"({"timestamp":9223372036854775808})", L,
+         ParseFault::WrongType, "timestamp"},
+        {"int as boolean", As<CashPaymentAck>(), R"({"contents_idx":true})", L, ParseFault::WrongType,
+         "contents_idx"},
         {"float as text", As<VerifyIAPReq>(), R"({"price":"4.5"})", L, ParseFault::WrongType, "price"},
         {"float beyond range", As<VerifyIAPReq>(), R"({"price":1e300})", L, ParseFault::WrongType, "price"},
         {"dbid as number", As<PingReq>(), R"({"dbid":1})", L, ParseFault::WrongType, "dbid"},
@@ -493,18 +509,19 @@ TEST(MessageJsonTests, MalformedMessagesAreFaultsNamingTheMember)
          ParseFault::WrongType, "playdataList[1]"},
         {"deep member", As<LoginAck>(), R"({"user":{"socialAccounts":[{"id":5}]}})", L, ParseFault::WrongType,
          "user.socialAccounts[0].id"},
-        {"purchase reward type as name", As<VerifyIAPAck>(), R"({"purchasedItems":[{"reward_type":"PEARL"}]})", L,
-         ParseFault::WrongType, "purchasedItems[0].reward_type"},
-        {"date-time not a date", As<VersionCheckAck>(), R"({"serverOpenDate":"soon"})", L, ParseFault::WrongType,
-         "serverOpenDate"},
-        {"date-time as number", As<GetListMailAck>(), R"({"mails":[{"reg_date":0}]})", L, ParseFault::WrongType,
-         "mails[0].reg_date"},
+        {"purchase reward type as name", As<VerifyIAPAck>(),
+         R"({"purchasedItems":[{"reward_type":"PEARL"}]})", L, ParseFault::WrongType,
+         "purchasedItems[0].reward_type"},
+        {"date-time not a date", As<VersionCheckAck>(), R"({"serverOpenDate":"soon"})", L,
+         ParseFault::WrongType, "serverOpenDate"},
+        {"date-time as number", As<GetListMailAck>(), R"({"mails":[{"reg_date":0}]})", L,
+         ParseFault::WrongType, "mails[0].reg_date"},
         {"result of wrong type", As<PingAck>(), R"({"result":"ok"})", L, ParseFault::WrongType, "result"},
         {"int null", As<LoginReq>(), R"({"user_idx":null})", L, ParseFault::WrongType, "user_idx"},
         {"strict: missing dbid", As<PingReq>(), "{}", S, ParseFault::Missing, "dbid"},
         {"strict: missing member", As<LoginReq>(),
-         R"({"user_idx":1,"platform_type":0,"platform_id":"p","nickname":"n","dbid":null})", S, ParseFault::Missing,
-         "is_nickname_error"},
+         R"({"user_idx":1,"platform_type":0,"platform_id":"p","nickname":"n","dbid":null})", S,
+         ParseFault::Missing, "is_nickname_error"},
         {"strict: missing inside a list entry", As<SavePlayDataReq>(),
          R"({"playdataList":[{"tank_id":1,"playdata":"x"}],"dbid":"d"})", S, ParseFault::Missing,
          "playdataList[0].timestamp"},

@@ -6,7 +6,8 @@ using namespace ExpansionMap::Protocol;
 
 TEST(MessageRulesTests, AccountRoleAndPearls)
 {
-    const std::pair<int, bool> roles[] = {{0, false}, {1, true}, {2, false}, {98, false}, {99, true}, {255, false}};
+    const std::pair<int, bool> roles[] = {{0, false},  {1, true},  {2, false},
+                                          {98, false}, {99, true}, {255, false}};
     for (const auto& [role, tester] : roles)
     {
         Account account;

@@ -94,22 +94,23 @@ protected:
         if (forcedScene)
             player.userData().tutorialManagement.SetProgress(Tutorial::kForceSeq, *forcedScene);
         CUserFactory::Create(player, MAP_CODE::main);
-        for (GAME_MESSAGE m : {M::ON_ENTER_GAME, M::STONE_ANIMATION, M::ON_ENTER_GAME_WITHOUT_TUTORIAL,
-                               M::RESTORE_TAP_INPUT, M::POST_CREATE_USER, M::CHECK_TIMING_CONTROL,
-                               M::MAILBOX_GETLIST, M::CHANGE_TOUCH_ENABLE})
+        for (GAME_MESSAGE m :
+             {M::ON_ENTER_GAME, M::STONE_ANIMATION, M::ON_ENTER_GAME_WITHOUT_TUTORIAL, M::RESTORE_TAP_INPUT,
+              M::POST_CREATE_USER, M::CHECK_TIMING_CONTROL, M::MAILBOX_GETLIST, M::CHANGE_TOUCH_ENABLE})
         {
-            player.RegisterMessageHandler(m, [this, m](const GameMessageArgs& args)
-                                          {
-                                              heard.push_back({m, lumar::Time::time(), lumar::Time::unscaledTime()});
-                                              if (m == M::POST_CREATE_USER && orbit != nullptr)
-                                              {
-                                                  touchAtHandOver = orbit->isTouchEnable();
-                                                  clippingAtHandOver = water->clipping();
-                                              }
-                                              if (m == M::STONE_ANIMATION)
-                                                  stoneAnimation = GetGameMessageArg<
-                                                      CStoneManager::ANIMATION_TYPE>(args, 0);
-                                          });
+            player.RegisterMessageHandler(
+                m,
+                [this, m](const GameMessageArgs& args)
+                {
+                    heard.push_back({m, lumar::Time::time(), lumar::Time::unscaledTime()});
+                    if (m == M::POST_CREATE_USER && orbit != nullptr)
+                    {
+                        touchAtHandOver = orbit->isTouchEnable();
+                        clippingAtHandOver = water->clipping();
+                    }
+                    if (m == M::STONE_ANIMATION)
+                        stoneAnimation = GetGameMessageArg<CStoneManager::ANIMATION_TYPE>(args, 0);
+                });
         }
         water = &lumar::GameObject::Create("water")->AddComponent<lumar::render::LowPolyWater>();
         CCameraManager::Instance().CreateViewProperties(MAP_CODE::main);
@@ -220,7 +221,8 @@ TEST_P(IntroHandOver, SendsTheEntryMessagesAndHandsOverOnTime)
     EXPECT_EQ(Count(M::POST_CREATE_USER), 1);
 }
 
-const std::vector<GAME_MESSAGE> kEntry{M::ON_ENTER_GAME, M::STONE_ANIMATION, M::ON_ENTER_GAME_WITHOUT_TUTORIAL};
+const std::vector<GAME_MESSAGE> kEntry{M::ON_ENTER_GAME, M::STONE_ANIMATION,
+                                       M::ON_ENTER_GAME_WITHOUT_TUTORIAL};
 // The hand-over to the forced tutorial, whose end comes at once.
 const std::vector<GAME_MESSAGE> kTutorialEnd{M::RESTORE_TAP_INPUT, M::STONE_ANIMATION, M::ON_ENTER_GAME,
                                              M::POST_CREATE_USER};
@@ -231,17 +233,18 @@ INSTANTIATE_TEST_SUITE_P(
         // The forced tutorial is due at scene 1: the long intro, then the tutorial (whose end wakes
         // the stone and sends ON_ENTER_GAME and POST_CREATE_USER) instead of the intro's own
         // POST_CREATE_USER.
-        IntroCase{"FreshPlayer", std::nullopt, M::START_INTRO_MOVIE, 24.0f, {},
-                  kTutorialEnd},
-        IntroCase{"SavedAtTheFirstScene", 1, M::START_INTRO_MOVIE, 24.0f, {},
-                  kTutorialEnd},
+        IntroCase{"FreshPlayer", std::nullopt, M::START_INTRO_MOVIE, 24.0f, {}, kTutorialEnd},
+        IntroCase{"SavedAtTheFirstScene", 1, M::START_INTRO_MOVIE, 24.0f, {}, kTutorialEnd},
         // Past the forced tutorial: the short intro, the entry messages at once, play 2 s later.
-        IntroCase{"ReturningPlayer", kForcedEndScene + 1, M::START_INTRO, 2.0f, kEntry,
+        IntroCase{"ReturningPlayer",
+                  kForcedEndScene + 1,
+                  M::START_INTRO,
+                  2.0f,
+                  kEntry,
                   {M::RESTORE_TAP_INPUT, M::POST_CREATE_USER}},
         // In the middle of the forced tutorial: the short intro with the entry messages, and the
         // tutorial at its end.
-        IntroCase{"ResumingTheForcedTutorial", 3, M::START_INTRO, 2.0f, kEntry,
-                  kTutorialEnd},
+        IntroCase{"ResumingTheForcedTutorial", 3, M::START_INTRO, 2.0f, kEntry, kTutorialEnd},
         IntroCase{"AtTheForcedTutorialsLastScene", kForcedEndScene, M::START_INTRO, 2.0f, kEntry,
                   kTutorialEnd}),
     [](const ::testing::TestParamInfo<IntroCase>& row) { return std::string(row.param.name); });
@@ -383,8 +386,9 @@ TEST_F(IntroTest, SpeedControlsFollowTheFingersOnTheScreen)
     lumar::platform::Input::AttachToEngine(driver.engine());
     const float f = 5.0f / 60.0f;
     const float once = 1.0f + 3.0f * f;
-    for (const Row& row : {Row{0, 2.0f, 0, 1.0f}, Row{0, 1.0f, 0, 1.0f}, Row{1, 1.0f, 1, once},
-                           Row{2, 1.0f, 2, once + (4.0f - once) * f}, Row{3, 1.0f, 2, once + (4.0f - once) * f}})
+    for (const Row& row :
+         {Row{0, 2.0f, 0, 1.0f}, Row{0, 1.0f, 0, 1.0f}, Row{1, 1.0f, 1, once},
+          Row{2, 1.0f, 2, once + (4.0f - once) * f}, Row{3, 1.0f, 2, once + (4.0f - once) * f}})
     {
         SCOPED_TRACE(row.touches);
         std::vector<lumar::platform::Touch> touches(static_cast<size_t>(row.touches));
@@ -449,15 +453,18 @@ TEST_F(IntroTest, PrePlayMessagesAreHandledBeforeTheNextPlayStartHandler)
 {
     CUser& player = MakePlayer(kForcedEndScene + 1);
     std::optional<standin::CTimingControlManager::TYPE> step;
-    player.RegisterMessageHandler(M::CHECK_TIMING_CONTROL, [&](const GameMessageArgs& args)
-                                  { step = GetGameMessageArg<standin::CTimingControlManager::TYPE>(args, 0); });
+    player.RegisterMessageHandler(M::CHECK_TIMING_CONTROL,
+                                  [&](const GameMessageArgs& args) {
+                                      step = GetGameMessageArg<standin::CTimingControlManager::TYPE>(args, 0);
+                                  });
     heard.clear();
     player.HandleMessage(M::POST_CREATE_USER);
     std::vector<GAME_MESSAGE> order;
     for (const Heard& h : heard)
         order.push_back(h.message);
     // The recorder's play-start handler was registered after the managers.
-    EXPECT_EQ(order, (std::vector<GAME_MESSAGE>{M::CHECK_TIMING_CONTROL, M::MAILBOX_GETLIST, M::POST_CREATE_USER}));
+    EXPECT_EQ(order,
+              (std::vector<GAME_MESSAGE>{M::CHECK_TIMING_CONTROL, M::MAILBOX_GETLIST, M::POST_CREATE_USER}));
     EXPECT_EQ(step, standin::CTimingControlManager::TYPE::INITIALIZE_ATTENDANCE);
 }
 
@@ -471,9 +478,9 @@ TEST_F(IntroTest, ForcedTutorialDueCheckFollowsTheSavedRecord)
         bool due;
         int sceneAfter; // saved scene after the check
     };
-    for (const Row& row : {Row{std::nullopt, true, 1}, Row{1, true, 1}, Row{7, true, 7},
-                           Row{kForcedEndScene, true, kForcedEndScene},
-                           Row{kForcedEndScene + 1, false, kForcedEndScene + 1}})
+    for (const Row& row :
+         {Row{std::nullopt, true, 1}, Row{1, true, 1}, Row{7, true, 7},
+          Row{kForcedEndScene, true, kForcedEndScene}, Row{kForcedEndScene + 1, false, kForcedEndScene + 1}})
     {
         SCOPED_TRACE(row.saved.value_or(0));
         CUser& player = MakePlayer(row.saved);

@@ -75,8 +75,7 @@ TEST_F(GatewayRender, TheTubeFillsOverTheLoadingAndTheIntroFoldsItAway)
     lumar::render::Image folded = Shot("gateway_intro_en.png");
     EXPECT_LT(Share(folded, box, Water), 0.02f);
     const auto scene = [](glm::u8vec4 p) { return p.r > 70 && p.r < 110 && p.g < 40 && p.b < 40; };
-    EXPECT_GT(Share(folded, logo, scene), 0.9f)
-        << "the backdrop and the logo fold away";
+    EXPECT_GT(Share(folded, logo, scene), 0.9f) << "the backdrop and the logo fold away";
 }
 
 } // namespace

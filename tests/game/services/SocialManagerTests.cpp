@@ -248,7 +248,8 @@ protected:
         server = lumar::server::GameServer::Start(options, &error);
         ASSERT_NE(server, nullptr) << error;
         ConnectTo(server->BaseUrl());
-        CSocialManager::Instance().SetProvider(std::make_unique<LocalIdentityProvider>(identityFile(), std::filesystem::path()));
+        CSocialManager::Instance().SetProvider(
+            std::make_unique<LocalIdentityProvider>(identityFile(), std::filesystem::path()));
     }
     void TearDown() override
     {

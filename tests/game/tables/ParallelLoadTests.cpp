@@ -62,8 +62,8 @@ std::string Fingerprint(const CTableManager& tm)
     for (const auto& [type, rows] : tm.vitalityBalanceByObject)
     {
         for (const RefVitalityBalance& r : rows)
-            out << "vb " << static_cast<int>(type) << ' ' << r.tier << ' ' << r.level << ' ' << r.increase_rate
-                << ' ' << r.upgrade_ratio << '\n';
+            out << "vb " << static_cast<int>(type) << ' ' << r.tier << ' ' << r.level << ' '
+                << r.increase_rate << ' ' << r.upgrade_ratio << '\n';
     }
     const auto caches = [&](const std::string& name, const std::vector<RefBalanceCache>& rows)
     {
@@ -134,13 +134,13 @@ TEST(ParallelTableLoadTest, BrokenFilesLogTheSameLinesInTheSameOrderOnAnyThreadC
         std::filesystem::temp_directory_path() / ("lumar-parallel-tables-" + std::to_string(getpid()));
     std::filesystem::remove_all(root);
     Files files = BaseFixture();
-    files["Table/common/shop"] = "not json";                                 // common, unparsable
-    files["Table/main/main_item"] = R"([{"idx": 1}, )";                      // first map table, cut short
-    files["Table/main/main_fish"] = R"([{"idx": 1}, {"idx": "one"}])";       // a cell that does not fit
-    files["Table/main/main_giftbox"] = R"({"idx": 1})";                      // read twice, logged twice
+    files["Table/common/shop"] = "not json";                           // common, unparsable
+    files["Table/main/main_item"] = R"([{"idx": 1}, )";                // first map table, cut short
+    files["Table/main/main_fish"] = R"([{"idx": 1}, {"idx": "one"}])"; // a cell that does not fit
+    files["Table/main/main_giftbox"] = R"({"idx": 1})";                // read twice, logged twice
     files["Table/main/main_stone_level_cache"] = "1,100,3,100.000,10,2,10.000,10,0\nbroken\n\n2001,x\n";
     files["Table/main/main_coral_level_cache_1"] = "oops\n1,5,1,5.000,150,3,150.000,25,0";
-    files["Table/main/main_instant_product"] = "[";                          // read after the caches
+    files["Table/main/main_instant_product"] = "["; // read after the caches
     for (const auto& [path, text] : files)
     {
         const std::filesystem::path file =
@@ -250,7 +250,8 @@ void ExpectIndexAgreesWithScan(const CTableManager& tm, int extraTier)
         {
             for (int level : levels)
             {
-                ASSERT_EQ(RefVitalityBalance::Find(type, tier, level), RefVitalityBalance::FindByScan(type, tier, level))
+                ASSERT_EQ(RefVitalityBalance::Find(type, tier, level),
+                          RefVitalityBalance::FindByScan(type, tier, level))
                     << "type " << static_cast<int>(type) << " tier " << tier << " level " << level;
             }
         }
@@ -279,8 +280,8 @@ TEST(VitalityBalanceIndexTest, FindGivesTheScansRowForUnsortedRepeatedLevelsAndT
         int tier, level;
         float ratio; // 0: no row
     };
-    const Case cases[] = {{0, 2, 1.0f}, {0, 4, 6.0f}, {0, 5, 6.0f}, {0, 9, 7.0f}, {0, 10, 7.0f},
-                          {0, 25, 7.0f}, {1, 4, 6.0f}, {1, 9, 6.0f}, {1, 2, 1.0f}, {2, 4, 2.0f},
+    const Case cases[] = {{0, 2, 1.0f},  {0, 4, 6.0f},  {0, 5, 6.0f}, {0, 9, 7.0f}, {0, 10, 7.0f},
+                          {0, 25, 7.0f}, {1, 4, 6.0f},  {1, 9, 6.0f}, {1, 2, 1.0f}, {2, 4, 2.0f},
                           {2, 19, 2.0f}, {2, 20, 5.0f}, {3, 50, 0.0f}};
     for (const Case& c : cases)
     {
@@ -297,13 +298,16 @@ TEST(VitalityBalanceIndexTest, FindGivesTheScansRowForUnsortedRepeatedLevelsAndT
     ExpectIndexAgreesWithScan(*tm, 3);
 
     // rows changed after the load are still found as the scan finds them
-    tm->vitalityBalanceByObject.at(OBJECT_TYPE::coral).push_back([] {
-        RefVitalityBalance r;
-        r.tier = 1;
-        r.level = 4;
-        r.upgrade_ratio = 9.0f;
-        return r;
-    }());
+    tm->vitalityBalanceByObject.at(OBJECT_TYPE::coral)
+        .push_back(
+            []
+            {
+                RefVitalityBalance r;
+                r.tier = 1;
+                r.level = 4;
+                r.upgrade_ratio = 9.0f;
+                return r;
+            }());
     EXPECT_EQ(RefVitalityBalance::Find(OBJECT_TYPE::coral, 1, 4)->upgrade_ratio, 9.0f);
     ExpectIndexAgreesWithScan(*tm, 3);
 }

@@ -16,7 +16,8 @@ TEST_F(CTitlePageTest, TheTitleTakesATapOnlyAfterItsGuardAndIgnoresTheBackKey)
     MakeUser();
     int ignoredTaps = 0;
     int entered = 0;
-    user->RegisterMessageHandler(GAME_MESSAGE::IGNORE_TAP_INPUT, [&](const GameMessageArgs&) { ++ignoredTaps; });
+    user->RegisterMessageHandler(GAME_MESSAGE::IGNORE_TAP_INPUT,
+                                 [&](const GameMessageArgs&) { ++ignoredTaps; });
     fakes->playStart.startPlay = [&] { ++entered; };
 
     CTitlePage::Show();

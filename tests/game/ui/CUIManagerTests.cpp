@@ -58,16 +58,46 @@ using S = UI_STATE;
 
 TEST_F(CUIManagerTest, RegistersEveryStateInItsOrderWithItsPrefabAndHidesThem)
 {
-    const std::vector<S> order = {
-        S::MAIN_UI, S::MAIN_DEFAULT, S::MAIN_TOP, S::DATA_UI, S::TITLE_UI, S::TUTORIAL, S::POPUP_SERVER,
-        S::POPUP_RATEUS, S::POPUP_ATTENDANCE_INITIAL, S::POPUP_ATTENDANCE_CONTINUITY, S::POPUP_CONFIRM,
-        S::POPUP_FISH_MANAGEMENT, S::POPUP_SEND_FISH, S::POPUP_ADD_FISH_TANK, S::POPUP_FISH_DETAIL_INFO,
-        S::POPUP_ACHIEVEMENT, S::POPUP_OPTION, S::POPUP_LANGUAGE, S::POPUP_ABOUT, S::POPUP_ADSOUT,
-        S::POPUP_ABSENCE_REWARD, S::POPUP_GIFTBOX, S::POPUP_LEVELUP, S::POPUP_CAMERA, S::POPUP_ARTIFACT,
-        S::POPUP_BOOSTER, S::POPUP_MIDASTAP, S::POPUP_MAILBOX, S::POPUP_DIALOG_COMMON, S::POPUP_DIALOG_TUTORIAL,
-        S::POPUP_FISH_UNLOCKED, S::POPUP_CHARACTER_VIEW, S::POPUP_FISH_GET, S::POPUP_NEW_FISH_FRIEND,
-        S::POPUP_NETWORK_LOADING, S::POPUP_ITEMGET, S::POPUP_PACKAGE_VIEW, S::EFFECT_VITALITY, S::NOTIFICATION,
-        S::POPUP_DATA_CONFLICT};
+    const std::vector<S> order = {S::MAIN_UI,
+                                  S::MAIN_DEFAULT,
+                                  S::MAIN_TOP,
+                                  S::DATA_UI,
+                                  S::TITLE_UI,
+                                  S::TUTORIAL,
+                                  S::POPUP_SERVER,
+                                  S::POPUP_RATEUS,
+                                  S::POPUP_ATTENDANCE_INITIAL,
+                                  S::POPUP_ATTENDANCE_CONTINUITY,
+                                  S::POPUP_CONFIRM,
+                                  S::POPUP_FISH_MANAGEMENT,
+                                  S::POPUP_SEND_FISH,
+                                  S::POPUP_ADD_FISH_TANK,
+                                  S::POPUP_FISH_DETAIL_INFO,
+                                  S::POPUP_ACHIEVEMENT,
+                                  S::POPUP_OPTION,
+                                  S::POPUP_LANGUAGE,
+                                  S::POPUP_ABOUT,
+                                  S::POPUP_ADSOUT,
+                                  S::POPUP_ABSENCE_REWARD,
+                                  S::POPUP_GIFTBOX,
+                                  S::POPUP_LEVELUP,
+                                  S::POPUP_CAMERA,
+                                  S::POPUP_ARTIFACT,
+                                  S::POPUP_BOOSTER,
+                                  S::POPUP_MIDASTAP,
+                                  S::POPUP_MAILBOX,
+                                  S::POPUP_DIALOG_COMMON,
+                                  S::POPUP_DIALOG_TUTORIAL,
+                                  S::POPUP_FISH_UNLOCKED,
+                                  S::POPUP_CHARACTER_VIEW,
+                                  S::POPUP_FISH_GET,
+                                  S::POPUP_NEW_FISH_FRIEND,
+                                  S::POPUP_NETWORK_LOADING,
+                                  S::POPUP_ITEMGET,
+                                  S::POPUP_PACKAGE_VIEW,
+                                  S::EFFECT_VITALITY,
+                                  S::NOTIFICATION,
+                                  S::POPUP_DATA_CONFLICT};
     EXPECT_EQ(ui->registrationOrder(), order);
     for (S state : order)
     {
@@ -407,7 +437,8 @@ TEST_F(CUIManagerTest, ActionScenesStopTapsAndTheBackKeyUntilRestored)
     int ignored = 0;
     int restored = 0;
     user->RegisterMessageHandler(GAME_MESSAGE::IGNORE_TAP_INPUT, [&](const GameMessageArgs&) { ++ignored; });
-    user->RegisterMessageHandler(GAME_MESSAGE::RESTORE_TAP_INPUT, [&](const GameMessageArgs&) { ++restored; });
+    user->RegisterMessageHandler(GAME_MESSAGE::RESTORE_TAP_INPUT,
+                                 [&](const GameMessageArgs&) { ++restored; });
     ui->ClearUIForActionScene();
     EXPECT_EQ(ignored, 1);
     PressBack();

@@ -78,7 +78,8 @@ TEST_F(HudRender, TheCostBarShowsTheTotalAndANonZeroIncomePerSecond)
     ASSERT_EQ(image.width, 540);
     const std::string sec = std::string(kCost) + "/Container_Cost/Cost_Set/Cost_Heart_Sec/Icon_Set/Text";
     const std::string total = std::string(kCost) + "/Cost_Heart/Text";
-    EXPECT_GT(LightPixels(image, ScreenRect(UI_STATE::MAIN_UI, sec.c_str())), 30) << "no per-second text drawn";
+    EXPECT_GT(LightPixels(image, ScreenRect(UI_STATE::MAIN_UI, sec.c_str())), 30)
+        << "no per-second text drawn";
     EXPECT_GT(LightPixels(image, ScreenRect(UI_STATE::MAIN_UI, total.c_str())), 60) << "no total drawn";
 }
 

@@ -117,7 +117,8 @@ TEST_F(HudTest, ACoralPaymentRefreshesTheTotalAndAStoneLevelUpTheTapValue)
     StartPlay(100);
     user->userData().vitality.currentVitality = BigInteger(std::int64_t{400});
     CCoralManager::Hooks().onCoralLifeCoralResult(BigInteger(std::int64_t{300}));
-    EXPECT_EQ(TextOf(UI_STATE::MAIN_UI, kTotalText), NumberUtil::StringTrans(BigInteger(std::int64_t{400}), 3));
+    EXPECT_EQ(TextOf(UI_STATE::MAIN_UI, kTotalText),
+              NumberUtil::StringTrans(BigInteger(std::int64_t{400}), 3));
 
     user->userData().stone.growth.vitality = BigInteger(std::int64_t{9});
     CStoneManager::Hooks().onStoneLevelupResult();
@@ -138,7 +139,8 @@ TEST_F(HudTest, TheHudRunsAfterWhatAManagerHookDidBefore)
     user->userData().vitality.currentVitality = BigInteger(std::int64_t{17});
     CStoneManager::Hooks().onTapResult(BigInteger(std::int64_t{7}));
     EXPECT_EQ(earlier, 1);
-    EXPECT_EQ(TextOf(UI_STATE::MAIN_UI, kTotalText), NumberUtil::StringTrans(BigInteger(std::int64_t{17}), 3));
+    EXPECT_EQ(TextOf(UI_STATE::MAIN_UI, kTotalText),
+              NumberUtil::StringTrans(BigInteger(std::int64_t{17}), 3));
     CStoneManager::Hooks().onTapResult = {};
     RegisterHudHooks();
 }

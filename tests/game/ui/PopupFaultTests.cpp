@@ -39,7 +39,8 @@ TEST_F(PopupFaultTest, APopupOpenedWhileAnotherClosesLeavesOnlyItOpen)
     EXPECT_FALSE(Object(S::POPUP_OPTION)->activeSelf());
     EXPECT_TRUE(ui->IsShowing(kDialog));
     EXPECT_TRUE(ui->popupBlocker()->gameObject().activeSelf());
-    EXPECT_EQ(ui->popupBlocker()->transform().GetSiblingIndex(), Object(kDialog)->transform().GetSiblingIndex() - 1);
+    EXPECT_EQ(ui->popupBlocker()->transform().GetSiblingIndex(),
+              Object(kDialog)->transform().GetSiblingIndex() - 1);
 }
 
 TEST_F(PopupFaultTest, APopupReopenedWhileItClosesStaysOpen)

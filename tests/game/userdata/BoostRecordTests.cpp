@@ -177,9 +177,10 @@ TEST_F(BoostRecordTests, ArtifactsGetOneEntryPerRowAndTooHighLevelsAreClampedOnc
     for (int level = 0; level <= 5; ++level)
         levels += std::string(level ? "," : "") + R"({"idx": 20, "level": )" + std::to_string(level) + "}";
     levels += "]";
-    UseTables({{"Table/main/main_artifact", R"([{"idx": 30, "unlock_level": 30}, {"idx": 10, "unlock_level": 0},
+    UseTables(
+        {{"Table/main/main_artifact", R"([{"idx": 30, "unlock_level": 30}, {"idx": 10, "unlock_level": 0},
                                                 {"idx": 20, "unlock_level": 80}])"},
-               {"Table/main/main_artifact_level", levels}});
+         {"Table/main/main_artifact_level", levels}});
     ArtifactManagement fresh;
     fresh.PostLoad();
     ASSERT_EQ(fresh.datas.size(), 3u);
@@ -194,16 +195,18 @@ TEST_F(BoostRecordTests, ArtifactsGetOneEntryPerRowAndTooHighLevelsAreClampedOnc
     saved.PostLoad();
     ASSERT_NE(saved.Find(20), nullptr);
     EXPECT_EQ(saved.Find(20)->level, 5);
-    EXPECT_EQ(log.Count(lumar::LogLevel::Error, "artifact level is wrong. idx:20, level:7. changed level:5"), 1);
+    EXPECT_EQ(log.Count(lumar::LogLevel::Error, "artifact level is wrong. idx:20, level:7. changed level:5"),
+              1);
     ASSERT_NE(saved.Find(99), nullptr); // rows no longer in the table stay
     EXPECT_EQ(saved.datas.size(), 4u);
 }
 
 TEST_F(BoostRecordTests, ArtifactsWithManyEntriesWithoutARowSaveWhatReadsBackWhole)
 {
-    UseTables({{"Table/main/main_artifact", R"([{"idx": 30, "unlock_level": 30}, {"idx": 10, "unlock_level": 0},
+    UseTables(
+        {{"Table/main/main_artifact", R"([{"idx": 30, "unlock_level": 30}, {"idx": 10, "unlock_level": 0},
                                                 {"idx": 20, "unlock_level": 80}])"},
-               {"Table/main/main_artifact_level", R"([{"idx": 20, "level": 0}, {"idx": 20, "level": 1},
+         {"Table/main/main_artifact_level", R"([{"idx": 20, "level": 0}, {"idx": 20, "level": 1},
                                                       {"idx": 20, "level": 2}, {"idx": 20, "level": 3},
                                                       {"idx": 10, "level": 0}, {"idx": 10, "level": 1}])"}});
     // Entries without a row sort before the real ones, and there are more of them than the spare room.

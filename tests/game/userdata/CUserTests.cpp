@@ -207,10 +207,13 @@ TEST_F(CUserTests, VitalityIsReportedAfterCreationAndEverySixtySeconds)
     user.gameObject().AddComponent<CVitalityManager>().Initialize(user);
     user.userData().vitality.UpdateVitality(BigInteger(4321));
     std::vector<BigInteger> reports;
-    user.RegisterMessageHandler(GAME_MESSAGE::OVERWRITE_ACHIEVEMENT_ACTION, [&](const GameMessageArgs& args) {
-        EXPECT_EQ(GetGameMessageArg<MISSION_TYPE>(args, 0), MISSION_TYPE::OWN_VITALITY);
-        reports.push_back(GetGameMessageArg<BigInteger>(args, 1));
-    });
+    user.RegisterMessageHandler(GAME_MESSAGE::OVERWRITE_ACHIEVEMENT_ACTION,
+                                [&](const GameMessageArgs& args)
+                                {
+                                    EXPECT_EQ(GetGameMessageArg<MISSION_TYPE>(args, 0),
+                                              MISSION_TYPE::OWN_VITALITY);
+                                    reports.push_back(GetGameMessageArg<BigInteger>(args, 1));
+                                });
     driver.Step(120, 1.0f);
     EXPECT_TRUE(reports.empty()); // inactive until the player is created
     user.HandleMessage(GAME_MESSAGE::POST_CREATE_USER);
@@ -264,7 +267,8 @@ pid_t StartWriter(const std::string& file, const std::vector<std::string>& args)
     const pid_t pid = fork();
     if (pid == 0)
     {
-        std::vector<char*> argv{const_cast<char*>(LUMAR_USERDATA_SAVE_WRITER), const_cast<char*>(file.c_str())};
+        std::vector<char*> argv{const_cast<char*>(LUMAR_USERDATA_SAVE_WRITER),
+                                const_cast<char*>(file.c_str())};
         for (const auto& a : args)
             argv.push_back(const_cast<char*>(a.c_str()));
         argv.push_back(nullptr);
@@ -327,7 +331,8 @@ TEST_F(CUserTests, KilledSavingProcessAlwaysLeavesACompleteRecord)
     {
         bool saved = false;
         const int status = KillSavingWriter(file, delayMs(random), saved);
-        ASSERT_TRUE(WIFSIGNALED(status)) << "round " << round << ": the writer ended by itself (" << status << ")";
+        ASSERT_TRUE(WIFSIGNALED(status))
+            << "round " << round << ": the writer ended by itself (" << status << ")";
         ASSERT_TRUE(saved) << "round " << round << ": the writer never finished a save";
         lumar::prefs::SqlitePrefsBackend store(file);
         ASSERT_TRUE(store.isOpen()) << "round " << round;
@@ -341,7 +346,8 @@ TEST_F(CUserTests, KilledSavingProcessAlwaysLeavesACompleteRecord)
         UserData record = CUserDataQueryManager::LoadData<UserData>(std::get<std::string>(*text), &parsed);
         ASSERT_TRUE(parsed) << "round " << round << ": torn record";
         EXPECT_GE(record.stone.level, lastLevel) << "round " << round;
-        EXPECT_EQ(record.vitality.currentVitality, BigInteger(static_cast<int64_t>(record.stone.level) * 1000))
+        EXPECT_EQ(record.vitality.currentVitality,
+                  BigInteger(static_cast<int64_t>(record.stone.level) * 1000))
             << "round " << round;
         EXPECT_TRUE(store.Read("sharingdata").has_value());
         newer += record.stone.level > lastLevel ? 1 : 0;

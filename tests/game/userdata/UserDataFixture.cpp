@@ -12,12 +12,14 @@ std::unique_ptr<CTableManager> LoadTables(const Files& overrides)
 {
     auto tm = std::make_unique<CTableManager>();
     auto fallback = CTableManager::DefaultTextLoader();
-    tm->SetTextLoader([overrides, fallback](const std::string& path) -> std::optional<std::string> {
-        auto it = overrides.find(path);
-        if (it != overrides.end())
-            return it->second;
-        return fallback(path);
-    });
+    tm->SetTextLoader(
+        [overrides, fallback](const std::string& path) -> std::optional<std::string>
+        {
+            auto it = overrides.find(path);
+            if (it != overrides.end())
+                return it->second;
+            return fallback(path);
+        });
     tm->MakeCurrent();
     tm->LoadCommon();
     tm->Initialize(MAP_CODE::main);

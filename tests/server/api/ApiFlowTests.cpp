@@ -18,7 +18,7 @@ const Json kDbid = "rhfsrnzu";
 
 Json Payment(int type, int idx, int level, std::int64_t cash, const std::string& secret)
 {
-    return {{"version", 2},          {"contents_type", type}, {"contents_idx", idx}, {"level", level},
+    return {{"version", 2},        {"contents_type", type}, {"contents_idx", idx}, {"level", level},
             {"cash_unsafe", cash}, {"secret", secret},      {"dbid", kDbid}};
 }
 
@@ -44,10 +44,10 @@ std::string SandboxReceipt(const std::string& orderId, const std::string& produc
 
 Json Verify(const std::string& receipt, int refShopIdx, int rewardType)
 {
-    return {{"platformType", 1},    {"reward_type", rewardType}, {"refShopIdx", refShopIdx},
-            {"receipt", receipt},   {"orderId", ""},             {"productId", ""},
-            {"purchaseToken", ""},  {"transactionId", "tx"},     {"payload", ""},
-            {"currencyCode", "KRW"}, {"price", 1200.0},          {"dbid", kDbid}};
+    return {
+        {"platformType", 1}, {"reward_type", rewardType}, {"refShopIdx", refShopIdx}, {"receipt", receipt},
+        {"orderId", ""},     {"productId", ""},           {"purchaseToken", ""},      {"transactionId", "tx"},
+        {"payload", ""},     {"currencyCode", "KRW"},     {"price", 1200.0},          {"dbid", kDbid}};
 }
 
 class ApiFlowTest : public ApiTest
@@ -121,7 +121,8 @@ TEST_P(ApiFlowTest, PlayDataOfTwoMapsIsStoredAsSentLoadsBackAndComesWithTheNextL
     const Player player = Login("device-1");
     const Json maps = Json::array({{{"tank_id", 1}, {"playdata", "WlpZAAEC+/8="}, {"timestamp", 0}},
                                    {{"tank_id", 2}, {"playdata", "{\"m\":\"\\u00e9\"}"}, {"timestamp", 0}}});
-    const Reply saved = Send("/gameplay/saveplaydata/", Json{{"playdataList", maps}, {"dbid", kDbid}}, player.token);
+    const Reply saved =
+        Send("/gameplay/saveplaydata/", Json{{"playdataList", maps}, {"dbid", kDbid}}, player.token);
     EXPECT_EQ(saved.status, 200);
     EXPECT_EQ(saved.body, (Json{{"result", {{"errorCode", 0}, {"errorMsg", "Success"}}}}));
 
@@ -151,8 +152,9 @@ TEST_P(ApiFlowTest, PlayDataOfTwoMapsIsStoredAsSentLoadsBackAndComesWithTheNextL
     EXPECT_EQ(login.body["playdata"][0]["timestamp"], now);
     EXPECT_EQ(login.body["playdata"][1]["playdata"], maps[1]["playdata"]);
     // Another account sees none of it.
-    EXPECT_EQ(Send("/gameplay/loadplaydata/", Json{{"dbid", kDbid}}, Login("device-2").token).body["playdataList"],
-              Json::array());
+    EXPECT_EQ(
+        Send("/gameplay/loadplaydata/", Json{{"dbid", kDbid}}, Login("device-2").token).body["playdataList"],
+        Json::array());
 }
 
 TEST_P(ApiFlowTest, EachPaymentTypeChargesOrPaysItsTableRow)
@@ -168,14 +170,17 @@ TEST_P(ApiFlowTest, EachPaymentTypeChargesOrPaysItsTableRow)
         {"instant product", RowPayment(1, ContentRow("main/main_instant_product.json", 1), "cost"), -30},
         {"booster", RowPayment(2, ContentRow("main/main_booster.json", 1), "cost"), -50},
         {"character", RowPayment(3, ContentRow("common/shop.json", 702), "price_pearl"), -600},
-        {"artifact unlock", RowPayment(4, ContentRow("main/main_artifact_level.json", 2, "level", 0), "cost", 0),
+        {"artifact unlock",
+         RowPayment(4, ContentRow("main/main_artifact_level.json", 2, "level", 0), "cost", 0),
          -ContentRow("main/main_artifact_level.json", 2, "level", 0)["cost"].get<std::int64_t>()},
-        {"artifact level-up", RowPayment(5, ContentRow("main/main_artifact_level.json", 1, "level", 3), "cost", 3),
+        {"artifact level-up",
+         RowPayment(5, ContentRow("main/main_artifact_level.json", 1, "level", 3), "cost", 3),
          -ContentRow("main/main_artifact_level.json", 1, "level", 3)["cost"].get<std::int64_t>()},
         {"skill level-up", RowPayment(6, ContentRow("main/main_skill_level.json", 2, "level", 4), "cost", 4),
          -ContentRow("main/main_skill_level.json", 2, "level", 4)["cost"].get<std::int64_t>()},
         {"fish tank", RowPayment(7, ContentRow("main/main_item.json", 4), "price"), -800},
-        {"attendance", RowPayment(101, ContentRow("main/main_attendance_continuity.json", 103), "value", 3), 10},
+        {"attendance", RowPayment(101, ContentRow("main/main_attendance_continuity.json", 103), "value", 3),
+         10},
         {"achievement", RowPayment(102, ContentRow("main/main_achievement.json", 1), "reward_value", 1), 5},
         {"video offer", RowPayment(103, ContentRow("main/main_ad_free.json", 2), "reward_value"), 5},
         {"gift box", RowPayment(103, ContentRow("main/main_giftbox_reward.json", 5), "amount"), 3},
@@ -200,7 +205,7 @@ TEST_P(ApiFlowTest, APaymentWithAWrongSecretPriceLevelOrRowOrTooFewPearlsChanges
 {
     const Player player = Login("device-1");
     Grant(player.idx, 60);
-    const Json booster = ContentRow("main/main_booster.json", 1);     // 50 pearls
+    const Json booster = ContentRow("main/main_booster.json", 1); // 50 pearls
     const Json skill = ContentRow("main/main_skill_level.json", 1, "level", 2);
     const Json attendanceBooster = ContentRow("main/main_attendance_continuity.json", 102); // pays a booster
     const std::string secret = booster["_secret"];
@@ -212,7 +217,8 @@ TEST_P(ApiFlowTest, APaymentWithAWrongSecretPriceLevelOrRowOrTooFewPearlsChanges
     } cases[] = {
         {"wrong secret", Payment(2, 1, 0, 50, secret + "x"), 9008},
         {"empty secret", Payment(2, 1, 0, 50, ""), 9008},
-        {"another row's secret", Payment(2, 2, 0, ContentRow("main/main_booster.json", 2)["cost"], secret), 9008},
+        {"another row's secret", Payment(2, 2, 0, ContentRow("main/main_booster.json", 2)["cost"], secret),
+         9008},
         {"lower price", Payment(2, 1, 0, 49, secret), 9008},
         {"zero price", Payment(2, 1, 0, 0, secret), 9008},
         {"negative price", Payment(2, 1, 0, -50, secret), 9008},
@@ -220,8 +226,16 @@ TEST_P(ApiFlowTest, APaymentWithAWrongSecretPriceLevelOrRowOrTooFewPearlsChanges
         {"no such type", Payment(8, 1, 0, 50, secret), 9008},
         {"skill at another level", RowPayment(6, skill, "cost", 3), 9008},
         {"income row that pays no pearls", RowPayment(101, attendanceBooster, "value", 2), 9008},
-        {"attendance on another day", RowPayment(101, ContentRow("main/main_attendance_continuity.json", 103), "value", 4), 9008},
-        {"version 1", [&] { Json b = RowPayment(2, booster, "cost"); b["version"] = 1; return b; }(), 9008},
+        {"attendance on another day",
+         RowPayment(101, ContentRow("main/main_attendance_continuity.json", 103), "value", 4), 9008},
+        {"version 1",
+         [&]
+         {
+             Json b = RowPayment(2, booster, "cost");
+             b["version"] = 1;
+             return b;
+         }(),
+         9008},
     };
     for (const auto& c : cases)
     {
@@ -254,8 +268,8 @@ TEST_P(ApiFlowTest, ARetriedPaymentWithOneRequestIdChargesOnce)
         std::int64_t balance;
     } calls[] = {
         {&player, "pay-1", 150}, {&player, "pay-1", 150}, // the retry answers the balance, charges nothing
-        {&player, "pay-2", 100}, {&player, "", 50},     {&player, "", 0},
-        {&other, "pay-1", 150}, // ids are the account's own
+        {&player, "pay-2", 100}, {&player, "", 50},
+        {&player, "", 0},        {&other, "pay-1", 150}, // ids are the account's own
     };
     for (const auto& c : calls)
     {
@@ -276,22 +290,24 @@ TEST_P(ApiFlowTest, ConcurrentPaymentsAndRetriesOnSharedConnectionsKeepTheLedger
     std::atomic<int> failures{0};
     std::vector<std::thread> threads;
     for (int t = 0; t < 4; ++t)
-        threads.emplace_back([&, t] {
-            for (int i = 0; i < 5; ++i)
-                for (int attempt = 0; attempt < 2; ++attempt)
-                {
+        threads.emplace_back(
+            [&, t]
+            {
+                for (int i = 0; i < 5; ++i)
+                    for (int attempt = 0; attempt < 2; ++attempt)
+                    {
 #ifndef __clang__
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wrestrict" // GCC 12: a false -Wrestrict inside std::string (its bug 105329)
 #endif
-                    const std::string id = "t" + std::to_string(t) + "-" + std::to_string(i);
+                        const std::string id = "t" + std::to_string(t) + "-" + std::to_string(i);
 #ifndef __clang__
 #pragma GCC diagnostic pop
 #endif
-                    if (Code(Send("/account/cashpayment/", booster, player.token, id)) != 0)
-                        ++failures;
-                }
-        });
+                        if (Code(Send("/account/cashpayment/", booster, player.token, id)) != 0)
+                            ++failures;
+                    }
+            });
     for (auto& thread : threads)
         thread.join();
     EXPECT_EQ(failures.load(), 0);
@@ -316,7 +332,8 @@ TEST_P(ApiFlowTest, APearlMailIsRewardedOnceAndOnlyToItsAccount)
     EXPECT_EQ(list.body["mails"][0]["idx"], sent.value);
     EXPECT_EQ(list.body["mails"][0]["text_en"], "Thanks for playing");
     EXPECT_EQ(list.body["mails"][0]["quantity"], 100);
-    EXPECT_EQ(Send("/gameplay/getlistmail/", Json{{"dbid", kDbid}}, other.token).body["mails"], Json::array());
+    EXPECT_EQ(Send("/gameplay/getlistmail/", Json{{"dbid", kDbid}}, other.token).body["mails"],
+              Json::array());
 
     const Json take{{"idx", sent.value}, {"mailboxType", 0}, {"dbid", kDbid}};
     EXPECT_EQ(Code(Send("/gameplay/getrewardmail/", take, other.token)), 9014);
@@ -357,11 +374,12 @@ TEST_P(ApiFlowTest, ASandboxReceiptIsGrantedOnceThenAlreadyUsed)
     EXPECT_EQ(Balance(other.idx), 0);
 
     // A second order of the same product is a purchase of its own; a product without pearls adds none.
-    EXPECT_EQ(Send("/account/verifyiap/", Verify(SandboxReceipt("GPA.0002", "lumar.pearl.330"), 402, 2), player.token)
+    EXPECT_EQ(Send("/account/verifyiap/", Verify(SandboxReceipt("GPA.0002", "lumar.pearl.330"), 402, 2),
+                   player.token)
                   .body["currentCash"],
               660);
-    const Reply midas = Send("/account/verifyiap/", Verify(SandboxReceipt("GPA.0003", "lumar.midastap"), 501, 7),
-                             player.token);
+    const Reply midas = Send("/account/verifyiap/",
+                             Verify(SandboxReceipt("GPA.0003", "lumar.midastap"), 501, 7), player.token);
     EXPECT_EQ(midas.body["iapErrorCode"], 0);
     EXPECT_EQ(midas.body["currentCash"], 660);
     EXPECT_EQ(midas.body["purchasedItems"].size(), 2u);
@@ -392,15 +410,17 @@ TEST_P(ApiFlowTest, AReceiptThatIsNotTheSandboxStoresOrNotForTheRowIsInvalid)
         EXPECT_EQ(reply.body["currentCash"], 0) << c.what;
     }
     // The refused orders were not used up.
-    EXPECT_EQ(Send("/account/verifyiap/", Verify(SandboxReceipt("GPA.2", "lumar.pearl.330"), 402, 2), player.token)
-                  .body["iapErrorCode"],
-              0);
+    EXPECT_EQ(
+        Send("/account/verifyiap/", Verify(SandboxReceipt("GPA.2", "lumar.pearl.330"), 402, 2), player.token)
+            .body["iapErrorCode"],
+        0);
 
     ApiConfig config = Config();
     config.sandboxReceiptKey.clear();
     service = MakeService(config);
     ASSERT_NE(service, nullptr);
-    EXPECT_EQ(Send("/account/verifyiap/", Verify(SandboxReceipt("GPA.6", "lumar.pearl.330", ""), 402, 2), player.token)
+    EXPECT_EQ(Send("/account/verifyiap/", Verify(SandboxReceipt("GPA.6", "lumar.pearl.330", ""), 402, 2),
+                   player.token)
                   .body["iapErrorCode"],
               9007);
 }
@@ -457,9 +477,14 @@ TEST_P(ApiFlowTest, AClientLogIsStoredWithItsLevelAndTheCallersAccount)
     const Player player = Login("device-1");
     for (int level : {0, 4})
     {
-        const Json log{{"platform_type", 0},   {"version_name", "1.0.17"}, {"version_code", 120},
-                       {"device_name", "pc"},  {"os_name", "Linux"},       {"log_level", level},
-                       {"message", "level " + std::to_string(level)}, {"dbid", kDbid}};
+        const Json log{{"platform_type", 0},
+                       {"version_name", "1.0.17"},
+                       {"version_code", 120},
+                       {"device_name", "pc"},
+                       {"os_name", "Linux"},
+                       {"log_level", level},
+                       {"message", "level " + std::to_string(level)},
+                       {"dbid", kDbid}};
         EXPECT_EQ(Code(Send("/gameplay/clientlog/", log, player.token)), 0);
     }
     auto logs = admin->ListClientLogs(0, 10);
@@ -641,7 +666,7 @@ TEST_P(ApiFlowTest, EveryPooledConnectionServesAgainAfterTheDatabaseServerRestar
     EXPECT_EQ(Balance(player.idx), 300);
 }
 
-INSTANTIATE_TEST_SUITE_P(Engines, ApiFlowTest, ::testing::Values(StorageEngine::Sqlite, StorageEngine::Postgres),
-                         EngineName);
+INSTANTIATE_TEST_SUITE_P(Engines, ApiFlowTest,
+                         ::testing::Values(StorageEngine::Sqlite, StorageEngine::Postgres), EngineName);
 } // namespace
 } // namespace lumar::server::test

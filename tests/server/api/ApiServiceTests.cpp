@@ -43,21 +43,41 @@ std::vector<PathCase> Paths()
         {"/gameplay/getrewardmail/", true, {{"idx", 1}, {"mailboxType", 0}, {"dbid", kDbid}}},
         {"/account/verifyiap/",
          true,
-         {{"platformType", 1}, {"reward_type", 2}, {"refShopIdx", 402}, {"receipt", "r"}, {"orderId", "o"},
-          {"productId", "p"}, {"purchaseToken", "t"}, {"transactionId", "x"}, {"payload", "y"},
-          {"currencyCode", "KRW"}, {"price", 1200.0}, {"dbid", kDbid}}},
+         {{"platformType", 1},
+          {"reward_type", 2},
+          {"refShopIdx", 402},
+          {"receipt", "r"},
+          {"orderId", "o"},
+          {"productId", "p"},
+          {"purchaseToken", "t"},
+          {"transactionId", "x"},
+          {"payload", "y"},
+          {"currencyCode", "KRW"},
+          {"price", 1200.0},
+          {"dbid", kDbid}}},
         {"/gameplay/saveplaydata/", true, {{"playdataList", Json::array()}, {"dbid", kDbid}}},
         {"/gameplay/loadplaydata/", true, {{"dbid", kDbid}}},
         {"/account/versioncheck/", false, {{"dbid", kDbid}}},
         {"/account/cashpayment/",
          true,
-         {{"version", 2}, {"contents_type", 2}, {"contents_idx", 1}, {"level", 0}, {"cash_unsafe", 50},
-          {"secret", "s"}, {"dbid", kDbid}}},
+         {{"version", 2},
+          {"contents_type", 2},
+          {"contents_idx", 1},
+          {"level", 0},
+          {"cash_unsafe", 50},
+          {"secret", "s"},
+          {"dbid", kDbid}}},
         {"/account/cheatmaster/", true, {{"dbid", kDbid}}},
         {"/gameplay/clientlog/",
          true,
-         {{"platform_type", 0}, {"version_name", "1.0.17"}, {"version_code", 120}, {"device_name", "pc"},
-          {"os_name", "Linux"}, {"log_level", 3}, {"message", "boom"}, {"dbid", kDbid}}},
+         {{"platform_type", 0},
+          {"version_name", "1.0.17"},
+          {"version_code", 120},
+          {"device_name", "pc"},
+          {"os_name", "Linux"},
+          {"log_level", 3},
+          {"message", "boom"},
+          {"dbid", kDbid}}},
     };
 }
 
@@ -83,7 +103,8 @@ TEST_P(ApiServiceTest, EveryPathRefusesAWrongKeyAnOversizeBodyAndAMissingOrUnkno
     {
         SCOPED_TRACE(c.path);
         const std::string body = c.body.dump();
-        for (const std::string& key : {std::string(), std::string("wrong"), std::string(kApiKey).substr(1) + "X"})
+        for (const std::string& key :
+             {std::string(), std::string("wrong"), std::string(kApiKey).substr(1) + "X"})
         {
             const Reply reply = Call(c.path, body, player.token, "", key);
             EXPECT_EQ(reply.status, 401);
@@ -146,14 +167,10 @@ TEST_P(ApiServiceTest, ValuesOutOfTheirTypesRangeAreInvalidParam)
         const char* member;
         Json value;
     } cases[] = {
-        {"/account/login/", "platform_type", 256},
-        {"/account/login/", "user_idx", 2147483648LL},
-        {"/account/cashpayment/", "contents_type", -1},
-        {"/account/cashpayment/", "cash_unsafe", 1.5},
-        {"/gameplay/getrewardmail/", "mailboxType", 300},
-        {"/gameplay/clientlog/", "log_level", 5},
-        {"/gameplay/clientlog/", "log_level", -1},
-        {"/account/verifyiap/", "price", 1e300},
+        {"/account/login/", "platform_type", 256},        {"/account/login/", "user_idx", 2147483648LL},
+        {"/account/cashpayment/", "contents_type", -1},   {"/account/cashpayment/", "cash_unsafe", 1.5},
+        {"/gameplay/getrewardmail/", "mailboxType", 300}, {"/gameplay/clientlog/", "log_level", 5},
+        {"/gameplay/clientlog/", "log_level", -1},        {"/account/verifyiap/", "price", 1e300},
     };
     for (const auto& c : cases)
     {
@@ -212,10 +229,12 @@ TEST_P(ApiServiceTest, RefusedCallsLogOneLineEachWithoutTokenKeyReceiptOrSecret)
     const Player player = Login("device-1");
     std::mutex mutex;
     std::vector<std::string> lines;
-    const int listener = Log::AddListener([&](LogLevel, std::string_view text) {
-        std::lock_guard lock(mutex);
-        lines.emplace_back(text);
-    });
+    const int listener = Log::AddListener(
+        [&](LogLevel, std::string_view text)
+        {
+            std::lock_guard lock(mutex);
+            lines.emplace_back(text);
+        });
     const std::string receipt = "RECEIPT-TEXT-42";
     const std::string secret = "SECRET-TEXT-42";
     const std::string purchaseToken = "PURCHASE-TOKEN-42";
@@ -277,7 +296,7 @@ TEST_P(ApiServiceTest, CreateRefusesWhatItCannotServe)
     EXPECT_FALSE(error.empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Engines, ApiServiceTest, ::testing::Values(StorageEngine::Sqlite, StorageEngine::Postgres),
-                         EngineName);
+INSTANTIATE_TEST_SUITE_P(Engines, ApiServiceTest,
+                         ::testing::Values(StorageEngine::Sqlite, StorageEngine::Postgres), EngineName);
 } // namespace
 } // namespace lumar::server::test

@@ -31,10 +31,11 @@ std::string SignedBase64(const std::string& text, const std::string& key)
 {
     unsigned char mac[EVP_MAX_MD_SIZE];
     unsigned int length = 0;
-    HMAC(EVP_sha256(), key.data(), static_cast<int>(key.size()), reinterpret_cast<const unsigned char*>(text.data()),
-         text.size(), mac, &length);
+    HMAC(EVP_sha256(), key.data(), static_cast<int>(key.size()),
+         reinterpret_cast<const unsigned char*>(text.data()), text.size(), mac, &length);
     std::string out(4 * ((length + 2) / 3) + 1, '\0');
-    const int written = EVP_EncodeBlock(reinterpret_cast<unsigned char*>(out.data()), mac, static_cast<int>(length));
+    const int written =
+        EVP_EncodeBlock(reinterpret_cast<unsigned char*>(out.data()), mac, static_cast<int>(length));
     out.resize(static_cast<std::size_t>(written));
     return out;
 }
@@ -81,14 +82,17 @@ TEST(SandboxReceipt, EveryAlteredOrForeignReceiptIsRefused)
         {"another key", MakeSandboxReceipt(Plain(), kKey), "another-key"},
         {"no key", MakeSandboxReceipt(Plain(), ""), ""},
         {"product changed after signing",
-         Edited([](auto&, auto& payload) {
-             auto json = nlohmann::json::parse(payload["json"].template get<std::string>());
-             json["productId"] = "lumar.pearl.8500";
-             payload["json"] = json.dump();
-         }),
+         Edited(
+             [](auto&, auto& payload)
+             {
+                 auto json = nlohmann::json::parse(payload["json"].template get<std::string>());
+                 json["productId"] = "lumar.pearl.8500";
+                 payload["json"] = json.dump();
+             }),
          kKey},
         {"signature of another text",
-         Edited([](auto&, auto& payload) { payload["signature"] = "AAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAA="; }),
+         Edited([](auto&, auto& payload)
+                { payload["signature"] = "AAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAA="; }),
          kKey},
         {"signature not Base64", Edited([](auto&, auto& payload) { payload["signature"] = "%%%"; }), kKey},
         {"signature missing", Edited([](auto&, auto& payload) { payload.erase("signature"); }), kKey},
@@ -103,16 +107,19 @@ TEST(SandboxReceipt, EveryAlteredOrForeignReceiptIsRefused)
 
 TEST(SandboxReceipt, SignedPurchaseDataThatLacksAMemberOrHasTheWrongTypeIsRefused)
 {
-    for (const char* data : {R"({"orderId":"A","packageName":"p","productId":"x","purchaseState":"0","purchaseToken":"t"})",
-                             R"({"orderId":7,"packageName":"p","productId":"x","purchaseTime":1,"purchaseState":"0","purchaseToken":"t"})",
-                             R"(["orderId"])"})
+    for (
+        const char* data :
+        {R"({"orderId":"A","packageName":"p","productId":"x","purchaseState":"0","purchaseToken":"t"})",
+         R"({"orderId":7,"packageName":"p","productId":"x","purchaseTime":1,"purchaseState":"0","purchaseToken":"t"})",
+         R"(["orderId"])"})
     {
         nlohmann::json payload{{"json", data}, {"signature", SignedBase64(data, kKey)}};
         nlohmann::json receipt{{"Store", "GooglePlay"}, {"TransactionID", "A"}, {"Payload", payload.dump()}};
         EXPECT_FALSE(VerifySandboxReceipt(receipt.dump(), kKey).has_value()) << data;
     }
     // The same signing accepts well-formed data, so the refusals above are the data's.
-    const std::string good = R"({"orderId":"A","packageName":"p","productId":"x","purchaseTime":1,"purchaseState":"0","purchaseToken":"t"})";
+    const std::string good =
+        R"({"orderId":"A","packageName":"p","productId":"x","purchaseTime":1,"purchaseState":"0","purchaseToken":"t"})";
     nlohmann::json payload{{"json", good}, {"signature", SignedBase64(good, kKey)}};
     nlohmann::json receipt{{"Store", "GooglePlay"}, {"TransactionID", "A"}, {"Payload", payload.dump()}};
     EXPECT_TRUE(VerifySandboxReceipt(receipt.dump(), kKey).has_value());

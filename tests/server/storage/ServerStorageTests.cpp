@@ -188,7 +188,8 @@ TEST_P(ServerStorageTest, PlayDataIsKeptPerTankExactlyAsSent)
     for (std::size_t i = 0; i < 4; ++i)
     {
         EXPECT_EQ(loaded.value[i].tank_id, order[i]);
-        auto it = std::find_if(sent.begin(), sent.end(), [&](const auto& s) { return s.tank_id == order[i]; });
+        auto it =
+            std::find_if(sent.begin(), sent.end(), [&](const auto& s) { return s.tank_id == order[i]; });
         EXPECT_EQ(loaded.value[i].playdata, it->playdata) << "tank " << order[i];
         EXPECT_EQ(loaded.value[i].timestamp, kNow + 5);
     }
@@ -219,8 +220,9 @@ TEST_P(ServerStorageTest, TheLedgerNeverGoesBelowZeroAndWritesEveryChangeWithIts
         std::int64_t balance;
     };
     const Step steps[] = {
-        {-1, StorageStatus::NotEnoughCash, 0},  {100, StorageStatus::Ok, 100}, {-60, StorageStatus::Ok, 40},
-        {-41, StorageStatus::NotEnoughCash, 40}, {-40, StorageStatus::Ok, 0},  {-1, StorageStatus::NotEnoughCash, 0},
+        {-1, StorageStatus::NotEnoughCash, 0}, {100, StorageStatus::Ok, 100},
+        {-60, StorageStatus::Ok, 40},          {-41, StorageStatus::NotEnoughCash, 40},
+        {-40, StorageStatus::Ok, 0},           {-1, StorageStatus::NotEnoughCash, 0},
         {0, StorageStatus::InvalidParam, 0},
     };
     for (const Step& s : steps)
@@ -287,26 +289,28 @@ TEST_P(ServerStorageTest, ConcurrentPaymentsFromTwoConnectionsKeepTheLedgerExact
     std::atomic<int> paid{0}, refused{0}, failed{0};
     std::vector<std::thread> threads;
     for (int t = 0; t < 2; ++t)
-        threads.emplace_back([&, t] {
-            for (int i = 0; i < kPerThread; ++i)
+        threads.emplace_back(
+            [&, t]
             {
+                for (int i = 0; i < kPerThread; ++i)
+                {
 #ifndef __clang__
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wrestrict" // GCC 12: a false -Wrestrict inside std::string (its bug 105329)
 #endif
-                auto r = connections[t]->ChangeCash(user, -1, "fish",
-                                                    "t" + std::to_string(t) + "-" + std::to_string(i), kNow);
+                    auto r = connections[t]->ChangeCash(
+                        user, -1, "fish", "t" + std::to_string(t) + "-" + std::to_string(i), kNow);
 #ifndef __clang__
 #pragma GCC diagnostic pop
 #endif
-                if (r.ok())
-                    ++paid;
-                else if (r.status == StorageStatus::NotEnoughCash)
-                    ++refused;
-                else
-                    ++failed;
-            }
-        });
+                    if (r.ok())
+                        ++paid;
+                    else if (r.status == StorageStatus::NotEnoughCash)
+                        ++refused;
+                    else
+                        ++failed;
+                }
+            });
     for (auto& t : threads)
         t.join();
     EXPECT_EQ(failed.load(), 0);
@@ -333,18 +337,20 @@ TEST_P(ServerStorageTest, OneRequestIdSentOnTwoConnectionsAtOnceChargesOnce)
     std::atomic<int> fresh{0}, repeated{0}, failed{0};
     std::vector<std::thread> threads;
     for (int t = 0; t < 2; ++t)
-        threads.emplace_back([&, t] {
-            for (int i = 0; i < kRequests; ++i)
+        threads.emplace_back(
+            [&, t]
             {
-                auto r = connections[t]->ChangeCash(user, -5, "fish", "req-" + std::to_string(i), kNow);
-                if (!r.ok())
-                    ++failed;
-                else if (r.value.repeated)
-                    ++repeated;
-                else
-                    ++fresh;
-            }
-        });
+                for (int i = 0; i < kRequests; ++i)
+                {
+                    auto r = connections[t]->ChangeCash(user, -5, "fish", "req-" + std::to_string(i), kNow);
+                    if (!r.ok())
+                        ++failed;
+                    else if (r.value.repeated)
+                        ++repeated;
+                    else
+                        ++fresh;
+                }
+            });
     for (auto& t : threads)
         t.join();
     EXPECT_EQ(failed.load(), 0);
@@ -564,7 +570,8 @@ TEST_P(ServerStorageTest, ReopeningKeepsTheDataAndTheSchemaVersion)
     EXPECT_EQ(Balance(a.user.idx), 42);
     EXPECT_EQ(storage->CheckToken(a.token, kNow).value, a.user.idx);
     auto raw = RawConnection();
-    EXPECT_EQ(raw->Run("SELECT version FROM schema_version").rows.at(0).Int(0), ServerStorage::SchemaVersion());
+    EXPECT_EQ(raw->Run("SELECT version FROM schema_version").rows.at(0).Int(0),
+              ServerStorage::SchemaVersion());
 }
 
 TEST_P(ServerStorageTest, ADatabaseFromANewerServerIsNotOpened)

@@ -303,8 +303,10 @@ void Lumaro_BirdChild::Steer(float delta)
         {
             // both sums hold this bird too, so the means are over n + 1 birds
             const float group = static_cast<float>(n + 1);
-            const glm::vec3 alignment = Lumaro_FlockMath::NormalizedOrZero(cachedmovedir - sumDir / group) * alignmentWeight;
-            const glm::vec3 separation = Lumaro_FlockMath::NormalizedOrZero(position * group - sumPos) * separationWeight;
+            const glm::vec3 alignment =
+                Lumaro_FlockMath::NormalizedOrZero(cachedmovedir - sumDir / group) * alignmentWeight;
+            const glm::vec3 separation =
+                Lumaro_FlockMath::NormalizedOrZero(position * group - sumPos) * separationWeight;
             cachedalignmentResult = alignment;
             cachedseparationResult = separation;
             cachedorigindir = cachedmovedir = Lumaro_FlockMath::NormalizedOrZero(alignment + separation);
@@ -316,7 +318,8 @@ void Lumaro_BirdChild::Steer(float delta)
     if (_targetSpeed > -1.0f && cachedmovedir != glm::vec3(0.0f))
     {
         const float t = std::clamp(delta * _damping, 0.0f, 1.0f);
-        self.SetRotation(glm::normalize(glm::slerp(self.rotation(), Lumaro_FlockMath::LookAlong(cachedmovedir), t)));
+        self.SetRotation(
+            glm::normalize(glm::slerp(self.rotation(), Lumaro_FlockMath::LookAlong(cachedmovedir), t)));
     }
     self.SetPosition(self.position() + self.forward() * _speed * delta);
 }

@@ -90,12 +90,9 @@ TEST(CFishAIStateManager, MakesSixDisabledStatesInKeyOrderAndItsPlayer)
 
     const auto states = fish->gameObject().GetComponents<IState>();
     ASSERT_EQ(states.size(), 6u);
-    const std::vector<const std::type_info*> order{&typeid(CAIWander),
-                                                   &typeid(CAIDiving),
-                                                   &typeid(CAISchooling),
-                                                   &typeid(CAIJumpOut),
-                                                   &typeid(CAIFlying),
-                                                   &typeid(CAIBreaching)};
+    const std::vector<const std::type_info*> order{&typeid(CAIWander),    &typeid(CAIDiving),
+                                                   &typeid(CAISchooling), &typeid(CAIJumpOut),
+                                                   &typeid(CAIFlying),    &typeid(CAIBreaching)};
     for (std::size_t i = 0; i < states.size(); ++i)
     {
         EXPECT_EQ(typeid(*states[i]), *order[i]) << i;
@@ -184,10 +181,12 @@ TEST(CFishAIStateManager, ChangeHandlersRunAfterEntryOncePerOwner)
     std::vector<std::string> told;
     const int a = 0;
     const int b = 0;
-    machine->OnAddHandler_ChangeState(&a, [&] { told.push_back("a:" + std::string(EnumName(machine->GetCurrentState()))); });
+    machine->OnAddHandler_ChangeState(
+        &a, [&] { told.push_back("a:" + std::string(EnumName(machine->GetCurrentState()))); });
     machine->OnAddHandler_ChangeState(&b, [&] { told.push_back("b"); });
     // Adding again keeps one registration, moved to the end.
-    machine->OnAddHandler_ChangeState(&a, [&] { told.push_back("a2:" + std::string(EnumName(machine->GetCurrentState()))); });
+    machine->OnAddHandler_ChangeState(
+        &a, [&] { told.push_back("a2:" + std::string(EnumName(machine->GetCurrentState()))); });
     machine->ChangeState(FISH_AI_STATE::DIVING);
     EXPECT_EQ(told, (std::vector<std::string>{"b", "a2:DIVING"}));
 
@@ -220,7 +219,8 @@ TEST(CFishAIStateManager, MessagesBeforeTheFirstStateAreDropped)
     FishWorld world;
     CFish* fish = world.Spawn(kSeaFish);
     world.tank().transform().SetPosition(glm::vec3(40.0f));
-    fish->aiManager()->SendStateMessage(AIStateMessage::FORCE_MOVE_TO_RANDOM_POSITION, EmptyGameMessageArgs());
+    fish->aiManager()->SendStateMessage(AIStateMessage::FORCE_MOVE_TO_RANDOM_POSITION,
+                                        EmptyGameMessageArgs());
     fish->aiManager()->RemoveFromAIController();
     EXPECT_EQ(fish->transform().position(), glm::vec3(40.0f));
 }
@@ -252,7 +252,8 @@ TEST(CFishAIStateManager, DivingPointLookupsGiveNothingWithoutAController)
     FishWorld world;
     EXPECT_EQ(CFishAIStateManager::GetRandomDivingPoint(), nullptr);
     EXPECT_EQ(CFishAIStateManager::GetDivingPoint("shore", FISH_FAMILY_TYPE::Seal, glm::vec3(0.0f)), nullptr);
-    EXPECT_EQ(CFishAIStateManager::GetDivingPoint("shore", FISH_FAMILY_TYPE::Penguin, glm::vec3(0.0f)), nullptr);
+    EXPECT_EQ(CFishAIStateManager::GetDivingPoint("shore", FISH_FAMILY_TYPE::Penguin, glm::vec3(0.0f)),
+              nullptr);
 
     // The stand-in controller has no diving points either.
     auto* map = lumar::GameObject::Create("AIController");

@@ -64,9 +64,9 @@ TEST_F(FishAnimation, EachBehaviourStartsItsRowsStateAndReturnsItsFullPathHash)
         const char* name;
     };
     const Case cases[] = {
-        {ANIMAL_AI_STATE::MOVE, "walk"},      {ANIMAL_AI_STATE::SWIM, "swim"},
-        {ANIMAL_AI_STATE::DIVING, "dive"},    {ANIMAL_AI_STATE::JUMPOUT, "jumpout"},
-        {ANIMAL_AI_STATE::IDLE, "idle"},      {ANIMAL_AI_STATE::BREACHING, "jumpout"},
+        {ANIMAL_AI_STATE::MOVE, "walk"},   {ANIMAL_AI_STATE::SWIM, "swim"},
+        {ANIMAL_AI_STATE::DIVING, "dive"}, {ANIMAL_AI_STATE::JUMPOUT, "jumpout"},
+        {ANIMAL_AI_STATE::IDLE, "idle"},   {ANIMAL_AI_STATE::BREACHING, "jumpout"},
     };
     for (const Case& c : cases)
     {

@@ -49,7 +49,8 @@ protected:
     glm::u8vec4 Middle(const lumar::render::Image& image, lumar::GameObject& object) const
     {
         const lumar::ui::Rect r = ScreenRectOf(object);
-        return At(image, static_cast<int>((r.min.x + r.max.x) / 2), static_cast<int>((r.min.y + r.max.y) / 2));
+        return At(image, static_cast<int>((r.min.x + r.max.x) / 2),
+                  static_cast<int>((r.min.y + r.max.y) / 2));
     }
 
     lumar::testing::ScopedMemoryPrefs prefs;
@@ -68,7 +69,8 @@ TEST_F(CoralListRender, OwnedBuyableAndLockedCoralsDrawTheirButtons)
     user->userData().stone.ForceUpdateLevel(12);
     user->userData().vitality.currentVitality = rows[1].initialCost * BigInteger(1000000);
 
-    lumar::GameObject* tabObject = lumar::Resources::Instantiate("UI/prefabs/menus/Content_Coral", &UIRoot::Get()->transform());
+    lumar::GameObject* tabObject =
+        lumar::Resources::Instantiate("UI/prefabs/menus/Content_Coral", &UIRoot::Get()->transform());
     ASSERT_NE(tabObject, nullptr);
     CMainMenuCoral& tab = tabObject->AddComponent<CMainMenuCoral>();
     ASSERT_NE(tab.scroll, nullptr);

@@ -39,7 +39,8 @@ protected:
 TEST_F(StoneCellTests, TabPlacesTheStoneCellWhereTheTutorialFindsIt)
 {
     CMainMenuStone& tab = Tab();
-    lumar::Transform* button = tab.transform().Find("Viewport/Content_Stone/Cell_Stone(Clone)/Cell/Btn_Set/Btn");
+    lumar::Transform* button =
+        tab.transform().Find("Viewport/Content_Stone/Cell_Stone(Clone)/Cell/Btn_Set/Btn");
     ASSERT_NE(button, nullptr);
     EXPECT_EQ(&button->gameObject(), tab.cell_stone->buttons[0].obj);
     EXPECT_NE(tab.transform().Find("Viewport/Content_Stone/Cell_SkillButtons"), nullptr);
@@ -56,11 +57,8 @@ TEST_F(StoneCellTests, ButtonsEnableByThePriceOfTheirLevels)
         bool one, ten, hundred;
     };
     const Case cases[] = {
-        {BigInteger(0), false, false, false},
-        {one, true, false, false},
-        {ten, true, true, false},
-        {hundred, true, true, true},
-        {one, true, false, false}, // and back
+        {BigInteger(0), false, false, false}, {one, true, false, false}, {ten, true, true, false},
+        {hundred, true, true, true},          {one, true, false, false}, // and back
     };
     CMainMenuStoneCell& cell = *Tab().cell_stone;
     for (const Case& c : cases)
@@ -73,7 +71,8 @@ TEST_F(StoneCellTests, ButtonsEnableByThePriceOfTheirLevels)
         {
             EXPECT_EQ(cell.buttons[i].button->enabled(), want[i]) << i;
             EXPECT_EQ(cell.buttons[i].button->targetGraphic()->color,
-                      CUIManager::ToColor(want[i] ? CUIManager::color_bt_enable_green : CUIManager::color_bt_disable_alpha))
+                      CUIManager::ToColor(want[i] ? CUIManager::color_bt_enable_green
+                                                  : CUIManager::color_bt_disable_alpha))
                 << i;
         }
     }
@@ -87,7 +86,8 @@ TEST_F(StoneCellTests, CellTextsShowLevelTapIncomeAndCosts)
     EXPECT_EQ(cell.text_name->text, loc.GetFormat("panel_listName", {"1", loc.Get("stone_name")}));
     EXPECT_EQ(cell.text_desc->text, NumberUtil::StringTrans(CStoneManager::GetStoneValue(), 3));
     for (const auto& set : cell.buttons)
-        EXPECT_EQ(set.text_cost->text, NumberUtil::StringTrans(CStoneManager::GetUpgradeCost(set.add_level), 3));
+        EXPECT_EQ(set.text_cost->text,
+                  NumberUtil::StringTrans(CStoneManager::GetUpgradeCost(set.add_level), 3));
     EXPECT_TRUE(Active(cell.obj_cost));
     EXPECT_TRUE(Active(cell.obj_progress));
     EXPECT_FALSE(Active(cell.obj_maxlevel));
@@ -111,7 +111,8 @@ TEST_F(StoneCellTests, AtTheMaximumLevelButtonsStayOffWhateverThePlayerHolds)
         for (const auto& set : cell.buttons)
         {
             EXPECT_FALSE(set.button->enabled()) << set.add_level;
-            EXPECT_EQ(set.button->targetGraphic()->color, CUIManager::ToColor(CUIManager::color_bt_disable_alpha));
+            EXPECT_EQ(set.button->targetGraphic()->color,
+                      CUIManager::ToColor(CUIManager::color_bt_disable_alpha));
         }
         cell.OnUpgrade1();
         driver.AdvanceTime(1.1f); // an affordability check
@@ -178,8 +179,8 @@ TEST_F(StoneCellTests, LevelUpThroughTheCellRedrawsItAndOpensTheSet)
     cell.buttons[0].button->Press();
     EXPECT_EQ(SavedStone().level, 2);
     EXPECT_EQ(cell.text_name->text,
-              lumar::ui::Localization::Shared().GetFormat("panel_listName",
-                                                          {"2", lumar::ui::Localization::Shared().Get("stone_name")}));
+              lumar::ui::Localization::Shared().GetFormat(
+                  "panel_listName", {"2", lumar::ui::Localization::Shared().Get("stone_name")}));
     EXPECT_TRUE(cell.is_opened_button);
     driver.AdvanceTime(1.3f);
     EXPECT_FALSE(cell.is_opened_button);
@@ -197,8 +198,9 @@ TEST_F(StoneCellTests, BonusDisplayShowsTheGiftTextThenRedraws)
     EXPECT_TRUE(Active(cell.obj_desc_effect));
     EXPECT_FALSE(cell.is_opened_button);
     EXPECT_FALSE(cell.EnableOpenButton());
-    EXPECT_EQ(cell.text_desc_effect_1->text, lumar::ui::Localization::Shared().GetFormat(
-                                                 "textlog_vitalbonus", {NumberUtil::StringTrans(param.bonus, 3)}));
+    EXPECT_EQ(cell.text_desc_effect_1->text,
+              lumar::ui::Localization::Shared().GetFormat("textlog_vitalbonus",
+                                                          {NumberUtil::StringTrans(param.bonus, 3)}));
     driver.AdvanceTime(1.1f);
     EXPECT_FALSE(cell.is_bonus_effect);
     EXPECT_TRUE(Active(cell.obj_desc_effect)); // never hidden again by the cell
@@ -290,8 +292,10 @@ TEST_F(StoneCellTests, ViewsRedrawTheHudAndToastBonuses)
     ASSERT_EQ(toasts.size(), 2u);
     // The atlas has no picture named by the rows' icons: the toasts take the drawn coral and stone icons.
     ASSERT_EQ(MenuCellParts::AtlasSprite("IC_Coral_01"), nullptr);
-    EXPECT_EQ(toasts[0], std::make_pair(loc.GetFormat("textlog_vitalbonus", {"77"}), std::string("icon_coral")));
-    EXPECT_EQ(toasts[1], std::make_pair(loc.GetFormat("textlog_vitalbonus", {"88"}), std::string("icon_stone")));
+    EXPECT_EQ(toasts[0],
+              std::make_pair(loc.GetFormat("textlog_vitalbonus", {"77"}), std::string("icon_coral")));
+    EXPECT_EQ(toasts[1],
+              std::make_pair(loc.GetFormat("textlog_vitalbonus", {"88"}), std::string("icon_stone")));
 
     // A destroyed view leaves the hooks harmless.
     lumar::GameObject::Destroy(canvas);

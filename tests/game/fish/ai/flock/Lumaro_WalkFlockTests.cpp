@@ -432,7 +432,8 @@ TEST(Lumaro_WalkChild, MoveToRandomPositionStandsTheFishOnTheWalkableGround)
     {
         child->MoveToRandomPosition();
         const glm::vec3 p = child->transform().position();
-        EXPECT_NEAR(p.y, 0.0f, 0.15f) << "drawn up to 2 units above or below the ground (the mesh lies within a cell)";
+        EXPECT_NEAR(p.y, 0.0f, 0.15f)
+            << "drawn up to 2 units above or below the ground (the mesh lies within a cell)";
         EXPECT_LE(std::abs(p.x - 5.0f), 2.0f + 1e-3f);
     }
 }
