@@ -1,5 +1,6 @@
 #include "game/fish/ai/states/CAISchoolStateBase.h"
 
+#include "engine/core/GameObject.h"
 #include "game/fish/ai/CFish.h"
 #include "game/fish/ai/CFishAIStateManager.h"
 #include "game/fish/ai/flock/SchoolChild.h"
