@@ -220,17 +220,6 @@ std::string PopupNeedingAPlayer()
     return {};
 }
 
-// Component types of the engine's modules that prefabs and scene files name.
-void RegisterEngineComponents()
-{
-    lumar::physics::RegisterPhysicsComponents();
-    lumar::anim::RegisterAnimationComponents();
-    lumar::nav::RegisterNavComponents();
-    lumar::audio::RegisterAudioComponents();
-    lumar::particles::RegisterParticleComponents();
-    lumar::ui::RegisterUiComponents();
-}
-
 void SetWindowIcon(lumar::platform::Window& window)
 {
     std::string error;
@@ -321,7 +310,7 @@ int main(int argc, char** argv)
     engine.SetHeadless(options.headless);
     lumar::particles::ParticleRendering::Install(lumar::render::Renderer::Get());
     LogStart(content.found, options.headless);
-    RegisterEngineComponents();
+    ExpansionMap::RegisterEngineComponents();
     // Headless runs lay the screens out and take input, but build no draw lists.
     lumar::ui::UiSystem::Options ui;
     ui.drawWithRenderer = !options.headless;

@@ -2,15 +2,21 @@
 
 #include <string>
 
+#include "engine/anim/Animation.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Weak.h"
+#include "engine/nav/NavComponents.h"
+#include "engine/particles/ParticleSystem.h"
+#include "engine/physics/Collider.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/render/Camera.h"
 #include "engine/resources/Resources.h"
 #include "engine/ui/Localization.h"
+#include "engine/ui/UiComponents.h"
 #include "game/fish/ai/flock/Lumaro_FlockComponents.h"
 #include "game/fish/ai/flock/SchoolControllerRegistry.h"
 #include "game/frame/SystemLanguage.h"
@@ -104,6 +110,16 @@ void FillUiHooks()
     MultiTouchDetector::Hooks().isTutorialPlaying = &standin::CTutorialManager::isPlaying;
     // The HUD's controllers and its hooks; last, since it adds to the managers' hooks set above.
     RegisterHudHooks();
+}
+
+void RegisterEngineComponents()
+{
+    lumar::physics::RegisterPhysicsComponents();
+    lumar::anim::RegisterAnimationComponents();
+    lumar::nav::RegisterNavComponents();
+    lumar::audio::RegisterAudioComponents();
+    lumar::particles::RegisterParticleComponents();
+    lumar::ui::RegisterUiComponents();
 }
 
 void RegisterGameScenes()

@@ -25,6 +25,9 @@ void FillUiHooks();
 // Registers the five scenes with the engine's scene manager: boot (index 0), gateway (1),
 // "lumar_gameplay" (2, the game root), "lumar_reload" and "lumar_dataprogress" (by name); fills the
 // UI hooks first.
+// The component types of the engine's modules that prefabs and scene files name (not the renderer's).
+void RegisterEngineComponents();
+
 void RegisterGameScenes();
 
 // Boot scene: the first-launch language, the audio manager, the texts, then the terms agreement;

@@ -148,12 +148,7 @@ protected:
     {
         // The engine's component types that the map's and the fish's prefabs name, as the program has them.
         lumar::render::RegisterRenderTypes();
-        lumar::physics::RegisterPhysicsComponents();
-        lumar::anim::RegisterAnimationComponents();
-        lumar::nav::RegisterNavComponents();
-        lumar::audio::RegisterAudioComponents();
-        lumar::particles::RegisterParticleComponents();
-        lumar::ui::RegisterUiComponents();
+        RegisterEngineComponents();
         inputHook = flows::InstallClicks(driver);
         MirrorContentWithFishModels(content.path());
         lumar::Resources::SetContentRoot(content.path());

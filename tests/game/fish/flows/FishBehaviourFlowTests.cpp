@@ -191,12 +191,7 @@ protected:
     {
         // The engine's component types that the map's and the fish's prefabs name, as the program has them.
         lumar::render::RegisterRenderTypes();
-        lumar::physics::RegisterPhysicsComponents();
-        lumar::anim::RegisterAnimationComponents();
-        lumar::nav::RegisterNavComponents();
-        lumar::audio::RegisterAudioComponents();
-        lumar::particles::RegisterParticleComponents();
-        lumar::ui::RegisterUiComponents();
+        RegisterEngineComponents();
         inputHook = flows::InstallClicks(driver);
         ServerTime::Reset();
         clock = std::make_unique<flows::PlayClock>(Start());
