@@ -419,6 +419,13 @@ public:
         }
         return order;
     }
+    // How many "Coming soon" toasts the column holds.
+    std::ptrdiff_t ComingSoonToasts()
+    {
+        const std::string notice = "common:" + lumar::ui::Localization::Shared().Get("common_coming_soon");
+        const std::vector<std::string> column = Column();
+        return std::count(column.begin(), column.end(), notice);
+    }
     static std::string TextIn(const lumar::GameObject& cell)
     {
         lumar::Transform* t = cell.transform().Find("obj/Text");
@@ -460,13 +467,7 @@ TEST_F(ToastTest, ButtonsOfFeaturesNotBuiltYetSayComingSoon)
     StartPlay();
     const std::string notice = lumar::ui::Localization::Shared().Get("common_coming_soon");
     ASSERT_NE(notice, "common_coming_soon") << "the notice has a text";
-    auto notices = [&]
-    {
-        std::size_t n = 0;
-        for (const std::string& toast : Column())
-            n += toast == "common:" + notice ? 1 : 0;
-        return n;
-    };
+    auto notices = [this] { return ComingSoonToasts(); };
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.name);
@@ -496,12 +497,7 @@ TEST_F(ToastTest, TheGlobesTabsSayComingSoonUntilTheirViewIsWired)
     StartPlay();
     ui->get_component<CMainDefault>()->OnClickSocial();
     driver.Step(30);
-    const std::string notice = "common:" + lumar::ui::Localization::Shared().Get("common_coming_soon");
-    auto notices = [&]
-    {
-        const std::vector<std::string> column = Column();
-        return std::count(column.begin(), column.end(), notice);
-    };
+    auto notices = [this] { return ComingSoonToasts(); };
     const auto before = notices();
     Click(UI_STATE::MAIN_UI, "Main_Container/Container/Bottom_Menu/Bottom_Social/Btn_Ranking");
     driver.Step(1);
@@ -537,12 +533,7 @@ TEST_F(ToastFishSlot, TheNextFishBadgeSaysComingSoonUntilTheFishMenuIsWired)
     StartPlay();
     CMainNextFishNotiSlot::Show();
     driver.Step(30);
-    const std::string notice = "common:" + lumar::ui::Localization::Shared().Get("common_coming_soon");
-    auto notices = [&]
-    {
-        const std::vector<std::string> column = Column();
-        return std::count(column.begin(), column.end(), notice);
-    };
+    auto notices = [this] { return ComingSoonToasts(); };
     const auto before = notices();
     Click(UI_STATE::MAIN_UI, "Main_Container/Container_Coming/Icon_Set");
     driver.Step(1);
