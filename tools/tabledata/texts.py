@@ -184,7 +184,7 @@ TUTORIAL = {
 FIXED_TEXTS = {
     # common buttons and dialogs
     "btn_confirm": ("OK", "확인", "OK"), "btn_close": ("Close", "닫기", "閉じる"),
-    "btn_get": ("Get", "받기", "受け取る"), "btn_done": ("Done", "완료", "受取済み"), "btn_lock": ("Locked", "잠김", "ロック"),
+    "btn_get": ("Get", "받기", "受け取る"), "btn_done": ("Done", "완료", "完了"), "btn_lock": ("Locked", "잠김", "ロック"),
     "btn_get_multiple": ("Get x{0}", "{0}배 받기", "{0}倍受け取る"),
     "common_button_Cancel": ("Cancel", "취소", "キャンセル"), "common_button_OK": ("OK", "확인", "OK"),
     "common_button_Lvup": ("Level up", "레벨 업", "レベルアップ"),

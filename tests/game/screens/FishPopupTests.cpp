@@ -300,6 +300,32 @@ TEST_F(FishPopupTest, TheSendFishSliderStartsAtOneAndOkSendsTheWholeQuantity)
     }
 }
 
+TEST_F(FishPopupTest, TheSendFishLabelsReadAsAMoveInEachLanguage)
+{
+    struct Case
+    {
+        const char* language;
+        const char* title;
+        const char* ok;
+        const char* cancel;
+    };
+    const Case cases[] = {{"en", "Move friends", "Done", "Cancel"},
+                          {"ko", "친구 옮기기", "완료", "취소"},
+                          {"ja", "仲間を移す", "完了", "キャンセル"}};
+    FishTank& copyTank = CopyWithTank(0, 3);
+    CPopupSendFish::Show(GAME_MESSAGE::REQUEST_FISH_TO_TANK, fish, copyTank, 3);
+    Settle();
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.language);
+        lumar::ui::Localization::Shared().SetLanguage(c.language);
+        lumar::ui::BroadcastLocalize();
+        EXPECT_EQ(TextOf(kSendFish, "Title"), c.title);
+        EXPECT_EQ(TextOf(kSendFish, "Btn_Set/Btn_TwoBtn/Btn_00/Text"), c.ok);
+        EXPECT_EQ(TextOf(kSendFish, "Btn_Set/Btn_TwoBtn/Btn_01/Text"), c.cancel);
+    }
+}
+
 TEST_F(FishPopupTest, CancelCloseAndBackTellTheMatchingCancelAndTheBackgroundKeepsItOpen)
 {
     enum class Way
