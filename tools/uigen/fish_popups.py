@@ -26,14 +26,10 @@ def stretch():
     return rect((0, 0), preset="StretchAll")
 
 
-def node(name, components, children=(), active=True, scale=None, rotation=None):
+def node(name, components, children=(), active=True, scale=None):
     n = {"name": name}
-    if scale or rotation:
-        n["transform"] = {}
-        if rotation:
-            n["transform"]["rotation"] = list(rotation)
-        if scale:
-            n["transform"]["scale"] = list(scale)
+    if scale:
+        n["transform"] = {"scale": list(scale)}
     n["components"] = components
     if children:
         n["children"] = list(children)
@@ -146,21 +142,20 @@ def send_fish():
     ])
 
 
-def friend_layout(name, components, rotation=None):
+def friend_layout(name, components):
     return node(name, components, [
         label("Title", (760, 70), (0, 50), 44, "#ffe082"),
         node("Text_Fish", [rect((700, 86), (0, -40)), image("panel_rounded", "#00000066", imageType="Sliced")], [
             node("Text", [stretch(), text(50, "#ffffff")]),
         ]),
-    ], rotation=rotation)
+    ])
 
 
 def new_friend():
     band = [image("panel_rounded", "#0b2a3a99", imageType="Sliced")]
-    portrait = friend_layout("NF_Port", [rect((960, 220), (0, -300), "TopCenter", (0.5, 0.5))] + band)
-    # The photo frame turned by 90 degrees: the caption runs along the left edge.
-    landscape = friend_layout("NF_Land", [rect((960, 220), (200, 0), "MiddleLeft", (0.5, 0.5))] + band,
-                              rotation=(0, 0, -90))
+    portrait = friend_layout("NF_Port", [rect((960, 220), (0, -460), "TopCenter", (0.5, 0.5))] + band)
+    # The turned photo frame leaves the lower edge free: the caption sits there.
+    landscape = friend_layout("NF_Land", [rect((960, 220), (0, 300), "BottonCenter", (0.5, 0.5))] + band)
     landscape["active"] = False
     return node("Popup_NewFriend", [stretch(), {"type": "CanvasGroup", "blocksRaycasts": False}],
                 [portrait, landscape])
