@@ -128,15 +128,18 @@ protected:
         flows::ClickObject(driver, *object);
     }
 
-    // The player opens the add-tank popup, buys and confirms the pearls; then the answer is waited for.
-    void BuyTank(const RefItem& tank, int waitSeconds = 10)
+    // The player opens the add-tank popup, buys and confirms the pearls (or cancels them); then the
+    // answer is waited for.
+    void BuyTank(const RefItem& tank, int waitSeconds = 10, bool confirm = true)
     {
         CPopupAddFishTank::Show(tank);
         Tap(UI_STATE::POPUP_ADD_FISH_TANK, "Btn_Set/Btn_TwoBtn/Btn_01");
         driver.Step(10);
         ASSERT_TRUE(CUIManager::Instance().IsShowing(UI_STATE::POPUP_DIALOG_COMMON));
+        ASSERT_FALSE(CUIManager::Instance().IsShowing(UI_STATE::POPUP_ADD_FISH_TANK));
         dialogBody = Object(UI_STATE::POPUP_DIALOG_COMMON, "Text")->GetComponent<lumar::ui::Text>()->text;
-        Tap(UI_STATE::POPUP_DIALOG_COMMON, "Btn_Set/Btn_TwoBtn/Btn_01");
+        Tap(UI_STATE::POPUP_DIALOG_COMMON,
+            confirm ? "Btn_Set/Btn_TwoBtn/Btn_01" : "Btn_Set/Btn_TwoBtn/Btn_00");
         ASSERT_TRUE(flows::StepUntil(
             driver, [] { return !CApiManager::Instance().IsBusy(); }, waitSeconds));
         driver.Step(2);
@@ -168,6 +171,12 @@ TEST_F(TankPaymentFlowTests, ASecondTankBoughtWithPearlsIsThereAfterARestartAndP
     const int price = SecondTank().price;
     ASSERT_GT(price, 0);
     ASSERT_EQ(Tanks().tanks.size(), 1u);
+
+    // Cancelling the pearls buys nothing and sends nothing.
+    BuyTank(SecondTank(), 10, false);
+    EXPECT_EQ(Tanks().tanks.size(), 1u);
+    EXPECT_EQ(Player().account().cash(), kGranted);
+    EXPECT_EQ(ServerPearls(), kGranted);
 
     BuyTank(SecondTank());
     EXPECT_EQ(dialogBody, "Use " + std::to_string(price) + " pearls?");
