@@ -95,6 +95,13 @@ protected:
         return Player().userData().GetFishManagement(USERDATA_TYPE::ORIGINAL)->tankInventory;
     }
     std::int64_t ServerPearls() { return admin->GetAccount(Player().account().idx).value.cash; }
+    static std::string HudPearls()
+    {
+        lumar::GameObject* text =
+            Object(UI_STATE::MAIN_UI, "Main_Container/Container_Cost/Menu_Cost/Container_Cost/Cost_Set/"
+                                      "Cost_Pearl/Icon_Set/Text");
+        return text != nullptr ? text->GetComponent<lumar::ui::Text>()->text : "<no pearl text>";
+    }
 
     // A player with kGranted pearls, as the server told it at its login.
     void StartWithPearls()
@@ -104,6 +111,7 @@ protected:
         play->Quit();
         ASSERT_EQ(play->StartGame(), "");
         ASSERT_EQ(Player().account().cash(), kGranted);
+        EXPECT_EQ(HudPearls(), std::to_string(kGranted)) << "the cost bar shows the account's pearls";
     }
 
     // The game's server address from now on (the login token stays).
@@ -185,6 +193,7 @@ TEST_F(TankPaymentFlowTests, ASecondTankBoughtWithPearlsIsThereAfterARestartAndP
     EXPECT_EQ(Tanks().refCurrentTankIdx, tankIdx) << "the bought tank is the one shown";
     EXPECT_EQ(Player().account().cash(), kGranted - price);
     EXPECT_EQ(ServerPearls(), kGranted - price);
+    EXPECT_EQ(HudPearls(), std::to_string(kGranted - price));
 
     play->Quit();
     ASSERT_EQ(play->StartGame(), "");
