@@ -62,12 +62,12 @@ def fish_cell():
             node("Fill", [rect("StretchAll", (0, 0)),
                           image("gauge_fill", "#ffb74d", imageType="Filled", fillMethod="Horizontal", fillAmount=0)]),
         ]),
-        node("Btn_Search", [rect("TopRight", (52, 52), (6, 6), (1, 1)), hit_image("#2e6b57", "circle"),
+        node("Btn_Search", [rect("TopLeft", (52, 52), (-6, 6), (0, 1)), hit_image("#2e6b57", "circle"),
                             {"type": "Button"}], [
             node("Icon", [rect("MiddleCenter", (34, 34)), image("icon_plus")]),
         ]),
     ])
-    number = node("Text_Number", [rect("TopLeft", (110, 40), (196, -18), (0, 1))], [
+    number = node("Text_Number", [rect("BottomLeft", (110, 38), (46, 16), (0, 0))], [
         node("BG", [rect("StretchAll", (0, 0)), image("button_pill", "#2e6b57", imageType="Sliced")], [
             node("Main_Text", [rect("StretchAll", (0, 0)), text("0/0", 24, WHITE, "MiddleCenter")]),
         ]),

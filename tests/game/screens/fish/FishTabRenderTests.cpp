@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/core/GameObject.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/LocalizedText.h"
 #include "engine/ui/Text.h"
 #include "game/fish/CFishManager.h"
@@ -41,6 +42,12 @@ protected:
         user->CreateUser(MAP_CODE::main);
         fishView = &lumar::GameObject::Create("GameManager")->AddComponent<CFishView>();
         fishFakes.fishView.fishView = [this] { return fishView; };
+        // The game's camera clears each frame to the sea behind the menu.
+        eye = lumar::GameObject::Create("Main Camera");
+        eye->SetTag("MainCamera");
+        auto& camera = eye->AddComponent<lumar::render::Camera>();
+        camera.clearFlags = lumar::render::CameraClearFlags::SolidColor;
+        camera.backgroundColor = {0.05f, 0.20f, 0.35f, 1.0f};
         ui->OnCreatedUser();
         ASSERT_TRUE(CMainFishView::Attach());
     }
@@ -49,6 +56,7 @@ protected:
         UiRenderFixture::TearDown();
         lumar::GameObject::Destroy(&user->gameObject());
         lumar::GameObject::Destroy(&fishView->gameObject());
+        lumar::GameObject::Destroy(eye);
         driver.Step(1);
         fishFakes.Clear();
         tables.reset();
@@ -87,6 +95,7 @@ protected:
     std::unique_ptr<CTableManager> tables;
     CUser* user = nullptr;
     CFishView* fishView = nullptr;
+    lumar::GameObject* eye = nullptr;
     FishTest::FishFakes fishFakes;
     HudMainScreens mainScreens;
     ScopedServices<IMainScreens> mainScreensGuard{mainScreens};
@@ -134,8 +143,8 @@ TEST_F(FishTabRender, TheGeneralListDrawsItsLabelsAndCreateButtonsInEachLanguage
         EXPECT_LT(green.r, 80);
         EXPECT_GT(green.g, 150) << "the affordable fish's Create button is green";
         const glm::u8vec4 grey = middle(*locked);
-        EXPECT_LT(grey.g, 200) << "the locked fish's button is not green";
-        EXPECT_NEAR(grey.r, grey.g, 30);
+        EXPECT_NEAR(grey.r, grey.g, 12) << "the locked fish's button is grey, not green";
+        EXPECT_NEAR(grey.g, grey.b, 12);
     }
 }
 
