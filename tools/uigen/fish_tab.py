@@ -141,7 +141,7 @@ def info_row(name, y, children):
 
 def info_panel():
     icon = node("Icon", [rect("TopLeft", (340, 340), (50, -120), (0, 1))], [
-        node("Particle System", [rect("StretchAll", (40, 40)), image("shadow_soft", "#fff3b0", imageType="Sliced")]),
+        node("Particle System", [rect("StretchAll", (20, 20)), image("circle", "#fff3b04d")]),
         node("Fill_BG", [rect("StretchAll", (-110, -110)), image("IC_Fish_pale_sleeper", "#00000059")]),
         node("Icon_Fill", [rect("StretchAll", (-110, -110)),
                            image("IC_Fish_pale_sleeper", WHITE, imageType="Filled", fillMethod="Vertical",
