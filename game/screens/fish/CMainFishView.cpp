@@ -44,10 +44,10 @@ void AddTabLook(lumar::GameObject* button)
         return;
     constexpr float kOff = 0.45f;
     animator->states.insert(animator->states.end(),
-                            {{"On_Idle", 0.0f, lumar::ui::Ease::OutQuad, -1, 1.0f, -1, -1, false},
-                             {"Off_Idle", 0.0f, lumar::ui::Ease::OutQuad, -1, kOff, -1, -1, false},
-                             {"On", 0.2f, lumar::ui::Ease::OutQuad, -1, 1.0f, -1, -1, false},
-                             {"Off", 0.2f, lumar::ui::Ease::OutQuad, -1, kOff, -1, -1, false}});
+                            {{"On_Idle", 0.0f, lumar::ui::Ease::OutQuad, 1.0f, 1.0f, -1, -1, false},
+                             {"Off_Idle", 0.0f, lumar::ui::Ease::OutQuad, kOff, kOff, -1, -1, false},
+                             {"On", 0.2f, lumar::ui::Ease::OutQuad, kOff, 1.0f, -1, -1, false},
+                             {"Off", 0.2f, lumar::ui::Ease::OutQuad, 1.0f, kOff, -1, -1, false}});
     animator->boolBindings.push_back({isOn, "On", "Off"});
 }
 

@@ -9,6 +9,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RecyclingList.h"
 #include "engine/ui/RectTransform.h"
 #include "game/base/NumberUtil.h"
@@ -248,8 +249,17 @@ TEST_F(FishCollectionTabTests, TheSubTabsSwitchPagesAndRefreshWhatTheyShow)
     EXPECT_EQ(TextAt("Fish_Menu/Btn_General/Content/On"), "Friends");
     EXPECT_EQ(TextAt("Fish_Menu/Btn_Hidden/Content/On"), "Hidden");
 
+    auto alpha = [&](const char* button)
+    {
+        auto* group = Child(std::string("Fish_Menu/") + button)->GetComponent<lumar::ui::CanvasGroup>();
+        return group != nullptr ? group->alpha : 1.0f;
+    };
+    EXPECT_GT(alpha("Btn_General"), alpha("Btn_Hidden")) << "the chosen sub-tab stands out";
+
     Target().ChangeHiddenFish(1038);
     Tap("Fish_Menu/Btn_Hidden");
+    Wait(0.3f);
+    EXPECT_GT(alpha("Btn_Hidden"), alpha("Btn_General"));
     EXPECT_FALSE(Shown("Content_General"));
     EXPECT_TRUE(Shown("Content_Hidden/Content"));
     EXPECT_EQ(TextAt("Content_Hidden/Content/Title/Text"), "Hidden friend No.2");
