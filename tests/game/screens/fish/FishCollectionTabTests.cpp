@@ -10,6 +10,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/LocalizedText.h"
 #include "engine/ui/RecyclingList.h"
 #include "engine/ui/RectTransform.h"
 #include "game/base/NumberUtil.h"
@@ -183,6 +184,30 @@ TEST_F(FishCollectionTabTests, TheCreateButtonShowsLockOrPriceAndItsColourFollow
             EXPECT_EQ(Text(cell, "Btn_Set/Text_Cost/Text_00"), "Buy");
         }
         EXPECT_EQ(CreateColour(cell), c.colour);
+    }
+}
+
+TEST_F(FishCollectionTabTests, ALanguageChangeRewritesTheShownCells)
+{
+    Unlock(1001);
+    lumar::GameObject& open = CellOf(1001);
+    lumar::GameObject& locked = CellOf(1002);
+    struct Case
+    {
+        const char* language;
+        const char* create;
+        const char* lock;
+    };
+    for (const Case c :
+         {Case{"ko", "구매", "잠김"}, Case{"ja", "購入", "ロック"}, Case{"en", "Buy", "Locked"}})
+    {
+        SCOPED_TRACE(c.language);
+        lumar::ui::Localization::Shared().SetLanguage(c.language);
+        lumar::ui::BroadcastLocalize();
+        EXPECT_EQ(Text(open, "Btn_Set/Text_Cost/Text_00"), c.create);
+        EXPECT_EQ(Text(locked, "Btn_Set/Text_Lock/Text"), c.lock);
+        EXPECT_EQ(Text(open, "Main_Text"),
+                  lumar::ui::Localization::Shared().Get(RefFish::Find(1001)->textcode_name));
     }
 }
 
