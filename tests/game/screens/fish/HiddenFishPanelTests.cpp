@@ -266,3 +266,31 @@ TEST_F(HiddenFishPanelTests, ALanguageChangeRewritesThePanel)
 
 } // namespace
 } // namespace ExpansionMap
+
+namespace ExpansionMap
+{
+namespace
+{
+
+TEST_F(HiddenFishPanelTests, TheGlowShowsOnlyWhileNoPopupIsOnTop)
+{
+    CUIManager::popupTweenSeconds = 0.0f;
+    CUIManager::Create();
+    CUIManager& registry = CUIManager::Instance();
+    ShowTarget();
+    const std::string glow = std::string(kPanel) + "Icon/Particle System";
+    EXPECT_TRUE(Shown(glow));
+    registry.show(UI_STATE::POPUP_OPTION);
+    driver.Step(2);
+    EXPECT_TRUE(registry.IsPopup());
+    EXPECT_FALSE(Shown(glow));
+    registry.hide(UI_STATE::POPUP_OPTION);
+    driver.Step(2);
+    EXPECT_TRUE(Shown(glow));
+    CUIManager::ForceDestroy();
+    driver.Step(1);
+    CUIManager::popupTweenSeconds = 0.15f;
+}
+
+} // namespace
+} // namespace ExpansionMap
