@@ -34,7 +34,8 @@ IBoosterScreens& Screens()
 void CBoosterManager::Initialize(CUser& owner)
 {
     user = &owner;
-    owner.RegisterMessageHandler(GAME_MESSAGE::ON_ENTER_GAME, [this](const GameMessageArgs&) { OnEnterGame(); });
+    owner.RegisterMessageHandler(GAME_MESSAGE::ON_ENTER_GAME,
+                                 [this](const GameMessageArgs&) { OnEnterGame(); });
     owner.RegisterMessageHandler(GAME_MESSAGE::POST_CREATE_USER, [](const GameMessageArgs&) {});
     owner.RegisterMessageHandler(GAME_MESSAGE::BOOSTER_BUY, [this](const GameMessageArgs& args)
                                  { OnBuy(GetGameMessageArg<int>(args, 0)); });
@@ -169,8 +170,8 @@ void CBoosterManager::Purchase(const RefBooster& row)
         Screens().ShowPearlGuide();
         return;
     }
-    Protocol::CashPaymentReq request(Protocol::CashPaymentContent::PURCHASE_BOOSTER, row.idx, row.cost, row._secret,
-                                     0);
+    Protocol::CashPaymentReq request(Protocol::CashPaymentContent::PURCHASE_BOOSTER, row.idx, row.cost,
+                                     row._secret, 0);
     // A repeated answer to the same payment applies once.
     auto answered = std::make_shared<bool>(false);
     lumar::Weak<CBoosterManager> self(this);

@@ -52,24 +52,26 @@ glm::vec2 PointerPosition()
     return Input::touchCount() > 0 ? Input::GetTouch(0).position : Input::mousePosition();
 }
 
-// A saved trial window never has more left than it was granted nor more than the row grants (a clock
-// set back, a damaged save); logged when clamped.
+// A saved trial window never has more left than it was granted nor ends later than the row grants from
+// its start (a clock set back, a damaged save); logged when clamped.
 void ClampWindow(const char* name, int64_t start, int64_t& end, float grantedSeconds)
 {
     const int64_t now = RecordTime::Now();
     if (end <= now)
         return;
-    int64_t limit = end - start;
     const int64_t rowLimit = RecordTime::Seconds(grantedSeconds);
-    if (limit > rowLimit)
-        limit = rowLimit;
+    int64_t limit = end - start < rowLimit ? end - start : rowLimit;
     if (limit < 0)
         limit = 0;
-    if (end - now > limit)
+    int64_t latest = now + limit;
+    if (start <= now && start + rowLimit < latest)
+        latest = start + rowLimit;
+    if (end > latest)
     {
-        lumar::Log::Warning("midas tap: saved {} end is {} s ahead, more than the {} s granted; clamped", name,
-                            (end - now) / RecordTime::kTicksPerSecond, limit / RecordTime::kTicksPerSecond);
-        end = now + limit;
+        lumar::Log::Warning("midas tap: saved {} end is {} s ahead, more than granted; clamped to {} s", name,
+                            (end - now) / RecordTime::kTicksPerSecond,
+                            (latest - now) / RecordTime::kTicksPerSecond);
+        end = latest;
     }
 }
 } // namespace
@@ -80,7 +82,8 @@ void CMidasTapManager::Initialize(CUser& owner)
     is_active = false;
     owner.RegisterMessageHandler(GAME_MESSAGE::POST_CREATE_USER,
                                  [this](const GameMessageArgs&) { OnPostCreateUser(); });
-    owner.RegisterMessageHandler(GAME_MESSAGE::MIDASTAP_SELECT, [this](const GameMessageArgs&) { OnSelect(); });
+    owner.RegisterMessageHandler(GAME_MESSAGE::MIDASTAP_SELECT,
+                                 [this](const GameMessageArgs&) { OnSelect(); });
     owner.RegisterMessageHandler(GAME_MESSAGE::MIDASTAP_BUY, [this](const GameMessageArgs&) { OnBuy(); });
 }
 
@@ -119,7 +122,8 @@ void CMidasTapManager::OnPostCreateUser()
     MidasTap& record = Record();
     if (RecordTime::HasServerTime())
     {
-        ClampWindow("trial", record.startDurationTime_Trial, record.endDurationTime_Trial, row->duration_trial);
+        ClampWindow("trial", record.startDurationTime_Trial, record.endDurationTime_Trial,
+                    row->duration_trial);
         ClampWindow("trial cool-down", record.startCooldownTime_Trial, record.endCooldownTime_Trial,
                     row->cooltime_trial);
     }
@@ -151,14 +155,14 @@ void CMidasTapManager::OnSelect()
             const bool trialOffered = RecordTime::HasServerTime() && !self->videoPending_ &&
                                       !record.IsDuration_Tiral() && !record.IsCooldown_Trial();
             auto& texts = lumar::ui::Localization::Shared();
-            Screens().ShowMidasTapPopup([self](bool isTrial)
-                                        {
-                                            if (self)
-                                                self->OnChoice(isTrial);
-                                        },
-                                        texts.Get(row->name_key), shop ? shop->icon_name : std::string(),
-                                        GetDesc(*row), texts.Get("popup_midas_desc"),
-                                        shop ? shop->localized_price : std::string(), trialOffered);
+            Screens().ShowMidasTapPopup(
+                [self](bool isTrial)
+                {
+                    if (self)
+                        self->OnChoice(isTrial);
+                },
+                texts.Get(row->name_key), shop ? shop->icon_name : std::string(), GetDesc(*row),
+                texts.Get("popup_midas_desc"), shop ? shop->localized_price : std::string(), trialOffered);
         });
 }
 
@@ -302,6 +306,7 @@ void CMidasTapManager::StartSwipe()
     if (speed <= 0.0f)
         return;
     StopSwipe();
+    holdTicks_ = 0;
     swipe_routine = StartCoroutine(SwipeRoutine(speed));
 }
 
@@ -319,7 +324,6 @@ lumar::Routine CMidasTapManager::SwipeRoutine(float speed)
     co_await lumar::WaitForSeconds{kStartDelay};
     const float interval = 1.0f / speed;
     float elapsed = 0.0f;
-    holdTicks_ = 0;
     int count = 0;
     while (true)
     {

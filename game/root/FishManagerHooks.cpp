@@ -11,7 +11,6 @@
 #include "game/fish/CFishProperty.h"
 #include "game/fish/CFishView.h"
 #include "game/fish/FakeGravity.h"
-#include "game/fish/IBoosterBonuses.h"
 #include "game/fish/ICashPayments.h"
 #include "game/fish/IFishHud.h"
 #include "game/fish/IFishScreens.h"
@@ -180,23 +179,11 @@ public:
     }
 };
 
-// The boosters are not built: no bonus.
-class BoosterBonusesService final : public IBoosterBonuses
-{
-public:
-    float BonusValue(BOOSTER_TYPE) override
-    {
-        LogNotBuiltYetOnce("IBoosterBonuses::BonusValue");
-        return 1.0f;
-    }
-};
-
 GameFishViewService gameFishView;
 FishHudService fishHud;
 FishScreensService fishScreens;
 TutorialStateService tutorialState;
 CashPaymentsService cashPayments;
-BoosterBonusesService boosterBonuses;
 FishVisibilityService fishVisibility;
 } // namespace
 
@@ -207,7 +194,6 @@ void InstallFishManagerServices()
     Service<IFishScreens>::Install(&fishScreens);
     Service<ITutorialState>::Install(&tutorialState);
     Service<ICashPayments>::Install(&cashPayments);
-    Service<IBoosterBonuses>::Install(&boosterBonuses);
     Service<IFishVisibility>::Install(&fishVisibility);
 }
 

@@ -24,6 +24,10 @@
 #include "game/fish/IUiSprites.h"
 #include "game/fish/IUnlockAnnouncements.h"
 #include "game/fish/ai/IFishMap.h"
+#include "game/progression/IBoosterScreens.h"
+#include "game/progression/IMidasTapScreens.h"
+#include "game/progression/IWeatherEffects.h"
+#include "game/root/BoostServices.h"
 #include "game/root/FishCoreHooks.h"
 #include "game/root/FishManagerHooks.h"
 #include "game/root/FishSceneHooks.h"
@@ -82,6 +86,8 @@ void InstallGameServices()
     Service<IHudNews>::Install(&hudNews);
     Service<IHudFish>::Install(&hudFish);
     Service<IHudShop>::Install(&hudShop);
+    // Boosters and the Midas tap (game/progression).
+    InstallBoostServices();
 }
 
 std::vector<std::string_view> MissingGameServices()
@@ -96,6 +102,8 @@ std::vector<std::string_view> MissingGameServices()
     CollectMissing<IUiSounds, IServerPopupActions, ITermsActions, IGatewayReports, IAccountSwitching,
                    IProgressHud, IMainScreens, ITutorials, IApplication, IPlayStart, IHudCamera, IHudScreens,
                    IHudNews, IHudFish, IHudShop>(missing);
+    // Boosters and the Midas tap (game/progression).
+    CollectMissing<IBoosterScreens, IMidasTapScreens, IWeatherEffects>(missing);
     return missing;
 }
 

@@ -18,7 +18,6 @@ namespace ExpansionMap
 // | IFishScreens | game/fish | FishScreensService (FishManagerHooks.cpp): three popups not built |
 // | ITutorialState | game/fish | TutorialStateService (FishManagerHooks.cpp) |
 // | ICashPayments | game/fish | CashPaymentsService (FishManagerHooks.cpp): not built, no payment |
-// | IBoosterBonuses | game/fish | BoosterBonusesService (FishManagerHooks.cpp): not built, 1 |
 // | IFishVisibility | game/fish | FishVisibilityService (FishManagerHooks.cpp) |
 // | ISparkFlights | game/fish | SparkFlightsService (FishSceneHooks.cpp) |
 // | IPhotoMode | game/fish | PhotoModeService (FishSceneHooks.cpp): not built |
@@ -46,6 +45,11 @@ namespace ExpansionMap
 // | IHudNews | game/ui/hud/IHudNews.h | HudNewsService (HudServices.h) |
 // | IHudFish | game/ui/hud/IHudFish.h | HudFishService (HudServices.h) |
 // | IHudShop | game/ui/hud/IHudShop.h | HudShopService (HudServices.h) |
+// Boosters and the Midas tap (game/progression):
+// | IBoosterScreens | game/progression | BoosterScreensService (BoostServices.cpp) |
+// | IMidasTapScreens | game/progression | MidasTapScreensService (BoostServices.cpp) |
+// | IWeatherEffects | game/progression | WeatherEffectsService (BoostServices.cpp) |
+// | IBoosterBonuses | game/fish | BoosterBonusesService (BoostServices.cpp) |
 
 // Installs every implementation (RegisterGameScenes calls it). Safe to call again.
 void InstallGameServices();

@@ -1,6 +1,9 @@
 #include "game/screens/ScreenControllers.h"
 
+#include "game/screens/CPopupBooster.h"
 #include "game/screens/CPopupDataConflict.h"
+#include "game/screens/CPopupLevelUp.h"
+#include "game/screens/CPopupMidasTap.h"
 #include "game/screens/CPopupNetworkLoading.h"
 #include "game/screens/CPopupServer.h"
 #include "game/ui/CUIManager.h"
@@ -13,6 +16,10 @@ void RegisterScreenControllers()
     CUIManager::SetController<CPopupServer>(UI_STATE::POPUP_SERVER);
     CUIManager::SetController<CPopupNetworkLoading>(UI_STATE::POPUP_NETWORK_LOADING);
     CUIManager::SetController<CPopupDataConflict>(UI_STATE::POPUP_DATA_CONFLICT);
+    // The booster, Midas-tap and level-up popups.
+    CUIManager::SetController<CPopupBooster>(UI_STATE::POPUP_BOOSTER);
+    CUIManager::SetController<CPopupMidasTap>(UI_STATE::POPUP_MIDASTAP);
+    CUIManager::SetController<CPopupLevelUp>(UI_STATE::POPUP_LEVELUP);
 }
 
 } // namespace ExpansionMap

@@ -35,8 +35,9 @@ bool FixWindow(int idx, const char* name, int64_t& start, int64_t& end, int64_t 
         limit = 0;
     if (end - now > limit)
     {
-        lumar::Log::Warning("booster {}: saved {} end is {} s ahead, more than the {} s granted; clamped", idx,
-                         name, (end - now) / RecordTime::kTicksPerSecond, limit / RecordTime::kTicksPerSecond);
+        lumar::Log::Warning("booster {}: saved {} end is {} s ahead, more than the {} s granted; clamped",
+                            idx, name, (end - now) / RecordTime::kTicksPerSecond,
+                            limit / RecordTime::kTicksPerSecond);
         end = now + limit;
         changed = true;
     }

@@ -1,0 +1,169 @@
+// Boosts in the real game headless against its own server: a booster granted as a reward multiplies the
+// income the HUD shows, a second reward moves its end with one run, the run outlives a restart and
+// ends with its environment effect given back; the Midas tap held 10 s at 60 frames a second taps the
+// stone at its pace.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "engine/core/Settings.h"
+#include "engine/core/TestDriver.h"
+#include "engine/platform/Input.h"
+#include "engine/prefs/MemoryPrefsBackend.h"
+#include "engine/prefs/PlayerPrefs.h"
+#include "game/economy/IncomeEffect.h"
+#include "game/net/CApiManager.h"
+#include "game/net/UserContainer.h"
+#include "game/progression/CBoosterManager.h"
+#include "game/progression/CMidasTapManager.h"
+#include "game/progression/CStoneManager.h"
+#include "game/root/CGameManager.h"
+#include "game/root/GameScenes.h"
+#include "game/scene/CUserEnvManager.h"
+#include "game/tables/RefBooster.h"
+#include "game/tables/RefMidasTap.h"
+#include "game/ui/CUIManager.h"
+#include "game/userdata/Booster.h"
+#include "game/userdata/CUser.h"
+#include "game/userdata/ServerTime.h"
+#include "server/http/GameServer.h"
+#include "tests/flows/FlowSupport.h"
+#include "tests/flows/ScriptedPlay.h"
+#include "tests/support/TempDir.h"
+
+namespace ExpansionMap
+{
+namespace
+{
+constexpr const char* kApiKey = "BoostFlowKey0123456789abcdefghij";
+constexpr int kTide = 1; // PRODUCT_INCREASE 2.0, "warm_tide"
+
+class BoostFlowTests : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        inputHook = flows::InstallClicks(driver);
+        ServerTime::Reset();
+        clock = std::make_unique<flows::PlayClock>(
+            *lumar::compat::DateTime::FromParts(2026, 3, 1, 9, 0, 0, lumar::compat::DateTimeKind::Utc));
+        lumar::prefs::PlayerPrefs::SetBackend(std::make_unique<lumar::prefs::MemoryPrefsBackend>());
+        flows::AgreeToTermsBeforehand();
+        UserContainer::Instance().account = Protocol::Account{};
+        RegisterGameScenes();
+        lumar::server::GameServerOptions options =
+            flows::FlowServerOptions(dir.path() / "server.sqlite", kApiKey);
+        options.api.now = clock->ServerNow();
+        std::string error;
+        server = lumar::server::GameServer::Start(options, &error);
+        ASSERT_NE(server, nullptr) << error;
+        flows::UseGameServer(*server, kApiKey);
+        play = std::make_unique<flows::ScriptedPlay>(driver, *clock);
+    }
+    void TearDown() override
+    {
+        lumar::platform::Input::QueueMouseButton(0, false, kAquarium);
+        driver.Step(1);
+        CGameManager::ForceDestroy();
+        CUIManager::ForceDestroy();
+        driver.Step(1);
+        if (server)
+            server->Stop();
+        play.reset();
+        clock.reset();
+        lumar::Settings::Reset();
+        lumar::prefs::PlayerPrefs::SetBackend(nullptr);
+        ServerTime::Reset();
+        flows::RemoveClicks(driver, inputHook);
+    }
+
+    static CUser& Player() { return *CGameManager::Instance().owner(); }
+    static CBoosterManager& Boosters() { return *Player().gameObject().GetComponent<CBoosterManager>(); }
+    static CMidasTapManager& Midas() { return *Player().gameObject().GetComponent<CMidasTapManager>(); }
+    int64_t SecondsLeft(const Booster& b) const
+    {
+        return (b.endDurationTime - clock->Now().Ticks()) / 10'000'000;
+    }
+    // Screen taps while the pointer is held `seconds` on the aquarium at 60 frames a second.
+    int TapsOfAHold(float seconds)
+    {
+        int taps = 0;
+        const auto id = Player().RegisterMessageHandler(GAME_MESSAGE::SCREEN_TAP,
+                                                        [&](const GameMessageArgs&) { ++taps; });
+        driver.SetFrameDelta(1.0f / 60.0f);
+        lumar::platform::Input::QueueMouseButton(0, true, kAquarium);
+        driver.Step(static_cast<int>(seconds * 60.0f));
+        lumar::platform::Input::QueueMouseButton(0, false, kAquarium);
+        driver.Step(2);
+        Player().UnregisterMessageHandler(GAME_MESSAGE::SCREEN_TAP, id);
+        return taps;
+    }
+
+    static constexpr glm::vec2 kAquarium{270.0f, 560.0f};
+    lumar::testing::TempDir dir;
+    lumar::TestDriver driver{0.05f};
+    int inputHook = 0;
+    std::unique_ptr<flows::PlayClock> clock;
+    std::unique_ptr<lumar::server::GameServer> server;
+    std::unique_ptr<flows::ScriptedPlay> play;
+};
+
+TEST_F(BoostFlowTests, ABoosterExtendedByARewardRunsOnceToItsNewEndAcrossARestart)
+{
+    ASSERT_EQ(play->StartGame(), "");
+    const BigInteger plainTap = CStoneManager::GetStoneValue();
+    RefBooster reward = RefBooster::Copy(*RefBooster::Find(kTide));
+    reward.SetAnotherValue(1800.0f, 0.0f);
+    Player().HandleMessage(GAME_MESSAGE::BOOSTER_GET, MakeGameMessageArgs(&reward));
+    driver.Step(2);
+    EXPECT_EQ(CStoneManager::GetStoneValue(), plainTap * 2.0f) << "the income per tap is boosted";
+    auto* env = Player().gameObject().GetComponent<CUserEnvManager>();
+    ASSERT_NE(env, nullptr);
+    EXPECT_EQ(env->GetPlayingCount("warm_tide"), 1);
+
+    clock->Advance(600.0f);
+    driver.Step(2);
+    Player().HandleMessage(GAME_MESSAGE::BOOSTER_GET, MakeGameMessageArgs(&reward));
+    driver.Step(2);
+    const Booster* booster = Booster::Find(kTide);
+    ASSERT_NE(booster, nullptr);
+    EXPECT_NEAR(static_cast<double>(SecondsLeft(*booster)), 1200.0 + 1800.0, 1.0);
+    EXPECT_FALSE(booster->IsCooldown()) << "a reward has no cool-down";
+    EXPECT_EQ(Boosters().RunRoutineCount(), 1);
+    EXPECT_EQ(env->GetPlayingCount("warm_tide"), 1) << "one run, one environment request";
+    const int64_t end = booster->endDurationTime;
+
+    play->Quit();
+    ASSERT_EQ(play->StartGame(), "");
+    booster = Booster::Find(kTide);
+    ASSERT_NE(booster, nullptr);
+    EXPECT_EQ(booster->endDurationTime, end) << "the entry repair keeps the stacked grant";
+    EXPECT_TRUE(Boosters().IsRunFollowed(kTide));
+    EXPECT_FLOAT_EQ(CBoosterManager::GetBonusValue(BOOSTER_TYPE::PRODUCT_INCREASE), 2.0f);
+
+    clock->Advance(3001.0f);
+    driver.Step(3);
+    EXPECT_FALSE(Boosters().IsRunFollowed(kTide));
+    EXPECT_FLOAT_EQ(CBoosterManager::GetBonusValue(BOOSTER_TYPE::PRODUCT_INCREASE), 1.0f);
+    env = Player().gameObject().GetComponent<CUserEnvManager>();
+    EXPECT_EQ(env->GetPlayingCount("warm_tide"), 0) << "the run gave its environment effect back";
+}
+
+TEST_F(BoostFlowTests, TheMidasTapHeldTenSecondsAtSixtyFramesTapsAtItsPace)
+{
+    ASSERT_EQ(play->StartGame(), "");
+    const int plain = TapsOfAHold(10.0f);
+    Player().HandleMessage(GAME_MESSAGE::MIDASTAP_BUY);
+    ASSERT_TRUE(Midas().isActive());
+    const int held = TapsOfAHold(10.0f);
+    // Value 2: a tick every 0.5 s after the 0.1 s start delay, 19 ticks in 9.9 s, a tap on the 1st, 6th,
+    // 11th and 16th.
+    ASSERT_EQ(RefMidasTap::Find()->value, 2.0f);
+    EXPECT_EQ(Midas().holdTicks(), 19);
+    EXPECT_EQ(held - plain, 4);
+}
+
+} // namespace
+} // namespace ExpansionMap
