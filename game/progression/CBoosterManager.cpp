@@ -42,7 +42,15 @@ void CBoosterManager::Initialize(CUser& owner)
     owner.RegisterMessageHandler(GAME_MESSAGE::BOOSTER_GET,
                                  [this](const GameMessageArgs& args)
                                  {
-                                     const RefBooster* row = GetGameMessageArg<const RefBooster*>(args, 0);
+                                     // Senders box the row as a pointer, const or not.
+                                     const RefBooster* row = nullptr;
+                                     if (!args.empty())
+                                     {
+                                         if (const auto* c = std::any_cast<const RefBooster*>(&args[0]))
+                                             row = *c;
+                                         else
+                                             row = GetGameMessageArg<RefBooster*>(args, 0);
+                                     }
                                      if (row != nullptr)
                                          OnGet(*row);
                                  });

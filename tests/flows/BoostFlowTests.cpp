@@ -11,6 +11,7 @@
 #include "engine/core/Settings.h"
 #include "engine/core/TestDriver.h"
 #include "engine/platform/Input.h"
+#include "engine/render/Camera.h"
 #include "engine/prefs/MemoryPrefsBackend.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "game/economy/IncomeEffect.h"
@@ -154,6 +155,12 @@ TEST_F(BoostFlowTests, ABoosterExtendedByARewardRunsOnceToItsNewEndAcrossARestar
 TEST_F(BoostFlowTests, TheMidasTapHeldTenSecondsAtSixtyFramesTapsAtItsPace)
 {
     ASSERT_EQ(play->StartGame(), "");
+    // Headless, the rig's main camera has no camera component; the hold follows the camera as it does
+    // in the window.
+    lumar::GameObject* eye = lumar::GameObject::FindWithTag("MainCamera");
+    ASSERT_NE(eye, nullptr);
+    if (eye->GetComponent<lumar::render::Camera>() == nullptr)
+        eye->AddComponent<lumar::render::Camera>();
     const int plain = TapsOfAHold(10.0f);
     Player().HandleMessage(GAME_MESSAGE::MIDASTAP_BUY);
     ASSERT_TRUE(Midas().isActive());
