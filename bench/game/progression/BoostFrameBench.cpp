@@ -7,6 +7,7 @@
 #include <benchmark/benchmark.h>
 #include <spdlog/spdlog.h>
 
+#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/TestDriver.h"
 #include "engine/platform/Input.h"
@@ -82,9 +83,13 @@ struct World
     std::unique_ptr<CTableManager> tables;
     lumar::TestDriver driver;
     CUser* user = nullptr;
+    int inputHook = 0;
+    bool ready = true;
 
     explicit World(bool boosts)
     {
+        Input::Reset();
+        inputHook = Input::AttachToEngine(driver.engine());
         spdlog::set_level(spdlog::level::warn);
         lumar::prefs::PlayerPrefs::SetBackend(std::make_unique<lumar::prefs::MemoryPrefsBackend>());
         ServerTime::SetTestTime(
@@ -113,6 +118,8 @@ struct World
                           [] { return CBoosterManager::GetBonusValue(BOOSTER_TYPE::PRODUCT_INCREASE); });
         Input::QueueMouseButton(0, true, {270, 480});
         driver.Step(30);
+        ready =
+            boosters.RunRoutineCount() == static_cast<int>(RefBooster::FindAll().size()) && midas.isHolding();
     }
     ~World()
     {
@@ -120,12 +127,19 @@ struct World
         driver.Step(1);
         IncomeEffect::ClearAll();
         ServerTime::SetTestTime(std::nullopt);
+        driver.engine().RemoveFrameHook(inputHook);
+        Input::Reset();
     }
 };
 
 void Frame(benchmark::State& state, bool boosts)
 {
     World world(boosts);
+    if (!world.ready)
+    {
+        state.SkipWithError("the boosters do not all run or the Midas tap is not held");
+        return;
+    }
     float sink = 0.0f;
     for (auto _ : state)
     {
