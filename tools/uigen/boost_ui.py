@@ -25,7 +25,7 @@ def offer_cell(name, icon_sprite, cost_icon):
         node("Btn", [rect("MiddleRight", (220, 110), (-20, 0), (1, 0.5)),
                      {"type": "Image", "sprite": "button_rounded", "color": WHITE, "imageType": "Sliced"},
                      {"type": "Button"}]),
-        node("Icon_Ad", [rect("MiddleRight", (44, 44), (-190, 34), (1, 0.5)), image("icon_gift")]),
+        node("Icon_Ad", [rect("MiddleRight", (40, 40), (-14, 40), (1, 0.5)), image("icon_gift")]),
         node("Text_Cost", [rect("MiddleRight", (220, 110), (-20, 0), (1, 0.5))], [
             node("Text_01", [rect("StretchAll", (-60, 0), (22, 0)), text("0", 32, WHITE, "MiddleCenter")], cost_children),
         ]),
@@ -68,7 +68,7 @@ def pill(name, pos, color, children):
 
 def booster_popup():
     purchase = pill("Btn_00", (-190, 0), "#00bfa5", [
-        label("Text", (300, 56), (20, 26), "0", 38, children=[
+        label("Text", (160, 56), (20, 26), "0", 38, children=[
             node("Image", [rect("MiddleLeft", (44, 44), (-10, 0), (1, 0.5)), image("icon_pearl")]),
         ]),
         label("Text (1)", (320, 44), (0, -36), "", 28),
@@ -105,7 +105,7 @@ def levelup_popup():
     get = node("Btn_OneBtn", [rect("MiddleCenter", (380, 130)),
                               {"type": "Image", "sprite": "button_pill", "color": "#00bfa5", "imageType": "Sliced"},
                               {"type": "Button"}], [
-        label("Text_Icon", (300, 60), (20, 0), "0", 38, children=[
+        label("Text_Icon", (160, 60), (20, 0), "0", 38, children=[
             node("Image", [rect("MiddleLeft", (44, 44), (-10, 0), (1, 0.5)), image("icon_pearl")]),
         ]),
     ])
