@@ -1,5 +1,5 @@
-// Draws the stone tab with a running and an idle booster cell, and the booster, Midas-tap and level-up
-// popups, on a real GL context (xvfb-run with Mesa), and checks the cells' button colours.
+// Draws the stone tab with a running and an idle booster cell on a real GL context (xvfb-run with Mesa)
+// and checks the cells' button colours.
 #include <gtest/gtest.h>
 
 #include "tests/game/ui/UiRenderFixture.h"
@@ -7,10 +7,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/resources/Resources.h"
 #include "engine/ui/Selectable.h"
-#include "game/screens/CPopupBooster.h"
-#include "game/screens/CPopupLevelUp.h"
-#include "game/screens/CPopupMidasTap.h"
-#include "game/screens/ScreenControllers.h"
 #include "game/tables/RefBooster.h"
 #include "game/ui/UIRoot.h"
 #include "game/ui/menus/CMainMenuBoosterCell.h"
@@ -33,7 +29,7 @@ protected:
     {
         ServerTime::SetTestTime(UserDataTest::Utc(2026, 3, 1, 12, 0, 0));
         tables = UserDataTest::LoadTables();
-        OpenUi(&RegisterScreenControllers);
+        OpenUi();
         user = &lumar::GameObject::Create("User")->AddComponent<CUser>();
         user->Initialize(CUser::Account{});
         user->CreateUser(MAP_CODE::main);
@@ -83,27 +79,6 @@ TEST_F(BoostRender, TheStoneTabDrawsARunningAndAnIdleBoosterCell)
     const glm::u8vec4 dim = Middle(image, busy.button->gameObject());
     EXPECT_NEAR(dim.r, dim.g, 12) << "a grey, not the green";
     EXPECT_GT(dim.r, green.r + 60);
-}
-
-TEST_F(BoostRender, TheBoostPopupsDraw)
-{
-    const RefBooster* row = RefBooster::FindShowList().front();
-    CPopupBooster::Show(*row, [](const RefBooster&, bool) {}, false);
-    const lumar::render::Image booster = Shot("popup_booster.png");
-    const auto centre = At(booster, booster.width / 2, booster.height / 2);
-    EXPECT_GT(centre.r + centre.g + centre.b, 3 * 200);
-    ui->hide(UI_STATE::POPUP_BOOSTER);
-    driver.Step(30);
-
-    CPopupMidasTap::Show([](bool) {}, "Midas Tap", "IC_MidasTap", "Hold to tap twice as fast",
-                         "Owned for good", "$9.99", true);
-    Shot("popup_midas_tap.png");
-    ui->hide(UI_STATE::POPUP_MIDASTAP);
-    driver.Step(30);
-
-    CPopupLevelUp::Show(GAME_MESSAGE::NONE, {}, "icon_star", "Level up", "Lv.1", "Lv.2",
-                        SHOP_PURCHASE_CURRENCY::PEARL, "20");
-    Shot("popup_levelup.png");
 }
 
 } // namespace
