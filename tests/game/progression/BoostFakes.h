@@ -10,6 +10,7 @@
 #include "game/progression/IBoosterScreens.h"
 #include "game/progression/IMidasTapScreens.h"
 #include "game/progression/IWeatherEffects.h"
+#include "game/base/Service.h"
 #include "game/tables/RefBooster.h"
 
 namespace ExpansionMap::ProgressionTest
@@ -130,6 +131,22 @@ struct FakeMidasTapScreens final : IMidasTapScreens
     std::function<void(bool)> lastChoice;
     std::vector<std::function<void(bool)>> videos;
     std::vector<std::string> purchases;
+};
+
+} // namespace ExpansionMap::ProgressionTest
+
+namespace ExpansionMap::ProgressionTest
+{
+
+// The boost managers' services as recording fakes, installed for the guard's lifetime (for tests that
+// attach the whole composition root).
+struct BoostServiceFakes
+{
+    FakeBoosterScreens boosterScreens;
+    FakeMidasTapScreens midasTapScreens;
+    FakeWeather weather;
+    ScopedServices<IBoosterScreens, IMidasTapScreens, IWeatherEffects> guard{boosterScreens, midasTapScreens,
+                                                                             weather};
 };
 
 } // namespace ExpansionMap::ProgressionTest
