@@ -6,6 +6,7 @@
 #include "engine/resources/Resources.h"
 #include "game/base/Service.h"
 #include "game/tables/RefBooster.h"
+#include "game/ui/menus/CMainMenuCoral.h"
 #include "game/ui/menus/CMainMenuStone.h"
 #include "game/ui/menus/IProgressHud.h"
 #include "game/ui/menus/MainMenuTabs.h"
@@ -65,16 +66,23 @@ void CBoosterView::OnEffect_Reset(int idx)
 
 void CBoosterView::OnChangeState(const RefBooster& row)
 {
-    if (CMainMenuStone* tab = MainMenuTabs::Stone())
+    CMainMenuStone* tab = MainMenuTabs::Stone();
+    if (tab != nullptr)
         tab->OnRefresh_Booster(row.idx);
-    if (row.booster_type == BOOSTER_TYPE::PRODUCT_INCREASE)
-        if (IProgressHud* hud = Service<IProgressHud>::Find())
-        {
-            hud->RefreshVitalityTap();
-            hud->EffectVitalityTap();
-            hud->RefreshVitalitySec();
-            hud->EffectVitalitySec();
-        }
+    if (row.booster_type != BOOSTER_TYPE::PRODUCT_INCREASE)
+        return;
+    // The tabs' incomes include the booster factor.
+    if (tab != nullptr)
+        tab->OnRefresh_Stone();
+    if (CMainMenuCoral* corals = MainMenuTabs::Coral())
+        corals->Refresh();
+    if (IProgressHud* hud = Service<IProgressHud>::Find())
+    {
+        hud->RefreshVitalityTap();
+        hud->EffectVitalityTap();
+        hud->RefreshVitalitySec();
+        hud->EffectVitalitySec();
+    }
 }
 
 } // namespace ExpansionMap
