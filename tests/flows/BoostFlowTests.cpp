@@ -14,7 +14,9 @@
 #include "engine/render/Camera.h"
 #include "engine/prefs/MemoryPrefsBackend.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "game/base/Service.h"
 #include "game/economy/IncomeEffect.h"
+#include "game/fish/IBoosterBonuses.h"
 #include "game/net/CApiManager.h"
 #include "game/net/UserContainer.h"
 #include "game/progression/CBoosterManager.h"
@@ -39,7 +41,8 @@ namespace ExpansionMap
 namespace
 {
 constexpr const char* kApiKey = "BoostFlowKey0123456789abcdefghij";
-constexpr int kTide = 1; // PRODUCT_INCREASE 2.0, "warm_tide"
+constexpr int kTide = 1;    // PRODUCT_INCREASE 2.0, "warm_tide"
+constexpr int kCurrent = 2; // FISHCOST_DISCOUNT 0.8
 
 class BoostFlowTests : public ::testing::Test
 {
@@ -143,6 +146,13 @@ TEST_F(BoostFlowTests, ABoosterExtendedByARewardRunsOnceToItsNewEndAcrossARestar
     EXPECT_EQ(booster->endDurationTime, end) << "the entry repair keeps the stacked grant";
     EXPECT_TRUE(Boosters().IsRunFollowed(kTide));
     EXPECT_FLOAT_EQ(CBoosterManager::GetBonusValue(BOOSTER_TYPE::PRODUCT_INCREASE), 2.0f);
+
+    // The fish prices ask the root's booster bonus: a granted discount reaches them.
+    RefBooster discount = RefBooster::Copy(*RefBooster::Find(kCurrent));
+    discount.SetAnotherValue(600.0f, 0.0f);
+    EXPECT_FLOAT_EQ(Service<IBoosterBonuses>::Get().BonusValue(BOOSTER_TYPE::FISHCOST_DISCOUNT), 1.0f);
+    Player().HandleMessage(GAME_MESSAGE::BOOSTER_GET, MakeGameMessageArgs(&discount));
+    EXPECT_FLOAT_EQ(Service<IBoosterBonuses>::Get().BonusValue(BOOSTER_TYPE::FISHCOST_DISCOUNT), 0.8f);
 
     clock->Advance(3001.0f);
     driver.Step(3);
