@@ -10,6 +10,8 @@
 
 #include "engine/core/Settings.h"
 #include "engine/core/TestDriver.h"
+#include "engine/core/Transform.h"
+#include "engine/ui/Text.h"
 #include "engine/platform/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/prefs/MemoryPrefsBackend.h"
@@ -25,6 +27,7 @@
 #include "game/root/CGameManager.h"
 #include "game/root/GameScenes.h"
 #include "game/scene/CUserEnvManager.h"
+#include "game/screens/CPopupCashCommon.h"
 #include "game/tables/RefBooster.h"
 #include "game/tables/RefMidasTap.h"
 #include "game/ui/CUIManager.h"
@@ -32,6 +35,7 @@
 #include "game/userdata/CUser.h"
 #include "game/userdata/ServerTime.h"
 #include "server/http/GameServer.h"
+#include "server/storage/ServerStorage.h"
 #include "tests/flows/FlowSupport.h"
 #include "tests/flows/ScriptedPlay.h"
 #include "tests/support/TempDir.h"
@@ -65,6 +69,10 @@ protected:
         ASSERT_NE(server, nullptr) << error;
         flows::UseGameServer(*server, kApiKey);
         play = std::make_unique<flows::ScriptedPlay>(driver, *clock);
+        admin = lumar::server::ServerStorage::Open(lumar::server::StorageEngine::Sqlite,
+                                                   (dir.path() / "server.sqlite").string());
+        ASSERT_NE(admin, nullptr);
+        CPopupCashCommon::Reset();
     }
     void TearDown() override
     {
@@ -73,8 +81,10 @@ protected:
         CGameManager::ForceDestroy();
         CUIManager::ForceDestroy();
         driver.Step(1);
+        admin.reset();
         if (server)
             server->Stop();
+        CPopupCashCommon::Reset();
         play.reset();
         clock.reset();
         lumar::Settings::Reset();
@@ -105,13 +115,31 @@ protected:
         return taps;
     }
 
+    std::int64_t ServerPearls() { return admin->GetAccount(Player().account().idx).value.cash; }
+    static lumar::GameObject* Object(UI_STATE state, const char* path)
+    {
+        lumar::GameObject* screen = CUIManager::Instance().get_object(state);
+        lumar::Transform* t = screen != nullptr ? screen->transform().Find(path) : nullptr;
+        return t != nullptr ? &t->gameObject() : nullptr;
+    }
+    void Tap(UI_STATE state, const char* path)
+    {
+        driver.Step(10);
+        lumar::GameObject* object = Object(state, path);
+        ASSERT_NE(object, nullptr) << path;
+        ASSERT_TRUE(object->activeInHierarchy()) << path;
+        flows::ClickObject(driver, *object);
+    }
+
     static constexpr glm::vec2 kAquarium{270.0f, 560.0f};
+    static constexpr std::int64_t kGranted = 1000;
     lumar::testing::TempDir dir;
     lumar::TestDriver driver{0.05f};
     int inputHook = 0;
     std::unique_ptr<flows::PlayClock> clock;
     std::unique_ptr<lumar::server::GameServer> server;
     std::unique_ptr<flows::ScriptedPlay> play;
+    std::unique_ptr<lumar::server::ServerStorage> admin;
 };
 
 TEST_F(BoostFlowTests, ABoosterExtendedByARewardRunsOnceToItsNewEndAcrossARestart)
@@ -160,6 +188,39 @@ TEST_F(BoostFlowTests, ABoosterExtendedByARewardRunsOnceToItsNewEndAcrossARestar
     EXPECT_FLOAT_EQ(CBoosterManager::GetBonusValue(BOOSTER_TYPE::PRODUCT_INCREASE), 1.0f);
     env = Player().gameObject().GetComponent<CUserEnvManager>();
     EXPECT_EQ(env->GetPlayingCount("warm_tide"), 0) << "the run gave its environment effect back";
+}
+
+TEST_F(BoostFlowTests, ABoosterBoughtWithPearlsIsChargedOnceByTheServerAndRuns)
+{
+    ASSERT_EQ(play->StartGame(), "");
+    ASSERT_TRUE(admin->ChangeCash(Player().account().idx, kGranted, "flow grant", "", 1).ok());
+    play->Quit();
+    ASSERT_EQ(play->StartGame(), "");
+    ASSERT_EQ(Player().account().cash(), kGranted);
+    const int cost = RefBooster::Find(kTide)->cost;
+
+    Player().HandleMessage(GAME_MESSAGE::BOOSTER_BUY, MakeGameMessageArgs(kTide));
+    Tap(UI_STATE::POPUP_BOOSTER, "Btn_Set/Btn_TwoBtn/Btn_00");
+    driver.Step(10);
+    ASSERT_TRUE(CUIManager::Instance().IsShowing(UI_STATE::POPUP_DIALOG_COMMON));
+    EXPECT_FALSE(Booster::Find(kTide)->IsDuration()) << "nothing before the server's answer";
+    Tap(UI_STATE::POPUP_DIALOG_COMMON, "Btn_Set/Btn_TwoBtn/Btn_01");
+    ASSERT_TRUE(flows::StepUntil(driver, [] { return !CApiManager::Instance().IsBusy(); }));
+    driver.Step(2);
+
+    const Booster* booster = Booster::Find(kTide);
+    ASSERT_NE(booster, nullptr);
+    EXPECT_NEAR(static_cast<double>(SecondsLeft(*booster)), 7200.0, 1.0);
+    EXPECT_TRUE(booster->IsCooldown());
+    EXPECT_EQ(Player().account().cash(), kGranted - cost);
+    EXPECT_EQ(ServerPearls(), kGranted - cost);
+    EXPECT_TRUE(Boosters().IsRunFollowed(kTide));
+
+    // Running: a second request opens nothing and pays nothing.
+    Player().HandleMessage(GAME_MESSAGE::BOOSTER_BUY, MakeGameMessageArgs(kTide));
+    driver.Step(10);
+    EXPECT_FALSE(CUIManager::Instance().IsShowing(UI_STATE::POPUP_BOOSTER));
+    EXPECT_EQ(ServerPearls(), kGranted - cost);
 }
 
 TEST_F(BoostFlowTests, TheMidasTapHeldTenSecondsAtSixtyFramesTapsAtItsPace)
