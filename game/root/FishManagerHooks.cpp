@@ -24,6 +24,7 @@
 #include "game/root/CGameManager.h"
 #include "game/root/GameServices.h"
 #include "game/root/standin/Screens.h"
+#include "game/screens/fish/CPopupFishManagement.h"
 #include "game/tables/RefFish.h"
 #include "game/ui/CUIManager.h"
 #include "game/ui/UI_STATE.h"
@@ -123,11 +124,7 @@ public:
         const CUIManager* ui = Screens();
         return ui != nullptr && ui->IsShowing(UI_STATE::POPUP_FISH_MANAGEMENT);
     }
-    void HideFishManagementPopup() override
-    {
-        if (CUIManager* ui = Screens())
-            ui->hide(UI_STATE::POPUP_FISH_MANAGEMENT);
-    }
+    void HideFishManagementPopup() override { CPopupFishManagement::Hide(); }
     void ShowSendFishPopup(GAME_MESSAGE, const RefFish&, FishTank&, int) override
     {
         LogNotBuiltYetOnce("IFishScreens::ShowSendFishPopup");

@@ -7,6 +7,7 @@
 #include "game/root/CGameManager.h"
 #include "game/root/GameServices.h"
 #include "game/root/standin/Screens.h"
+#include "game/screens/fish/CPopupFishManagement.h"
 #include "game/ui/hud/ComingSoon.h"
 #include "game/ui/menus/MainMenuTabs.h"
 
@@ -103,7 +104,7 @@ void HudScreensService::ShowOption()
 
 void HudScreensService::ShowFishManagement()
 {
-    ComingSoon("IHudScreens::ShowFishManagement");
+    CPopupFishManagement::Show();
 }
 
 bool HudScreensService::ShowFishMenu(const std::any&)

@@ -3,6 +3,7 @@
 #include "game/screens/CPopupDataConflict.h"
 #include "game/screens/CPopupNetworkLoading.h"
 #include "game/screens/CPopupServer.h"
+#include "game/screens/fish/CPopupFishManagement.h"
 #include "game/ui/CUIManager.h"
 
 namespace ExpansionMap
@@ -13,6 +14,8 @@ void RegisterScreenControllers()
     CUIManager::SetController<CPopupServer>(UI_STATE::POPUP_SERVER);
     CUIManager::SetController<CPopupNetworkLoading>(UI_STATE::POPUP_NETWORK_LOADING);
     CUIManager::SetController<CPopupDataConflict>(UI_STATE::POPUP_DATA_CONFLICT);
+    // Fish management
+    CUIManager::SetController<CPopupFishManagement>(UI_STATE::POPUP_FISH_MANAGEMENT);
 }
 
 } // namespace ExpansionMap

@@ -6,4 +6,5 @@ empty tab that fills the popup's tab area."""
 def tab_list():
     return {"name": "Tab_List",
             "components": [{"type": "RectTransform", "anchorPreset": "StretchAll", "sizeDelta": [-40, -220],
-                            "anchoredPosition": [0, -90]}]}
+                            "anchoredPosition": [0, -90]},
+                           {"type": "CanvasGroup"}]}
