@@ -40,12 +40,8 @@ void CFishManagementTapPlacement::OnDestroy()
     }
 }
 
-void CFishManagementTapPlacement::Initialize()
+void CFishManagementTapPlacement::SubscribeFishView()
 {
-    if (isInitialized)
-        return;
-    isInitialized = true;
-    fullFishColor = CUIManager::ToColor(Utility::HexToColor("FF5451"));
     lumar::Weak<CFishManagementTapPlacement> self(this);
     if (CFishView* fishView = FishPlacement::FishView())
     {
@@ -68,6 +64,16 @@ void CFishManagementTapPlacement::Initialize()
                                                    tab->OnTankAdded(row);
                                            });
     }
+}
+
+void CFishManagementTapPlacement::Initialize()
+{
+    if (isInitialized)
+        return;
+    isInitialized = true;
+    fullFishColor = CUIManager::ToColor(Utility::HexToColor("FF5451"));
+    lumar::Weak<CFishManagementTapPlacement> self(this);
+    SubscribeFishView();
     txtCollect = Get<lumar::ui::Text>("Text_Placed/Text_Collect");
     txtFishListTitle = Get<lumar::ui::Text>("Text_Stored Fish/Text");
     objFishName = Get("Text_Fish_Name");
@@ -118,6 +124,7 @@ void CFishManagementTapPlacement::Initialize()
 void CFishManagementTapPlacement::Refresh()
 {
     Initialize();
+    SubscribeFishView();
     if (indicator != nullptr)
         indicator->Refresh();
     if (tankViewFrame != nullptr)

@@ -75,6 +75,10 @@ public:
 
     void Awake() override;
     void OnDestroy() override;
+
+private:
+    // The fish view's notifications (again: the fish view may come after the popup is made).
+    void SubscribeFishView();
 };
 
 } // namespace ExpansionMap

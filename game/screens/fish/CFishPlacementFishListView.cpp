@@ -44,6 +44,13 @@ void CFishPlacementFishListView::Awake()
                 view->Bind(cell, index);
         };
     }
+    SubscribeFishView();
+    RefreshList();
+}
+
+void CFishPlacementFishListView::SubscribeFishView()
+{
+    lumar::Weak<CFishPlacementFishListView> self(this);
     if (CFishView* fishView = FishPlacement::FishView())
     {
         fishView->callbackCompletedToDeploy.Add(this,
@@ -59,7 +66,6 @@ void CFishPlacementFishListView::Awake()
                                                           view->OnCancelledToSendTank(refFish);
                                                   });
     }
-    RefreshList();
 }
 
 void CFishPlacementFishListView::OnDestroy()
@@ -103,6 +109,7 @@ void CFishPlacementFishListView::Bind(lumar::GameObject& cell, int index)
 
 void CFishPlacementFishListView::Refresh()
 {
+    SubscribeFishView();
     RefreshList();
     RefreshText();
     RefreshTankState();

@@ -41,6 +41,8 @@ public:
     void OnDestroy() override;
 
 private:
+    // The fish view's notifications (again: the fish view may come after the popup is made).
+    void SubscribeFishView();
     void Bind(lumar::GameObject& cell, int index);
 };
 

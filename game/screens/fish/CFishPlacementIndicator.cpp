@@ -66,6 +66,9 @@ void CFishPlacementIndicator::Refresh()
     const int current = copy != nullptr ? copy->tankInventory.refCurrentTankIdx : 0;
     currentUiIndex_ = GetUiIndexByTankIdx(current);
     callbackSnapFinished();
+    // The slots were built before any copy existed (the popup is made hidden): owned ones show now.
+    for (CFishPlacementIndicatorSlot* slot : slots)
+        slot->gameObject().SetActive(slot->refTank != nullptr && HasTank(slot->refTank->idx));
     SetActivatedTankMark(current);
     RefreshAddButton();
     for (CFishPlacementIndicatorSlot* slot : slots)

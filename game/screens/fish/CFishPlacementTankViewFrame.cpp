@@ -18,6 +18,11 @@ namespace ExpansionMap
 void CFishPlacementTankViewFrame::Awake()
 {
     snap = &EngineUtil::AddComponentOnce<CScrollSnap>(gameObject());
+    SubscribeFishView();
+}
+
+void CFishPlacementTankViewFrame::SubscribeFishView()
+{
     lumar::Weak<CFishPlacementTankViewFrame> self(this);
     if (CFishView* fishView = FishPlacement::FishView())
     {
@@ -72,6 +77,7 @@ void CFishPlacementTankViewFrame::Initialize()
 
 void CFishPlacementTankViewFrame::Refresh()
 {
+    SubscribeFishView();
     for (CFishPlacementTankView* page : listView)
         page->Refresh();
 }
