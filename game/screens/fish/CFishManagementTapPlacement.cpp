@@ -125,6 +125,11 @@ void CFishManagementTapPlacement::Refresh()
 {
     Initialize();
     SubscribeFishView();
+    // The registry may make the popup before the map's tables are loaded: slots and pages come then.
+    if (tankViewFrame != nullptr && tankViewFrame->listView.empty())
+        tankViewFrame->Initialize();
+    if (indicator != nullptr && indicator->slots.empty())
+        indicator->Initialize(*this);
     if (indicator != nullptr)
         indicator->Refresh();
     if (tankViewFrame != nullptr)
