@@ -15,7 +15,7 @@ ROOT = pathlib.Path(__file__).resolve().parents[2] / "content" / "UI" / "prefabs
 INK = "#1f3a4d"
 TANK_SLOTS = 4
 STORED_CELL = (170, 200)
-TANK_CELL_HEIGHT = 150
+TANK_CELL_HEIGHT = 124
 
 
 def rect(preset, size, pos=(0, 0), pivot=None):
@@ -79,7 +79,7 @@ def stored_cell():
 def tank_cell():
     return node("Cell_FishTank", [rect("HorStretchTop", (0, TANK_CELL_HEIGHT), (0, 0), (0.5, 1)),
                                   image("cell_bg", raycast=True, imageType="Sliced")], [
-        node("Icon", [rect("MiddleLeft", (140, 140), (20, 0), (0, 0.5))], fish_icon(120)["children"]),
+        node("Icon", [rect("MiddleLeft", (116, 116), (20, 0), (0, 0.5))], fish_icon(100)["children"]),
     ])
 
 
@@ -122,7 +122,7 @@ def empty_notice(label_size=34):
 def tab_placement():
     tank_set = top("Tank_Set", 100, 0, 4 * 232 - 12, [tank_slot(i) for i in range(TANK_SLOTS)])
     placed = top("Text_Placed", 64, 116, 0, [
-        node("Text", [rect("MiddleLeft", (300, 64), (10, 0), (0, 0.5)), text("", 32, INK, "MiddleLeft")]),
+        node("Text", [rect("MiddleLeft", (300, 64), (20, 0), (0, 0.5)), text("", 32, "#ffffff", "MiddleLeft")]),
         node("Text_Collect", [rect("MiddleLeft", (200, 64), (320, 0), (0, 0.5)), text("0/0", 34, "#ffffff", "MiddleLeft")]),
     ])
     # The capacity sits on a dark strip so that its white and red read well.

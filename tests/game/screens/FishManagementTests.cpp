@@ -598,5 +598,23 @@ TEST_F(FishManagementTest, TheListTabStartsOnItsFirstPageAndReopeningShowsTheLas
     EXPECT_TRUE(Active(kPopup, "Management/Panel/Tab_Placement"));
 }
 
+TEST_F(FishManagementTest, ATankPaidWhileOpenIsSavedAtOnceAndShownAsTheCurrentTank)
+{
+    Own(kA, 1);
+    Open();
+    Drag(*StoredCells()[0], *Page(0));
+    manager->OnFishTankPaid(*RefItem::Find(2));
+    Settle();
+    EXPECT_TRUE(Original().tankInventory.Exists(2));
+    EXPECT_EQ(Original().tankInventory.refCurrentTankIdx, 2);
+    EXPECT_EQ(Original().tankInventory.Find(1)->GetFishCount(kA), 1) << "the placement so far is saved too";
+    ASSERT_NE(Copy(), nullptr) << "editing goes on";
+    EXPECT_TRUE(Active(kPopup, Slot(2) + "/Tank_On"));
+    EXPECT_TRUE(Active(kPopup, Slot(1) + "/Tank_Off"));
+    EXPECT_TRUE(Active(kPopup, Slot(3) + "/Add"));
+    EXPECT_FALSE(Active(kPopup, Slot(4)));
+    EXPECT_EQ(TextOf(kPopup, kTab + "Text_Placed/Text_Collect"), "0/5") << "the new tank is shown";
+}
+
 } // namespace
 } // namespace ExpansionMap::testing
