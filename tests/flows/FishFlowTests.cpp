@@ -667,5 +667,30 @@ TEST_F(FishManagementFlowTests, ACancelledMoveLeavesTheSaveAsItWas)
     EXPECT_EQ(Fish().liveFishes.size(), liveBefore);
 }
 
+TEST_F(FishManagementFlowTests, AHideOfEveryScreenSavesThePlacementAndFreesTheCamera)
+{
+    ASSERT_EQ(play->StartGame(), "");
+    ASSERT_TRUE(Record(USERDATA_TYPE::ORIGINAL).fishInventory.Add(*RefFish::Find(kResident), 1).ok());
+    OpenFishManagement();
+    ASSERT_EQ(CameraPower(), UltimateOrbitCamera::POWER::OFF);
+    lumar::GameObject* cell = FirstStoredCell();
+    ASSERT_NE(cell, nullptr);
+    Lift(*cell, *Page(0));
+    Release(*Page(0));
+    // A tutorial's hide of every screen, without the popup's exit.
+    CUIManager::Instance().hide_all();
+    driver.Step(10);
+    EXPECT_FALSE(CUIManager::Instance().IsShowing(UI_STATE::POPUP_FISH_MANAGEMENT));
+    EXPECT_EQ(CameraPower(), UltimateOrbitCamera::POWER::ON);
+    const int active = Record(USERDATA_TYPE::ORIGINAL).tankInventory.refCurrentTankIdx;
+    FishManagement saved;
+    FishManagement::FromJson(nlohmann::ordered_json::parse(SavedFishRecord().dump()), saved);
+    ASSERT_NE(saved.tankInventory.Find(active), nullptr);
+    EXPECT_EQ(saved.tankInventory.Find(active)->GetFishCount(kResident), 1)
+        << "the placement reached the save";
+    EXPECT_EQ(Record(USERDATA_TYPE::ORIGINAL).tankInventory.Find(active)->GetFishCount(kResident), 1);
+    EXPECT_EQ(LiveCount(kResident), 1);
+}
+
 } // namespace
 } // namespace ExpansionMap
