@@ -1,6 +1,7 @@
 #include "game/screens/fish/CPopupFishManagement.h"
 
 #include "engine/core/Log.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "game/fish/CFishView.h"
@@ -113,6 +114,11 @@ void CPopupFishManagement::Refresh()
 
 void CPopupFishManagement::OnChangeMenu_Parent(int type)
 {
+    // The shown tab's button stands out.
+    for (auto [button, menu] : {std::pair{btnPlacement, 0}, std::pair{btnList, 1}})
+        if (auto* image = button != nullptr ? button->gameObject().GetComponent<lumar::ui::Image>() : nullptr)
+            image->color = CUIManager::ToColor(menu == type ? CUIManager::color_bt_enable_green
+                                                            : CUIManager::color_tap_disable_green);
     if (type == 0 && tapPlacement != nullptr)
         tapPlacement->Refresh();
     else if (type == 1 && tapList != nullptr)
