@@ -12,7 +12,6 @@
 #include "game/fish/CFishView.h"
 #include "game/fish/FakeGravity.h"
 #include "game/fish/IBoosterBonuses.h"
-#include "game/fish/ICashPayments.h"
 #include "game/fish/IFishHud.h"
 #include "game/fish/IFishScreens.h"
 #include "game/fish/IFishVisibility.h"
@@ -24,6 +23,7 @@
 #include "game/root/CGameManager.h"
 #include "game/root/GameServices.h"
 #include "game/root/standin/Screens.h"
+#include "game/screens/CPopupSendFish.h"
 #include "game/screens/fish/CPopupFishManagement.h"
 #include "game/tables/RefFish.h"
 #include "game/ui/CUIManager.h"
@@ -90,7 +90,7 @@ public:
     void ShowNextFishNotice() override { CMainNextFishNotiSlot::Show(); }
 };
 
-// The screen registry; the send-fish, fish-unlocked and fish-get popups are not built.
+// The screen registry; the fish-unlocked and fish-get popups are not built.
 class FishScreensService final : public IFishScreens
 {
 public:
@@ -125,9 +125,10 @@ public:
         return ui != nullptr && ui->IsShowing(UI_STATE::POPUP_FISH_MANAGEMENT);
     }
     void HideFishManagementPopup() override { CPopupFishManagement::Hide(); }
-    void ShowSendFishPopup(GAME_MESSAGE, const RefFish&, FishTank&, int) override
+    void ShowSendFishPopup(GAME_MESSAGE messageType, const RefFish& refFish, FishTank& tank,
+                           int remainQuantity) override
     {
-        LogNotBuiltYetOnce("IFishScreens::ShowSendFishPopup");
+        CPopupSendFish::Show(messageType, refFish, tank, remainQuantity);
     }
     void ShowFishUnlockedPopup(const RefFish&) override
     {
@@ -166,17 +167,6 @@ public:
     }
 };
 
-// The pearl payment popup is not built: a tank purchase stops before it.
-class CashPaymentsService final : public ICashPayments
-{
-public:
-    bool ShowCashPayment(const FishTankPayment&, int, std::function<void()>) override
-    {
-        LogNotBuiltYetOnce("ICashPayments::ShowCashPayment");
-        return false;
-    }
-};
-
 // The boosters are not built: no bonus.
 class BoosterBonusesService final : public IBoosterBonuses
 {
@@ -192,7 +182,6 @@ GameFishViewService gameFishView;
 FishHudService fishHud;
 FishScreensService fishScreens;
 TutorialStateService tutorialState;
-CashPaymentsService cashPayments;
 BoosterBonusesService boosterBonuses;
 FishVisibilityService fishVisibility;
 } // namespace
@@ -203,7 +192,6 @@ void InstallFishManagerServices()
     Service<IFishHud>::Install(&fishHud);
     Service<IFishScreens>::Install(&fishScreens);
     Service<ITutorialState>::Install(&tutorialState);
-    Service<ICashPayments>::Install(&cashPayments);
     Service<IBoosterBonuses>::Install(&boosterBonuses);
     Service<IFishVisibility>::Install(&fishVisibility);
 }

@@ -10,6 +10,7 @@
 #include "game/screens/fish/CPopupFishManagement.h"
 #include "game/ui/hud/ComingSoon.h"
 #include "game/ui/menus/MainMenuTabs.h"
+#include "game/userdata/CUser.h"
 
 namespace ExpansionMap
 {
@@ -152,8 +153,10 @@ bool HudFishService::IsPlayCreationEffect()
 
 std::optional<std::int64_t> HudShopService::Pearls()
 {
-    LogNotBuiltYetOnce("IHudShop::Pearls");
-    return std::nullopt;
+    const CUser* user = CUser::Current();
+    if (user == nullptr)
+        return std::nullopt;
+    return user->account().cash();
 }
 
 void HudShopService::RefreshShop()
