@@ -32,7 +32,7 @@ void CFishManagementTapPlacement::Awake()
 
 void CFishManagementTapPlacement::OnDestroy()
 {
-    if (CFishView* fishView = FishPlacement::FishView())
+    if (CFishView* fishView = subscribedView.get())
     {
         fishView->callbackCompletedToDeploy.Remove(this);
         fishView->callbackActivatedTank.Remove(this);
@@ -45,6 +45,7 @@ void CFishManagementTapPlacement::SubscribeFishView()
     lumar::Weak<CFishManagementTapPlacement> self(this);
     if (CFishView* fishView = FishPlacement::FishView())
     {
+        subscribedView = fishView;
         fishView->callbackCompletedToDeploy.Add(this,
                                                 [self](FishTank& tank)
                                                 {

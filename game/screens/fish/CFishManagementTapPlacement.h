@@ -2,8 +2,10 @@
 
 #include <glm/vec4.hpp>
 
+#include "engine/core/Weak.h"
 #include "engine/ui/Fwd.h"
 #include "engine/ui/LocalizedText.h"
+#include "game/fish/CFishView.h"
 #include "game/ui/CExpansionBehaviour.h"
 #include "game/ui/CPopupDialogBase.h"
 
@@ -79,6 +81,8 @@ public:
 private:
     // The fish view's notifications (again: the fish view may come after the popup is made).
     void SubscribeFishView();
+
+    lumar::Weak<CFishView> subscribedView;
 };
 
 } // namespace ExpansionMap

@@ -53,6 +53,7 @@ void CFishPlacementFishListView::SubscribeFishView()
     lumar::Weak<CFishPlacementFishListView> self(this);
     if (CFishView* fishView = FishPlacement::FishView())
     {
+        subscribedView = fishView;
         fishView->callbackCompletedToDeploy.Add(this,
                                                 [self](FishTank& tank)
                                                 {
@@ -70,7 +71,7 @@ void CFishPlacementFishListView::SubscribeFishView()
 
 void CFishPlacementFishListView::OnDestroy()
 {
-    if (CFishView* fishView = FishPlacement::FishView())
+    if (CFishView* fishView = subscribedView.get())
     {
         fishView->callbackCompletedToDeploy.Remove(this);
         fishView->callbackCancelledToSendTank.Remove(this);

@@ -2,8 +2,10 @@
 
 #include <vector>
 
+#include "engine/core/Weak.h"
 #include "engine/ui/Fwd.h"
 #include "engine/ui/LocalizedText.h"
+#include "game/fish/CFishView.h"
 #include "game/ui/CExpansionBehaviour.h"
 
 namespace ExpansionMap
@@ -43,6 +45,8 @@ public:
 private:
     // The fish view's notifications (again: the fish view may come after the popup is made).
     void SubscribeFishView();
+
+    lumar::Weak<CFishView> subscribedView;
     void Bind(lumar::GameObject& cell, int index);
 };
 

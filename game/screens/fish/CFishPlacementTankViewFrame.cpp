@@ -26,6 +26,7 @@ void CFishPlacementTankViewFrame::SubscribeFishView()
     lumar::Weak<CFishPlacementTankViewFrame> self(this);
     if (CFishView* fishView = FishPlacement::FishView())
     {
+        subscribedView = fishView;
         fishView->callbackCompletedToDeploy.Add(this,
                                                 [self](FishTank& tank)
                                                 {
@@ -44,7 +45,7 @@ void CFishPlacementTankViewFrame::SubscribeFishView()
 
 void CFishPlacementTankViewFrame::OnDestroy()
 {
-    if (CFishView* fishView = FishPlacement::FishView())
+    if (CFishView* fishView = subscribedView.get())
     {
         fishView->callbackCompletedToDeploy.Remove(this);
         fishView->callbackCancelledToSendInventory.Remove(this);

@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include "engine/core/Weak.h"
+#include "game/fish/CFishView.h"
 #include "game/ui/CExpansionBehaviour.h"
 
 namespace ExpansionMap
@@ -41,6 +43,8 @@ public:
 private:
     // The fish view's notifications (again: the fish view may come after the popup is made).
     void SubscribeFishView();
+
+    lumar::Weak<CFishView> subscribedView;
 };
 
 } // namespace ExpansionMap
