@@ -23,6 +23,7 @@
 #include "game/root/GameServices.h"
 #include "game/root/standin/Screens.h"
 #include "game/screens/CPopupSendFish.h"
+#include "game/screens/fish/CPopupFishManagement.h"
 #include "game/tables/RefFish.h"
 #include "game/ui/CUIManager.h"
 #include "game/ui/UI_STATE.h"
@@ -122,11 +123,7 @@ public:
         const CUIManager* ui = Screens();
         return ui != nullptr && ui->IsShowing(UI_STATE::POPUP_FISH_MANAGEMENT);
     }
-    void HideFishManagementPopup() override
-    {
-        if (CUIManager* ui = Screens())
-            ui->hide(UI_STATE::POPUP_FISH_MANAGEMENT);
-    }
+    void HideFishManagementPopup() override { CPopupFishManagement::Hide(); }
     void ShowSendFishPopup(GAME_MESSAGE messageType, const RefFish& refFish, FishTank& tank,
                            int remainQuantity) override
     {

@@ -9,6 +9,7 @@
 #include "game/screens/CPopupSendFish.h"
 #include "game/screens/CPopupNetworkLoading.h"
 #include "game/screens/CPopupServer.h"
+#include "game/screens/fish/CPopupFishManagement.h"
 #include "game/ui/CUIManager.h"
 
 namespace ExpansionMap
@@ -27,6 +28,8 @@ void RegisterScreenControllers()
     CUIManager::SetController<CPopupBooster>(UI_STATE::POPUP_BOOSTER);
     CUIManager::SetController<CPopupMidasTap>(UI_STATE::POPUP_MIDASTAP);
     CUIManager::SetController<CPopupLevelUp>(UI_STATE::POPUP_LEVELUP);
+    // Fish management
+    CUIManager::SetController<CPopupFishManagement>(UI_STATE::POPUP_FISH_MANAGEMENT);
 }
 
 } // namespace ExpansionMap

@@ -62,6 +62,8 @@
 #include "game/tables/RefFish.h"
 #include "game/userdata/CUser.h"
 #include "game/userdata/CUserDataQueryManager.h"
+#include "game/screens/fish/CPopupFishManagement.h"
+#include "engine/ui/RecyclingList.h"
 #include "game/userdata/ServerTime.h"
 #include "server/http/GameServer.h"
 #include "tests/flows/FlowSupport.h"
@@ -1079,6 +1081,50 @@ TEST_F(ScriptedPlayTests, AClickOnTheWaterTapsTheStoneAndAClickOnTheMenuButtonDo
     flows::ClickObject(driver, menu->gameObject());
     EXPECT_EQ(Records().vitality.currentVitality.ToString(), beforeMenu.ToString());
     EXPECT_NE(MainMenuTabs::Stone(), nullptr) << "the click reached the button";
+}
+
+// ---- fish management ----
+
+// The fish-management popup over the map with 30 stored kinds and a tank of five, in each language:
+// its labels are drawn, and differ between the languages.
+TEST_F(ScriptedPlayPicture, TheFishManagementPopupShowsThirtyStoredFishInEachLanguage)
+{
+    NewWorld("fish_management");
+    ASSERT_EQ(play->StartGame(), "");
+    FishManagement& fish = *Records().GetFishManagement(USERDATA_TYPE::ORIGINAL);
+    const std::vector<RefFish>& rows = RefFish::FindAll();
+    ASSERT_GE(rows.size(), 35u);
+    for (std::size_t i = 0; i < 35; ++i)
+        ASSERT_TRUE(fish.fishInventory.Add(rows[i], i < 30 ? 1 + static_cast<int>(i % 3) : 1).ok());
+    for (std::size_t i = 30; i < 35; ++i)
+        ASSERT_TRUE(fish.tankInventory.GetCurrentActivatedTank()->Add(rows[i], 1).ok());
+    CPopupFishManagement::Show();
+    driver.Step(30);
+    lumar::Transform& ui = UIRoot::Get()->transform();
+    const std::string tab = "UI_Popup/Popup_Management/Management/Panel/Tab_Placement/";
+    auto* stored =
+        ui.Find(tab + "View_StoredFish/List")->gameObject().GetComponent<lumar::ui::RecyclingList>();
+    ASSERT_NE(stored, nullptr);
+    EXPECT_EQ(stored->count(), 30);
+    std::vector<std::string> titles;
+    std::vector<lumar::render::Image> pictures;
+    for (const char* language : {"en", "ko", "ja"})
+    {
+        lumar::ui::Localization::Shared().SetLanguage(language);
+        driver.Step(5);
+        titles.push_back(
+            ui.Find(tab + "Text_Stored Fish/Text")->gameObject().GetComponent<lumar::ui::Text>()->text);
+        EXPECT_EQ(titles.back(), lumar::ui::Localization::Shared().Get("fishmanage_place_label3"));
+        pictures.push_back(Shot(std::string("fish_management_") + language + ".png"));
+    }
+    lumar::ui::Localization::Shared().SetLanguage("en");
+    EXPECT_NE(titles[0], titles[1]);
+    EXPECT_NE(titles[1], titles[2]);
+    // The labels' glyphs change the picture from one language to the next.
+    EXPECT_GT(Differing(pictures[0], pictures[1]), 500);
+    EXPECT_GT(Differing(pictures[1], pictures[2]), 500);
+    CPopupFishManagement::Hide();
+    driver.Step(5);
 }
 
 } // namespace

@@ -2,24 +2,19 @@
 
 #include <functional>
 
-#include "engine/core/Log.h"
+#include "engine/core/Component.h"
 
 namespace ExpansionMap
 {
 
 class RefFish;
 
-// The fish detail popup (POPUP_FISH_DETAIL_INFO): not built yet.
-class CpopupFishDetailInfo
+// The fish detail popup: not built yet.
+class CpopupFishDetailInfo : public lumar::Component
 {
 public:
-    // Shows the popup for the fish; callbackExit runs after it closes.
-    static void Show(const RefFish& refFish, std::function<void()> callbackExit = {})
-    {
-        (void)refFish;
-        (void)callbackExit;
-        lumar::Log::Info("CpopupFishDetailInfo::Show: not built yet");
-    }
+    // Shows the popup for the fish; callbackExit runs when it closes.
+    static void Show(const RefFish& refFish, std::function<void()> callbackExit = {});
 };
 
 } // namespace ExpansionMap
