@@ -206,8 +206,10 @@ TEST_F(FishManagementTest, TankSlotsShowHiddenAddOwnedAndCurrentStates)
             EXPECT_EQ(Active(kPopup, slot + "/Tank_On"), want == Current) << slot;
             EXPECT_EQ(Active(kPopup, slot + "/Tank_Off"), want == Owned) << slot;
             if (want != Add)
+            {
                 EXPECT_EQ(TextOf(kPopup, slot + (want == Current ? "/Tank_On/Text" : "/Tank_Off/Text")),
                           "Tank " + std::to_string(i + 1));
+            }
         }
         Click(kPopup, "Management/Panel/Btn_Exit");
         Settle();
