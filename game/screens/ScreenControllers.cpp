@@ -3,6 +3,9 @@
 #include "game/screens/CPopupDataConflict.h"
 #include "game/screens/CPopupNetworkLoading.h"
 #include "game/screens/CPopupServer.h"
+#include "game/screens/fish/CPopupFishGet.h"
+#include "game/screens/fish/CPopupFishUnlocked.h"
+#include "game/screens/fish/CpopupFishDetailInfo.h"
 #include "game/ui/CUIManager.h"
 
 namespace ExpansionMap
@@ -13,6 +16,10 @@ void RegisterScreenControllers()
     CUIManager::SetController<CPopupServer>(UI_STATE::POPUP_SERVER);
     CUIManager::SetController<CPopupNetworkLoading>(UI_STATE::POPUP_NETWORK_LOADING);
     CUIManager::SetController<CPopupDataConflict>(UI_STATE::POPUP_DATA_CONFLICT);
+    // The fish popups.
+    CUIManager::SetController<CpopupFishDetailInfo>(UI_STATE::POPUP_FISH_DETAIL_INFO);
+    CUIManager::SetController<CPopupFishGet>(UI_STATE::POPUP_FISH_GET);
+    CUIManager::SetController<CPopupFishUnlocked>(UI_STATE::POPUP_FISH_UNLOCKED);
 }
 
 } // namespace ExpansionMap
