@@ -24,7 +24,9 @@
 #include "game/fish/IUiSprites.h"
 #include "game/fish/IUnlockAnnouncements.h"
 #include "game/fish/ai/IFishMap.h"
+#include "game/screens/fish/IFishPopupServices.h"
 #include "game/root/FishCoreHooks.h"
+#include "game/root/FishPopupServices.h"
 #include "game/root/FishManagerHooks.h"
 #include "game/root/FishSceneHooks.h"
 #include "game/root/FishUnlockHooks.h"
@@ -82,6 +84,9 @@ void InstallGameServices()
     Service<IHudNews>::Install(&hudNews);
     Service<IHudFish>::Install(&hudFish);
     Service<IHudShop>::Install(&hudShop);
+    // The fish popups' needs.
+    static FishPopupServicesService fishPopupServices;
+    Service<IFishPopupServices>::Install(&fishPopupServices);
 }
 
 std::vector<std::string_view> MissingGameServices()
@@ -96,6 +101,8 @@ std::vector<std::string_view> MissingGameServices()
     CollectMissing<IUiSounds, IServerPopupActions, ITermsActions, IGatewayReports, IAccountSwitching,
                    IProgressHud, IMainScreens, ITutorials, IApplication, IPlayStart, IHudCamera, IHudScreens,
                    IHudNews, IHudFish, IHudShop>(missing);
+    // The fish popups' needs.
+    CollectMissing<IFishPopupServices>(missing);
     return missing;
 }
 

@@ -15,7 +15,7 @@ namespace ExpansionMap
 // | IFishMap | game/fish/ai | FishMapService (FishCoreHooks.cpp) |
 // | IGameFishView | game/fish | GameFishViewService (FishManagerHooks.cpp) |
 // | IFishHud | game/fish | FishHudService (FishManagerHooks.cpp) |
-// | IFishScreens | game/fish | FishScreensService (FishManagerHooks.cpp): three popups not built |
+// | IFishScreens | game/fish | FishScreensService (FishManagerHooks.cpp): the send-fish popup not built |
 // | ITutorialState | game/fish | TutorialStateService (FishManagerHooks.cpp) |
 // | ICashPayments | game/fish | CashPaymentsService (FishManagerHooks.cpp): not built, no payment |
 // | IBoosterBonuses | game/fish | BoosterBonusesService (FishManagerHooks.cpp): not built, 1 |
@@ -46,6 +46,7 @@ namespace ExpansionMap
 // | IHudNews | game/ui/hud/IHudNews.h | HudNewsService (HudServices.h) |
 // | IHudFish | game/ui/hud/IHudFish.h | HudFishService (HudServices.h) |
 // | IHudShop | game/ui/hud/IHudShop.h | HudShopService (HudServices.h) |
+// | IFishPopupServices | game/screens/fish/IFishPopupServices.h | FishPopupServicesService (FishPopupServices.h) |
 
 // Installs every implementation (RegisterGameScenes calls it). Safe to call again.
 void InstallGameServices();
