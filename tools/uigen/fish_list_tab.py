@@ -66,12 +66,6 @@ def button(name, preset, size, pos, sprite="button_pill", color="#2f8f9d", child
                 children)
 
 
-def close_button():
-    return node("Btn_Exit", [rect("TopRight", (96, 96), (-18, -18), (1, 1)), image("circle", "#ffffff", True),
-                             {"type": "Button"}],
-                [node("Icon", [rect("MiddleCenter", (52, 52)), image("icon_close", INK)])])
-
-
 def one_button(y):
     return node("Btn_Set", [rect("MiddleCenter", (860, 140), (0, y))], [
         button("Btn_OneBtn", "MiddleCenter", (380, 116), (0, 0), children=[
@@ -243,31 +237,33 @@ def counter_row(name, y, title_x, parts):
 
 
 def fish_detail_popup():
-    top = 780
-    return popup_root("Popup_Fish", (940, 1560), [
+    top = 700
+    return popup_root("Popup_Fish", (940, 2 * top), [
         node("Title_BG", [rect("MiddleCenter", (940, 130), (0, top), (0.5, 1)), image("panel_rounded", "#c8d6e5",
                                                                                   imageType="Sliced")], [
-            node("Title", [rect("StretchAll", (-160, 0)), text("", 46, INK, "MiddleCenter", bestFit=True,
+            node("Title", [rect("StretchAll", (-200, 0)), text("", 46, INK, "MiddleCenter", bestFit=True,
                                                                 minSize=20, maxSize=46)]),
         ]),
         rarity_set(top - 142),
-        node("Icon", [rect("MiddleCenter", (860, 380), (0, top - 214), (0.5, 1)), image("cell_bg", "#dbe9f0",
+        node("Icon", [rect("MiddleCenter", (860, 440), (0, top - 214), (0.5, 1)), image("cell_bg", "#dbe9f0",
                                                                                     imageType="Sliced")], [
-            node("Image", [rect("MiddleCenter", (300, 300)), image("icon_fish", preserveAspect=True)]),
+            # The fish's icon, drawn twice its sprite's size, behind the model's place.
+            node("Image", [rect("MiddleCenter", (150, 150)), image("icon_fish", preserveAspect=True)],
+                 scale=(2, 2, 1)),
             node("ModelTouchArea", [rect("StretchAll", (0, 0)), image("white", "#ffffff00", True)], [
                 node("ModelContainer", [rect("MiddleCenter", (10, 10), (0, -120))]),
             ]),
         ]),
-        type_row("Content_Class", top - 610),
-        type_row("Content_Family", top - 676),
-        type_row("Content_Movement", top - 742, with_toggles=True),
-        counter_row("Content_Amount", top - 818, 260, [("Content_Amount", "icon_fish"), ("Content_Tank", "icon_coral"),
+        type_row("Content_Class", top - 670),
+        type_row("Content_Family", top - 736),
+        type_row("Content_Movement", top - 802, with_toggles=True),
+        counter_row("Content_Amount", top - 878, 260, [("Content_Amount", "icon_fish"), ("Content_Tank", "icon_coral"),
                                                         ("Content_Save", "icon_lock")]),
-        counter_row("Content_Interaction", top - 884, 260, [("Content_Heart", "icon_heart"),
+        counter_row("Content_Interaction", top - 944, 260, [("Content_Heart", "icon_heart"),
                                                              ("Content_Camera", "icon_camera"),
                                                              ("Content_Video", "icon_camera")]),
-        condition_panel(top - 966, 860),
-        close_button(),
+        condition_panel(top - 1030, 860),
+        close_button_at((470 - 64, top - 64)),
     ])
 
 
@@ -304,7 +300,7 @@ def fish_unlocked_popup():
         rarity_set(420),
         node("Icon", [rect("MiddleCenter", (760, 330), (0, 190))], [
             node("Icon", [rect("MiddleCenter", (240, 240), (0, 40)), image("icon_fish", preserveAspect=True)]),
-            node("Title", [rect("BottomCenter", (760, 70), (0, 0), (0.5, 0)), text("", 40, INK, "MiddleCenter")]),
+            node("Title", [rect("MiddleCenter", (760, 70), (0, -125)), text("", 40, INK, "MiddleCenter")]),
         ]),
         condition_panel(0, 780),
         one_button(-450),

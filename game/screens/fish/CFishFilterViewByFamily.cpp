@@ -85,7 +85,9 @@ void CFishFilterViewByFamily::SetText()
 {
     if (txtFamily == nullptr)
         return;
-    EngineUtil::SetLocalizeKey(*txtFamily, RefFishMovementType::FindTextcode(GetSelectedMovementType()));
+    // The all-movements choice has no row of its own: it reads as the filter's label.
+    const std::string key = RefFishMovementType::FindTextcode(GetSelectedMovementType());
+    EngineUtil::SetLocalizeKey(*txtFamily, key.empty() ? std::string(kAllMovementsKey) : key);
     lumar::ui::EnsureRect(txtFamily->gameObject()).SetAnchoredPosition(HasIcon() ? posText : glm::vec2(0.0f));
 }
 

@@ -18,6 +18,9 @@ class CFishManagementTapListView;
 class CFishFilterViewByFamily : public lumar::Component
 {
 public:
+    // The name of a choice without a movement-type row (None: every movement type).
+    static constexpr const char* kAllMovementsKey = "fishmanage_list_label1";
+
     std::vector<FISH_MOVEMENT_TYPE> movementTypeList;
     CFishManagementTapListView* listView = nullptr;
     lumar::ui::Text* txtFamily = nullptr;
@@ -32,7 +35,8 @@ public:
     void SetFirst();
     void OnClick();
     void SetNext();
-    // The choice's name key; the name at (0, 0) without an icon, else at posText.
+    // The choice's name key (kAllMovementsKey for a choice without one); the name at (0, 0) without
+    // an icon, else at posText.
     void SetText();
     // The choice's icon, hidden when the type has no icon in the atlas.
     void SetIcon();
