@@ -46,7 +46,7 @@ namespace ExpansionMap
 // | IHudNews | game/ui/hud/IHudNews.h | HudNewsService (HudServices.h) |
 // | IHudFish | game/ui/hud/IHudFish.h | HudFishService (HudServices.h) |
 // | IHudShop | game/ui/hud/IHudShop.h | HudShopService (HudServices.h) |
-// | IFishPopupServices | game/screens/fish/IFishPopupServices.h | FishPopupServicesService (FishPopupServices.h) |
+// | IFishPopupServices | game/screens/fish | FishPopupServicesService (FishPopupServices.h) |
 
 // Installs every implementation (RegisterGameScenes calls it). Safe to call again.
 void InstallGameServices();
