@@ -4,11 +4,14 @@
 #include "game/screens/fish/CFishFilterClassTypeSlot.h"
 #include "game/screens/fish/CFishFilterViewByClass.h"
 #include "game/screens/fish/CFishFilterViewByFamily.h"
+#include "game/screens/fish/CFishFilterViewByMovement.h"
 #include "game/screens/fish/CFishListView.h"
 #include "game/screens/fish/CFishListViewFrame.h"
 #include "game/screens/fish/CFishManagementListCell.h"
 #include "game/screens/fish/CFishManagementListRow.h"
 #include "game/screens/fish/CFishManagementTapListView.h"
+#include "game/screens/fish/CFishMovementToggle.h"
+#include "game/screens/fish/CFishMovementTypeIcon.h"
 #include "game/screens/fish/CPopupFishGet.h"
 #include "game/screens/fish/CPopupFishUnlocked.h"
 #include "game/screens/fish/CPopupFishUnlockedCell.h"
@@ -31,6 +34,9 @@ void RegisterFishScreenComponents()
     ComponentRegistry::Register<CFishFilterViewByClass>("CFishFilterViewByClass");
     ComponentRegistry::Register<CFishFilterClassTypeSlot>("CFishFilterClassTypeSlot");
     ComponentRegistry::Register<CFishFilterViewByFamily>("CFishFilterViewByFamily");
+    ComponentRegistry::Register<CFishFilterViewByMovement>("CFishFilterViewByMovement");
+    ComponentRegistry::Register<CFishMovementToggle>("CFishMovementToggle");
+    ComponentRegistry::Register<CFishMovementTypeIcon>("CFishMovementTypeIcon");
     ComponentRegistry::Register<CpopupFishDetailInfo>("CpopupFishDetailInfo");
     ComponentRegistry::Register<CPopupFishGet>("CPopupFishGet");
     ComponentRegistry::Register<CPopupFishUnlocked>("CPopupFishUnlocked");

@@ -6,6 +6,9 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RecyclingList.h"
 #include "game/screens/fish/CFishFilterViewByFamily.h"
+#include "game/screens/fish/CFishFilterViewByMovement.h"
+#include "game/screens/fish/CFishMovementTypeIcon.h"
+#include "engine/ui/Toggle.h"
 #include "game/screens/fish/CFishManagementListCell.h"
 #include "game/screens/fish/CFishTypeFilter.h"
 #include "game/screens/fish/CpopupFishDetailInfo.h"
@@ -266,6 +269,63 @@ TEST_F(FishListTabTest, TappingACellOpensTheDetailPopupForItsFish)
     ASSERT_NE(popup, nullptr);
     EXPECT_EQ(popup->refFish, &Fish(1001));
     EXPECT_EQ(TextOf(UI_STATE::POPUP_FISH_DETAIL_INFO, "Content_Amount/Content_Amount/Text_Title"), "2");
+}
+
+// A movement panel laid out in code (no screen carries one): six toggles in a row, each with its
+// "Icon" and "Done" marks.
+TEST_F(FishListTabTest, TheMovementPanelCollectsTheTogglesThatAreOnInTheirOrder)
+{
+    CFishManagementTapListView& listTab = OpenTab();
+    lumar::GameObject* panel = lumar::GameObject::Create("MovementPanel", &ui->popup_root()->transform());
+    lumar::ui::EnsureRect(*panel).SetSizeDelta({900, 200});
+    lumar::GameObject::Create("Text_Movement", &panel->transform())->AddComponent<lumar::ui::Text>();
+    lumar::GameObject* row = lumar::GameObject::Create("Movement", &panel->transform());
+    lumar::ui::EnsureRect(*row).SetSizeDelta({900, 200});
+    const char* names[] = {"Land", "Land_Surface", "Land_Ocean", "Land_Fly", "Ocean", "Ocean_Surface"};
+    for (int i = 0; i < 6; ++i)
+    {
+        lumar::GameObject* toggle = lumar::GameObject::Create(names[i], &row->transform());
+        auto& rect = lumar::ui::EnsureRect(*toggle);
+        rect.SetSizeDelta({100, 100});
+        rect.SetAnchoredPosition({-375.0f + 150.0f * static_cast<float>(i), 0.0f});
+        toggle->AddComponent<lumar::ui::Image>();
+        toggle->AddComponent<lumar::ui::Toggle>();
+        lumar::GameObject::Create("Icon", &toggle->transform())->SetActive(false);
+        lumar::GameObject::Create("Done", &toggle->transform());
+    }
+    auto& movement = panel->AddComponent<CFishFilterViewByMovement>();
+    movement.Initialize(&listTab);
+    EXPECT_EQ(panel->transform().Find("Text_Movement")->gameObject().GetComponent<lumar::ui::Text>()->text,
+              lumar::ui::Localization::Shared().Get("fishmanage_list_label1"));
+    struct Case
+    {
+        const char* click;
+        std::vector<M> selected;
+    };
+    const Case cases[] = {{"Ocean", {M::Ocean}},
+                          {"Land", {M::Land, M::Ocean}},
+                          {"Land_Fly", {M::Land, M::Land_Fly, M::Ocean}},
+                          {"Ocean", {M::Land, M::Land_Fly}}};
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.click);
+        lumar::GameObject& toggle = row->transform().Find(c.click)->gameObject();
+        ClickObject(toggle);
+        EXPECT_EQ(movement.selectedMovementTypes, c.selected);
+        const bool on = toggle.GetComponent<lumar::ui::Toggle>()->isOn();
+        EXPECT_EQ(toggle.transform().Find("Icon")->gameObject().activeSelf(), on);
+        EXPECT_EQ(toggle.transform().Find("Done")->gameObject().activeSelf(), !on);
+    }
+
+    lumar::GameObject* iconObject = lumar::GameObject::Create("TypeIcon", &ui->popup_root()->transform());
+    lumar::GameObject::Create("Icon", &iconObject->transform());
+    lumar::GameObject::Create("Done", &iconObject->transform());
+    auto& icon = iconObject->AddComponent<CFishMovementTypeIcon>();
+    icon.SetVisible(false);
+    EXPECT_FALSE(icon.objIcon->activeSelf());
+    EXPECT_TRUE(icon.objGray->activeSelf());
+    icon.SetVisible(true);
+    EXPECT_TRUE(icon.objIcon->activeSelf());
 }
 
 } // namespace
