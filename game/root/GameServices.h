@@ -15,9 +15,8 @@ namespace ExpansionMap
 // | IFishMap | game/fish/ai | FishMapService (FishCoreHooks.cpp) |
 // | IGameFishView | game/fish | GameFishViewService (FishManagerHooks.cpp) |
 // | IFishHud | game/fish | FishHudService (FishManagerHooks.cpp) |
-// | IFishScreens | game/fish | FishScreensService (FishManagerHooks.cpp): the send-fish popup not built |
+// | IFishScreens | game/fish | FishScreensService (FishManagerHooks.cpp) |
 // | ITutorialState | game/fish | TutorialStateService (FishManagerHooks.cpp) |
-// | ICashPayments | game/fish | CashPaymentsService (FishManagerHooks.cpp): not built, no payment |
 // | IBoosterBonuses | game/fish | BoosterBonusesService (FishManagerHooks.cpp): not built, 1 |
 // | IFishVisibility | game/fish | FishVisibilityService (FishManagerHooks.cpp) |
 // | ISparkFlights | game/fish | SparkFlightsService (FishSceneHooks.cpp) |
@@ -47,6 +46,11 @@ namespace ExpansionMap
 // | IHudFish | game/ui/hud/IHudFish.h | HudFishService (HudServices.h) |
 // | IHudShop | game/ui/hud/IHudShop.h | HudShopService (HudServices.h) |
 // | IFishPopupServices | game/screens/fish | FishPopupServicesService (FishPopupServices.h) |
+//
+// Pearl payments and the fish popups:
+// | ICashPayments | game/fish | CashPaymentsService (CashPaymentServices.h) |
+// | ICashPaymentServer | game/screens/ICashPaymentServer.h | CashPaymentServerService (CashPaymentServices.h)
+// |
 
 // Installs every implementation (RegisterGameScenes calls it). Safe to call again.
 void InstallGameServices();

@@ -1,6 +1,9 @@
 #include "game/screens/ScreenControllers.h"
 
+#include "game/screens/CPopupAddFishTank.h"
 #include "game/screens/CPopupDataConflict.h"
+#include "game/screens/CPopupNewFishFriend.h"
+#include "game/screens/CPopupSendFish.h"
 #include "game/screens/CPopupNetworkLoading.h"
 #include "game/screens/CPopupServer.h"
 #include "game/screens/fish/CPopupFishGet.h"
@@ -20,6 +23,9 @@ void RegisterScreenControllers()
     CUIManager::SetController<CpopupFishDetailInfo>(UI_STATE::POPUP_FISH_DETAIL_INFO);
     CUIManager::SetController<CPopupFishGet>(UI_STATE::POPUP_FISH_GET);
     CUIManager::SetController<CPopupFishUnlocked>(UI_STATE::POPUP_FISH_UNLOCKED);
+    CUIManager::SetController<CPopupAddFishTank>(UI_STATE::POPUP_ADD_FISH_TANK);
+    CUIManager::SetController<CPopupSendFish>(UI_STATE::POPUP_SEND_FISH);
+    CUIManager::SetController<CPopupNewFishFriend>(UI_STATE::POPUP_NEW_FISH_FRIEND);
 }
 
 } // namespace ExpansionMap
