@@ -13,6 +13,7 @@
 #include "engine/core/Transform.h"
 #include "engine/core/Weak.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Layers.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Localization.h"
 #include "engine/ui/Text.h"
@@ -151,6 +152,8 @@ void CpopupFishDetailInfo::Awake()
     if (lumar::GameObject* area = ChildObject(*this, "Icon/ModelTouchArea"))
     {
         TouchRotation& rotation = EngineUtil::AddComponentOnce<TouchRotation>(*area);
+        // Only the preview (moved to the UI layer) turns, never a live fish behind the popup.
+        rotation.targetLayer = 1u << lumar::render::Layers::kUI;
         const CUIManager* ui = CUIManager::Get();
         lumar::GameObject* camera = ui != nullptr ? ui->gui_camera() : nullptr;
         if (auto* uiCamera = camera != nullptr ? camera->GetComponent<lumar::render::Camera>() : nullptr)
