@@ -45,6 +45,7 @@
 #include "game/screens/CPopupNetworkLoading.h"
 #include "game/screens/CTermsAgreementManager.h"
 #include "game/screens/ScreenControllers.h"
+#include "game/screens/fish/FishScreenComponents.h"
 #include "game/services/GlobalExceptionHandler.h"
 #include "game/services/ServiceControllers.h"
 #include "game/tables/CTableManager.h"
@@ -69,6 +70,8 @@ void FillUiHooks()
     RegisterEffectComponents();
     RegisterSchoolBirdPathComponents();
     RegisterLumaroFlockComponents();
+    // The fish list tab's and the fish popups' components.
+    RegisterFishScreenComponents();
     CEffectManager::Hooks().uiRoot = []() -> lumar::Transform*
     {
         CUIManager* screens = CUIManager::Get();

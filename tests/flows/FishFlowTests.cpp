@@ -57,6 +57,10 @@
 #include "game/screens/fish/CMainFishView.h"
 #include "game/tables/CTableManager.h"
 #include "game/tables/RefFish.h"
+#include "game/tables/RefFishUnlockCondition.h"
+#include "game/userdata/UnlockAction.h"
+#include "engine/ui/Localization.h"
+#include "engine/ui/Text.h"
 #include "game/tables/RefItem.h"
 #include "game/tables/TableRandom.h"
 #include "game/ui/CUIManager.h"
@@ -345,11 +349,23 @@ TEST_F(FishFlowTests, ABoughtFishSwimsInTheTankAndAgainAfterARestart)
 
     Send(GAME_MESSAGE::BUY_FISH, MakeGameMessageArgs(&fish));
     EXPECT_EQ(Player().userData().vitality.GetCurrentVitality(), BigInteger(0));
-    // The bought fish arrives in its creation scene and starts its behaviour when the scene ends.
+    // The bought fish arrives in its creation scene, which ends with the fish get popup; the scene
+    // lets the fish go once the popup is closed.
     EXPECT_TRUE(CFishCreationView::IsPlayCreationEffect);
+    CUIManager& ui = CUIManager::Instance();
+    for (int frame = 0; frame < 3000 && !ui.IsShowing(UI_STATE::POPUP_FISH_GET); ++frame)
+        driver.Step(1);
+    ASSERT_TRUE(ui.IsShowing(UI_STATE::POPUP_FISH_GET)) << "the fish get popup never showed";
+    driver.Step(10);
+    EXPECT_TRUE(CFishCreationView::IsPlayCreationEffect) << "the scene waits for the popup";
+    lumar::GameObject* getPopup = ui.get_object(UI_STATE::POPUP_FISH_GET);
+    EXPECT_EQ(getPopup->transform().Find("Text_Fish")->gameObject().GetComponent<lumar::ui::Text>()->text,
+              lumar::ui::Localization::Shared().Get(fish.textcode_name));
+    flows::ClickObject(driver, getPopup->transform().Find("Btn_Set/Btn_OneBtn")->gameObject());
     for (int frame = 0; frame < 3000 && CFishCreationView::IsPlayCreationEffect; ++frame)
         driver.Step(1);
     ASSERT_FALSE(CFishCreationView::IsPlayCreationEffect) << "the creation scene never ended";
+    EXPECT_FALSE(ui.IsShowing(UI_STATE::POPUP_FISH_GET));
     driver.Step(10);
 
     EXPECT_EQ(Record(USERDATA_TYPE::ORIGINAL).fishInventory.GetFishCount(kBought), 1);
@@ -428,6 +444,43 @@ TEST_F(FishFlowTests, AFishBoughtOnTheFishTabArrivesInItsSceneAndSwims)
                   .GetComponent<lumar::ui::Text>()
                   ->text,
               "1/1");
+}
+
+TEST_F(FishFlowTests, AFishThatMeetsItsConditionsIsAnnouncedByTheUnlockedPopup)
+{
+    ASSERT_EQ(play->StartGame(), "");
+    const UnlockedFishInventory& unlocked = Player().userData().unlockManagement.unlockedFishInventory;
+    // The first locked fish with a single unlock condition.
+    const RefFish* target = nullptr;
+    for (const RefFish* fish : CTableManager::Instance()->fishes_management)
+    {
+        if (!fish->is_hidden && !unlocked.IsUnlocked(fish->idx) &&
+            RefFishUnlockCondition::FindAll(fish->idx).size() == 1)
+        {
+            target = fish;
+            break;
+        }
+    }
+    ASSERT_NE(target, nullptr);
+    UnlockAction action(*RefFishUnlockCondition::FindAll(target->idx).front());
+    action.UpdateProgress(RefFishUnlockCondition::FindAll(target->idx).front()->amount);
+    Send(GAME_MESSAGE::FISH_UNLOCK_ACTION, MakeGameMessageArgs(action));
+
+    CUIManager& ui = CUIManager::Instance();
+    for (int frame = 0; frame < 600 && !ui.IsShowing(UI_STATE::POPUP_FISH_UNLOCKED); ++frame)
+        driver.Step(1);
+    ASSERT_TRUE(unlocked.IsUnlocked(target->idx));
+    ASSERT_TRUE(ui.IsShowing(UI_STATE::POPUP_FISH_UNLOCKED)) << "the unlocked popup never showed";
+    lumar::GameObject* popup = ui.get_object(UI_STATE::POPUP_FISH_UNLOCKED);
+    EXPECT_EQ(popup->transform().Find("Icon/Title")->gameObject().GetComponent<lumar::ui::Text>()->text,
+              lumar::ui::Localization::Shared().Get(target->textcode_name));
+    EXPECT_TRUE(popup->transform()
+                    .Find("Pannel_Condition/Unlock_List_00/Check/On")
+                    ->gameObject()
+                    .activeInHierarchy());
+    flows::ClickObject(driver, popup->transform().Find("Btn_Set/Btn_OneBtn")->gameObject());
+    driver.Step(30);
+    EXPECT_FALSE(ui.IsShowing(UI_STATE::POPUP_FISH_UNLOCKED));
 }
 
 TEST_F(FishFlowTests, PlacementsOverTheCapOnTheCopyReachTheLiveFishOnceSaved)

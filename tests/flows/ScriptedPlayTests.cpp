@@ -183,6 +183,30 @@ protected:
         flows::RemoveClicks(driver, inputHook);
     }
 
+    // Closes the fish unlocked and fish get popups the play brought up, one after another, as a
+    // player reads and closes each; stops once none has shown for a while.
+    void CloseFishAnnouncements()
+    {
+        CUIManager& ui = CUIManager::Instance();
+        int quiet = 0;
+        for (int round = 0; round < 200 && quiet < 6; ++round)
+        {
+            driver.Step(10);
+            bool closed = false;
+            for (const UI_STATE state : {UI_STATE::POPUP_FISH_UNLOCKED, UI_STATE::POPUP_FISH_GET})
+            {
+                if (!ui.IsShowing(state))
+                    continue;
+                lumar::Transform* ok = ui.get_object(state)->transform().Find("Btn_Set/Btn_OneBtn");
+                ASSERT_NE(ok, nullptr);
+                flows::ClickObject(driver, ok->gameObject());
+                closed = true;
+            }
+            quiet = closed ? 0 : quiet + 1;
+        }
+        driver.Step(30);
+    }
+
     // A new device and a new server (its own store file), the clocks at the script's start.
     void NewWorld(const std::string& name)
     {
@@ -483,7 +507,8 @@ TEST_F(ScriptedPlayTests, AfterTheFirstEvolutionTheMenuOpensAndBuysAgain)
     wait.frameStep = 0.25f;
     wait.length = 8.0f; // the camera's return and the scene
     play->Run(wait);
-    driver.Step(60); // the bar's slide
+    driver.Step(60);          // the bar's slide
+    CloseFishAnnouncements(); // the fish the evolution unlocked
     ASSERT_FALSE(CUIManager::Instance().ignoreInput);
 
     // The evolution's stone level unlocked a fish: its announcement ends on the fish menu at that fish.
@@ -953,6 +978,7 @@ TEST_F(ScriptedPlayPicture, ACoralLevelUpShowsTheNewTotalAndLevelAtOnce)
     flows::ClickObject(driver, levelUp);
     driver.Step(30);
     ASSERT_EQ(Records().corals.size(), 1u) << "the first coral is bought";
+    CloseFishAnnouncements(); // the fish the first coral unlocked
     CMainUI* hud = CUIManager::Instance().get_component<CMainUI>();
     ASSERT_NE(hud, nullptr);
     const RefCoral* row = RefCoral::Find(Records().corals[0].idx);
@@ -1000,6 +1026,7 @@ TEST_F(ScriptedPlayPicture, TheFirstMinutesShowTheHudWithIncomeAndTheBoughtCoral
     }
     play->Run(script); // the last buy 40 s before the end: the camera is back at the stone
     ASSERT_GE(Records().corals.size(), 2u) << "the script bought fewer than two corals";
+    CloseFishAnnouncements(); // the fish the play unlocked
 
     const lumar::render::Image full = Shot("play_first_minutes.png");
     CMainUI* hud = CUIManager::Instance().get_component<CMainUI>();
