@@ -30,7 +30,7 @@ public:
     static constexpr int kConditionRows = 3;
 
     // Shows the popup for the fish; `callbackExit` runs after it closed (may be empty).
-    static void Show(const RefFish& refFish, std::function<void()> callbackExit);
+    static void Show(const RefFish& refFish, std::function<void()> callbackExit = {});
 
     void Refresh(const RefFish& fish, std::function<void()> callback);
     void SetFishModelPosition(const RefFish& fish);
