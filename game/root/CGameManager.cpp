@@ -42,6 +42,7 @@
 #include "game/tables/RefFish.h"
 #include "game/tables/RefFishAnimation.h"
 #include "game/root/CExpansionMapUserFactory.h"
+#include "game/root/ArtifactServices.h"
 #include "game/root/CameraRig.h"
 #include "game/scene/AudioManager.h"
 #include "game/scene/CCameraManager.h"
@@ -241,7 +242,7 @@ float CGameManager::AllEffect()
 
 void CGameManager::FillIncomeEffect(PlayerObject& user)
 {
-    // The skill, booster and artifact factors join once their managers exist; until then their
+    // The skill and booster factors join once their managers exist; until then their
     // slots count as 1. A factor of a player object that is gone is 1 as well.
     IncomeEffect::Set(IncomeEffect::Factor::PackageBonus, &CFishManager::GetVitalityBonusByPackage);
     lumar::Weak<PlayerObject> player(&user);
@@ -255,6 +256,7 @@ void CGameManager::FillIncomeEffect(PlayerObject& user)
                               live->userData().GetFishManagement(USERDATA_TYPE::ORIGINAL);
                           return fish != nullptr ? fish->GetVitalityBonus() : 1.0f;
                       });
+    FillArtifactIncomeFactor();
 }
 
 void CGameManager::OnApiError(const Protocol::Result& result, const CApiRequest& request)

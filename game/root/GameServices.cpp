@@ -24,6 +24,9 @@
 #include "game/fish/IUiSprites.h"
 #include "game/fish/IUnlockAnnouncements.h"
 #include "game/fish/ai/IFishMap.h"
+#include "game/ui/menus/IArtifactPopups.h"
+#include "game/progression/IArtifactViews.h"
+#include "game/root/ArtifactServices.h"
 #include "game/root/FishCoreHooks.h"
 #include "game/root/FishManagerHooks.h"
 #include "game/root/FishSceneHooks.h"
@@ -82,6 +85,8 @@ void InstallGameServices()
     Service<IHudNews>::Install(&hudNews);
     Service<IHudFish>::Install(&hudFish);
     Service<IHudShop>::Install(&hudShop);
+    // Artifacts
+    InstallArtifactServices();
 }
 
 std::vector<std::string_view> MissingGameServices()
@@ -96,6 +101,8 @@ std::vector<std::string_view> MissingGameServices()
     CollectMissing<IUiSounds, IServerPopupActions, ITermsActions, IGatewayReports, IAccountSwitching,
                    IProgressHud, IMainScreens, ITutorials, IApplication, IPlayStart, IHudCamera, IHudScreens,
                    IHudNews, IHudFish, IHudShop>(missing);
+    // Artifacts
+    CollectMissing<Artifact::IArtifactViews, IArtifactPopups>(missing);
     return missing;
 }
 

@@ -29,7 +29,6 @@ namespace ExpansionMap
 // | IUiSprites | game/fish | UiSpritesService (FishUnlockHooks.cpp) |
 // | IServerPing | game/fish | ServerPingService (FishUnlockHooks.cpp) |
 // | IRewardedVideos | game/fish | RewardedVideosService (FishUnlockHooks.cpp) |
-// | IArtifactBonuses | game/fish | ArtifactBonusesService (FishUnlockHooks.cpp): not built, 0 |
 // | IUnlockAnnouncements | game/fish | UnlockAnnouncementsService (FishUnlockHooks.cpp) |
 // | IUiSounds | game/ui/IUiSounds.h | UiSoundsService (SoundHooks.h) |
 // | IServerPopupActions | game/screens/IServerPopupActions.h | ServerPopupActionsService (ScreenServices.h) |
@@ -46,6 +45,10 @@ namespace ExpansionMap
 // | IHudNews | game/ui/hud/IHudNews.h | HudNewsService (HudServices.h) |
 // | IHudFish | game/ui/hud/IHudFish.h | HudFishService (HudServices.h) |
 // | IHudShop | game/ui/hud/IHudShop.h | HudShopService (HudServices.h) |
+// Artifacts:
+// | IArtifactViews | game/progression/IArtifactViews.h | ArtifactViewsService (ArtifactServices.cpp) |
+// | IArtifactPopups | game/ui/menus/IArtifactPopups.h | ArtifactPopupsService (ArtifactServices.cpp) |
+// | IArtifactBonuses | game/fish | ArtifactBonusesService (ArtifactServices.cpp) |
 
 // Installs every implementation (RegisterGameScenes calls it). Safe to call again.
 void InstallGameServices();

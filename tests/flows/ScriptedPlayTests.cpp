@@ -482,6 +482,10 @@ TEST_F(ScriptedPlayTests, AfterTheFirstEvolutionTheMenuOpensAndBuysAgain)
     play->Run(wait);
     driver.Step(60); // the bar's slide
     ASSERT_FALSE(CUIManager::Instance().ignoreInput);
+    // The level-up passed the first artifact's unlock level: the player closes its announcement.
+    ASSERT_TRUE(CUIManager::Instance().IsShowing(UI_STATE::POPUP_ITEMGET));
+    click("UI_Popup/Popup_ItemGet/Btn_Set/Btn_OneBtn");
+    ASSERT_FALSE(CUIManager::Instance().IsShowing(UI_STATE::POPUP_ITEMGET));
 
     click(menuButton);
     ASSERT_TRUE(CMainDefault::IsMenuOpen()) << "the menu button is back and opens the menu";

@@ -18,6 +18,7 @@
 #include "game/tables/RefStone.h"
 #include "game/ui/CAtlasManager.h"
 #include "game/ui/CUIManager.h"
+#include "game/ui/menus/CArtifactCell.h"
 #include "game/ui/menus/MenuCellParts.h"
 #include "game/userdata/CUser.h"
 
@@ -48,6 +49,8 @@ void CMainMenuStone::Awake()
     object->transform().SetLocalPosition(glm::vec3(0.0f));
     cell_stone = &object->AddComponent<CMainMenuStoneCell>();
     cell_stone->Initialize(RefStone::FindDefault());
+    // The artifact cells close the list.
+    gameObject().AddComponent<Artifact::CArtifactCellGenerator>().Initialize();
 }
 
 void CMainMenuStone::OnRefresh_Stone()
