@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -14,20 +13,19 @@
 #include "engine/core/TestDriver.h"
 #include "engine/prefs/MemoryPrefsBackend.h"
 #include "engine/prefs/PlayerPrefs.h"
-#include "game/base/Service.h"
 #include "game/economy/IncomeEffect.h"
 #include "game/net/CApiManager.h"
 #include "game/net/CApiSender.h"
 #include "game/net/ServerPlaydataUtil.h"
 #include "game/net/UserContainer.h"
 #include "game/progression/ArtifactManager.h"
-#include "game/progression/IArtifactViews.h"
 #include "game/root/CGameManager.h"
 #include "game/root/GameScenes.h"
 #include "game/tables/CTableManager.h"
 #include "game/tables/RefArtifact.h"
 #include "game/tables/RefArtifactLevel.h"
 #include "game/ui/CUIManager.h"
+#include "game/ui/UIRoot.h"
 #include "game/userdata/CUser.h"
 #include "game/userdata/ServerTime.h"
 #include "server/http/GameServer.h"
@@ -41,36 +39,6 @@ namespace ExpansionMap
 namespace
 {
 constexpr const char* kApiKey = "ArtifactFlowKey0123456789abcdefg";
-
-// The game's own artifact services, with the player's OK pressed at once in the pearl confirmation:
-// the payment goes to the server as the confirmation sends it.
-class ConfirmingViews final : public Artifact::IArtifactViews
-{
-public:
-    explicit ConfirmingViews(Artifact::IArtifactViews& real) : game(real) {}
-
-    void ShowCashPayment(const Protocol::CashPaymentReq& request, int,
-                         std::function<void(const Protocol::CashPaymentAck&)> onPaid) override
-    {
-        ++payments;
-        CApiSender::CashPayment(request, [onPaid = std::move(onPaid)](const Protocol::CashPaymentAck& ack)
-                                { onPaid(ack); });
-    }
-    void ShowPearlGuide() override { game.ShowPearlGuide(); }
-    void HideLevelUpPopup() override { game.HideLevelUpPopup(); }
-    void RefreshIncomes() override { game.RefreshIncomes(); }
-    void ShowPurchaseToast(std::string_view key, const RefArtifact& row) override
-    {
-        game.ShowPurchaseToast(key, row);
-    }
-    void PlayEffectSound(std::string_view clip) override { game.PlayEffectSound(clip); }
-    void SavePlayDataToServer() override { game.SavePlayDataToServer(); }
-    void BeginLevelUpScene(int view) override { game.BeginLevelUpScene(view); }
-    void EndLevelUpScene() override { game.EndLevelUpScene(); }
-
-    Artifact::IArtifactViews& game;
-    int payments = 0;
-};
 
 class ArtifactFlowTests : public ::testing::Test
 {
@@ -174,18 +142,16 @@ TEST_F(ArtifactFlowTests, AnArtifactBoughtWithPearlsFromTheServerSurvivesARestar
     Artifact::ArtifactManager* artifacts = Artifact::ArtifactManager::KeptInstance();
     ASSERT_NE(artifacts, nullptr) << "the composition root adds the artifact manager";
     ASSERT_EQ(artifacts->GetModel(shell.idx)->level, 0);
-    Artifact::IArtifactViews* game = Service<Artifact::IArtifactViews>::Find();
-    ASSERT_NE(game, nullptr);
-    ConfirmingViews confirming(*game);
-    {
-        ScopedServices<Artifact::IArtifactViews> confirmed(confirming);
-        // What the artifact popup's purchase sends.
-        Player().HandleMessage(GAME_MESSAGE::BUY_ARTIFACT,
-                               MakeGameMessageArgs(shell.currency_type, shell.idx, price));
-        WaitForTheServer();
-        WaitForTheServer();
-    }
-    EXPECT_EQ(confirming.payments, 1);
+    // What the artifact popup's purchase sends; the player presses OK in the pearl confirmation.
+    Player().HandleMessage(GAME_MESSAGE::BUY_ARTIFACT,
+                           MakeGameMessageArgs(shell.currency_type, shell.idx, price));
+    driver.Step(2);
+    ASSERT_TRUE(CUIManager::Instance().IsShowing(UI_STATE::POPUP_DIALOG_COMMON)) << "the pearl confirmation";
+    lumar::Transform* ok = UIRoot::Get()->transform().Find("UI_Popup/Popup_Dialog/Btn_Set/Btn_TwoBtn/Btn_01");
+    ASSERT_NE(ok, nullptr);
+    flows::ClickObject(driver, ok->gameObject());
+    WaitForTheServer();
+    WaitForTheServer();
     EXPECT_EQ(Player().account().cash(), 20) << "the server's balance after the payment";
     EXPECT_EQ(artifacts->GetModel(shell.idx)->level, 1);
     EXPECT_EQ(Player().userData().artifactManagement.Find(shell.idx)->level, 1);
