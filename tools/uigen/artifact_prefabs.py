@@ -34,7 +34,7 @@ def artifact_cell():
     cost = m.node("Text_Cost", [m.rect("MiddleRight", (200, 110), (-20, 0), (1, 0.5))], [
         m.node("Text_00", [m.rect("HorStretchTop", (0, 44), (0, -8), (0.5, 1)), m.text("", 28, "#ffffff", "MiddleCenter")]),
         m.node("Text_01", [m.rect("HorStretchBottom", (0, 44), (10, 10), (0.5, 0)), m.text("0", 28, "#ffffff", "MiddleCenter")], [
-            m.node("Icon", [m.rect("MiddleLeft", (34, 34), (8, 0), (0, 0.5)), m.image("IC_Pearl_C")]),
+            m.node("Icon", [m.rect("MiddleLeft", (34, 34), (8, 0), (0, 0.5)), m.image("icon_pearl")]),
         ]),
     ], active=False)
     btn_set = m.node("Btn_Set", [m.rect("VertStretchRight", (260, 0), (0, 0), (1, 0.5))], [
@@ -85,7 +85,7 @@ def artifact_popup():
                 ]),
                 box("Text", (400, 56), (0, -30), [], [
                     box("Text_Icon", (200, 56), (20, 0), [label("0", 36, "#ffffff")], [
-                        box("Image", (44, 44), (-110, 0), [{"type": "Image", "sprite": "IC_Pearl_C"}]),
+                        box("Image", (44, 44), (-110, 0), [{"type": "Image", "sprite": "icon_pearl"}]),
                     ]),
                 ]),
             ]),
