@@ -19,6 +19,7 @@
 #include "game/net/ServerPlaydataUtil.h"
 #include "game/net/UserContainer.h"
 #include "game/progression/ArtifactManager.h"
+#include "game/progression/CStoneManager.h"
 #include "game/root/CGameManager.h"
 #include "game/root/GameScenes.h"
 #include "game/tables/CTableManager.h"
@@ -157,6 +158,11 @@ TEST_F(ArtifactFlowTests, AnArtifactBoughtWithPearlsFromTheServerSurvivesARestar
     EXPECT_EQ(Player().userData().artifactManagement.Find(shell.idx)->level, 1);
     const float tapAmount = static_cast<float>(RefArtifact::FindLevel(shell.idx, 1)->tap_amount) / 60.0f;
     EXPECT_FLOAT_EQ(artifacts->Arfiact_TapAmount, tapAmount);
+    // The shell taps the stone once a second with its share of a tap.
+    const BigInteger before = Player().userData().vitality.currentVitality;
+    const BigInteger tap = CStoneManager::GetStoneValue() * tapAmount;
+    driver.Step(20, 0.05f);
+    EXPECT_EQ(Player().userData().vitality.currentVitality, before + tap) << "one automatic tap in a second";
 
     play->Quit();
     std::optional<int> loadedLevel;
