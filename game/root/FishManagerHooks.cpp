@@ -23,6 +23,7 @@
 #include "game/root/CGameManager.h"
 #include "game/root/GameServices.h"
 #include "game/root/standin/Screens.h"
+#include "game/screens/CPopupSendFish.h"
 #include "game/tables/RefFish.h"
 #include "game/ui/CUIManager.h"
 #include "game/ui/UI_STATE.h"
@@ -88,7 +89,7 @@ public:
     void ShowNextFishNotice() override { CMainNextFishNotiSlot::Show(); }
 };
 
-// The screen registry; the send-fish, fish-unlocked and fish-get popups are not built.
+// The screen registry; the fish-unlocked and fish-get popups are not built.
 class FishScreensService final : public IFishScreens
 {
 public:
@@ -127,9 +128,10 @@ public:
         if (CUIManager* ui = Screens())
             ui->hide(UI_STATE::POPUP_FISH_MANAGEMENT);
     }
-    void ShowSendFishPopup(GAME_MESSAGE, const RefFish&, FishTank&, int) override
+    void ShowSendFishPopup(GAME_MESSAGE messageType, const RefFish& refFish, FishTank& tank,
+                           int remainQuantity) override
     {
-        LogNotBuiltYetOnce("IFishScreens::ShowSendFishPopup");
+        CPopupSendFish::Show(messageType, refFish, tank, remainQuantity);
     }
     void ShowFishUnlockedPopup(const RefFish&) override
     {
