@@ -6,7 +6,6 @@
 
 #include "game/base/Service.h"
 #include "game/fish/CFishUnlockManager.h"
-#include "game/fish/IArtifactBonuses.h"
 #include "game/fish/IRewardedVideos.h"
 #include "game/fish/IServerPing.h"
 #include "game/fish/IUiSprites.h"
@@ -55,17 +54,6 @@ public:
     }
 };
 
-// The artifacts are not built: no decrease.
-class ArtifactBonusesService final : public IArtifactBonuses
-{
-public:
-    float CooltimeDecrease() override
-    {
-        LogNotBuiltYetOnce("IArtifactBonuses::CooltimeDecrease");
-        return 0.0f;
-    }
-};
-
 // Unlock announcements wait while a fish is created.
 class UnlockAnnouncementsService final : public IUnlockAnnouncements
 {
@@ -78,7 +66,6 @@ UiSpritesService uiSprites;
 UnlockAnnouncementsService unlockAnnouncements;
 ServerPingService serverPing;
 RewardedVideosService rewardedVideos;
-ArtifactBonusesService artifactBonuses;
 } // namespace
 
 void InstallFishUnlockServices()
@@ -86,7 +73,6 @@ void InstallFishUnlockServices()
     Service<IUiSprites>::Install(&uiSprites);
     Service<IServerPing>::Install(&serverPing);
     Service<IRewardedVideos>::Install(&rewardedVideos);
-    Service<IArtifactBonuses>::Install(&artifactBonuses);
     Service<IUnlockAnnouncements>::Install(&unlockAnnouncements);
 }
 

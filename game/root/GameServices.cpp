@@ -29,6 +29,9 @@
 #include "game/progression/IWeatherEffects.h"
 #include "game/root/BoostServices.h"
 #include "game/screens/fish/IFishPopupServices.h"
+#include "game/ui/menus/IArtifactPopups.h"
+#include "game/progression/IArtifactViews.h"
+#include "game/root/ArtifactServices.h"
 #include "game/root/FishCoreHooks.h"
 #include "game/root/FishPopupServices.h"
 #include "game/root/FishManagerHooks.h"
@@ -99,6 +102,8 @@ void InstallGameServices()
     Service<ICashPaymentServer>::Install(&cashPaymentServer);
     // Boosters and the Midas tap (game/progression).
     InstallBoostServices();
+    // Artifacts
+    InstallArtifactServices();
 }
 
 std::vector<std::string_view> MissingGameServices()
@@ -119,6 +124,8 @@ std::vector<std::string_view> MissingGameServices()
     CollectMissing<ICashPayments, ICashPaymentServer>(missing);
     // Boosters and the Midas tap (game/progression).
     CollectMissing<IBoosterScreens, IMidasTapScreens, IWeatherEffects>(missing);
+    // Artifacts
+    CollectMissing<Artifact::IArtifactViews, IArtifactPopups>(missing);
     return missing;
 }
 

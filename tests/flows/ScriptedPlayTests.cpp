@@ -510,6 +510,10 @@ TEST_F(ScriptedPlayTests, AfterTheFirstEvolutionTheMenuOpensAndBuysAgain)
     driver.Step(60);          // the bar's slide
     CloseFishAnnouncements(); // the fish the evolution unlocked
     ASSERT_FALSE(CUIManager::Instance().ignoreInput);
+    // The level-up passed the first artifact's unlock level: the player closes its announcement.
+    ASSERT_TRUE(CUIManager::Instance().IsShowing(UI_STATE::POPUP_ITEMGET));
+    click("UI_Popup/Popup_ItemGet/Btn_Set/Btn_OneBtn");
+    ASSERT_FALSE(CUIManager::Instance().IsShowing(UI_STATE::POPUP_ITEMGET));
 
     // The evolution's stone level unlocked a fish: its announcement ends on the fish menu at that fish.
     ASSERT_TRUE(CMainDefault::IsMenuOpen()) << "the unlock announcement opens the fish menu";
