@@ -162,9 +162,13 @@ TEST_P(ArtifactCellStateTests, TheCellShowsItsStateByLevelAndStoneLevel)
     EXPECT_EQ(Text(cell.txtCost), std::to_string(cell.cost())) << "a plain number on the cell";
     EXPECT_FALSE(Active(cell.txtCondition_01 ? &cell.txtCondition_01->gameObject() : nullptr));
     if (c.ability)
+    {
         EXPECT_EQ(Text(cell.txtAbilityDesc), cell.model->GetArtifactDesc());
+    }
     if (c.lockLabel)
+    {
         EXPECT_EQ(Text(cell.txtLockNeedLevel), "Lv." + std::to_string(shell.unlock_level));
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
