@@ -514,6 +514,7 @@ TEST_F(ScriptedPlayTests, AfterTheFirstEvolutionTheMenuOpensAndBuysAgain)
     ASSERT_TRUE(CUIManager::Instance().IsShowing(UI_STATE::POPUP_ITEMGET));
     click("UI_Popup/Popup_ItemGet/Btn_Set/Btn_OneBtn");
     ASSERT_FALSE(CUIManager::Instance().IsShowing(UI_STATE::POPUP_ITEMGET));
+    CloseFishAnnouncements(); // the fish popups queued behind it
 
     // The evolution's stone level unlocked a fish: its announcement ends on the fish menu at that fish.
     ASSERT_TRUE(CMainDefault::IsMenuOpen()) << "the unlock announcement opens the fish menu";
@@ -791,6 +792,11 @@ TEST_F(ScriptedPlayPicture, TheMenuSaysComingSoonAndTheBarReturnsAfterTheEvoluti
     script.steps.push_back({0.0f, PlayAction::StoneLevelUp, row->evolution_level_1 - 1, 0});
     play->Run(script);
     CloseFishAnnouncements(); // the fish the evolution unlocked
+    // The level-up passed the first artifact's unlock level: its announcement, then the fish popups
+    // queued behind it.
+    if (CUIManager::Instance().IsShowing(UI_STATE::POPUP_ITEMGET))
+        flows::ClickObject(driver, ui.Find("UI_Popup/Popup_ItemGet/Btn_Set/Btn_OneBtn")->gameObject());
+    CloseFishAnnouncements();
     driver.Step(60);
     Shot("after_evolution.png");
     // The evolution's stone level unlocked a fish, whose announcement ends on the fish menu: the

@@ -12,6 +12,7 @@
 #include "game/screens/fish/CFishListView.h"
 #include "game/screens/fish/CFishListViewFrame.h"
 #include "game/screens/fish/CFishTypeFilter.h"
+#include "game/tables/CTableManager.h"
 
 namespace ExpansionMap
 {
@@ -26,8 +27,12 @@ lumar::GameObject* ChildObject(const lumar::Component& owner, const char* path)
 }
 } // namespace
 
-void CFishManagementTapListView::Awake()
+bool CFishManagementTapListView::Build()
 {
+    const CTableManager* tables = CTableManager::Instance();
+    if (tables == nullptr || tables->fishClassTypeList.empty())
+        return false;
+    built = true;
     if (lumar::GameObject* view = ChildObject(*this, "View"))
     {
         viewFrame = &EngineUtil::AddComponentOnce<CFishListViewFrame>(*view);
@@ -49,11 +54,13 @@ void CFishManagementTapListView::Awake()
                             FISH_MOVEMENT_TYPE::Land_Fly,     FISH_MOVEMENT_TYPE::Land_Ocean,
                             FISH_MOVEMENT_TYPE::Land_Surface, FISH_MOVEMENT_TYPE::Ocean,
                             FISH_MOVEMENT_TYPE::Ocean_Surface};
-    Refresh(0);
+    return true;
 }
 
 void CFishManagementTapListView::Refresh(int uiIndexOfClassType)
 {
+    if (!built && !Build())
+        return;
     currentClassTypeUIIndex = uiIndexOfClassType;
     if (filterByClass != nullptr)
         filterByClass->Refresh(uiIndexOfClassType);

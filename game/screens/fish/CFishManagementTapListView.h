@@ -15,7 +15,8 @@ class CFishListViewFrame;
 
 // The fish list tab of the fish management popup ("Management/Panel/Tab_List"): one page per fish
 // class, paged by the class pager ("Indicator"), filtered by the movement button ("Btn_Class"), with
-// "{owned}/{listed}" of the current page in "Text_Collect". Builds itself when it first comes alive.
+// "{owned}/{listed}" of the current page in "Text_Collect". Builds its pages at its first refresh
+// with the tables loaded (the screen registry makes the popup before the tables are read).
 class CFishManagementTapListView : public lumar::Component
 {
 public:
@@ -38,7 +39,10 @@ public:
     // The movements a choice stands for: every movement type for None, else the choice alone.
     static std::vector<FISH_MOVEMENT_TYPE> MovementTypesOf(FISH_MOVEMENT_TYPE choice);
 
-    void Awake() override;
+private:
+    // Adds the pages, the pager and the movement button; false while the tables are not loaded.
+    bool Build();
+    bool built = false;
 };
 
 } // namespace ExpansionMap

@@ -66,6 +66,7 @@ public:
         holder = lumar::Resources::Instantiate("UI/test/FishListTab", &ui->popup_root()->transform());
         lumar::Transform* tabObject = holder->transform().Find("Management/Panel/Tab_List");
         tab = &tabObject->gameObject().AddComponent<CFishManagementTapListView>();
+        tab->Refresh(0); // as the popup does when it shows the tab
         driver.Step(2);
         return *tab;
     }

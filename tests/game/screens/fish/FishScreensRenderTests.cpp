@@ -88,7 +88,7 @@ TEST_F(FishScreensRender, TheListTabWithThirtyFishIsDrawnInEachLanguage)
         lumar::Resources::Instantiate("UI/test/FishListTab", &ui->popup_root()->transform());
     ASSERT_NE(holder, nullptr);
     lumar::GameObject& tabObject = holder->transform().Find("Management/Panel/Tab_List")->gameObject();
-    tabObject.AddComponent<CFishManagementTapListView>();
+    tabObject.AddComponent<CFishManagementTapListView>().Refresh(0);
     for (const char* language : {"en", "ko", "ja"})
     {
         SCOPED_TRACE(language);

@@ -1,5 +1,6 @@
 // The artifact cells of the stone tab: one per artifact row bound to its model, the states by level
 // and stone level, the one-time unlock announcement, and what the button opens.
+#include <algorithm>
 #include <gtest/gtest.h>
 
 #include <string>
@@ -107,8 +108,18 @@ TEST_F(ArtifactCellTests, EveryArtifactRowGetsACellAfterTheStoneCellBoundToItsMo
         EXPECT_EQ(cells[i]->idx(), rows[i].idx);
         EXPECT_EQ(cells[i]->model->GetCell(), cells[i]);
     }
-    // Stacked under the stone cell, never over it (a cell on top would take the stone cell's clicks).
-    float top = 170.0f;
+    // Stacked under the stone and booster cells, never over them (a cell on top would take their
+    // clicks).
+    lumar::Transform* list = cells.front()->transform().parent();
+    float top = 0.0f;
+    for (int i = 0; i < list->childCount(); ++i)
+    {
+        lumar::GameObject& child = list->GetChild(i)->gameObject();
+        auto* rect = child.GetComponent<lumar::ui::RectTransform>();
+        if (child.GetComponent<CArtifactCell>() == nullptr && child.activeSelf() && rect != nullptr)
+            top = std::max(top, -rect->anchoredPosition().y + rect->sizeDelta().y);
+    }
+    ASSERT_GE(top, 170.0f) << "the stone cell comes first";
     for (CArtifactCell* cell : cells)
     {
         auto* rect = cell->gameObject().GetComponent<lumar::ui::RectTransform>();
