@@ -11,6 +11,7 @@
 #include "game/progression/CCoralDyeManager.h"
 #include "game/progression/CCoralManager.h"
 #include "game/progression/CRunAppUnlockActionManager.h"
+#include "game/progression/CSkillManager.h"
 #include "game/progression/CStoneManager.h"
 #include "game/root/CIntroManager.h"
 #include "game/root/CPrePlaySequenceManager.h"
@@ -69,7 +70,7 @@ const std::array<CExpansionMapUserFactory::ManagerEntry, 34> CExpansionMapUserFa
     {"CIntroManager", &AttachAndInitialize<CIntroManager>},
     {"CHiddenFishManager", &AttachAndInitialize<CHiddenFishManager>},
     {"CPlayTimeManager", &AttachAndInitialize<CPlayTimeManager>},
-    {"CSkillManager", nullptr},
+    {"CSkillManager", &AttachAndInitialize<CSkillManager>},
     {"CBoosterManager", nullptr},
     {"CMidasTapManager", nullptr},
     {"CRateUsManager", nullptr},

@@ -35,6 +35,7 @@
 #include "game/economy/GameFormula.h"
 #include "game/economy/IncomeEffect.h"
 #include "game/fish/CFishManager.h"
+#include "game/progression/CSkillManager.h"
 #include "game/fish/CFishView.h"
 #include "game/fish/ai/CFishResourceManager.h"
 #include "game/tables/CTableManager.h"
@@ -241,9 +242,11 @@ float CGameManager::AllEffect()
 
 void CGameManager::FillIncomeEffect(PlayerObject& user)
 {
-    // The skill, booster and artifact factors join once their managers exist; until then their
-    // slots count as 1. A factor of a player object that is gone is 1 as well.
+    // The booster and artifact factors join once their managers exist; until then their slots count
+    // as 1. A factor of a player object that is gone is 1 as well.
     IncomeEffect::Set(IncomeEffect::Factor::PackageBonus, &CFishManager::GetVitalityBonusByPackage);
+    IncomeEffect::Set(IncomeEffect::Factor::SkillBonus,
+                      [] { return CSkillManager::GetBonusValue(SKILL_TYPE::PRODUCT_INCREASE); });
     lumar::Weak<PlayerObject> player(&user);
     IncomeEffect::Set(IncomeEffect::Factor::FishBonus,
                       [player]()

@@ -33,6 +33,7 @@
 #include "game/root/HudServices.h"
 #include "game/root/ScreenServices.h"
 #include "game/root/SoundHooks.h"
+#include "game/root/SkillServices.h"
 
 namespace ExpansionMap
 {
@@ -82,6 +83,8 @@ void InstallGameServices()
     Service<IHudNews>::Install(&hudNews);
     Service<IHudFish>::Install(&hudFish);
     Service<IHudShop>::Install(&hudShop);
+    // Skills
+    InstallSkillServices();
 }
 
 std::vector<std::string_view> MissingGameServices()
@@ -96,6 +99,8 @@ std::vector<std::string_view> MissingGameServices()
     CollectMissing<IUiSounds, IServerPopupActions, ITermsActions, IGatewayReports, IAccountSwitching,
                    IProgressHud, IMainScreens, ITutorials, IApplication, IPlayStart, IHudCamera, IHudScreens,
                    IHudNews, IHudFish, IHudShop>(missing);
+    // Skills
+    CollectMissing<ISkillServices, ISkillScreens>(missing);
     return missing;
 }
 

@@ -46,6 +46,9 @@ namespace ExpansionMap
 // | IHudNews | game/ui/hud/IHudNews.h | HudNewsService (HudServices.h) |
 // | IHudFish | game/ui/hud/IHudFish.h | HudFishService (HudServices.h) |
 // | IHudShop | game/ui/hud/IHudShop.h | HudShopService (HudServices.h) |
+// Skills
+// | ISkillServices | game/progression/ISkillServices.h | SkillServices (SkillServices.h) |
+// | ISkillScreens | game/ui/menus/ISkillScreens.h | SkillScreensService (SkillServices.h) |
 
 // Installs every implementation (RegisterGameScenes calls it). Safe to call again.
 void InstallGameServices();

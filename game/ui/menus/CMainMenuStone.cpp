@@ -48,6 +48,7 @@ void CMainMenuStone::Awake()
     object->transform().SetLocalPosition(glm::vec3(0.0f));
     cell_stone = &object->AddComponent<CMainMenuStoneCell>();
     cell_stone->Initialize(RefStone::FindDefault());
+    BuildSkills();
 }
 
 void CMainMenuStone::OnRefresh_Stone()
