@@ -229,23 +229,39 @@ void CSkillManager::OnEnterGame()
 
 void CSkillManager::OnUnlock(int stoneLevel, bool isShowPopup)
 {
+    std::vector<int> unlocked;
     for (const RefSkill& row : RefSkill::FindAll())
     {
         if (Skill::IsHave(row.idx) || row.unlock_level > stoneLevel)
             continue;
         user->userData().skills.emplace_back(row.idx, row.type, row.start_level);
         user->Save(false);
-        if (isShowPopup)
-        {
-            auto& texts = lumar::ui::Localization::Shared();
-            const std::string desc = texts.GetFormat(
-                "popup_skillunlock",
-                {texts.Get(row.textcode_name), GetDesc(row, RefSkill::FindLevel(row.idx, row.start_level))});
-            Services().ShowUnlockPopup(row, texts.Get("popup_skill_title"), desc);
-        }
+        unlocked.push_back(row.idx);
         if (view != nullptr)
             view->OnSkillUnlock(row.idx);
     }
+    if (isShowPopup && !unlocked.empty())
+        ShowUnlockPopups(std::move(unlocked), 0);
+}
+
+void CSkillManager::ShowUnlockPopups(std::vector<int> idxs, std::size_t from)
+{
+    if (from >= idxs.size())
+        return;
+    const RefSkill* row = RefSkill::Find(idxs[from]);
+    if (row == nullptr)
+        return;
+    auto& texts = lumar::ui::Localization::Shared();
+    const std::string desc = texts.GetFormat(
+        "popup_skillunlock",
+        {texts.Get(row->textcode_name), GetDesc(*row, RefSkill::FindLevel(row->idx, row->start_level))});
+    lumar::Weak<CSkillManager> self(this);
+    Services().ShowUnlockPopup(*row, texts.Get("popup_skill_title"), desc,
+                               [self, idxs, from]
+                               {
+                                   if (CSkillManager* manager = self.get())
+                                       manager->ShowUnlockPopups(idxs, from + 1);
+                               });
 }
 
 // ---- activation and runs ----

@@ -2,6 +2,7 @@
 
 #include <map>
 #include <string>
+#include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/Routine.h"
@@ -67,6 +68,8 @@ private:
     Skill* FindSkill(int idx) const;
     // On entry: a saved skill's level and times brought inside the table and the clock (logged).
     static void Repair(Skill& skill, const RefSkill& row);
+    // The unlock popups of rows[from..], one after the other.
+    void ShowUnlockPopups(std::vector<int> idxs, std::size_t from);
     void OnStartRoutine_Duration(int idx, bool is_init);
     void OnStartRoutine_Cooldown(int idx);
     void OnStartCooldown_Recharge();

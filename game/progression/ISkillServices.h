@@ -28,8 +28,10 @@ public:
     // An automatic tap's amount shown on the stone (tap effect and label at that scale) and the HUD
     // total redrawn.
     virtual void ShowStoneTapResult(const BigInteger& amount, float scaleX, float scaleY) = 0;
-    // The item-get popup announcing an unlocked skill, with its button icon.
-    virtual void ShowUnlockPopup(const RefSkill& row, const std::string& title, const std::string& desc) = 0;
+    // The item-get popup announcing an unlocked skill, with its button icon; onClosed runs when the
+    // player closes it.
+    virtual void ShowUnlockPopup(const RefSkill& row, const std::string& title, const std::string& desc,
+                                 std::function<void()> onClosed) = 0;
     // A rewarded video; onResult(true) only for a video watched to the end.
     virtual void ShowRewardedVideo(std::function<void(bool watched)> onResult) = 0;
     // The pearl guide (too few pearls for a price).

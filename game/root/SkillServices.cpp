@@ -14,6 +14,7 @@
 #include "game/ui/CUIManager.h"
 #include "game/ui/hud/CMainUI.h"
 #include "game/ui/hud/CNotificationPool.h"
+#include "game/ui/menus/CMainMenuSkillCell.h"
 #include "game/ui/menus/CSkillView.h"
 #include "game/ui/menus/CStoneView.h"
 #include "game/userdata/CUser.h"
@@ -35,9 +36,11 @@ void SkillServices::ShowStoneTapResult(const BigInteger& amount, float scaleX, f
         root->stoneView->OnTapResult(amount, scaleX, scaleY);
 }
 
-void SkillServices::ShowUnlockPopup(const RefSkill& row, const std::string& title, const std::string& desc)
+void SkillServices::ShowUnlockPopup(const RefSkill& row, const std::string& title, const std::string& desc,
+                                    std::function<void()> onClosed)
 {
-    CPopupItemGet::Show([](const std::any&) {}, std::any(&row), row.icon_activate_button, title, desc);
+    CPopupItemGet::Show([onClosed = std::move(onClosed)](const std::any&) { onClosed(); }, std::any(&row),
+                        CMainMenuSkillCell::SkillSpriteName(row.icon_activate_button, row.type), title, desc);
 }
 
 void SkillServices::ShowRewardedVideo(std::function<void(bool watched)> onResult)

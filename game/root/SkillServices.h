@@ -15,7 +15,8 @@ class SkillServices final : public ISkillServices
 public:
     ISkillView& CreateSkillView(CUser& user) override;
     void ShowStoneTapResult(const BigInteger& amount, float scaleX, float scaleY) override;
-    void ShowUnlockPopup(const RefSkill& row, const std::string& title, const std::string& desc) override;
+    void ShowUnlockPopup(const RefSkill& row, const std::string& title, const std::string& desc,
+                         std::function<void()> onClosed) override;
     void ShowRewardedVideo(std::function<void(bool watched)> onResult) override;
     void PopupPearlGuide() override;
     void PayPearls(const Protocol::CashPaymentReq& request, int cost,

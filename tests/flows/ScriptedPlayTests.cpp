@@ -27,6 +27,7 @@
 #include "game/tables/RefCoral.h"
 #include "game/progression/CCoralManager.h"
 #include "game/progression/CStoneManager.h"
+#include "game/ui/CPopupItemGet.h"
 #include "game/ui/CUIManager.h"
 #include "game/ui/UIRoot.h"
 #include "game/scene/CCameraManager.h"
@@ -178,6 +179,17 @@ protected:
         lumar::prefs::PlayerPrefs::SetBackend(nullptr);
         ServerTime::Reset();
         flows::RemoveClicks(driver, inputHook);
+    }
+
+    // The stone levels that unlock skills announce each; the player closes them one after the other.
+    void CloseSkillAnnouncements()
+    {
+        for (int i = 0; i < 3 && CUIManager::Instance().IsShowing(UI_STATE::POPUP_ITEMGET); ++i)
+        {
+            CUIManager::Instance().get_component<CPopupItemGet>()->Exit();
+            driver.Step(30);
+        }
+        ASSERT_FALSE(CUIManager::Instance().IsShowing(UI_STATE::POPUP_ITEMGET));
     }
 
     // A new device and a new server (its own store file), the clocks at the script's start.
@@ -482,6 +494,7 @@ TEST_F(ScriptedPlayTests, AfterTheFirstEvolutionTheMenuOpensAndBuysAgain)
     play->Run(wait);
     driver.Step(60); // the bar's slide
     ASSERT_FALSE(CUIManager::Instance().ignoreInput);
+    CloseSkillAnnouncements();
 
     click(menuButton);
     ASSERT_TRUE(CMainDefault::IsMenuOpen()) << "the menu button is back and opens the menu";
@@ -983,6 +996,7 @@ TEST_F(ScriptedPlayPicture, TheFirstMinutesShowTheHudWithIncomeAndTheBoughtCoral
     }
     play->Run(script); // the last buy 40 s before the end: the camera is back at the stone
     ASSERT_GE(Records().corals.size(), 2u) << "the script bought fewer than two corals";
+    CloseSkillAnnouncements();
 
     const lumar::render::Image full = Shot("play_first_minutes.png");
     CMainUI* hud = CUIManager::Instance().get_component<CMainUI>();

@@ -65,21 +65,27 @@ void CMainMenuSkillCell::SetData()
     refSkillLevel = RefSkill::FindLevel(refSkill->idx, level);
 }
 
-const lumar::ui::Sprite* CMainMenuSkillCell::SkillSprite(const std::string& name, SKILL_TYPE type)
+std::string CMainMenuSkillCell::SkillSpriteName(const std::string& name, SKILL_TYPE type)
 {
-    if (const lumar::ui::Sprite* sprite = MenuCellParts::AtlasSprite(name))
-        return sprite;
+    if (MenuCellParts::AtlasSprite(name) != nullptr)
+        return name;
     switch (type)
     {
     case SKILL_TYPE::AUTO_TAP:
-        return MenuCellParts::AtlasSprite("icon_stone");
+        return "icon_stone";
     case SKILL_TYPE::PRODUCT_INCREASE:
-        return MenuCellParts::AtlasSprite("icon_vitality");
+        return "icon_vitality";
     case SKILL_TYPE::PRODUCT_IMMEDIATELY:
-        return MenuCellParts::AtlasSprite("icon_fish");
+        return "icon_fish";
     default:
-        return nullptr;
+        return {};
     }
+}
+
+const lumar::ui::Sprite* CMainMenuSkillCell::SkillSprite(const std::string& name, SKILL_TYPE type)
+{
+    const std::string found = SkillSpriteName(name, type);
+    return found.empty() ? nullptr : MenuCellParts::AtlasSprite(found);
 }
 
 CMainMenuSkillCell::STATE_BUTTON CMainMenuSkillCell::GetState() const

@@ -43,6 +43,8 @@ public:
     // The atlas sprite of that name, else the drawn icon of the skill's kind (the atlas has no skill
     // icons of its own).
     static const lumar::ui::Sprite* SkillSprite(const std::string& name, SKILL_TYPE type);
+    // The name of that sprite (the given name, or the drawn icon's; empty when neither exists).
+    static std::string SkillSpriteName(const std::string& name, SKILL_TYPE type);
 
     lumar::ui::Image* image_icon = nullptr;
     lumar::ui::Text* text_name = nullptr;

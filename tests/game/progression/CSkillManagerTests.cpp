@@ -81,9 +81,11 @@ public:
         ++tapsShown;
         lastScale = scaleX;
     }
-    void ShowUnlockPopup(const RefSkill& row, const std::string&, const std::string& desc) override
+    void ShowUnlockPopup(const RefSkill& row, const std::string&, const std::string& desc,
+                         std::function<void()> onClosed) override
     {
         popups.push_back({row.idx, desc});
+        closePopup = std::move(onClosed);
     }
     void ShowRewardedVideo(std::function<void(bool)> onResult) override
     {
@@ -105,6 +107,7 @@ public:
     int tapsShown = 0;
     float lastScale = 0.0f;
     std::vector<std::pair<int, std::string>> popups;
+    std::function<void()> closePopup;
     int videos = 0;
     std::function<void(bool)> pendingVideo;
     int guides = 0;
@@ -201,6 +204,10 @@ TEST_F(CSkillManagerTests, OneStoneLevelUnlocksEverySkillItReachesOnce)
         EXPECT_EQ(owned, c.owned) << "stone level " << c.stoneLevel;
     }
     EXPECT_EQ(services.view.unlocked, (std::vector<int>{kAutoTap, kIncrease, kWhale}));
+    // The popups of one message come one after the other, as the player closes them.
+    ASSERT_EQ(services.popups.size(), 2u);
+    EXPECT_EQ(services.popups[1].first, kIncrease);
+    services.closePopup();
     ASSERT_EQ(services.popups.size(), 3u);
     EXPECT_EQ(services.popups[2].first, kWhale);
 }
