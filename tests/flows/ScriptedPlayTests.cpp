@@ -52,6 +52,8 @@
 #include "engine/ui/Selectable.h"
 #include "game/ui/hud/CStoneVitalityPool.h"
 #include "game/ui/hud/CMainNextFishNotiSlot.h"
+#include "game/ui/menus/CMainMenuSkillButton.h"
+#include "game/ui/menus/CMainMenuSkillCell.h"
 #include "game/ui/menus/CMainMenuStone.h"
 #include "game/ui/menus/MainMenuTabs.h"
 #include "engine/ui/Localization.h"
@@ -969,6 +971,37 @@ TEST_F(ScriptedPlayPicture, ACoralLevelUpShowsTheNewTotalAndLevelAtOnce)
         driver.Step(7 + 13 * i);
     }
     Shot("menu_coral_levelup.png");
+}
+
+// The stone tab with the income skill running: its button's gauge is drawn, the other skills show
+// their states, and the skill cells follow the stone cell.
+TEST_F(ScriptedPlayPicture, TheStoneTabShowsARunningSkillsGaugeAndTheSkillCells)
+{
+    NewWorld("stone-tab-skill");
+    ASSERT_EQ(play->StartGame(), "");
+    CGameManager::Instance().owner()->HandleMessage(GAME_MESSAGE::SKILL_UNLOCK_ACTION,
+                                                    MakeGameMessageArgs(30, false));
+    driver.Step(60); // the bar's slide in
+    flows::ClickObject(
+        driver,
+        UIRoot::Get()->transform().Find("Main_Default/Bottom_Menu/Bottom_Menu/Btn_Menu")->gameObject());
+    driver.Step(30);
+    ASSERT_TRUE(CMainDefault::IsMenuOpen());
+    CMainMenuStone* tab = MainMenuTabs::Stone();
+    ASSERT_NE(tab, nullptr);
+    CMainMenuSkillButton& bloom = *tab->cell_skill_buttons.at(1);
+    flows::ClickObject(driver, bloom.button->gameObject());
+    ASSERT_TRUE(flows::StepUntil(driver, [] { return !CApiManager::Instance().IsBusy(); }));
+    driver.Step(30);
+    ASSERT_EQ(bloom.state, CMainMenuSkillButton::STATE_BUTTON::DURATION) << "started from the button";
+    const lumar::render::Image full = Shot("stone_tab_skill.png");
+    bloom.obj_gauge->SetActive(false);
+    EXPECT_GT(Differing(full, Shot("stone_tab_skill_without_gauge.png")), 40) << "the running gauge is drawn";
+    bloom.obj_gauge->SetActive(true);
+    ASSERT_FALSE(tab->cell_skills.empty());
+    const lumar::ui::Rect stoneCell = lumar::ui::EnsureRect(tab->cell_stone->gameObject()).CanvasRect();
+    const lumar::ui::Rect firstSkill = lumar::ui::EnsureRect(tab->cell_skills[0]->gameObject()).CanvasRect();
+    EXPECT_LT(firstSkill.max.y, stoneCell.min.y + 1.0f) << "the skill cells stack under the stone cell";
 }
 
 // A few minutes of a first play in the window: the HUD shows a growing total and a non-zero income
