@@ -44,6 +44,7 @@
 #include "game/tables/RefFishAnimation.h"
 #include "game/root/CExpansionMapUserFactory.h"
 #include "game/root/CameraRig.h"
+#include "game/root/CashPaymentServices.h"
 #include "game/scene/AudioManager.h"
 #include "game/scene/CCameraManager.h"
 #include "game/ui/CPopupDialog.h"
@@ -266,6 +267,7 @@ void CGameManager::OnApiError(const Protocol::Result& result, const CApiRequest&
     // An expired login token: signed in again and sent again.
     if (SessionRenewal::OnApiError(result, request))
         return;
+    CashPaymentServerService::OnApiError(result, request);
     const Protocol::ErrorCode code = result.errorCode;
     if (code == Protocol::ErrorCode::NetworkError || code == Protocol::ErrorCode::SystemError ||
         code == Protocol::ErrorCode::KeepOfflinePlay || code == Protocol::ErrorCode::TokenExpired)

@@ -12,7 +12,6 @@
 #include "game/fish/CFishView.h"
 #include "game/fish/FakeGravity.h"
 #include "game/fish/IBoosterBonuses.h"
-#include "game/fish/ICashPayments.h"
 #include "game/fish/IFishHud.h"
 #include "game/fish/IFishScreens.h"
 #include "game/fish/IFishVisibility.h"
@@ -169,17 +168,6 @@ public:
     }
 };
 
-// The pearl payment popup is not built: a tank purchase stops before it.
-class CashPaymentsService final : public ICashPayments
-{
-public:
-    bool ShowCashPayment(const FishTankPayment&, int, std::function<void()>) override
-    {
-        LogNotBuiltYetOnce("ICashPayments::ShowCashPayment");
-        return false;
-    }
-};
-
 // The boosters are not built: no bonus.
 class BoosterBonusesService final : public IBoosterBonuses
 {
@@ -195,7 +183,6 @@ GameFishViewService gameFishView;
 FishHudService fishHud;
 FishScreensService fishScreens;
 TutorialStateService tutorialState;
-CashPaymentsService cashPayments;
 BoosterBonusesService boosterBonuses;
 FishVisibilityService fishVisibility;
 } // namespace
@@ -206,7 +193,6 @@ void InstallFishManagerServices()
     Service<IFishHud>::Install(&fishHud);
     Service<IFishScreens>::Install(&fishScreens);
     Service<ITutorialState>::Install(&tutorialState);
-    Service<ICashPayments>::Install(&cashPayments);
     Service<IBoosterBonuses>::Install(&boosterBonuses);
     Service<IFishVisibility>::Install(&fishVisibility);
 }

@@ -29,6 +29,7 @@
 #include "game/root/FishSceneHooks.h"
 #include "game/root/FishUnlockHooks.h"
 #include "game/root/CameraRig.h"
+#include "game/root/CashPaymentServices.h"
 #include "game/root/CoralStoneHooks.h"
 #include "game/root/HudServices.h"
 #include "game/root/ScreenServices.h"
@@ -83,6 +84,11 @@ void InstallGameServices()
     Service<IHudNews>::Install(&hudNews);
     Service<IHudFish>::Install(&hudFish);
     Service<IHudShop>::Install(&hudShop);
+    // Pearl payments and the fish popups.
+    static CashPaymentsService cashPayments;
+    static CashPaymentServerService cashPaymentServer;
+    Service<ICashPayments>::Install(&cashPayments);
+    Service<ICashPaymentServer>::Install(&cashPaymentServer);
     // Skills
     InstallSkillServices();
 }
@@ -91,14 +97,16 @@ std::vector<std::string_view> MissingGameServices()
 {
     std::vector<std::string_view> missing;
     // Fish (game/fish, game/fish/ai)
-    CollectMissing<IFishMap, IGameFishView, IFishHud, IFishScreens, ITutorialState, ICashPayments,
-                   IBoosterBonuses, IFishVisibility, ISparkFlights, IPhotoMode, ICreationCamera, IFishSounds,
-                   IFishNotices, IFishCreationScenes, IUiSprites, IServerPing, IRewardedVideos,
-                   IArtifactBonuses, IUnlockAnnouncements>(missing);
+    CollectMissing<IFishMap, IGameFishView, IFishHud, IFishScreens, ITutorialState, IBoosterBonuses,
+                   IFishVisibility, ISparkFlights, IPhotoMode, ICreationCamera, IFishSounds, IFishNotices,
+                   IFishCreationScenes, IUiSprites, IServerPing, IRewardedVideos, IArtifactBonuses,
+                   IUnlockAnnouncements>(missing);
     // The screens', services' and HUD's needs.
     CollectMissing<IUiSounds, IServerPopupActions, ITermsActions, IGatewayReports, IAccountSwitching,
                    IProgressHud, IMainScreens, ITutorials, IApplication, IPlayStart, IHudCamera, IHudScreens,
                    IHudNews, IHudFish, IHudShop>(missing);
+    // Pearl payments and the fish popups.
+    CollectMissing<ICashPayments, ICashPaymentServer>(missing);
     // Skills
     CollectMissing<ISkillServices, ISkillScreens>(missing);
     return missing;
