@@ -1,10 +1,12 @@
 // Skills in the real game headless against its own server: the stone tab's button pings the server and
 // starts an income skill, the HUD's per-tap income shows the boost, and a game closed mid-run and started
-// again after the run's end finds the run over and the cool-down where the saved times put it.
+// again after the run's end finds the run over and the cool-down where the saved times put it; a level
+// paid with pearls mailed by the server is the level the payment asked for.
 
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/compat/DateTime.h"
@@ -16,22 +18,27 @@
 #include "game/base/NumberUtil.h"
 #include "game/economy/IncomeEffect.h"
 #include "game/net/CApiManager.h"
+#include "game/net/CApiSender.h"
 #include "game/net/UserContainer.h"
 #include "game/progression/CSkillManager.h"
 #include "game/progression/CStoneManager.h"
 #include "game/root/CGameManager.h"
 #include "game/root/GameScenes.h"
+#include "game/screens/CPopupCashCommon.h"
 #include "game/tables/RefSkill.h"
 #include "game/tables/RefSkillLevel.h"
 #include "game/ui/CUIManager.h"
+#include "game/ui/UIRoot.h"
 #include "game/ui/hud/CMainUI.h"
 #include "game/ui/menus/CMainMenuSkillButton.h"
+#include "game/ui/menus/CMainMenuSkillCell.h"
 #include "game/ui/menus/CMainMenuStone.h"
 #include "game/ui/menus/MainMenuTabs.h"
 #include "game/userdata/CUser.h"
 #include "game/userdata/ServerTime.h"
 #include "game/userdata/Skill.h"
 #include "server/http/GameServer.h"
+#include "server/storage/ServerStorage.h"
 #include "tests/flows/FlowSupport.h"
 #include "tests/flows/ScriptedPlay.h"
 #include "tests/support/TempDir.h"
@@ -100,6 +107,53 @@ protected:
         }
     }
 
+    void WaitForTheServer()
+    {
+        ASSERT_TRUE(flows::StepUntil(driver, [] { return !CApiManager::Instance().IsBusy(); }));
+        driver.Step(2);
+    }
+    // Pearls mailed by the server's administrator and taken in the game.
+    void MailPearls(int amount)
+    {
+        {
+            std::unique_ptr<lumar::server::ServerStorage> admin = lumar::server::ServerStorage::Open(
+                lumar::server::StorageEngine::Sqlite, (dir.path() / "server.sqlite").string());
+            ASSERT_NE(admin, nullptr);
+            lumar::server::MailRecord mail;
+            mail.user_idx = Player().account().idx;
+            mail.reward_type = static_cast<int>(Protocol::REWARD_TYPE::PEARL);
+            mail.quantity = amount;
+            mail.text_en = "Pearls for a skill";
+            ASSERT_TRUE(admin->SendMail(mail, 1).ok());
+        }
+        std::optional<Protocol::GetListMailAck> list;
+        CApiSender::GetListMail({}, [&](const Protocol::GetListMailAck& ack) { list = ack; });
+        ASSERT_TRUE(flows::StepUntil(driver, [&] { return list.has_value(); }));
+        ASSERT_EQ(list->mails.size(), 1u);
+        Protocol::GetRewardMailReq take;
+        take.idx = list->mails[0].idx;
+        take.mailboxType = list->mails[0].mailbox_type;
+        bool taken = false;
+        CApiSender::GetRewardMail(take,
+                                  [&](const Protocol::GetRewardMailAck& ack)
+                                  {
+                                      Player().account().UpdateCash(ack.cash);
+                                      taken = true;
+                                  });
+        ASSERT_TRUE(flows::StepUntil(driver, [&] { return taken; }));
+    }
+    // The OK button of the pearl confirmation.
+    void ConfirmPearls()
+    {
+        ASSERT_TRUE(CUIManager::Instance().IsShowing(UI_STATE::POPUP_DIALOG_COMMON))
+            << "the pearl confirmation";
+        lumar::Transform* ok =
+            UIRoot::Get()->transform().Find("UI_Popup/Popup_Dialog/Btn_Set/Btn_TwoBtn/Btn_01");
+        ASSERT_NE(ok, nullptr);
+        flows::ClickObject(driver, ok->gameObject());
+        WaitForTheServer();
+    }
+
     lumar::testing::TempDir dir;
     lumar::TestDriver driver{0.05f};
     int inputHook = 0;
@@ -161,6 +215,31 @@ TEST_F(SkillFlowTests, ASkillRunOverWhileTheGameWasClosedIsOverAfterTheRestartAn
     driver.Step(3);
     EXPECT_EQ(again.state, CMainMenuSkillButton::STATE_BUTTON::IDLE)
         << "the cool-down ends at its saved time";
+}
+
+TEST_F(SkillFlowTests, ALevelPaidWithPearlsFromTheServerIsTheLevelThePaymentAskedFor)
+{
+    ASSERT_EQ(play->StartGame(), "");
+    Player().HandleMessage(GAME_MESSAGE::SKILL_UNLOCK_ACTION, MakeGameMessageArgs(30, false));
+    const int price = RefSkill::FindLevel(kIncrease, 2)->cost;
+    MailPearls(price + 5);
+    ASSERT_EQ(Player().account().cash(), price + 5);
+
+    Player().HandleMessage(GAME_MESSAGE::LEVELUP_SKILL, MakeGameMessageArgs(kIncrease));
+    driver.Step(2);
+    ConfirmPearls();
+    EXPECT_EQ(Player().account().cash(), 5) << "the server's balance after the payment";
+    EXPECT_EQ(Skill::Find(kIncrease)->level, 2);
+    EXPECT_EQ(MainMenuTabs::Stone()->cell_skills.at(1)->refSkillLevel->level, 2)
+        << "the cell shows the new level";
+
+    // Too few pearls for the next level: no payment waits for a confirmation.
+    ASSERT_FALSE(CPopupCashCommon::serverCashPaymentReq().has_value());
+    Player().HandleMessage(GAME_MESSAGE::LEVELUP_SKILL, MakeGameMessageArgs(kIncrease));
+    driver.Step(2);
+    EXPECT_FALSE(CPopupCashCommon::serverCashPaymentReq().has_value());
+    EXPECT_EQ(Skill::Find(kIncrease)->level, 2);
+    EXPECT_EQ(Player().account().cash(), 5);
 }
 
 } // namespace
