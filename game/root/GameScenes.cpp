@@ -48,6 +48,7 @@
 #include "game/services/GlobalExceptionHandler.h"
 #include "game/services/ServiceControllers.h"
 #include "game/tables/CTableManager.h"
+#include "game/ui/menus/CSkillEffect.h"
 #include "game/ui/CUIManager.h"
 #include "game/ui/hud/HudHooks.h"
 #include "game/userdata/CPlayTimeManager.h"
@@ -69,6 +70,7 @@ void FillUiHooks()
     RegisterEffectComponents();
     RegisterSchoolBirdPathComponents();
     RegisterLumaroFlockComponents();
+    RegisterSkillEffectComponents();
     CEffectManager::Hooks().uiRoot = []() -> lumar::Transform*
     {
         CUIManager* screens = CUIManager::Get();

@@ -7,6 +7,7 @@
 #include "game/root/CGameManager.h"
 #include "game/root/standin/SceneServices.h"
 #include "game/scene/AudioManager.h"
+#include "game/scene/CMapManager.h"
 #include "game/screens/CPopupCashCommon.h"
 #include "game/screens/CPopupLevelUp.h"
 #include "game/tables/RefSkill.h"
@@ -26,6 +27,10 @@ ISkillView& SkillServices::CreateSkillView(CUser& user)
 {
     CSkillView& view = user.gameObject().AddComponent<CSkillView>();
     view.Initialize(user);
+    CGameManager* root = CGameManager::KeptInstance();
+    lumar::GameObject* map =
+        root != nullptr && root->mapManager != nullptr ? root->mapManager->mapRoot() : nullptr;
+    view.CreateResource(map != nullptr ? &map->transform() : nullptr);
     return view;
 }
 

@@ -55,6 +55,7 @@
 #include "game/ui/menus/CMainMenuSkillButton.h"
 #include "game/ui/menus/CMainMenuSkillCell.h"
 #include "game/ui/menus/CMainMenuStone.h"
+#include "game/ui/menus/CSkillEffect.h"
 #include "game/ui/menus/MainMenuTabs.h"
 #include "engine/ui/Localization.h"
 #include "engine/ui/Text.h"
@@ -1002,6 +1003,36 @@ TEST_F(ScriptedPlayPicture, TheStoneTabShowsARunningSkillsGaugeAndTheSkillCells)
     const lumar::ui::Rect stoneCell = lumar::ui::EnsureRect(tab->cell_stone->gameObject()).CanvasRect();
     const lumar::ui::Rect firstSkill = lumar::ui::EnsureRect(tab->cell_skills[0]->gameObject()).CanvasRect();
     EXPECT_LT(firstSkill.max.y, stoneCell.min.y + 1.0f) << "the skill cells stack under the stone cell";
+}
+
+// The whale of the payout skill breaches by the stone and its payout's amount shows on the screen; the
+// auto-tap and bloom effects show while those skills run.
+TEST_F(ScriptedPlayPicture, TheSkillsEffectsAreDrawnWhileTheyRun)
+{
+    NewWorld("skill-effects");
+    ASSERT_EQ(play->StartGame(), "");
+    CUser& player = *CGameManager::Instance().owner();
+    player.HandleMessage(GAME_MESSAGE::SKILL_UNLOCK_ACTION, MakeGameMessageArgs(60, false));
+    driver.Step(60);
+    const lumar::render::Image before = Shot("skills_none.png");
+    player.HandleMessage(GAME_MESSAGE::ACTIVATE_SKILL, MakeGameMessageArgs(3));
+    driver.Step(30); // 1.5 s: the whale is up
+    EXPECT_GT(Differing(before, Shot("skill_whale.png")), 2000) << "the whale is drawn";
+    driver.Step(50); // past the payout
+    CSkillEffect_102002* whale = lumar::GameObject::FindObjectOfType<CSkillEffect_102002>();
+    ASSERT_NE(whale, nullptr);
+    ASSERT_NE(whale->vitality_effect.get(), nullptr);
+    EXPECT_TRUE(whale->vitality_effect->gameObject().activeInHierarchy()) << "the payout's amount shows";
+    Shot("skill_whale_payout.png");
+    driver.Step(260); // the whale has gone
+    player.HandleMessage(GAME_MESSAGE::ACTIVATE_SKILL, MakeGameMessageArgs(1));
+    player.HandleMessage(GAME_MESSAGE::ACTIVATE_SKILL, MakeGameMessageArgs(2));
+    driver.Step(40);
+    const lumar::render::Image running = Shot("skill_autotap_bloom.png");
+    for (CSkillEffect* effect : lumar::GameObject::FindObjectsOfType<CSkillEffect>())
+        effect->obj_root->SetActive(false);
+    EXPECT_GT(Differing(running, Shot("skill_autotap_bloom_hidden.png")), 500)
+        << "sparks and petals are drawn";
 }
 
 // A few minutes of a first play in the window: the HUD shows a growing total and a non-zero income

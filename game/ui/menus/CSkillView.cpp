@@ -1,10 +1,14 @@
 #include "game/ui/menus/CSkillView.h"
 
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/resources/Resources.h"
 #include "engine/ui/Localization.h"
 #include "game/base/Service.h"
 #include "game/tables/RefSkill.h"
 #include "game/tables/RefSkillRecharge.h"
 #include "game/ui/menus/CMainMenuStone.h"
+#include "game/ui/menus/CSkillEffect.h"
 #include "game/ui/menus/IProgressHud.h"
 #include "game/ui/menus/ISkillScreens.h"
 #include "game/ui/menus/MainMenuTabs.h"
@@ -62,14 +66,62 @@ void CSkillView::OnChangeState(const RefSkill& refData, STATE state)
     }
 }
 
-// The skills' scene effects are not authored: the effect calls have nothing to move.
-void CSkillView::OnEffect_Active(int) {}
-void CSkillView::OnEffect_Finish(int) {}
-void CSkillView::OnEffect_Reset(int) {}
+void CSkillView::CreateResource(lumar::Transform* mapRoot)
+{
+    if (mapRoot == nullptr)
+        return;
+    lumar::GameObject* root = lumar::GameObject::Create("skill_effect");
+    root->transform().SetParent(mapRoot, false);
+    root->transform().SetLocalPosition(glm::vec3(0.0f));
+    for (const RefSkill& row : RefSkill::FindAll())
+    {
+        if (row.resource.empty())
+            continue;
+        lumar::GameObject* object = lumar::Resources::Exists(row.resource)
+                                        ? lumar::Resources::Instantiate(row.resource, &root->transform())
+                                        : nullptr;
+        CSkillEffect* effect = object != nullptr ? object->GetComponent<CSkillEffect>() : nullptr;
+        if (effect == nullptr)
+        {
+            lumar::Log::Warning("skill {}: no effect in {}", row.idx, row.resource);
+            continue;
+        }
+        object->transform().SetLocalPosition(glm::vec3(0.0f));
+        object->transform().SetLocalScale(glm::vec3(1.0f));
+        effect->Initialize(&row);
+        effects[row.idx] = lumar::Weak<CSkillEffect>(effect);
+    }
+}
 
-void CSkillView::OnEffect_GetReward(int, const std::string&)
+CSkillEffect* CSkillView::Effect(int idx) const
+{
+    auto it = effects.find(idx);
+    return it != effects.end() ? it->second.get() : nullptr;
+}
+
+void CSkillView::OnEffect_Active(int idx)
+{
+    if (CSkillEffect* effect = Effect(idx))
+        effect->OnEffect_Active();
+}
+
+void CSkillView::OnEffect_Finish(int idx)
+{
+    if (CSkillEffect* effect = Effect(idx))
+        effect->OnEffect_Finish();
+}
+
+void CSkillView::OnEffect_Reset(int idx)
+{
+    if (CSkillEffect* effect = Effect(idx))
+        effect->OnEffect_Reset();
+}
+
+void CSkillView::OnEffect_GetReward(int idx, const std::string& amount)
 {
     Service<IProgressHud>::Get().RefreshVitality();
+    if (CSkillEffect* effect = Effect(idx))
+        effect->OnEffect_GetReward(amount);
 }
 
 void CSkillView::OnRefresh_Notification(const Skill& data, const RefSkill& refData, bool is_init)

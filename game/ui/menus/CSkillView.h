@@ -1,13 +1,17 @@
 #pragma once
 
+#include <map>
 #include <string>
 
 #include "engine/core/Component.h"
+#include "engine/core/Fwd.h"
+#include "engine/core/Weak.h"
 #include "game/progression/ISkillView.h"
 
 namespace ExpansionMap
 {
 
+class CSkillEffect;
 class CUser;
 
 // The skill manager's news as redraws: the stone tab's skill cells and buttons and the recharge
@@ -20,6 +24,8 @@ public:
     static constexpr const char* NOTI_KEY = "Skill_{0}";
 
     void Initialize(CUser& owner);
+    // The scene effects: "skill_effect" under the map root with one copy of each row's `resource`.
+    void CreateResource(lumar::Transform* mapRoot);
     // The timer toast's key of a skill ("Skill_<idx>").
     static std::string NotiKey(int idx);
 
@@ -40,6 +46,10 @@ public:
     void Refresh_CostUI(SHOP_PURCHASE_CURRENCY currency_type);
 
     CUser* user = nullptr;
+    std::map<int, lumar::Weak<CSkillEffect>> effects;
+
+private:
+    CSkillEffect* Effect(int idx) const;
 };
 
 } // namespace ExpansionMap
