@@ -23,6 +23,7 @@
 #include "engine/ui/Localization.h"
 #include "game/frame/RuntimeClientOption.h"
 #include "game/net/CApiManager.h"
+#include "game/screens/fish/CPopupFishManagement.h"
 #include "game/screens/CPopupNetworkLoading.h"
 #include "game/screens/CPopupServer.h"
 #include "game/services/CGatewayPage.h"
@@ -35,6 +36,7 @@
 #include "game/economy/GameFormula.h"
 #include "game/economy/IncomeEffect.h"
 #include "game/fish/CFishManager.h"
+#include "game/progression/CBoosterManager.h"
 #include "game/progression/CSkillManager.h"
 #include "game/fish/CFishView.h"
 #include "game/fish/ai/CFishResourceManager.h"
@@ -162,7 +164,10 @@ void CGameManager::ApplyGDPRToVideoAds()
 
 void CGameManager::MakeUICache()
 {
-    // The fish-management popup is shown and hidden here once its screen exists.
+    // Builds the fish-management popup's objects before the player first opens it; the pass runs its
+    // whole close (save point included).
+    CPopupFishManagement::Show();
+    CPopupFishManagement::Hide();
 }
 
 void CGameManager::SetSoundState()
@@ -243,11 +248,13 @@ float CGameManager::AllEffect()
 
 void CGameManager::FillIncomeEffect(PlayerObject& user)
 {
-    // The booster and artifact factors join once their managers exist; until then their slots count
-    // as 1. A factor of a player object that is gone is 1 as well.
+    // The artifact factor joins once its manager exists; until then its slot counts as 1. A factor of
+    // a player object that is gone is 1 as well.
     IncomeEffect::Set(IncomeEffect::Factor::PackageBonus, &CFishManager::GetVitalityBonusByPackage);
     IncomeEffect::Set(IncomeEffect::Factor::SkillBonus,
                       [] { return CSkillManager::GetBonusValue(SKILL_TYPE::PRODUCT_INCREASE); });
+    IncomeEffect::Set(IncomeEffect::Factor::BoosterBonus,
+                      [] { return CBoosterManager::GetBonusValue(BOOSTER_TYPE::PRODUCT_INCREASE); });
     lumar::Weak<PlayerObject> player(&user);
     IncomeEffect::Set(IncomeEffect::Factor::FishBonus,
                       [player]()

@@ -11,7 +11,6 @@
 #include "game/fish/CFishProperty.h"
 #include "game/fish/CFishView.h"
 #include "game/fish/FakeGravity.h"
-#include "game/fish/IBoosterBonuses.h"
 #include "game/fish/IFishHud.h"
 #include "game/fish/IFishScreens.h"
 #include "game/fish/IFishVisibility.h"
@@ -23,6 +22,8 @@
 #include "game/root/CGameManager.h"
 #include "game/root/GameServices.h"
 #include "game/root/standin/Screens.h"
+#include "game/screens/CPopupSendFish.h"
+#include "game/screens/fish/CPopupFishManagement.h"
 #include "game/tables/RefFish.h"
 #include "game/ui/CUIManager.h"
 #include "game/ui/UI_STATE.h"
@@ -88,7 +89,7 @@ public:
     void ShowNextFishNotice() override { CMainNextFishNotiSlot::Show(); }
 };
 
-// The screen registry; the send-fish, fish-unlocked and fish-get popups are not built.
+// The screen registry; the fish-unlocked and fish-get popups are not built.
 class FishScreensService final : public IFishScreens
 {
 public:
@@ -122,14 +123,11 @@ public:
         const CUIManager* ui = Screens();
         return ui != nullptr && ui->IsShowing(UI_STATE::POPUP_FISH_MANAGEMENT);
     }
-    void HideFishManagementPopup() override
+    void HideFishManagementPopup() override { CPopupFishManagement::Hide(); }
+    void ShowSendFishPopup(GAME_MESSAGE messageType, const RefFish& refFish, FishTank& tank,
+                           int remainQuantity) override
     {
-        if (CUIManager* ui = Screens())
-            ui->hide(UI_STATE::POPUP_FISH_MANAGEMENT);
-    }
-    void ShowSendFishPopup(GAME_MESSAGE, const RefFish&, FishTank&, int) override
-    {
-        LogNotBuiltYetOnce("IFishScreens::ShowSendFishPopup");
+        CPopupSendFish::Show(messageType, refFish, tank, remainQuantity);
     }
     void ShowFishUnlockedPopup(const RefFish&) override
     {
@@ -168,22 +166,10 @@ public:
     }
 };
 
-// The boosters are not built: no bonus.
-class BoosterBonusesService final : public IBoosterBonuses
-{
-public:
-    float BonusValue(BOOSTER_TYPE) override
-    {
-        LogNotBuiltYetOnce("IBoosterBonuses::BonusValue");
-        return 1.0f;
-    }
-};
-
 GameFishViewService gameFishView;
 FishHudService fishHud;
 FishScreensService fishScreens;
 TutorialStateService tutorialState;
-BoosterBonusesService boosterBonuses;
 FishVisibilityService fishVisibility;
 } // namespace
 
@@ -193,7 +179,6 @@ void InstallFishManagerServices()
     Service<IFishHud>::Install(&fishHud);
     Service<IFishScreens>::Install(&fishScreens);
     Service<ITutorialState>::Install(&tutorialState);
-    Service<IBoosterBonuses>::Install(&boosterBonuses);
     Service<IFishVisibility>::Install(&fishVisibility);
 }
 

@@ -24,6 +24,10 @@
 #include "game/fish/IUiSprites.h"
 #include "game/fish/IUnlockAnnouncements.h"
 #include "game/fish/ai/IFishMap.h"
+#include "game/progression/IBoosterScreens.h"
+#include "game/progression/IMidasTapScreens.h"
+#include "game/progression/IWeatherEffects.h"
+#include "game/root/BoostServices.h"
 #include "game/root/FishCoreHooks.h"
 #include "game/root/FishManagerHooks.h"
 #include "game/root/FishSceneHooks.h"
@@ -89,6 +93,8 @@ void InstallGameServices()
     static CashPaymentServerService cashPaymentServer;
     Service<ICashPayments>::Install(&cashPayments);
     Service<ICashPaymentServer>::Install(&cashPaymentServer);
+    // Boosters and the Midas tap (game/progression).
+    InstallBoostServices();
     // Skills
     InstallSkillServices();
 }
@@ -107,6 +113,8 @@ std::vector<std::string_view> MissingGameServices()
                    IHudNews, IHudFish, IHudShop>(missing);
     // Pearl payments and the fish popups.
     CollectMissing<ICashPayments, ICashPaymentServer>(missing);
+    // Boosters and the Midas tap (game/progression).
+    CollectMissing<IBoosterScreens, IMidasTapScreens, IWeatherEffects>(missing);
     // Skills
     CollectMissing<ISkillServices, ISkillScreens>(missing);
     return missing;

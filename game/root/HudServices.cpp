@@ -5,10 +5,13 @@
 #include "game/fish/CFishManager.h"
 #include "game/net/CApiManager.h"
 #include "game/root/CGameManager.h"
+#include "game/root/FishTabServices.h"
 #include "game/root/GameServices.h"
 #include "game/root/standin/Screens.h"
+#include "game/screens/fish/CPopupFishManagement.h"
 #include "game/ui/hud/ComingSoon.h"
 #include "game/ui/menus/MainMenuTabs.h"
+#include "game/userdata/CUser.h"
 
 namespace ExpansionMap
 {
@@ -26,6 +29,7 @@ void ComingSoon(std::string_view what)
 void MainScreensService::InitializeMainScreens()
 {
     MainMenuTabs::Attach();
+    FishTab::Attach();
     HudMainScreens::InitializeMainScreens();
 }
 
@@ -103,13 +107,13 @@ void HudScreensService::ShowOption()
 
 void HudScreensService::ShowFishManagement()
 {
-    ComingSoon("IHudScreens::ShowFishManagement");
+    CPopupFishManagement::Show();
 }
 
-bool HudScreensService::ShowFishMenu(const std::any&)
+bool HudScreensService::ShowFishMenu(const std::any& fish)
 {
-    LogNotBuiltYetOnce("IHudScreens::ShowFishMenu");
-    return false;
+    const RefFish* const* row = std::any_cast<const RefFish*>(&fish);
+    return FishTab::ShowFishMenu(row != nullptr ? *row : nullptr);
 }
 
 void HudScreensService::ShowSocialTab(CMainUI::MENUTYPE_SOCIAL)
@@ -151,8 +155,10 @@ bool HudFishService::IsPlayCreationEffect()
 
 std::optional<std::int64_t> HudShopService::Pearls()
 {
-    LogNotBuiltYetOnce("IHudShop::Pearls");
-    return std::nullopt;
+    const CUser* user = CUser::Current();
+    if (user == nullptr)
+        return std::nullopt;
+    return user->account().cash();
 }
 
 void HudShopService::RefreshShop()

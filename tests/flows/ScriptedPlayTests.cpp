@@ -29,6 +29,7 @@
 #include "game/progression/CStoneManager.h"
 #include "game/ui/CPopupItemGet.h"
 #include "game/ui/CUIManager.h"
+#include "game/screens/fish/CMainFishView.h"
 #include "game/ui/UIRoot.h"
 #include "game/scene/CCameraManager.h"
 #include "engine/render/Camera.h"
@@ -65,6 +66,8 @@
 #include "game/tables/RefFish.h"
 #include "game/userdata/CUser.h"
 #include "game/userdata/CUserDataQueryManager.h"
+#include "game/screens/fish/CPopupFishManagement.h"
+#include "engine/ui/RecyclingList.h"
 #include "game/userdata/ServerTime.h"
 #include "server/http/GameServer.h"
 #include "tests/flows/FlowSupport.h"
@@ -499,8 +502,16 @@ TEST_F(ScriptedPlayTests, AfterTheFirstEvolutionTheMenuOpensAndBuysAgain)
     ASSERT_FALSE(CUIManager::Instance().ignoreInput);
     CloseSkillAnnouncements();
 
+    // The evolution's stone level unlocked a fish: its announcement ends on the fish menu at that fish.
+    ASSERT_TRUE(CMainDefault::IsMenuOpen()) << "the unlock announcement opens the fish menu";
+    lumar::Transform* fishTab = ui.Find(CMainFishView::kPath);
+    ASSERT_NE(fishTab, nullptr);
+    EXPECT_TRUE(fishTab->gameObject().activeInHierarchy());
+    click("UI_Main/Main_Container/Container/Bottom_Menu/Bottom_Main/Btn_Close");
+    driver.Step(60); // the bar's slide in
     click(menuButton);
     ASSERT_TRUE(CMainDefault::IsMenuOpen()) << "the menu button is back and opens the menu";
+    click("UI_Main/Main_Container/Container/Bottom_Menu/Bottom_Main/Btn_Stone");
     click(stoneCell);
     EXPECT_EQ(Records().stone.level, row->evolution_level_1 + 1);
     click("UI_Main/Main_Container/Container/Bottom_Menu/Bottom_Main/Btn_Coral");
@@ -768,8 +779,14 @@ TEST_F(ScriptedPlayPicture, TheMenuSaysComingSoonAndTheBarReturnsAfterTheEvoluti
     play->Run(script);
     driver.Step(60);
     Shot("after_evolution.png");
-    EXPECT_GT(rectOf("Main_Default/Bottom_Menu/Bottom_Menu/Btn_Menu").size().y, 10.0f)
+    // The evolution's stone level unlocked a fish, whose announcement ends on the fish menu: the
+    // menu's bar is back on screen with the fish tab.
+    EXPECT_TRUE(CMainDefault::IsMenuOpen());
+    EXPECT_GT(rectOf("UI_Main/Main_Container/Container/Bottom_Menu/Bottom_Main/Btn_Close").size().y, 10.0f)
         << "the bottom bar is back";
+    lumar::Transform* fishTab = ui.Find(CMainFishView::kPath);
+    ASSERT_NE(fishTab, nullptr);
+    EXPECT_TRUE(fishTab->gameObject().activeInHierarchy());
 }
 
 // Whether two canvas rectangles share any area.
@@ -1142,6 +1159,50 @@ TEST_F(ScriptedPlayTests, AClickOnTheWaterTapsTheStoneAndAClickOnTheMenuButtonDo
     flows::ClickObject(driver, menu->gameObject());
     EXPECT_EQ(Records().vitality.currentVitality.ToString(), beforeMenu.ToString());
     EXPECT_NE(MainMenuTabs::Stone(), nullptr) << "the click reached the button";
+}
+
+// ---- fish management ----
+
+// The fish-management popup over the map with 30 stored kinds and a tank of five, in each language:
+// its labels are drawn, and differ between the languages.
+TEST_F(ScriptedPlayPicture, TheFishManagementPopupShowsThirtyStoredFishInEachLanguage)
+{
+    NewWorld("fish_management");
+    ASSERT_EQ(play->StartGame(), "");
+    FishManagement& fish = *Records().GetFishManagement(USERDATA_TYPE::ORIGINAL);
+    const std::vector<RefFish>& rows = RefFish::FindAll();
+    ASSERT_GE(rows.size(), 35u);
+    for (std::size_t i = 0; i < 35; ++i)
+        ASSERT_TRUE(fish.fishInventory.Add(rows[i], i < 30 ? 1 + static_cast<int>(i % 3) : 1).ok());
+    for (std::size_t i = 30; i < 35; ++i)
+        ASSERT_TRUE(fish.tankInventory.GetCurrentActivatedTank()->Add(rows[i], 1).ok());
+    CPopupFishManagement::Show();
+    driver.Step(30);
+    lumar::Transform& ui = UIRoot::Get()->transform();
+    const std::string tab = "UI_Popup/Popup_Management/Management/Panel/Tab_Placement/";
+    auto* stored =
+        ui.Find(tab + "View_StoredFish/List")->gameObject().GetComponent<lumar::ui::RecyclingList>();
+    ASSERT_NE(stored, nullptr);
+    EXPECT_EQ(stored->count(), 30);
+    std::vector<std::string> titles;
+    std::vector<lumar::render::Image> pictures;
+    for (const char* language : {"en", "ko", "ja"})
+    {
+        lumar::ui::Localization::Shared().SetLanguage(language);
+        driver.Step(5);
+        titles.push_back(
+            ui.Find(tab + "Text_Stored Fish/Text")->gameObject().GetComponent<lumar::ui::Text>()->text);
+        EXPECT_EQ(titles.back(), lumar::ui::Localization::Shared().Get("fishmanage_place_label3"));
+        pictures.push_back(Shot(std::string("fish_management_") + language + ".png"));
+    }
+    lumar::ui::Localization::Shared().SetLanguage("en");
+    EXPECT_NE(titles[0], titles[1]);
+    EXPECT_NE(titles[1], titles[2]);
+    // The labels' glyphs change the picture from one language to the next.
+    EXPECT_GT(Differing(pictures[0], pictures[1]), 500);
+    EXPECT_GT(Differing(pictures[1], pictures[2]), 500);
+    CPopupFishManagement::Hide();
+    driver.Step(5);
 }
 
 } // namespace

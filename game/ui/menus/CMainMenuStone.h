@@ -19,6 +19,7 @@ namespace ExpansionMap
 
 class RefStone;
 class CMainMenuStoneCell;
+class CMainMenuBoosterCell;
 class CMainMenuSkillCell;
 class CMainMenuSkillButton;
 class CMainMenuSkillRefreshButton;
@@ -32,11 +33,14 @@ class CMainMenuStone : public CExpansionBehaviour
 {
 public:
     static constexpr const char* kStoneCellTemplate = "UI/prefabs/scrollcell/Cell_Stone";
+    static constexpr float kCellSpacing = 8.0f;
 
     static constexpr const char* kSkillButtonsPath = "Viewport/Content_Stone/Cell_SkillButtons";
 
     void Awake() override;
     void OnRefresh_Stone();
+    // The booster cell of that booster idx.
+    void OnRefresh_Booster(int idx);
 
     // The skills: one cell per skill row, the buttons of the first three rows, the recharge button.
     void BuildSkills();
@@ -55,6 +59,12 @@ public:
     std::vector<CMainMenuSkillCell*> cell_skills;
     std::vector<CMainMenuSkillButton*> cell_skill_buttons;
     CMainMenuSkillRefreshButton* cell_skillRecharge_button = nullptr;
+    // One per booster row shown in the shop, under the stone cell.
+    std::vector<CMainMenuBoosterCell*> cells_booster;
+
+private:
+    // Stacks the cells from the top and sizes the content to hold them.
+    void LayoutCells();
 };
 
 // The stone cell: the stone's level and tap income, its bonus progress and the one / ten / hundred level

@@ -17,6 +17,7 @@
 #include "game/userdata/CUserSaveManager.h"
 #include "game/userdata/CVitalityManager.h"
 #include "tests/game/fish/FishFakes.h"
+#include "tests/game/progression/BoostFakes.h"
 #include "tests/game/userdata/UserDataFixture.h"
 
 namespace ExpansionMap::UserDataTest
@@ -36,6 +37,7 @@ protected:
     }
 
     FishTest::FishFakes fishFakes;
+    ProgressionTest::BoostServiceFakes boostFakes;
     lumar::TestDriver driver;
 };
 

@@ -35,6 +35,7 @@
 #include "game/ui/hud/CNotificationPool.h"
 #include "game/userdata/CUser.h"
 #include "tests/game/fish/FishFakes.h"
+#include "tests/game/progression/BoostFakes.h"
 #include "tests/game/progression/SkillFakes.h"
 #include "tests/game/ui/UiFakes.h"
 #include "tests/game/userdata/UserDataFixture.h"
@@ -65,6 +66,7 @@ class IntroTest : public RecordTest
 {
 protected:
     FishTest::FishFakes fishFakes;
+    ProgressionTest::BoostServiceFakes boostFakes;
     testing::UiFakes uiFakes;
     ProgressionTest::SkillFakes skillFakes;
 
