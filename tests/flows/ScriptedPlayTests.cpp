@@ -187,15 +187,46 @@ protected:
         flows::RemoveClicks(driver, inputHook);
     }
 
-    // The stone levels that unlock skills announce each; the player closes them one after the other.
-    void CloseSkillAnnouncements()
+    // Closes the fish unlocked and fish get popups the play brought up, one after another, as a
+    // player reads and closes each; stops once none has shown for a while.
+    void CloseFishAnnouncements()
     {
-        for (int i = 0; i < 3 && CUIManager::Instance().IsShowing(UI_STATE::POPUP_ITEMGET); ++i)
+        CUIManager& ui = CUIManager::Instance();
+        int quiet = 0;
+        for (int round = 0; round < 200 && quiet < 6; ++round)
         {
+            driver.Step(10);
+            bool closed = false;
+            for (const UI_STATE state : {UI_STATE::POPUP_FISH_UNLOCKED, UI_STATE::POPUP_FISH_GET})
+            {
+                if (!ui.IsShowing(state))
+                    continue;
+                lumar::Transform* ok = ui.get_object(state)->transform().Find("Btn_Set/Btn_OneBtn");
+                ASSERT_NE(ok, nullptr);
+                flows::ClickObject(driver, ok->gameObject());
+                closed = true;
+            }
+            quiet = closed ? 0 : quiet + 1;
+        }
+        driver.Step(30);
+    }
+
+    // The fish announcements and the item-get announcements (unlocked skills and artifacts) the play
+    // brought up, closed one after another as a player reads each; the item-get ones closed.
+    int CloseAnnouncements()
+    {
+        int items = 0;
+        for (int round = 0; round < 12; ++round)
+        {
+            CloseFishAnnouncements();
+            if (!CUIManager::Instance().IsShowing(UI_STATE::POPUP_ITEMGET))
+                break;
             CUIManager::Instance().get_component<CPopupItemGet>()->Exit();
+            ++items;
             driver.Step(30);
         }
-        ASSERT_FALSE(CUIManager::Instance().IsShowing(UI_STATE::POPUP_ITEMGET));
+        EXPECT_FALSE(CUIManager::Instance().IsShowing(UI_STATE::POPUP_ITEMGET));
+        return items;
     }
 
     // A new device and a new server (its own store file), the clocks at the script's start.
@@ -500,7 +531,9 @@ TEST_F(ScriptedPlayTests, AfterTheFirstEvolutionTheMenuOpensAndBuysAgain)
     play->Run(wait);
     driver.Step(60); // the bar's slide
     ASSERT_FALSE(CUIManager::Instance().ignoreInput);
-    CloseSkillAnnouncements();
+    // The level-up passed the unlock levels of the first artifact and of the skills: the player
+    // closes their announcements, and the fish the evolution unlocked.
+    EXPECT_GE(CloseAnnouncements(), 1);
 
     // The evolution's stone level unlocked a fish: its announcement ends on the fish menu at that fish.
     ASSERT_TRUE(CMainDefault::IsMenuOpen()) << "the unlock announcement opens the fish menu";
@@ -777,6 +810,7 @@ TEST_F(ScriptedPlayPicture, TheMenuSaysComingSoonAndTheBarReturnsAfterTheEvoluti
     script.length = 8.0f;
     script.steps.push_back({0.0f, PlayAction::StoneLevelUp, row->evolution_level_1 - 1, 0});
     play->Run(script);
+    CloseAnnouncements(); // the fish, skills and artifact the evolution unlocked
     driver.Step(60);
     Shot("after_evolution.png");
     // The evolution's stone level unlocked a fish, whose announcement ends on the fish menu: the
@@ -969,6 +1003,11 @@ TEST_F(ScriptedPlayPicture, ACoralLevelUpShowsTheNewTotalAndLevelAtOnce)
     flows::ClickObject(driver, levelUp);
     driver.Step(30);
     ASSERT_EQ(Records().corals.size(), 1u) << "the first coral is bought";
+    CloseFishAnnouncements(); // the fish the first coral unlocked
+    // The announcement ends on the fish tab: back to the coral tab.
+    flows::ClickObject(
+        driver, ui.Find("UI_Main/Main_Container/Container/Bottom_Menu/Bottom_Main/Btn_Coral")->gameObject());
+    driver.Step(30);
     CMainUI* hud = CUIManager::Instance().get_component<CMainUI>();
     ASSERT_NE(hud, nullptr);
     const RefCoral* row = RefCoral::Find(Records().corals[0].idx);
@@ -1077,7 +1116,7 @@ TEST_F(ScriptedPlayPicture, TheFirstMinutesShowTheHudWithIncomeAndTheBoughtCoral
     }
     play->Run(script); // the last buy 40 s before the end: the camera is back at the stone
     ASSERT_GE(Records().corals.size(), 2u) << "the script bought fewer than two corals";
-    CloseSkillAnnouncements();
+    CloseAnnouncements(); // the fish, skills and artifacts the play unlocked
 
     const lumar::render::Image full = Shot("play_first_minutes.png");
     CMainUI* hud = CUIManager::Instance().get_component<CMainUI>();
