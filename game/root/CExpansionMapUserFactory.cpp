@@ -14,6 +14,7 @@
 #include "game/progression/CCoralManager.h"
 #include "game/progression/CMidasTapManager.h"
 #include "game/progression/CRunAppUnlockActionManager.h"
+#include "game/progression/CSkillManager.h"
 #include "game/progression/CStoneManager.h"
 #include "game/root/CIntroManager.h"
 #include "game/root/CPrePlaySequenceManager.h"
@@ -72,7 +73,7 @@ const std::array<CExpansionMapUserFactory::ManagerEntry, 34> CExpansionMapUserFa
     {"CIntroManager", &AttachAndInitialize<CIntroManager>},
     {"CHiddenFishManager", &AttachAndInitialize<CHiddenFishManager>},
     {"CPlayTimeManager", &AttachAndInitialize<CPlayTimeManager>},
-    {"CSkillManager", nullptr},
+    {"CSkillManager", &AttachAndInitialize<CSkillManager>},
     {"CBoosterManager", &AttachAndInitialize<CBoosterManager>},
     {"CMidasTapManager", &AttachAndInitialize<CMidasTapManager>},
     {"CRateUsManager", nullptr},

@@ -37,6 +37,7 @@
 #include "game/economy/IncomeEffect.h"
 #include "game/fish/CFishManager.h"
 #include "game/progression/CBoosterManager.h"
+#include "game/progression/CSkillManager.h"
 #include "game/fish/CFishView.h"
 #include "game/fish/ai/CFishResourceManager.h"
 #include "game/tables/CTableManager.h"
@@ -248,9 +249,10 @@ float CGameManager::AllEffect()
 
 void CGameManager::FillIncomeEffect(PlayerObject& user)
 {
-    // The skill factor joins once its manager exists; until then its slot counts as 1. A factor of
-    // a player object that is gone is 1 as well.
+    // A factor of a player object that is gone is 1.
     IncomeEffect::Set(IncomeEffect::Factor::PackageBonus, &CFishManager::GetVitalityBonusByPackage);
+    IncomeEffect::Set(IncomeEffect::Factor::SkillBonus,
+                      [] { return CSkillManager::GetBonusValue(SKILL_TYPE::PRODUCT_INCREASE); });
     IncomeEffect::Set(IncomeEffect::Factor::BoosterBonus,
                       [] { return CBoosterManager::GetBonusValue(BOOSTER_TYPE::PRODUCT_INCREASE); });
     lumar::Weak<PlayerObject> player(&user);

@@ -49,6 +49,7 @@
 #include "game/services/GlobalExceptionHandler.h"
 #include "game/services/ServiceControllers.h"
 #include "game/tables/CTableManager.h"
+#include "game/ui/menus/CSkillEffect.h"
 #include "game/ui/CUIManager.h"
 #include "game/ui/hud/HudHooks.h"
 #include "game/userdata/CPlayTimeManager.h"
@@ -72,6 +73,7 @@ void FillUiHooks()
     RegisterLumaroFlockComponents();
     // The fish list tab's and the fish popups' components.
     RegisterFishScreenComponents();
+    RegisterSkillEffectComponents();
     CEffectManager::Hooks().uiRoot = []() -> lumar::Transform*
     {
         CUIManager* screens = CUIManager::Get();

@@ -43,6 +43,7 @@
 #include "game/root/HudServices.h"
 #include "game/root/ScreenServices.h"
 #include "game/root/SoundHooks.h"
+#include "game/root/SkillServices.h"
 
 namespace ExpansionMap
 {
@@ -104,6 +105,8 @@ void InstallGameServices()
     InstallBoostServices();
     // Artifacts
     InstallArtifactServices();
+    // Skills
+    InstallSkillServices();
 }
 
 std::vector<std::string_view> MissingGameServices()
@@ -126,6 +129,8 @@ std::vector<std::string_view> MissingGameServices()
     CollectMissing<IBoosterScreens, IMidasTapScreens, IWeatherEffects>(missing);
     // Artifacts
     CollectMissing<Artifact::IArtifactViews, IArtifactPopups>(missing);
+    // Skills
+    CollectMissing<ISkillServices, ISkillScreens>(missing);
     return missing;
 }
 

@@ -59,6 +59,10 @@ namespace ExpansionMap
 // | IArtifactViews | game/progression/IArtifactViews.h | ArtifactViewsService (ArtifactServices.cpp) |
 // | IArtifactPopups | game/ui/menus/IArtifactPopups.h | ArtifactPopupsService (ArtifactServices.cpp) |
 // | IArtifactBonuses | game/fish | ArtifactBonusesService (ArtifactServices.cpp) |
+//
+// Skills
+// | ISkillServices | game/progression/ISkillServices.h | SkillServices (SkillServices.h) |
+// | ISkillScreens | game/ui/menus/ISkillScreens.h | SkillScreensService (SkillServices.h) |
 
 // Installs every implementation (RegisterGameScenes calls it). Safe to call again.
 void InstallGameServices();

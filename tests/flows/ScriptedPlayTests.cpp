@@ -27,6 +27,7 @@
 #include "game/tables/RefCoral.h"
 #include "game/progression/CCoralManager.h"
 #include "game/progression/CStoneManager.h"
+#include "game/ui/CPopupItemGet.h"
 #include "game/ui/CUIManager.h"
 #include "game/screens/fish/CMainFishView.h"
 #include "game/ui/UIRoot.h"
@@ -52,7 +53,10 @@
 #include "engine/ui/Selectable.h"
 #include "game/ui/hud/CStoneVitalityPool.h"
 #include "game/ui/hud/CMainNextFishNotiSlot.h"
+#include "game/ui/menus/CMainMenuSkillButton.h"
+#include "game/ui/menus/CMainMenuSkillCell.h"
 #include "game/ui/menus/CMainMenuStone.h"
+#include "game/ui/menus/CSkillEffect.h"
 #include "game/ui/menus/MainMenuTabs.h"
 #include "engine/ui/Localization.h"
 #include "engine/ui/Text.h"
@@ -205,6 +209,24 @@ protected:
             quiet = closed ? 0 : quiet + 1;
         }
         driver.Step(30);
+    }
+
+    // The fish announcements and the item-get announcements (unlocked skills and artifacts) the play
+    // brought up, closed one after another as a player reads each; the item-get ones closed.
+    int CloseAnnouncements()
+    {
+        int items = 0;
+        for (int round = 0; round < 12; ++round)
+        {
+            CloseFishAnnouncements();
+            if (!CUIManager::Instance().IsShowing(UI_STATE::POPUP_ITEMGET))
+                break;
+            CUIManager::Instance().get_component<CPopupItemGet>()->Exit();
+            ++items;
+            driver.Step(30);
+        }
+        EXPECT_FALSE(CUIManager::Instance().IsShowing(UI_STATE::POPUP_ITEMGET));
+        return items;
     }
 
     // A new device and a new server (its own store file), the clocks at the script's start.
@@ -510,11 +532,9 @@ TEST_F(ScriptedPlayTests, AfterTheFirstEvolutionTheMenuOpensAndBuysAgain)
     driver.Step(60);          // the bar's slide
     CloseFishAnnouncements(); // the fish the evolution unlocked
     ASSERT_FALSE(CUIManager::Instance().ignoreInput);
-    // The level-up passed the first artifact's unlock level: the player closes its announcement.
-    ASSERT_TRUE(CUIManager::Instance().IsShowing(UI_STATE::POPUP_ITEMGET));
-    click("UI_Popup/Popup_ItemGet/Btn_Set/Btn_OneBtn");
-    ASSERT_FALSE(CUIManager::Instance().IsShowing(UI_STATE::POPUP_ITEMGET));
-    CloseFishAnnouncements(); // the fish popups queued behind it
+    // The level-up passed the unlock levels of the first artifact and of the skills: the player
+    // closes their announcements, and the fish the evolution unlocked.
+    EXPECT_GE(CloseAnnouncements(), 1);
 
     // The evolution's stone level unlocked a fish: its announcement ends on the fish menu at that fish.
     ASSERT_TRUE(CMainDefault::IsMenuOpen()) << "the unlock announcement opens the fish menu";
@@ -791,12 +811,7 @@ TEST_F(ScriptedPlayPicture, TheMenuSaysComingSoonAndTheBarReturnsAfterTheEvoluti
     script.length = 8.0f;
     script.steps.push_back({0.0f, PlayAction::StoneLevelUp, row->evolution_level_1 - 1, 0});
     play->Run(script);
-    CloseFishAnnouncements(); // the fish the evolution unlocked
-    // The level-up passed the first artifact's unlock level: its announcement, then the fish popups
-    // queued behind it.
-    if (CUIManager::Instance().IsShowing(UI_STATE::POPUP_ITEMGET))
-        flows::ClickObject(driver, ui.Find("UI_Popup/Popup_ItemGet/Btn_Set/Btn_OneBtn")->gameObject());
-    CloseFishAnnouncements();
+    CloseAnnouncements(); // the fish, skills and artifact the evolution unlocked
     driver.Step(60);
     Shot("after_evolution.png");
     // The evolution's stone level unlocked a fish, whose announcement ends on the fish menu: the
@@ -1016,6 +1031,67 @@ TEST_F(ScriptedPlayPicture, ACoralLevelUpShowsTheNewTotalAndLevelAtOnce)
     Shot("menu_coral_levelup.png");
 }
 
+// The stone tab with the income skill running: its button's gauge is drawn, the other skills show
+// their states, and the skill cells follow the stone cell.
+TEST_F(ScriptedPlayPicture, TheStoneTabShowsARunningSkillsGaugeAndTheSkillCells)
+{
+    NewWorld("stone-tab-skill");
+    ASSERT_EQ(play->StartGame(), "");
+    CGameManager::Instance().owner()->HandleMessage(GAME_MESSAGE::SKILL_UNLOCK_ACTION,
+                                                    MakeGameMessageArgs(30, false));
+    driver.Step(60); // the bar's slide in
+    flows::ClickObject(
+        driver,
+        UIRoot::Get()->transform().Find("Main_Default/Bottom_Menu/Bottom_Menu/Btn_Menu")->gameObject());
+    driver.Step(30);
+    ASSERT_TRUE(CMainDefault::IsMenuOpen());
+    CMainMenuStone* tab = MainMenuTabs::Stone();
+    ASSERT_NE(tab, nullptr);
+    CMainMenuSkillButton& bloom = *tab->cell_skill_buttons.at(1);
+    flows::ClickObject(driver, bloom.button->gameObject());
+    ASSERT_TRUE(flows::StepUntil(driver, [] { return !CApiManager::Instance().IsBusy(); }));
+    driver.Step(30);
+    ASSERT_EQ(bloom.state, CMainMenuSkillButton::STATE_BUTTON::DURATION) << "started from the button";
+    const lumar::render::Image full = Shot("stone_tab_skill.png");
+    bloom.obj_gauge->SetActive(false);
+    EXPECT_GT(Differing(full, Shot("stone_tab_skill_without_gauge.png")), 40) << "the running gauge is drawn";
+    bloom.obj_gauge->SetActive(true);
+    ASSERT_FALSE(tab->cell_skills.empty());
+    const lumar::ui::Rect stoneCell = lumar::ui::EnsureRect(tab->cell_stone->gameObject()).CanvasRect();
+    const lumar::ui::Rect firstSkill = lumar::ui::EnsureRect(tab->cell_skills[0]->gameObject()).CanvasRect();
+    EXPECT_LT(firstSkill.max.y, stoneCell.min.y + 1.0f) << "the skill cells stack under the stone cell";
+}
+
+// The whale of the payout skill breaches by the stone and its payout's amount shows on the screen; the
+// auto-tap and bloom effects show while those skills run.
+TEST_F(ScriptedPlayPicture, TheSkillsEffectsAreDrawnWhileTheyRun)
+{
+    NewWorld("skill-effects");
+    ASSERT_EQ(play->StartGame(), "");
+    CUser& player = *CGameManager::Instance().owner();
+    player.HandleMessage(GAME_MESSAGE::SKILL_UNLOCK_ACTION, MakeGameMessageArgs(60, false));
+    driver.Step(60);
+    const lumar::render::Image before = Shot("skills_none.png");
+    player.HandleMessage(GAME_MESSAGE::ACTIVATE_SKILL, MakeGameMessageArgs(3));
+    driver.Step(30); // 1.5 s: the whale is up
+    EXPECT_GT(Differing(before, Shot("skill_whale.png")), 2000) << "the whale is drawn";
+    driver.Step(50); // past the payout
+    CSkillEffect_102002* whale = lumar::GameObject::FindObjectOfType<CSkillEffect_102002>();
+    ASSERT_NE(whale, nullptr);
+    ASSERT_NE(whale->vitality_effect.get(), nullptr);
+    EXPECT_TRUE(whale->vitality_effect->gameObject().activeInHierarchy()) << "the payout's amount shows";
+    Shot("skill_whale_payout.png");
+    driver.Step(260); // the whale has gone
+    player.HandleMessage(GAME_MESSAGE::ACTIVATE_SKILL, MakeGameMessageArgs(1));
+    player.HandleMessage(GAME_MESSAGE::ACTIVATE_SKILL, MakeGameMessageArgs(2));
+    driver.Step(40);
+    const lumar::render::Image running = Shot("skill_autotap_bloom.png");
+    for (CSkillEffect* effect : lumar::GameObject::FindObjectsOfType<CSkillEffect>())
+        effect->obj_root->SetActive(false);
+    EXPECT_GT(Differing(running, Shot("skill_autotap_bloom_hidden.png")), 500)
+        << "sparks and petals are drawn";
+}
+
 // A few minutes of a first play in the window: the HUD shows a growing total and a non-zero income
 // per second, and at least two bought corals are drawn in the tank.
 TEST_F(ScriptedPlayPicture, TheFirstMinutesShowTheHudWithIncomeAndTheBoughtCorals)
@@ -1041,7 +1117,7 @@ TEST_F(ScriptedPlayPicture, TheFirstMinutesShowTheHudWithIncomeAndTheBoughtCoral
     }
     play->Run(script); // the last buy 40 s before the end: the camera is back at the stone
     ASSERT_GE(Records().corals.size(), 2u) << "the script bought fewer than two corals";
-    CloseFishAnnouncements(); // the fish the play unlocked
+    CloseAnnouncements(); // the fish, skills and artifacts the play unlocked
 
     const lumar::render::Image full = Shot("play_first_minutes.png");
     CMainUI* hud = CUIManager::Instance().get_component<CMainUI>();

@@ -137,16 +137,16 @@ def coral_tab():
 
 
 def stone_tab():
-    skills = node("Cell_SkillButtons", [rect("HorStretchTop", (0, 0), (0, 0), (0.5, 1))], [
-        node("Title_BG", [rect("HorStretchTop", (0, 0))], [node("Text_Title", [rect("StretchAll", (0, 0)), text("", 30)])]),
-        node("Skill_Set", [rect("HorStretchTop", (0, 0))],
-             [node(f"Skill_{i:02d}", [rect("MiddleLeft", (0, 0))]) for i in range(4)]),
-    ], active=False)
+    # The skill block (tools/uigen/skill_cells.py) leads; the cells the tab makes stack under it.
+    from skill_cells import skill_buttons
+    content = node("Content_Stone", [rect("HorStretchTop", (0, CELL_HEIGHT + 16), (0, -8), (0.5, 1)),
+                                     {"type": "VerticalLayoutGroup", "childControlWidth": True,
+                                      "childForceExpandWidth": True, "padding": [0, 0, 0, 16]},
+                                     {"type": "ContentSizeFitter", "verticalFit": "PreferredSize"}],
+                   [skill_buttons()])
     return node("Content_Stone", [rect("StretchAll", (0, 0)), {"type": "ScrollRect", "viewport": "Viewport",
                                                                "content": "Viewport/Content_Stone"}], [
-        node("Viewport", [rect("StretchAll", (0, 0)), {"type": "RectMask"}], [
-            node("Content_Stone", [rect("HorStretchTop", (0, CELL_HEIGHT + 16), (0, -8), (0.5, 1))], [skills]),
-        ]),
+        node("Viewport", [rect("StretchAll", (0, 0)), {"type": "RectMask"}], [content]),
     ])
 
 

@@ -67,6 +67,7 @@ void CMainMenuStone::Awake()
         }
     else
         lumar::Log::Warning("stone tab: no cell template {}", CMainMenuBoosterCell::kTemplate);
+    BuildSkills();
     LayoutCells();
     // The artifact cells close the list.
     gameObject().AddComponent<Artifact::CArtifactCellGenerator>().Initialize();

@@ -20,25 +20,45 @@ namespace ExpansionMap
 class RefStone;
 class CMainMenuStoneCell;
 class CMainMenuBoosterCell;
+class CMainMenuSkillCell;
+class CMainMenuSkillButton;
+class CMainMenuSkillRefreshButton;
+class Skill;
+class SkillRecharge;
 
 // The stone tab: builds its cells once under "Viewport/Content_Stone" and routes the progress views'
-// refresh calls to them. Only the stone cell is built here; the skill, booster, ad and artifact cells
-// join the same content when they exist.
+// refresh calls to them. The stone cell and the skills (cells, buttons, recharge button) are built
+// here; the booster, ad and artifact cells join the same content when they exist.
 class CMainMenuStone : public CExpansionBehaviour
 {
 public:
     static constexpr const char* kStoneCellTemplate = "UI/prefabs/scrollcell/Cell_Stone";
     static constexpr float kCellSpacing = 8.0f;
 
+    static constexpr const char* kSkillButtonsPath = "Viewport/Content_Stone/Cell_SkillButtons";
+
     void Awake() override;
     void OnRefresh_Stone();
     // The booster cell of that booster idx.
     void OnRefresh_Booster(int idx);
 
+    // The skills: one cell per skill row, the buttons of the first three rows, the recharge button.
+    void BuildSkills();
+    void OnRefresh_SkillState();
+    void OnRefresh_Skill(int idx);
+    void OnRefresh_SkillButton(int idx);
+    void OnUpdate_Skill_Duration(const Skill& skill);
+    void OnUpdate_Skill_Cooldown(const Skill& skill);
+    void OnUpdate_SkillRecharge();
+    void OnUpdate_SkillRecharge_Cooldown(const SkillRecharge& skillRecharge);
+
     lumar::ui::ScrollRect* scroll = nullptr;
     lumar::Transform* transform_root_cell = nullptr;
     lumar::ui::RectTransform* transform_viewport = nullptr;
     CMainMenuStoneCell* cell_stone = nullptr;
+    std::vector<CMainMenuSkillCell*> cell_skills;
+    std::vector<CMainMenuSkillButton*> cell_skill_buttons;
+    CMainMenuSkillRefreshButton* cell_skillRecharge_button = nullptr;
     // One per booster row shown in the shop, under the stone cell.
     std::vector<CMainMenuBoosterCell*> cells_booster;
 

@@ -71,7 +71,10 @@ void CStoneView::OnStoneLevelupResult()
     Hud().RefreshVitalityTap();
     Hud().EffectVitalityTap();
     if (CMainMenuStone* tab = MainMenuTabs::Stone())
+    {
         tab->OnRefresh_Stone();
+        tab->OnRefresh_SkillState();
+    }
 }
 
 void CStoneView::OnStoneBonusUpResult(const BigInteger& bonus)

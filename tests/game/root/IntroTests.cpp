@@ -36,6 +36,7 @@
 #include "game/userdata/CUser.h"
 #include "tests/game/fish/FishFakes.h"
 #include "tests/game/progression/BoostFakes.h"
+#include "tests/game/progression/SkillFakes.h"
 #include "tests/game/ui/UiFakes.h"
 #include "tests/game/userdata/UserDataFixture.h"
 
@@ -67,6 +68,7 @@ protected:
     FishTest::FishFakes fishFakes;
     ProgressionTest::BoostServiceFakes boostFakes;
     testing::UiFakes uiFakes;
+    ProgressionTest::SkillFakes skillFakes;
 
     void SetUp() override
     {
