@@ -1085,6 +1085,17 @@ TEST_F(ScriptedPlayPicture, TheSkillsEffectsAreDrawnWhileTheyRun)
     player.HandleMessage(GAME_MESSAGE::ACTIVATE_SKILL, MakeGameMessageArgs(1));
     player.HandleMessage(GAME_MESSAGE::ACTIVATE_SKILL, MakeGameMessageArgs(2));
     driver.Step(40);
+    // Using Tide Hands unlocked a fish: its announcement ends on the fish menu, which the player closes.
+    CloseAnnouncements();
+    if (CMainDefault::IsMenuOpen())
+    {
+        flows::ClickObject(driver,
+                           UIRoot::Get()
+                               ->transform()
+                               .Find("UI_Main/Main_Container/Container/Bottom_Menu/Bottom_Main/Btn_Close")
+                               ->gameObject());
+        driver.Step(60);
+    }
     const lumar::render::Image running = Shot("skill_autotap_bloom.png");
     for (CSkillEffect* effect : lumar::GameObject::FindObjectsOfType<CSkillEffect>())
         effect->obj_root->SetActive(false);
