@@ -29,7 +29,62 @@ Canvas* RectTransform::canvas() const
     return gameObject().GetComponentInParent<Canvas>(true);
 }
 
+namespace
+{
+std::uint32_t memoPass = 0;
+std::uint32_t memoCounter = 0;
+int memoDepth = 0;
+constexpr std::uint8_t kHaveRect = 1;
+constexpr std::uint8_t kHavePivot = 2;
+constexpr std::uint8_t kHaveScale = 4;
+} // namespace
+
+RectMemoScope::RectMemoScope()
+{
+    if (memoDepth++ == 0)
+    {
+        if (++memoCounter == 0)
+            ++memoCounter; // 0 means no pass
+        memoPass = memoCounter;
+    }
+}
+
+RectMemoScope::~RectMemoScope()
+{
+    if (--memoDepth == 0)
+        memoPass = 0;
+}
+
+std::uint32_t RectMemoScope::CurrentPass()
+{
+    return memoPass;
+}
+
+RectTransform::Memo& RectTransform::MemoOfPass(std::uint32_t pass) const
+{
+    if (memo.pass != pass)
+    {
+        memo.pass = pass;
+        memo.have = 0;
+    }
+    return memo;
+}
+
 Rect RectTransform::rect() const
+{
+    const std::uint32_t pass = RectMemoScope::CurrentPass();
+    if (pass == 0)
+        return ComputeRect();
+    Memo& m = MemoOfPass(pass);
+    if ((m.have & kHaveRect) == 0)
+    {
+        m.rect = ComputeRect();
+        m.have |= kHaveRect;
+    }
+    return m.rect;
+}
+
+Rect RectTransform::ComputeRect() const
 {
     Rect parent{};
     if (const RectTransform* p = parentRect())
@@ -55,6 +110,20 @@ void RectTransform::SetSizeWithCurrentAnchors(int axis, float size)
 
 glm::vec2 RectTransform::CanvasScale() const
 {
+    const std::uint32_t pass = RectMemoScope::CurrentPass();
+    if (pass == 0)
+        return ComputeCanvasScale();
+    Memo& m = MemoOfPass(pass);
+    if ((m.have & kHaveScale) == 0)
+    {
+        m.scale = ComputeCanvasScale();
+        m.have |= kHaveScale;
+    }
+    return m.scale;
+}
+
+glm::vec2 RectTransform::ComputeCanvasScale() const
+{
     const glm::vec3 s = transform().localScale();
     glm::vec2 scale(s.x, s.y);
     if (!parentRect() && OwnCanvas() != nullptr)
@@ -65,6 +134,20 @@ glm::vec2 RectTransform::CanvasScale() const
 }
 
 glm::vec2 RectTransform::CanvasPivot() const
+{
+    const std::uint32_t pass = RectMemoScope::CurrentPass();
+    if (pass == 0)
+        return ComputeCanvasPivot();
+    Memo& m = MemoOfPass(pass);
+    if ((m.have & kHavePivot) == 0)
+    {
+        m.pivot = ComputeCanvasPivot();
+        m.have |= kHavePivot;
+    }
+    return m.pivot;
+}
+
+glm::vec2 RectTransform::ComputeCanvasPivot() const
 {
     const RectTransform* p = parentRect();
     if (!p)

@@ -6,6 +6,7 @@
 #include "engine/ui/Rect.h"
 #include "engine/ui/RectLayout.h"
 
+#include <cstdint>
 #include <glm/vec2.hpp>
 
 namespace lumar::ui
@@ -87,12 +88,42 @@ private:
 
     // Own rectangle as placed in the parent's own space.
     Rect PlacedInParent() const;
+    Rect ComputeRect() const;
+    glm::vec2 ComputeCanvasPivot() const;
+    glm::vec2 ComputeCanvasScale() const;
     // The Canvas on this object, or null.
     const Canvas* OwnCanvas() const;
 
     // The placement math walks up the parents many times per frame; these spare the type checks.
     mutable LookupCache<RectTransform> parentCache;
     mutable LookupCache<Canvas> canvasCache;
+
+    // The placement of the current RectMemoScope's pass (see there).
+    struct Memo
+    {
+        std::uint32_t pass = 0;
+        std::uint8_t have = 0;
+        Rect rect{};
+        glm::vec2 pivot{0.0f};
+        glm::vec2 scale{1.0f};
+    };
+    mutable Memo memo;
+    Memo& MemoOfPass(std::uint32_t pass) const;
+};
+
+// While one is alive (main thread), every RectTransform computes its rectangle, canvas pivot and
+// canvas scale once: for passes over a layout that does not change meanwhile, such as building the
+// draw list, where the walks up the parents would otherwise repeat for every graphic. Scopes nest.
+class RectMemoScope
+{
+public:
+    RectMemoScope();
+    ~RectMemoScope();
+    RectMemoScope(const RectMemoScope&) = delete;
+    RectMemoScope& operator=(const RectMemoScope&) = delete;
+
+    // The pass of the open scope; 0 when none is open.
+    static std::uint32_t CurrentPass();
 };
 
 // Finds or adds the RectTransform of `object`.

@@ -3,6 +3,7 @@
 #include "engine/text/FontLibrary.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/SpriteAtlas.h"
 #include "engine/ui/UiGraph.h"
 
@@ -18,6 +19,8 @@ namespace lumar::ui
 void BuildDrawList(DrawList& out)
 {
     out.Clear();
+    // Nothing moves while the list is built: each transform's placement is worked out once.
+    const RectMemoScope memo;
     for (const DrawEntry& e : CollectDrawOrder())
     {
         const float scale = e.canvas->scaleFactor();
