@@ -21,7 +21,7 @@
 #include "game/fish/IFishScreens.h"
 #include "game/fish/IFishSounds.h"
 #include "game/fish/IPhotoMode.h"
-#include "game/fish/ITutorialState.h"
+#include "game/progression/ITutorialState.h"
 #include "game/fish/IUnlockAnnouncements.h"
 #include "game/fish/ai/CFish.h"
 #include "game/tables/RefFish.h"

@@ -17,7 +17,7 @@
 #include "game/fish/IFishScreens.h"
 #include "game/fish/IFishVisibility.h"
 #include "game/fish/IGameFishView.h"
-#include "game/fish/ITutorialState.h"
+#include "game/progression/ITutorialState.h"
 #include "game/fish/ai/CAIController.h"
 #include "game/frame/OBJCreator.h"
 #include "game/progression/CStoneManager.h"

@@ -20,10 +20,10 @@
 #include "game/fish/IRewardedVideos.h"
 #include "game/fish/IServerPing.h"
 #include "game/fish/ISparkFlights.h"
-#include "game/fish/ITutorialState.h"
 #include "game/fish/IUiSprites.h"
 #include "game/fish/IUnlockAnnouncements.h"
 #include "game/fish/ai/IFishMap.h"
+#include "game/progression/ITutorialState.h"
 #include "game/root/FishCoreHooks.h"
 #include "game/root/FishManagerHooks.h"
 #include "game/root/FishSceneHooks.h"
@@ -33,6 +33,7 @@
 #include "game/root/HudServices.h"
 #include "game/root/ScreenServices.h"
 #include "game/root/SoundHooks.h"
+#include "game/root/SceneHostServices.h"
 
 namespace ExpansionMap
 {
@@ -41,6 +42,18 @@ namespace
 template <class... I> void CollectMissing(std::vector<std::string_view>& missing)
 {
     ((Service<I>::Installed() ? void() : missing.push_back(I::kServiceName)), ...);
+}
+
+// Progression, scene, play time and the API sender.
+TouchScreensService touchScreens;
+EffectParentsService effectParents;
+OrbitCameraTransformService orbitCameraTransform;
+
+void InstallProgressionAndSceneServices()
+{
+    Service<ITouchScreens>::Install(&touchScreens);
+    Service<IEffectParents>::Install(&effectParents);
+    Service<IOrbitCameraTransform>::Install(&orbitCameraTransform);
 }
 } // namespace
 
@@ -82,6 +95,8 @@ void InstallGameServices()
     Service<IHudNews>::Install(&hudNews);
     Service<IHudFish>::Install(&hudFish);
     Service<IHudShop>::Install(&hudShop);
+    // Progression, scene, play time and the API sender.
+    InstallProgressionAndSceneServices();
 }
 
 std::vector<std::string_view> MissingGameServices()
@@ -96,6 +111,8 @@ std::vector<std::string_view> MissingGameServices()
     CollectMissing<IUiSounds, IServerPopupActions, ITermsActions, IGatewayReports, IAccountSwitching,
                    IProgressHud, IMainScreens, ITutorials, IApplication, IPlayStart, IHudCamera, IHudScreens,
                    IHudNews, IHudFish, IHudShop>(missing);
+    // Progression, scene, play time and the API sender.
+    CollectMissing<ITouchScreens, IEffectParents, IOrbitCameraTransform>(missing);
     return missing;
 }
 

@@ -16,7 +16,7 @@ namespace ExpansionMap
 // | IGameFishView | game/fish | GameFishViewService (FishManagerHooks.cpp) |
 // | IFishHud | game/fish | FishHudService (FishManagerHooks.cpp) |
 // | IFishScreens | game/fish | FishScreensService (FishManagerHooks.cpp): three popups not built |
-// | ITutorialState | game/fish | TutorialStateService (FishManagerHooks.cpp) |
+// | ITutorialState | game/progression | TutorialStateService (FishManagerHooks.cpp) |
 // | ICashPayments | game/fish | CashPaymentsService (FishManagerHooks.cpp): not built, no payment |
 // | IBoosterBonuses | game/fish | BoosterBonusesService (FishManagerHooks.cpp): not built, 1 |
 // | IFishVisibility | game/fish | FishVisibilityService (FishManagerHooks.cpp) |
@@ -46,6 +46,10 @@ namespace ExpansionMap
 // | IHudNews | game/ui/hud/IHudNews.h | HudNewsService (HudServices.h) |
 // | IHudFish | game/ui/hud/IHudFish.h | HudFishService (HudServices.h) |
 // | IHudShop | game/ui/hud/IHudShop.h | HudShopService (HudServices.h) |
+// Progression, scene, play time and the API sender (implementers in root/SceneHostServices.h):
+// | ITouchScreens | scene/ITouchScreens.h | TouchScreensService |
+// | IEffectParents | scene/IEffectParents.h | EffectParentsService |
+// | IOrbitCameraTransform | scene/IOrbitCameraTransform.h | OrbitCameraTransformService |
 
 // Installs every implementation (RegisterGameScenes calls it). Safe to call again.
 void InstallGameServices();

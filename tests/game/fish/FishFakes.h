@@ -22,7 +22,7 @@
 #include "game/fish/IRewardedVideos.h"
 #include "game/fish/IServerPing.h"
 #include "game/fish/ISparkFlights.h"
-#include "game/fish/ITutorialState.h"
+#include "game/progression/ITutorialState.h"
 #include "game/fish/IUnlockAnnouncements.h"
 #include "game/fish/IUiSprites.h"
 #include "game/frame/OBJCreator.h"

@@ -18,6 +18,7 @@
 #include "game/userdata/CVitalityManager.h"
 #include "tests/game/fish/FishFakes.h"
 #include "tests/game/userdata/UserDataFixture.h"
+#include "tests/game/scene/SceneFakes.h"
 
 namespace ExpansionMap::UserDataTest
 {
@@ -27,6 +28,8 @@ namespace
 class CompositionRootTests : public RecordTest
 {
 protected:
+    QuietSceneServices sceneServices;
+
     CUser& MakeUser()
     {
         CUser& user = lumar::GameObject::Create("user")->AddComponent<CUser>();

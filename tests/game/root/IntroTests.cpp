@@ -37,6 +37,7 @@
 #include "tests/game/fish/FishFakes.h"
 #include "tests/game/ui/UiFakes.h"
 #include "tests/game/userdata/UserDataFixture.h"
+#include "tests/game/scene/SceneFakes.h"
 
 namespace ExpansionMap::UserDataTest
 {
@@ -65,6 +66,7 @@ class IntroTest : public RecordTest
 protected:
     FishTest::FishFakes fishFakes;
     testing::UiFakes uiFakes;
+    QuietSceneServices sceneServices;
 
     void SetUp() override
     {
