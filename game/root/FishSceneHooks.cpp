@@ -190,12 +190,6 @@ void InstallFishSceneServices()
 
 void FillFishSceneHooks()
 {
-    // The camera names the row of the fish whose body a tap focused.
-    CCameraManager::Hooks().fishRowOf = [](lumar::GameObject& object) -> const RefFish*
-    {
-        const CFish* fish = object.GetComponentInParent<CFish>();
-        return fish != nullptr ? fish->refFish() : nullptr;
-    };
     FillCreationHooks();
 }
 

@@ -16,7 +16,6 @@
 #include "game/progression/UnlockActionSender.h"
 #include "game/root/GameServices.h"
 #include "game/root/standin/SceneServices.h"
-#include "game/scene/CCameraManager.h"
 #include "game/ui/CAtlasManager.h"
 
 namespace ExpansionMap
@@ -92,9 +91,7 @@ void InstallFishUnlockServices()
 
 void FillFishUnlockHooks()
 {
-    // Unlock announcements wait while the camera flies to a target or the stone evolves.
-    CCameraManager::Hooks().disableFishPopup = &CFishUnlockManager::DisableFishPopup;
-    CCameraManager::Hooks().enableFishPopup = &CFishUnlockManager::EnableFishPopup;
+    // Unlock announcements wait while the stone evolves.
     CStoneManager::Hooks().disableFishPopup = &CFishUnlockManager::DisableFishPopup;
     CStoneManager::Hooks().enableFishPopup = &CFishUnlockManager::EnableFishPopup;
 

@@ -50,6 +50,10 @@ namespace ExpansionMap
 // | ITouchScreens | scene/ITouchScreens.h | TouchScreensService |
 // | IEffectParents | scene/IEffectParents.h | EffectParentsService |
 // | IOrbitCameraTransform | scene/IOrbitCameraTransform.h | OrbitCameraTransformService |
+// | IFishUnlockPopups | progression/IFishUnlockPopups.h | FishUnlockPopupsService |
+// | ICameraScreens | scene/ICameraScreens.h | CameraScreensService (root/CameraRig.h) |
+// | ICameraSurroundings | scene/ICameraSurroundings.h | CameraSurroundingsService (root/CameraRig.h) |
+// | ICameraTargets | scene/ICameraTargets.h | CameraTargetsService (root/CameraRig.h) |
 
 // Installs every implementation (RegisterGameScenes calls it). Safe to call again.
 void InstallGameServices();

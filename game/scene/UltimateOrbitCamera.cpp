@@ -12,9 +12,13 @@
 #include "engine/core/Transform.h"
 #include "engine/physics/Physics.h"
 #include "engine/platform/Screen.h"
+#include "game/base/Service.h"
 #include "game/frame/GAME_MESSAGE.h"
 #include "game/frame/GameMessageArgs.h"
+#include "game/progression/ITutorialState.h"
 #include "game/scene/CCameraManager.h"
+#include "game/scene/ICameraScreens.h"
+#include "game/scene/ICameraSurroundings.h"
 #include "game/userdata/CUser.h"
 
 namespace ExpansionMap
@@ -64,25 +68,16 @@ bool IsCollisionTag(const lumar::GameObject& object)
     return object.CompareTag("Ground") || object.CompareTag("SanhoStone");
 }
 
-bool HookTrue(const std::function<bool()>& hook)
-{
-    return hook && hook();
-}
-
 // The UI has a selected element other than the back button of the photo popup.
 bool UISelectionBlocks()
 {
-    const auto& hook = UltimateOrbitCamera::Hooks().selectedUIName;
-    if (!hook)
-        return false;
-    const std::string name = hook();
+    const std::string name = Service<ICameraScreens>::Get().SelectedUIName();
     return !name.empty() && name != kExitBackButton;
 }
 
 bool PointerOverUI(int pointerId)
 {
-    const auto& hook = UltimateOrbitCamera::Hooks().isPointerOverUI;
-    return hook && hook(pointerId);
+    return Service<ICameraScreens>::Get().IsPointerOverUI(pointerId);
 }
 } // namespace
 
@@ -103,12 +98,6 @@ const char* CameraModeName(UltimateOrbitCamera::CAMERA_MODE mode)
         return "ROTATING_90_DEGREE";
     }
     return "?";
-}
-
-UltimateOrbitCameraHooks& UltimateOrbitCamera::Hooks()
-{
-    static UltimateOrbitCameraHooks hooks;
-    return hooks;
 }
 
 void UltimateOrbitCamera::SetCameraMode(CAMERA_MODE value)
@@ -207,7 +196,7 @@ void UltimateOrbitCamera::LateUpdate()
 
 void UltimateOrbitCamera::OrbitStep()
 {
-    if (isTouchEnable_ && !HookTrue(Hooks().isForcedTutorialPlaying))
+    if (isTouchEnable_ && !Service<ITutorialState>::Get().IsForcedTutorialPlaying())
     {
         UpdateLimitFlags();
         UpdateHoldTime();
@@ -529,18 +518,17 @@ void UltimateOrbitCamera::ReportHeight()
     camHeightRatio = h >= ENV_HEIGHT_ZERO
                          ? std::clamp(h, ENV_HEIGHT_ZERO, ENV_HEIGHT_TOP_MAX) / ENV_HEIGHT_TOP_MAX
                          : std::clamp(h, -ENV_HEIGHT_BOTTOM_MAX, ENV_HEIGHT_ZERO) / ENV_HEIGHT_BOTTOM_MAX;
-    if (const auto& sink = Hooks().environmentHeight)
-        sink(camHeightRatio);
+    Service<ICameraSurroundings>::Get().EnvironmentHeight(camHeightRatio);
 }
 
 void UltimateOrbitCamera::UpdateShadow()
 {
-    const auto& follow = Hooks().shadowFollow;
     CCameraManager* cameras = CCameraManager::KeptInstance();
     const lumar::Transform* shadowTarget = cameras != nullptr ? cameras->shadowCameraTarget() : nullptr;
-    if (!follow || shadowTarget == nullptr)
+    if (shadowTarget == nullptr)
         return;
-    follow(*shadowTarget, glm::distance(transform().position(), shadowTarget->position()));
+    Service<ICameraSurroundings>::Get().ShadowFollow(
+        *shadowTarget, glm::distance(transform().position(), shadowTarget->position()));
 }
 
 namespace

@@ -10,7 +10,7 @@
 #include "game/progression/CStoneManager.h"
 #include "game/root/FishUnlockHooks.h"
 #include "game/root/GameServices.h"
-#include "game/scene/CCameraManager.h"
+#include "game/root/SceneHostServices.h"
 
 namespace ExpansionMap
 {
@@ -21,6 +21,7 @@ TEST(FishUnlockHooks, EverySceneThatHoldsAnnouncementsBackHoldsAndReleasesThem)
 {
     InstallGameServices();
     FillFishUnlockHooks();
+    FishUnlockPopupsService popups;
     struct Case
     {
         const char* name;
@@ -30,7 +31,7 @@ TEST(FishUnlockHooks, EverySceneThatHoldsAnnouncementsBackHoldsAndReleasesThem)
     const Case cases[] = {
         {"creation scene", [] { Service<IUnlockAnnouncements>::Get().DisableFishPopup(); },
          [] { Service<IUnlockAnnouncements>::Get().EnableFishPopup(); }},
-        {"camera flight", CCameraManager::Hooks().disableFishPopup, CCameraManager::Hooks().enableFishPopup},
+        {"camera flight", [&popups] { popups.DisableFishPopup(); }, [&popups] { popups.EnableFishPopup(); }},
         {"stone evolution", CStoneManager::Hooks().disableFishPopup, CStoneManager::Hooks().enableFishPopup},
     };
     for (const Case& c : cases)

@@ -1,10 +1,15 @@
 #pragma once
 
 #include <functional>
+#include <string>
 
 #include "game/base/Service.h"
 
+#include "game/progression/IFishUnlockPopups.h"
 #include "game/progression/ITutorialState.h"
+#include "game/scene/ICameraScreens.h"
+#include "game/scene/ICameraSurroundings.h"
+#include "game/scene/ICameraTargets.h"
 #include "game/scene/IEffectParents.h"
 #include "game/scene/IOrbitCameraTransform.h"
 #include "game/scene/ITouchScreens.h"
@@ -49,6 +54,64 @@ struct FakeTutorialState final : ITutorialState
     bool IsForcedTutorialPlaying() override { return isForcedTutorialPlaying && isForcedTutorialPlaying(); }
 };
 
+struct FakeCameraScreens final : ICameraScreens
+{
+    std::function<bool(int pointerId)> isPointerOverUI;
+    std::function<std::string()> selectedUIName;
+    std::function<bool()> isMenuOpen;
+
+    bool IsPointerOverUI(int pointerId) override { return isPointerOverUI && isPointerOverUI(pointerId); }
+    std::string SelectedUIName() override { return selectedUIName ? selectedUIName() : std::string(); }
+    bool IsMenuOpen() override { return isMenuOpen && isMenuOpen(); }
+};
+
+struct FakeCameraSurroundings final : ICameraSurroundings
+{
+    std::function<void(float ratio)> environmentHeight;
+    std::function<void(const lumar::Transform& target, float distance)> shadowFollow;
+    std::function<void(lumar::Transform& orbitCamera)> setOrbitCameraTransform;
+
+    void EnvironmentHeight(float ratio) override
+    {
+        if (environmentHeight)
+            environmentHeight(ratio);
+    }
+    void ShadowFollow(const lumar::Transform& target, float distance) override
+    {
+        if (shadowFollow)
+            shadowFollow(target, distance);
+    }
+    void SetOrbitCameraTransform(lumar::Transform& orbitCamera) override
+    {
+        if (setOrbitCameraTransform)
+            setOrbitCameraTransform(orbitCamera);
+    }
+};
+
+struct FakeCameraTargets final : ICameraTargets
+{
+    std::function<lumar::Transform*()> stoneCameraTarget;
+    std::function<const RefFish*(lumar::GameObject& object)> fishRowOf;
+
+    lumar::Transform* StoneCameraTarget() override
+    {
+        return stoneCameraTarget ? stoneCameraTarget() : nullptr;
+    }
+    const RefFish* FishRowOf(lumar::GameObject& object) override
+    {
+        return fishRowOf ? fishRowOf(object) : nullptr;
+    }
+};
+
+struct FakeFishUnlockPopups final : IFishUnlockPopups
+{
+    int disabled = 0;
+    int enabled = 0;
+
+    void DisableFishPopup() override { ++disabled; }
+    void EnableFishPopup() override { ++enabled; }
+};
+
 // Every fake above doing nothing, installed for the bundle's lifetime: for tests of the floors above
 // that make scene objects without asking anything of them.
 struct QuietSceneServices
@@ -57,8 +120,14 @@ struct QuietSceneServices
     FakeEffectParents effectParents;
     FakeOrbitCameraTransform orbitCamera;
     FakeTutorialState tutorialState;
-    ScopedServices<ITouchScreens, IEffectParents, IOrbitCameraTransform, ITutorialState> guard{
-        touchScreens, effectParents, orbitCamera, tutorialState};
+    FakeCameraScreens cameraScreens;
+    FakeCameraSurroundings cameraSurroundings;
+    FakeCameraTargets cameraTargets;
+    FakeFishUnlockPopups fishUnlockPopups;
+    ScopedServices<ITouchScreens, IEffectParents, IOrbitCameraTransform, ITutorialState, ICameraScreens,
+                   ICameraSurroundings, ICameraTargets, IFishUnlockPopups>
+        guard{touchScreens,  effectParents,      orbitCamera,   tutorialState,
+              cameraScreens, cameraSurroundings, cameraTargets, fishUnlockPopups};
 };
 
 } // namespace ExpansionMap
