@@ -61,42 +61,52 @@ UltimateOrbitCamera* Camera()
 
 } // namespace
 
+// The coral set is being made: the coral view finds the coral root as well.
+lumar::Transform* CoralSetViewsService::FindCoralRoot()
+{
+    CGameManager* root = CGameManager::KeptInstance();
+    if (root != nullptr && root->coralView != nullptr && root->mapManager != nullptr &&
+        root->mapManager->mapRoot() != nullptr)
+        root->coralView->Initialize(&root->mapManager->mapRoot()->transform());
+    return MapChild(kCoralRootPath);
+}
+
+// A purchase: the coral tab, the HUD's income and the fish count.
+void CoralSetViewsService::OnCoralCreateResult()
+{
+    CGameManager* root = CGameManager::KeptInstance();
+    if (root != nullptr && root->coralView != nullptr)
+        root->coralView->OnCoralCreateResult();
+}
+
+void CoralCameraFlightService::SaveTouchEnable()
+{
+    CCameraManager::Instance().SaveTouchEnable();
+}
+
+void CoralCameraFlightService::SetCameraFocus(lumar::Transform& target, const CoralCameraFocus& focus)
+{
+    CCameraManager::Instance().SetCameraFocus(
+        &target, false, focus.targetDistance, focus.nearClipPlane, CCameraManager::PLAY_MODE::ALWAYS,
+        UltimateOrbitCamera::CAMERA_MODE::ORBIT_ANIMATION, focus.zoomSpeed, focus.zoomFactor,
+        focus.targetOffset.x, focus.targetOffset.y, focus.targetOffset.z, focus.maxDistance,
+        focus.farClipPlane, focus.rotation.x, focus.rotation.y, focus.rotation.z, focus.fieldOfView,
+        focus.angle);
+}
+
+void CoralCameraFlightService::FocusStoneView()
+{
+    CCameraManager::Instance().SetCameraFocusToViewProperty(CCameraViewProperty::VIEW_TARGET::STONE,
+                                                            UltimateOrbitCamera::CAMERA_MODE::ORBIT_CUSTOM);
+}
+
+void CoralCameraFlightService::LoadTouchEnable()
+{
+    CCameraManager::Instance().LoadTouchEnable();
+}
+
 void FillCoralAndStoneHooks()
 {
-    CCoralDyeManagerHooks& corals = CCoralDyeManager::Hooks();
-    // The coral set is being made: the coral view finds the coral root as well.
-    corals.findCoralRoot = []
-    {
-        CGameManager* root = CGameManager::KeptInstance();
-        if (root != nullptr && root->coralView != nullptr && root->mapManager != nullptr &&
-            root->mapManager->mapRoot() != nullptr)
-            root->coralView->Initialize(&root->mapManager->mapRoot()->transform());
-        return MapChild(kCoralRootPath);
-    };
-    // A purchase: the coral tab, the HUD's income and the fish count.
-    corals.onCoralCreateResult = []
-    {
-        CGameManager* root = CGameManager::KeptInstance();
-        if (root != nullptr && root->coralView != nullptr)
-            root->coralView->OnCoralCreateResult();
-    };
-    corals.saveTouchEnable = [] { CCameraManager::Instance().SaveTouchEnable(); };
-    corals.setCameraFocus = [](lumar::Transform& target, const CoralCameraFocus& focus)
-    {
-        CCameraManager::Instance().SetCameraFocus(
-            &target, false, focus.targetDistance, focus.nearClipPlane, CCameraManager::PLAY_MODE::ALWAYS,
-            UltimateOrbitCamera::CAMERA_MODE::ORBIT_ANIMATION, focus.zoomSpeed, focus.zoomFactor,
-            focus.targetOffset.x, focus.targetOffset.y, focus.targetOffset.z, focus.maxDistance,
-            focus.farClipPlane, focus.rotation.x, focus.rotation.y, focus.rotation.z, focus.fieldOfView,
-            focus.angle);
-    };
-    corals.focusStoneView = []
-    {
-        CCameraManager::Instance().SetCameraFocusToViewProperty(
-            CCameraViewProperty::VIEW_TARGET::STONE, UltimateOrbitCamera::CAMERA_MODE::ORBIT_CUSTOM);
-    };
-    corals.loadTouchEnable = [] { CCameraManager::Instance().LoadTouchEnable(); };
-
     CStoneManagerHooks& stone = CStoneManager::Hooks();
     // The stone view finds the map's stone root and its camera target; then the stone object.
     stone.createStone = [](Stone& stoneData)

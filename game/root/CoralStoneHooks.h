@@ -6,6 +6,8 @@
 
 #include "game/base/BigInteger.h"
 #include "game/ui/menus/IProgressHud.h"
+#include "game/progression/ICoralCameraFlight.h"
+#include "game/progression/ICoralSetViews.h"
 
 namespace ExpansionMap
 {
@@ -31,6 +33,24 @@ public:
     void ShowToast(const std::string& text, const std::string& icon) override;
     void ShowTapLabel(const std::string& amount, const glm::vec3& world, float scaleX, float scaleY) override;
     bool IsPhotoPopupOpen() override;
+};
+
+// The coral view on the map's coral root.
+class CoralSetViewsService final : public ICoralSetViews
+{
+public:
+    lumar::Transform* FindCoralRoot() override;
+    void OnCoralCreateResult() override;
+};
+
+// The camera manager flies to a coral piece and back to the stone view.
+class CoralCameraFlightService final : public ICoralCameraFlight
+{
+public:
+    void SaveTouchEnable() override;
+    void SetCameraFocus(lumar::Transform& target, const CoralCameraFocus& focus) override;
+    void FocusStoneView() override;
+    void LoadTouchEnable() override;
 };
 
 } // namespace ExpansionMap

@@ -30,7 +30,6 @@
 #include "game/ui/hud/CMainNextFishNotiSlot.h"
 #include "game/ui/hud/CMainUI.h"
 #include "game/ui/hud/IHudScreens.h"
-#include "game/userdata/CPlayTimeManager.h"
 #include "game/userdata/CUser.h"
 
 namespace ExpansionMap
@@ -59,6 +58,8 @@ CAIController* MapAIController()
     CGameManager* root = CGameManager::KeptInstance();
     return root != nullptr && root->mapManager != nullptr ? root->mapManager->aiController() : nullptr;
 }
+
+} // namespace
 
 void EnableExpansionStep(int step)
 {
@@ -216,10 +217,9 @@ void FillFishManagerHooks()
     CFishProperty::RegisterComponent();
     FakeGravity::RegisterComponent();
 
-    // Other fish cells and the map's walk areas follow the stone and the play-time watch.
+    // Other fish cells and the map's walk areas follow the stone.
     CStoneManager::Hooks().refreshFishCells = &RefreshFishCells;
     CStoneManager::Hooks().enableExpansionStep = &EnableExpansionStep;
-    CPlayTimeManager::Hooks().refreshFishCells = &RefreshFishCells;
 }
 
 } // namespace ExpansionMap

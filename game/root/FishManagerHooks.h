@@ -9,8 +9,13 @@ namespace ExpansionMap
 // main camera), and ICashPayments and IBoosterBonuses (not built: no payment, no bonus).
 void InstallFishManagerServices();
 
-// Gives the HUD the live-fish counts, the stone and the play-time watch the fish cells and the map's
-// walk areas, and registers the fish components of prefabs.
+// Gives the stone the fish cells and the map's walk areas, and registers the fish components of
+// prefabs.
 void FillFishManagerHooks();
+
+// The open fish screens re-check their cells (progress, what the player can afford).
+void RefreshFishCells();
+// The map's fish follow the expansion step.
+void EnableExpansionStep(int step);
 
 } // namespace ExpansionMap

@@ -13,7 +13,6 @@
 #include "game/fish/IUnlockAnnouncements.h"
 #include "game/net/CApiSender.h"
 #include "game/progression/CStoneManager.h"
-#include "game/progression/UnlockActionSender.h"
 #include "game/root/GameServices.h"
 #include "game/root/standin/SceneServices.h"
 #include "game/ui/CAtlasManager.h"
@@ -94,8 +93,6 @@ void FillFishUnlockHooks()
     // Unlock announcements wait while the stone evolves.
     CStoneManager::Hooks().disableFishPopup = &CFishUnlockManager::DisableFishPopup;
     CStoneManager::Hooks().enableFishPopup = &CFishUnlockManager::EnableFishPopup;
-
-    UnlockActionSender::Hooks().findUnlockFishes = &CFishUnlockManager::FindUnlockFishes;
 }
 
 } // namespace ExpansionMap

@@ -24,7 +24,6 @@
 #include "game/net/CApiManager.h"
 #include "game/net/UserContainer.h"
 #include "game/protocol/ErrorCode.h"
-#include "game/progression/UnlockActionSender.h"
 #include "game/root/CGameManager.h"
 #include "game/root/CoralStoneHooks.h"
 #include "game/root/FishManagerHooks.h"
@@ -44,7 +43,6 @@
 #include "game/tables/CTableManager.h"
 #include "game/ui/CUIManager.h"
 #include "game/ui/hud/HudHooks.h"
-#include "game/userdata/CPlayTimeManager.h"
 #include "game/userdata/OptionKey.h"
 
 namespace ExpansionMap
@@ -59,7 +57,6 @@ void FillUiHooks()
     FillFishManagerHooks();
     FillFishSceneHooks();
     FillFishUnlockHooks();
-    CPlayTimeManager::Hooks().sendPlayIdleTime = &UnlockActionSender::SendPlayIdleTime;
     RegisterEffectComponents();
     RegisterSchoolBirdPathComponents();
     RegisterLumaroFlockComponents();

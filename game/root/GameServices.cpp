@@ -6,7 +6,10 @@
 #include "engine/core/Log.h"
 #include "game/base/Service.h"
 #include "game/root/CameraRig.h"
+#include "game/root/CoralStoneHooks.h"
+#include "game/root/ReportServices.h"
 #include "game/root/SceneHostServices.h"
+#include "game/root/SoundHooks.h"
 
 namespace ExpansionMap
 {
@@ -25,6 +28,14 @@ FishUnlockPopupsService fishUnlockPopups;
 CameraScreensService cameraScreens;
 CameraSurroundingsService cameraSurroundings;
 CameraTargetsService cameraTargets;
+PlayTimeReportsService playTimeReports;
+UnlockFishSearchService unlockFishSearch;
+PearlViewsService pearlViews;
+PaymentAttributionService paymentAttribution;
+CheatUserService cheatUser;
+CoralSetViewsService coralSetViews;
+CoralCameraFlightService coralCameraFlight;
+EffectSoundsService effectSounds;
 
 void InstallProgressionAndSceneServices()
 {
@@ -35,6 +46,14 @@ void InstallProgressionAndSceneServices()
     Service<ICameraScreens>::Install(&cameraScreens);
     Service<ICameraSurroundings>::Install(&cameraSurroundings);
     Service<ICameraTargets>::Install(&cameraTargets);
+    Service<IPlayTimeReports>::Install(&playTimeReports);
+    Service<IUnlockFishSearch>::Install(&unlockFishSearch);
+    Service<IPearlViews>::Install(&pearlViews);
+    Service<IPaymentAttribution>::Install(&paymentAttribution);
+    Service<ICheatUser>::Install(&cheatUser);
+    Service<ICoralSetViews>::Install(&coralSetViews);
+    Service<ICoralCameraFlight>::Install(&coralCameraFlight);
+    Service<IEffectSounds>::Install(&effectSounds);
 }
 } // namespace
 
@@ -94,7 +113,9 @@ std::vector<std::string_view> MissingGameServices()
                    IHudNews, IHudFish, IHudShop>(missing);
     // Progression, scene, play time and the API sender.
     CollectMissing<ITouchScreens, IEffectParents, IOrbitCameraTransform, IFishUnlockPopups,
-                   ICameraScreens, ICameraSurroundings, ICameraTargets>(missing);
+                   ICameraScreens, ICameraSurroundings, ICameraTargets, IPlayTimeReports, IUnlockFishSearch,
+                   IPearlViews, IPaymentAttribution, ICheatUser, ICoralSetViews, ICoralCameraFlight,
+                   IEffectSounds>(missing);
     return missing;
 }
 

@@ -54,6 +54,14 @@ namespace ExpansionMap
 // | ICameraScreens | scene/ICameraScreens.h | CameraScreensService (root/CameraRig.h) |
 // | ICameraSurroundings | scene/ICameraSurroundings.h | CameraSurroundingsService (root/CameraRig.h) |
 // | ICameraTargets | scene/ICameraTargets.h | CameraTargetsService (root/CameraRig.h) |
+// | IPlayTimeReports | userdata/IPlayTimeReports.h | PlayTimeReportsService (root/ReportServices.h) |
+// | IUnlockFishSearch | progression/IUnlockFishSearch.h | UnlockFishSearchService (root/ReportServices.h) |
+// | IPearlViews | net/IPearlViews.h | PearlViewsService (root/ReportServices.h; not built yet) |
+// | IPaymentAttribution | net/IPaymentAttribution.h | PaymentAttributionService (ditto; not built yet) |
+// | ICheatUser | net/ICheatUser.h | CheatUserService (root/ReportServices.h; not built yet) |
+// | ICoralSetViews | progression/ICoralSetViews.h | CoralSetViewsService (root/CoralStoneHooks.h) |
+// | ICoralCameraFlight | progression/ICoralCameraFlight.h | CoralCameraFlightService (ditto) |
+// | IEffectSounds | progression/IEffectSounds.h | EffectSoundsService (root/SoundHooks.h) |
 
 // Installs every implementation (RegisterGameScenes calls it). Safe to call again.
 void InstallGameServices();

@@ -1,7 +1,6 @@
 #include "game/root/SoundHooks.h"
 
 #include "engine/core/Log.h"
-#include "game/progression/CCoralDyeManager.h"
 #include "game/progression/CCoralManager.h"
 #include "game/progression/CStoneManager.h"
 #include "game/scene/AudioManager.h"
@@ -26,6 +25,16 @@ void PlayClip(lumar::audio::ClipPtr AudioManager::*clip)
 
 } // namespace
 
+void EffectSoundsService::PlayEffectSound(std::string_view sound)
+{
+    PlayNamed(sound);
+}
+
+void EffectSoundsService::PlayEffectSound(std::string_view sound)
+{
+    PlayNamed(sound);
+}
+
 void FillSoundHooks()
 {
     CStoneManager::Hooks().playRandomBubbleSound = []
@@ -35,7 +44,6 @@ void FillSoundHooks()
     };
     CStoneManager::Hooks().playEffectSound = &PlayNamed;
     CCoralManager::Hooks().playEffectSound = &PlayNamed;
-    CCoralDyeManager::Hooks().playEffectSound = &PlayNamed;
 }
 
 void UiSoundsService::PlayButtonClick()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/ui/IUiSounds.h"
+#include "game/progression/IEffectSounds.h"
 
 namespace ExpansionMap
 {
@@ -17,5 +18,12 @@ public:
 // and level-up sounds and the corals' and coral sets' effects. Each plays nothing while there is no
 // audio manager.
 void FillSoundHooks();
+
+// The progress managers' named effects, from the audio manager; nothing while there is none.
+class EffectSoundsService final : public IEffectSounds
+{
+public:
+    void PlayEffectSound(std::string_view sound) override;
+};
 
 } // namespace ExpansionMap

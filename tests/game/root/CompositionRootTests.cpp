@@ -18,6 +18,7 @@
 #include "game/userdata/CVitalityManager.h"
 #include "tests/game/fish/FishFakes.h"
 #include "tests/game/userdata/UserDataFixture.h"
+#include "tests/game/progression/ProgressionFakes.h"
 #include "tests/game/scene/SceneFakes.h"
 
 namespace ExpansionMap::UserDataTest
@@ -29,6 +30,7 @@ class CompositionRootTests : public RecordTest
 {
 protected:
     QuietSceneServices sceneServices;
+    ProgressionTest::QuietProgressionServices progressionServices;
 
     CUser& MakeUser()
     {

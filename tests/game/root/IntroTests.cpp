@@ -37,6 +37,7 @@
 #include "tests/game/fish/FishFakes.h"
 #include "tests/game/ui/UiFakes.h"
 #include "tests/game/userdata/UserDataFixture.h"
+#include "tests/game/progression/ProgressionFakes.h"
 #include "tests/game/scene/SceneFakes.h"
 
 namespace ExpansionMap::UserDataTest
@@ -67,6 +68,7 @@ protected:
     FishTest::FishFakes fishFakes;
     testing::UiFakes uiFakes;
     QuietSceneServices sceneServices;
+    ProgressionTest::QuietProgressionServices progressionServices;
 
     void SetUp() override
     {

@@ -10,7 +10,6 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/TestDriver.h"
-#include "game/progression/CCoralDyeManager.h"
 #include "game/progression/CCoralManager.h"
 #include "game/progression/CStoneManager.h"
 #include "game/root/SoundHooks.h"
@@ -37,14 +36,13 @@ class SoundHooksTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        saved = {CStoneManager::Hooks(), CCoralManager::Hooks(), CCoralDyeManager::Hooks()};
+        saved = {CStoneManager::Hooks(), CCoralManager::Hooks()};
         FillSoundHooks();
     }
     void TearDown() override
     {
         CStoneManager::Hooks() = saved.stone;
         CCoralManager::Hooks() = saved.coral;
-        CCoralDyeManager::Hooks() = saved.dye;
     }
     int Played(const AudioManager& audio) const
     {
@@ -55,9 +53,9 @@ protected:
     {
         CStoneManagerHooks stone;
         CCoralManagerHooks coral;
-        CCoralDyeManagerHooks dye;
     } saved;
     UiSoundsService uiSounds;
+    EffectSoundsService effectSounds;
     lumar::TestDriver driver;
 };
 
@@ -76,8 +74,7 @@ TEST_F(SoundHooksTest, EachHookPlaysItsOwnClip)
         {"stone tap", [] { CStoneManager::Hooks().playRandomBubbleSound(); }, nullptr},
         {"coral bought", [] { CCoralManager::Hooks().playEffectSound("appear"); }, &AudioManager::appear},
         {"coral level-up", [] { CCoralManager::Hooks().playEffectSound("levelup"); }, &AudioManager::levelup},
-        {"coral dye bonus", [] { CCoralDyeManager::Hooks().playEffectSound("bonusup"); },
-         &AudioManager::bonusup},
+        {"coral dye bonus", [this] { effectSounds.PlayEffectSound("bonusup"); }, &AudioManager::bonusup},
         {"button", [this] { uiSounds.PlayButtonClick(); }, &AudioManager::buttonClick},
         {"server popup", [this] { uiSounds.PlayAppearSound(); }, &AudioManager::appear},
     };

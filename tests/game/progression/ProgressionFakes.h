@@ -1,0 +1,72 @@
+#pragma once
+
+#include <functional>
+#include <string_view>
+
+#include "game/base/Service.h"
+#include "game/progression/ICoralCameraFlight.h"
+#include "game/progression/ICoralSetViews.h"
+#include "game/progression/IEffectSounds.h"
+
+namespace ExpansionMap::ProgressionTest
+{
+
+// Fakes of what the progress managers ask of the floors above: an unset member does nothing or
+// answers null.
+struct FakeCoralSetViews final : ICoralSetViews
+{
+    std::function<lumar::Transform*()> findCoralRoot;
+    std::function<void()> onCoralCreateResult;
+
+    lumar::Transform* FindCoralRoot() override { return findCoralRoot ? findCoralRoot() : nullptr; }
+    void OnCoralCreateResult() override
+    {
+        if (onCoralCreateResult)
+            onCoralCreateResult();
+    }
+};
+
+struct FakeCoralCameraFlight final : ICoralCameraFlight
+{
+    std::function<void()> saveTouchEnable;
+    std::function<void(lumar::Transform& target, const CoralCameraFocus& focus)> setCameraFocus;
+    std::function<void()> focusStoneView;
+    std::function<void()> loadTouchEnable;
+
+    static void Call(const std::function<void()>& f)
+    {
+        if (f)
+            f();
+    }
+    void SaveTouchEnable() override { Call(saveTouchEnable); }
+    void SetCameraFocus(lumar::Transform& target, const CoralCameraFocus& focus) override
+    {
+        if (setCameraFocus)
+            setCameraFocus(target, focus);
+    }
+    void FocusStoneView() override { Call(focusStoneView); }
+    void LoadTouchEnable() override { Call(loadTouchEnable); }
+};
+
+struct FakeEffectSounds final : IEffectSounds
+{
+    std::function<void(std::string_view sound)> playEffectSound;
+
+    void PlayEffectSound(std::string_view sound) override
+    {
+        if (playEffectSound)
+            playEffectSound(sound);
+    }
+};
+
+// Every fake above, installed for the bundle's lifetime (the progression fixture holds one).
+struct QuietProgressionServices
+{
+    FakeCoralSetViews coralSetViews;
+    FakeCoralCameraFlight coralCameraFlight;
+    FakeEffectSounds effectSounds;
+    ScopedServices<ICoralSetViews, ICoralCameraFlight, IEffectSounds> guard{coralSetViews, coralCameraFlight,
+                                                                            effectSounds};
+};
+
+} // namespace ExpansionMap::ProgressionTest
