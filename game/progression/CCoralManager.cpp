@@ -5,11 +5,13 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Localization.h"
+#include "game/base/Service.h"
 #include "game/economy/CCoralBalanceManager.h"
 #include "game/economy/Coral.h"
 #include "game/economy/GameFormula.h"
 #include "game/economy/IncomeEffect.h"
 #include "game/frame/GAME_MESSAGE.h"
+#include "game/progression/IEffectSounds.h"
 #include "game/tables/RefBalanceCache.h"
 #include "game/tables/RefCoral.h"
 #include "game/tables/RefCoralUnlockCondition.h"
@@ -115,8 +117,7 @@ Coral& CCoralManager::AddCoral(const RefCoral& refCoral)
 
 void CCoralManager::PlayEffectSound(std::string_view sound)
 {
-    if (Hooks().playEffectSound)
-        Hooks().playEffectSound(sound);
+    Service<IEffectSounds>::Get().PlayEffectSound(sound);
 }
 
 void CCoralManager::OnBuy(const GameMessageArgs& args)

@@ -33,7 +33,6 @@ struct CCoralManagerHooks
     std::function<void()> onRefresh;                                                            // coral tab
     std::function<void(const std::any& cell)> refreshCell;
     std::function<void(const std::any& cell, const BonusCellParam& param)> showCellBonus;
-    std::function<void(std::string_view sound)> playEffectSound; // "appear", "levelup", "bonusup"
 };
 
 // The corals of the player: pays their income once per second of unscaled time, buys and levels them

@@ -5,10 +5,12 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "game/base/Service.h"
 #include "game/economy/CStoneBalanceManager.h"
 #include "game/economy/GameFormula.h"
 #include "game/economy/IncomeEffect.h"
 #include "game/frame/GAME_MESSAGE.h"
+#include "game/progression/IEffectSounds.h"
 #include "game/frame/Utility.h"
 #include "game/progression/UnlockActionSender.h"
 #include "game/tables/RefBalanceCache.h"
@@ -172,7 +174,7 @@ void CStoneManager::OnTap()
         user->HandleMessage(GAME_MESSAGE::STONE_ANIMATION, MakeGameMessageArgs(ANIMATION_TYPE::TAP));
     }
     user->userData().vitality.IncreaseVitiality(value);
-    Call(Hooks().playRandomBubbleSound);
+    Service<IEffectSounds>::Get().PlayRandomBubbleSound();
     Call(Hooks().onTapResult, value);
     Call(Hooks().refreshFishCells);
 }
@@ -230,7 +232,7 @@ void CStoneManager::OnLevelup(int levels, const std::any& cell)
         Call(Hooks().onStoneBonusUpResult, step.param.bonus);
         sound = "bonusup";
     }
-    Call(Hooks().playEffectSound, sound);
+    Service<IEffectSounds>::Get().PlayEffectSound(sound);
     Call(Hooks().onStoneLevelupResult);
     user->HandleMessage(GAME_MESSAGE::OVERWRITE_ACHIEVEMENT_ACTION,
                         MakeGameMessageArgs(MISSION_TYPE::STONE_LEVEL, newLevel));
@@ -261,7 +263,7 @@ void CStoneManager::OnLevelupTest(int levels)
     SendUnlockSkill(newLevel, false);
     SendEvolution(newLevel);
     Call(Hooks().onStoneLevelupResult);
-    Call(Hooks().playEffectSound, std::string_view("levelup"));
+    Service<IEffectSounds>::Get().PlayEffectSound("levelup");
     user->HandleMessage(GAME_MESSAGE::OVERWRITE_ACHIEVEMENT_ACTION,
                         MakeGameMessageArgs(MISSION_TYPE::STONE_LEVEL, newLevel));
     Call(Hooks().refreshFishCells);

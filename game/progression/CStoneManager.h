@@ -37,9 +37,7 @@ struct CStoneManagerHooks
     std::function<void()> playAnimationWakeUp;
     // Whether the first-play tutorial plays its scene 2 or 3 (taps then give the tutorial value). Empty: no.
     std::function<bool()> isTutorialTapScene;
-    std::function<void()> playRandomBubbleSound;
-    std::function<void(std::string_view sound)> playEffectSound; // "levelup", "bonusup"
-    std::function<void(const BigInteger& value)> onTapResult; // tap effect at scale 1 x 1 and the HUD total
+    std::function<void(const BigInteger& value)> onTapResult;    // tap effect at scale 1 x 1 and the HUD total
     std::function<void(const BigInteger& value)> onArtifactTapResult;
     std::function<void(const BigInteger& bonus)> onStoneBonusUpResult;
     std::function<void()> onStoneLevelupResult; // HUD total, tap value, stone tab and skill states

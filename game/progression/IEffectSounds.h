@@ -14,6 +14,8 @@ public:
 
     // One effect by its clip name ("appear", "levelup", "bonusup"); an unknown name plays nothing.
     virtual void PlayEffectSound(std::string_view sound) = 0;
+    // One of the bubble clicks, at random (a tap on the stone).
+    virtual void PlayRandomBubbleSound() = 0;
 };
 
 } // namespace ExpansionMap

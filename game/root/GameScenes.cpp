@@ -53,7 +53,6 @@ void FillUiHooks()
     RegisterScreenControllers();
     RegisterServiceControllers();
     FillCoralAndStoneHooks();
-    FillSoundHooks();
     FillFishManagerHooks();
     FillFishSceneHooks();
     FillFishUnlockHooks();

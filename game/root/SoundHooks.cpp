@@ -1,8 +1,6 @@
 #include "game/root/SoundHooks.h"
 
 #include "engine/core/Log.h"
-#include "game/progression/CCoralManager.h"
-#include "game/progression/CStoneManager.h"
 #include "game/scene/AudioManager.h"
 
 namespace ExpansionMap
@@ -30,20 +28,10 @@ void EffectSoundsService::PlayEffectSound(std::string_view sound)
     PlayNamed(sound);
 }
 
-void EffectSoundsService::PlayEffectSound(std::string_view sound)
+void EffectSoundsService::PlayRandomBubbleSound()
 {
-    PlayNamed(sound);
-}
-
-void FillSoundHooks()
-{
-    CStoneManager::Hooks().playRandomBubbleSound = []
-    {
-        if (AudioManager* audio = AudioManager::AM())
-            audio->PlayRandomBubbleSound();
-    };
-    CStoneManager::Hooks().playEffectSound = &PlayNamed;
-    CCoralManager::Hooks().playEffectSound = &PlayNamed;
+    if (AudioManager* audio = AudioManager::AM())
+        audio->PlayRandomBubbleSound();
 }
 
 void UiSoundsService::PlayButtonClick()

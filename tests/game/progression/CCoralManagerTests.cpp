@@ -51,12 +51,10 @@ protected:
             toasts.push_back(bonus);
             toastIcon = icon;
         };
-        CCoralManager::Hooks().playEffectSound = [this](std::string_view sound)
+        progressionServices.effectSounds.playEffectSound = [this](std::string_view sound)
         { sounds.emplace_back(sound); };
-        CCoralManager::Hooks().onCoralLifeCoralResult = [this](const BigInteger& income)
-        { payments.push_back(income); };
-        CCoralManager::Hooks().onRefreshCoralLifeTimeProgress = [this](int, float progress)
-        { progress_ = progress; };
+        CCoralManager::Hooks().onCoralLifeCoralResult = [this](const BigInteger& income) { payments.push_back(income); };
+        CCoralManager::Hooks().onRefreshCoralLifeTimeProgress = [this](int, float progress) { progress_ = progress; };
     }
     void TearDown() override
     {

@@ -36,7 +36,8 @@ protected:
         h.onStoneEvolutionResult = [this](bool) { events.push_back("evolved"); };
         h.enableFishPopup = [this] { events.push_back("fish popups on"); };
         h.playAnimationTap = [this] { events.push_back("tap animation"); };
-        h.playEffectSound = [this](std::string_view sound) { events.push_back(std::string(sound)); };
+        progressionServices.effectSounds.playEffectSound = [this](std::string_view sound)
+        { events.push_back(std::string(sound)); };
         h.showCellBonus = [this](const std::any&, const BonusCellParam& p) { bonuses.push_back(p.bonus); };
     }
     void TearDown() override

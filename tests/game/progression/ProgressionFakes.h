@@ -51,12 +51,14 @@ struct FakeCoralCameraFlight final : ICoralCameraFlight
 struct FakeEffectSounds final : IEffectSounds
 {
     std::function<void(std::string_view sound)> playEffectSound;
+    int bubbleSounds = 0;
 
     void PlayEffectSound(std::string_view sound) override
     {
         if (playEffectSound)
             playEffectSound(sound);
     }
+    void PlayRandomBubbleSound() override { ++bubbleSounds; }
 };
 
 // Every fake above, installed for the bundle's lifetime (the progression fixture holds one).

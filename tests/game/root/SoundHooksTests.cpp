@@ -10,8 +10,6 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/TestDriver.h"
-#include "game/progression/CCoralManager.h"
-#include "game/progression/CStoneManager.h"
 #include "game/root/SoundHooks.h"
 #include "game/scene/AudioManager.h"
 #include "tests/support/LogCapture.h"
@@ -34,26 +32,11 @@ constexpr Clip kEffectClips[] = {
 class SoundHooksTest : public ::testing::Test
 {
 protected:
-    void SetUp() override
-    {
-        saved = {CStoneManager::Hooks(), CCoralManager::Hooks()};
-        FillSoundHooks();
-    }
-    void TearDown() override
-    {
-        CStoneManager::Hooks() = saved.stone;
-        CCoralManager::Hooks() = saved.coral;
-    }
     int Played(const AudioManager& audio) const
     {
         return lumar::audio::AudioMixer::Instance().OneShotCount(audio.effectSpeaker->source());
     }
 
-    struct Saved
-    {
-        CStoneManagerHooks stone;
-        CCoralManagerHooks coral;
-    } saved;
     UiSoundsService uiSounds;
     EffectSoundsService effectSounds;
     lumar::TestDriver driver;
@@ -69,11 +52,11 @@ struct HookCase
 TEST_F(SoundHooksTest, EachHookPlaysItsOwnClip)
 {
     const HookCase cases[] = {
-        {"stone level-up", [] { CStoneManager::Hooks().playEffectSound("levelup"); }, &AudioManager::levelup},
-        {"stone bonus", [] { CStoneManager::Hooks().playEffectSound("bonusup"); }, &AudioManager::bonusup},
-        {"stone tap", [] { CStoneManager::Hooks().playRandomBubbleSound(); }, nullptr},
-        {"coral bought", [] { CCoralManager::Hooks().playEffectSound("appear"); }, &AudioManager::appear},
-        {"coral level-up", [] { CCoralManager::Hooks().playEffectSound("levelup"); }, &AudioManager::levelup},
+        {"stone level-up", [this] { effectSounds.PlayEffectSound("levelup"); }, &AudioManager::levelup},
+        {"stone bonus", [this] { effectSounds.PlayEffectSound("bonusup"); }, &AudioManager::bonusup},
+        {"stone tap", [this] { effectSounds.PlayRandomBubbleSound(); }, nullptr},
+        {"coral bought", [this] { effectSounds.PlayEffectSound("appear"); }, &AudioManager::appear},
+        {"coral level-up", [this] { effectSounds.PlayEffectSound("levelup"); }, &AudioManager::levelup},
         {"coral dye bonus", [this] { effectSounds.PlayEffectSound("bonusup"); }, &AudioManager::bonusup},
         {"button", [this] { uiSounds.PlayButtonClick(); }, &AudioManager::buttonClick},
         {"server popup", [this] { uiSounds.PlayAppearSound(); }, &AudioManager::appear},
@@ -118,7 +101,7 @@ TEST_F(SoundHooksTest, AnUnknownNameWarnsAndPlaysNothing)
     AudioManager* audio = AudioManager::Create();
     ASSERT_NE(audio, nullptr);
     lumar::testing::LogCapture log;
-    CCoralManager::Hooks().playEffectSound("fanfare");
+    effectSounds.PlayEffectSound("fanfare");
     EXPECT_EQ(Played(*audio), 0);
     EXPECT_EQ(log.Count(lumar::LogLevel::Warning, "no effect sound fanfare"), 1);
 }
@@ -127,8 +110,8 @@ TEST_F(SoundHooksTest, WithoutAnAudioManagerTheHooksAreSilent)
 {
     ASSERT_EQ(AudioManager::AM(), nullptr);
     lumar::testing::LogCapture log;
-    CStoneManager::Hooks().playEffectSound("levelup");
-    CStoneManager::Hooks().playRandomBubbleSound();
+    effectSounds.PlayEffectSound("levelup");
+    effectSounds.PlayRandomBubbleSound();
     uiSounds.PlayButtonClick();
     EXPECT_EQ(log.Count(lumar::LogLevel::Error), 0);
 }
