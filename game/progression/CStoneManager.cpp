@@ -11,6 +11,7 @@
 #include "game/economy/IncomeEffect.h"
 #include "game/frame/GAME_MESSAGE.h"
 #include "game/progression/IEffectSounds.h"
+#include "game/progression/IFishUnlockPopups.h"
 #include "game/frame/Utility.h"
 #include "game/progression/UnlockActionSender.h"
 #include "game/tables/RefBalanceCache.h"
@@ -221,7 +222,7 @@ void CStoneManager::OnLevelup(int levels, const std::any& cell)
     const int newLevel = stone.level;
     ReportLevelsReached(oldLevel, newLevel);
 
-    Call(Hooks().disableFishPopup);
+    Service<IFishUnlockPopups>::Get().DisableFishPopup();
     SendUnlockAction();
     SendUnlockSkill(newLevel, true);
     SendEvolution(newLevel);
@@ -274,7 +275,7 @@ void CStoneManager::OnEvolutionCheck(int stoneLevel)
     const int evolution = user->userData().stone.evolutionLevel;
     if (evolution >= 2)
     {
-        Call(Hooks().enableFishPopup);
+        Service<IFishUnlockPopups>::Get().EnableFishPopup();
         return;
     }
     const RefStone* row = RefStone::FindDefault();

@@ -43,9 +43,7 @@ struct CStoneManagerHooks
     std::function<void()> onStoneLevelupResult; // HUD total, tap value, stone tab and skill states
     std::function<void(bool evolved)> onStoneEvolutionResult;
     std::function<void(const std::any& cell, const BonusCellParam& param)> showCellBonus;
-    std::function<void()> refreshFishCells; // the fish cells re-check what the player can afford
-    std::function<void()> disableFishPopup;
-    std::function<void()> enableFishPopup;
+    std::function<void()> refreshFishCells;            // the fish cells re-check what the player can afford
     std::function<void(int step)> enableExpansionStep; // the map's fish follow the expansion step
     // The evolution scene's camera and screens: the start (touch remembered and off, screens cleared,
     // preset LEVELUP in ORBIT_ANIMATION, the orbit camera's 1 s return) and the end (screens restored,

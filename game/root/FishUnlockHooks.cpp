@@ -12,7 +12,6 @@
 #include "game/fish/IUiSprites.h"
 #include "game/fish/IUnlockAnnouncements.h"
 #include "game/net/CApiSender.h"
-#include "game/progression/CStoneManager.h"
 #include "game/root/GameServices.h"
 #include "game/root/standin/SceneServices.h"
 #include "game/ui/CAtlasManager.h"
@@ -86,13 +85,6 @@ void InstallFishUnlockServices()
     Service<IRewardedVideos>::Install(&rewardedVideos);
     Service<IArtifactBonuses>::Install(&artifactBonuses);
     Service<IUnlockAnnouncements>::Install(&unlockAnnouncements);
-}
-
-void FillFishUnlockHooks()
-{
-    // Unlock announcements wait while the stone evolves.
-    CStoneManager::Hooks().disableFishPopup = &CFishUnlockManager::DisableFishPopup;
-    CStoneManager::Hooks().enableFishPopup = &CFishUnlockManager::EnableFishPopup;
 }
 
 } // namespace ExpansionMap

@@ -8,8 +8,4 @@ namespace ExpansionMap
 // (the unlock manager's hold on announcements during a creation scene).
 void InstallFishUnlockServices();
 
-// Lets the camera's flights and the stone's evolution hold unlock announcements back, and fills the
-// idle-time report's unlock check.
-void FillFishUnlockHooks();
-
 } // namespace ExpansionMap

@@ -55,7 +55,6 @@ void FillUiHooks()
     FillCoralAndStoneHooks();
     FillFishManagerHooks();
     FillFishSceneHooks();
-    FillFishUnlockHooks();
     RegisterEffectComponents();
     RegisterSchoolBirdPathComponents();
     RegisterLumaroFlockComponents();

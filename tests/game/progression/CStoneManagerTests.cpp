@@ -34,7 +34,7 @@ protected:
         h.endEvolutionScene = [this] { events.push_back("end"); };
         h.enableExpansionStep = [this](int step) { events.push_back("expansion " + std::to_string(step)); };
         h.onStoneEvolutionResult = [this](bool) { events.push_back("evolved"); };
-        h.enableFishPopup = [this] { events.push_back("fish popups on"); };
+        progressionServices.fishUnlockPopups.enableFishPopup = [this] { events.push_back("fish popups on"); };
         h.playAnimationTap = [this] { events.push_back("tap animation"); };
         progressionServices.effectSounds.playEffectSound = [this](std::string_view sound)
         { events.push_back(std::string(sound)); };

@@ -7,6 +7,7 @@
 #include "game/progression/ICoralCameraFlight.h"
 #include "game/progression/ICoralSetViews.h"
 #include "game/progression/IEffectSounds.h"
+#include "game/progression/IFishUnlockPopups.h"
 
 namespace ExpansionMap::ProgressionTest
 {
@@ -61,14 +62,24 @@ struct FakeEffectSounds final : IEffectSounds
     void PlayRandomBubbleSound() override { ++bubbleSounds; }
 };
 
+struct FakeFishUnlockPopups final : IFishUnlockPopups
+{
+    std::function<void()> disableFishPopup;
+    std::function<void()> enableFishPopup;
+
+    void DisableFishPopup() override { FakeCoralCameraFlight::Call(disableFishPopup); }
+    void EnableFishPopup() override { FakeCoralCameraFlight::Call(enableFishPopup); }
+};
+
 // Every fake above, installed for the bundle's lifetime (the progression fixture holds one).
 struct QuietProgressionServices
 {
     FakeCoralSetViews coralSetViews;
     FakeCoralCameraFlight coralCameraFlight;
     FakeEffectSounds effectSounds;
-    ScopedServices<ICoralSetViews, ICoralCameraFlight, IEffectSounds> guard{coralSetViews, coralCameraFlight,
-                                                                            effectSounds};
+    FakeFishUnlockPopups fishUnlockPopups;
+    ScopedServices<ICoralSetViews, ICoralCameraFlight, IEffectSounds, IFishUnlockPopups> guard{
+        coralSetViews, coralCameraFlight, effectSounds, fishUnlockPopups};
 };
 
 } // namespace ExpansionMap::ProgressionTest

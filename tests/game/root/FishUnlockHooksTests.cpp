@@ -7,7 +7,6 @@
 #include "game/base/Service.h"
 #include "game/fish/CFishUnlockManager.h"
 #include "game/fish/IUnlockAnnouncements.h"
-#include "game/progression/CStoneManager.h"
 #include "game/root/FishUnlockHooks.h"
 #include "game/root/GameServices.h"
 #include "game/root/SceneHostServices.h"
@@ -20,7 +19,6 @@ namespace
 TEST(FishUnlockHooks, EverySceneThatHoldsAnnouncementsBackHoldsAndReleasesThem)
 {
     InstallGameServices();
-    FillFishUnlockHooks();
     FishUnlockPopupsService popups;
     struct Case
     {
@@ -32,7 +30,8 @@ TEST(FishUnlockHooks, EverySceneThatHoldsAnnouncementsBackHoldsAndReleasesThem)
         {"creation scene", [] { Service<IUnlockAnnouncements>::Get().DisableFishPopup(); },
          [] { Service<IUnlockAnnouncements>::Get().EnableFishPopup(); }},
         {"camera flight", [&popups] { popups.DisableFishPopup(); }, [&popups] { popups.EnableFishPopup(); }},
-        {"stone evolution", CStoneManager::Hooks().disableFishPopup, CStoneManager::Hooks().enableFishPopup},
+        {"stone evolution", [&popups] { popups.DisableFishPopup(); },
+         [&popups] { popups.EnableFishPopup(); }},
     };
     for (const Case& c : cases)
     {

@@ -5,7 +5,6 @@
 
 #include "game/base/Service.h"
 
-#include "game/progression/IFishUnlockPopups.h"
 #include "game/progression/ITutorialState.h"
 #include "game/scene/ICameraScreens.h"
 #include "game/scene/ICameraSurroundings.h"
@@ -13,6 +12,7 @@
 #include "game/scene/IEffectParents.h"
 #include "game/scene/IOrbitCameraTransform.h"
 #include "game/scene/ITouchScreens.h"
+#include "tests/game/progression/ProgressionFakes.h"
 
 namespace ExpansionMap
 {
@@ -103,15 +103,6 @@ struct FakeCameraTargets final : ICameraTargets
     }
 };
 
-struct FakeFishUnlockPopups final : IFishUnlockPopups
-{
-    int disabled = 0;
-    int enabled = 0;
-
-    void DisableFishPopup() override { ++disabled; }
-    void EnableFishPopup() override { ++enabled; }
-};
-
 // Every fake above doing nothing, installed for the bundle's lifetime: for tests of the floors above
 // that make scene objects without asking anything of them.
 struct QuietSceneServices
@@ -123,7 +114,7 @@ struct QuietSceneServices
     FakeCameraScreens cameraScreens;
     FakeCameraSurroundings cameraSurroundings;
     FakeCameraTargets cameraTargets;
-    FakeFishUnlockPopups fishUnlockPopups;
+    ProgressionTest::FakeFishUnlockPopups fishUnlockPopups;
     ScopedServices<ITouchScreens, IEffectParents, IOrbitCameraTransform, ITutorialState, ICameraScreens,
                    ICameraSurroundings, ICameraTargets, IFishUnlockPopups>
         guard{touchScreens,  effectParents,      orbitCamera,   tutorialState,
