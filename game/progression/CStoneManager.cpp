@@ -10,8 +10,10 @@
 #include "game/economy/GameFormula.h"
 #include "game/economy/IncomeEffect.h"
 #include "game/frame/GAME_MESSAGE.h"
+#include "game/progression/IAttributionMilestones.h"
 #include "game/progression/IEffectSounds.h"
 #include "game/progression/IFishUnlockPopups.h"
+#include "game/progression/ITutorialState.h"
 #include "game/frame/Utility.h"
 #include "game/progression/UnlockActionSender.h"
 #include "game/tables/RefBalanceCache.h"
@@ -166,7 +168,7 @@ void CStoneManager::OnTap()
     user->HandleMessage(GAME_MESSAGE::INCREASE_ACHIEVEMENT_ACTION,
                         MakeGameMessageArgs(MISSION_TYPE::TAP_COUNT, 1));
     BigInteger value = GetStoneValue();
-    if (Hooks().isTutorialTapScene && Hooks().isTutorialTapScene())
+    if (Service<ITutorialState>::Get().IsTutorialTapScene())
     {
         value = BigInteger(RefFormula::FindTruncated("tutorial_tapGainVitality"));
     }
@@ -190,7 +192,7 @@ void CStoneManager::OnArtifactTap(float factor)
 void CStoneManager::ReportLevelsReached(int oldLevel, int newLevel)
 {
     for (int level = oldLevel + 1; level <= newLevel; ++level)
-        Call(Hooks().sendStoneLevelUp, level);
+        Service<IAttributionMilestones>::Get().SendStoneLevelUp(level);
 }
 
 void CStoneManager::OnLevelup(int levels, const std::any& cell)

@@ -35,8 +35,6 @@ struct CStoneManagerHooks
     std::function<void(int face)> playAnimationRandomFace; // 1 to 3
     std::function<void()> playAnimationTap;
     std::function<void()> playAnimationWakeUp;
-    // Whether the first-play tutorial plays its scene 2 or 3 (taps then give the tutorial value). Empty: no.
-    std::function<bool()> isTutorialTapScene;
     std::function<void(const BigInteger& value)> onTapResult;    // tap effect at scale 1 x 1 and the HUD total
     std::function<void(const BigInteger& value)> onArtifactTapResult;
     std::function<void(const BigInteger& bonus)> onStoneBonusUpResult;
@@ -53,8 +51,6 @@ struct CStoneManagerHooks
     // The camera's sphere cast toward the stone: true when it hits nothing or the stone's tag, false
     // otherwise; nullopt (the last result stands) when it cannot be cast. Empty: nullopt.
     std::function<std::optional<bool>(const lumar::Transform& target)> castTowardStone;
-    // Each level the player's stone reaches (live level-ups only); attribution sends its milestones.
-    std::function<void(int level)> sendStoneLevelUp;
 };
 
 // The player's stone: taps, level-ups with the bonus steps, the two evolutions that expand the map, the

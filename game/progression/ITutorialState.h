@@ -20,6 +20,9 @@ public:
     // Whether the forced first-play tutorial is playing (CTutorialManager::IsPlaying(FORCE)): the
     // camera ignores the player's touch and menu, and a creation scene opens no fish-get popup.
     virtual bool IsForcedTutorialPlaying() = 0;
+    // The first-play tutorial plays its scene 2 or 3 (a tap on the stone then gives the tutorial value
+    // and plays no tap animation).
+    virtual bool IsTutorialTapScene() = 0;
 };
 
 } // namespace ExpansionMap

@@ -158,6 +158,12 @@ public:
     {
         return standin::CTutorialManager::IsPlaying(standin::CTutorialManager::START_CONDITION::FORCE);
     }
+    // Not built yet: taps on the stone give their normal value.
+    bool IsTutorialTapScene() override
+    {
+        LogNotBuiltYetOnce("ITutorialState::IsTutorialTapScene");
+        return false;
+    }
 };
 
 // The main camera's viewport test.

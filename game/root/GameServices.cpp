@@ -36,6 +36,7 @@ CheatUserService cheatUser;
 CoralSetViewsService coralSetViews;
 CoralCameraFlightService coralCameraFlight;
 EffectSoundsService effectSounds;
+AttributionMilestonesService attributionMilestones;
 
 void InstallProgressionAndSceneServices()
 {
@@ -54,6 +55,7 @@ void InstallProgressionAndSceneServices()
     Service<ICoralSetViews>::Install(&coralSetViews);
     Service<ICoralCameraFlight>::Install(&coralCameraFlight);
     Service<IEffectSounds>::Install(&effectSounds);
+    Service<IAttributionMilestones>::Install(&attributionMilestones);
 }
 } // namespace
 
@@ -115,7 +117,7 @@ std::vector<std::string_view> MissingGameServices()
     CollectMissing<ITouchScreens, IEffectParents, IOrbitCameraTransform, IFishUnlockPopups,
                    ICameraScreens, ICameraSurroundings, ICameraTargets, IPlayTimeReports, IUnlockFishSearch,
                    IPearlViews, IPaymentAttribution, ICheatUser, ICoralSetViews, ICoralCameraFlight,
-                   IEffectSounds>(missing);
+                   IEffectSounds, IAttributionMilestones>(missing);
     return missing;
 }
 

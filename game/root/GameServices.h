@@ -16,7 +16,7 @@ namespace ExpansionMap
 // | IGameFishView | game/fish | GameFishViewService (FishManagerHooks.cpp) |
 // | IFishHud | game/fish | FishHudService (FishManagerHooks.cpp) |
 // | IFishScreens | game/fish | FishScreensService (FishManagerHooks.cpp): three popups not built |
-// | ITutorialState | game/progression | TutorialStateService (FishManagerHooks.cpp) |
+// | ITutorialState | game/progression | TutorialStateService (FishManagerHooks.cpp): tap scene not built |
 // | ICashPayments | game/fish | CashPaymentsService (FishManagerHooks.cpp): not built, no payment |
 // | IBoosterBonuses | game/fish | BoosterBonusesService (FishManagerHooks.cpp): not built, 1 |
 // | IFishVisibility | game/fish | FishVisibilityService (FishManagerHooks.cpp) |
@@ -59,6 +59,7 @@ namespace ExpansionMap
 // | IPearlViews | net/IPearlViews.h | PearlViewsService (root/ReportServices.h; not built yet) |
 // | IPaymentAttribution | net/IPaymentAttribution.h | PaymentAttributionService (ditto; not built yet) |
 // | ICheatUser | net/ICheatUser.h | CheatUserService (root/ReportServices.h; not built yet) |
+// | IAttributionMilestones | progression/IAttributionMilestones.h | AttributionMilestonesService (ditto) |
 // | ICoralSetViews | progression/ICoralSetViews.h | CoralSetViewsService (root/CoralStoneHooks.h) |
 // | ICoralCameraFlight | progression/ICoralCameraFlight.h | CoralCameraFlightService (ditto) |
 // | IEffectSounds | progression/IEffectSounds.h | EffectSoundsService (root/SoundHooks.h) |

@@ -44,4 +44,9 @@ void CheatUserService::ShowNextFishNotice()
     LogNotBuiltYetOnce("ICheatUser::ShowNextFishNotice");
 }
 
+void AttributionMilestonesService::SendStoneLevelUp(int)
+{
+    LogNotBuiltYetOnce("IAttributionMilestones::SendStoneLevelUp");
+}
+
 } // namespace ExpansionMap

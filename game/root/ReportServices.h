@@ -3,6 +3,7 @@
 #include "game/net/ICheatUser.h"
 #include "game/net/IPaymentAttribution.h"
 #include "game/net/IPearlViews.h"
+#include "game/progression/IAttributionMilestones.h"
 #include "game/progression/IUnlockFishSearch.h"
 #include "game/userdata/IPlayTimeReports.h"
 
@@ -45,6 +46,13 @@ class CheatUserService final : public ICheatUser
 public:
     void MakeCheatUser() override;
     void ShowNextFishNotice() override;
+};
+
+// The attribution milestones are not built yet.
+class AttributionMilestonesService final : public IAttributionMilestones
+{
+public:
+    void SendStoneLevelUp(int level) override;
 };
 
 } // namespace ExpansionMap

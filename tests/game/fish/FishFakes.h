@@ -22,11 +22,11 @@
 #include "game/fish/IRewardedVideos.h"
 #include "game/fish/IServerPing.h"
 #include "game/fish/ISparkFlights.h"
-#include "game/progression/ITutorialState.h"
 #include "game/fish/IUnlockAnnouncements.h"
 #include "game/fish/IUiSprites.h"
 #include "game/frame/OBJCreator.h"
 #include "tests/game/fish/ai/FakeFishMap.h"
+#include "tests/game/progression/ProgressionFakes.h"
 
 namespace ExpansionMap::FishTest
 {
@@ -173,13 +173,7 @@ struct FakeFishScreens : IFishScreens
     }
 };
 
-struct FakeTutorialState : ITutorialState
-{
-    std::function<bool()> isTutorialPlaying;
-    std::function<bool()> isForcedTutorialPlaying;
-    bool IsTutorialPlaying() override { return isTutorialPlaying && isTutorialPlaying(); }
-    bool IsForcedTutorialPlaying() override { return isForcedTutorialPlaying && isForcedTutorialPlaying(); }
-};
+using FakeTutorialState = ProgressionTest::FakeTutorialState;
 
 struct FakeFishNotices : IFishNotices
 {

@@ -29,7 +29,8 @@ protected:
     {
         ProgressionFixture::SetUp();
         auto& h = CStoneManager::Hooks();
-        h.sendStoneLevelUp = [this](int level) { levelsReported.push_back(level); };
+        progressionServices.attributionMilestones.sendStoneLevelUp = [this](int level)
+        { levelsReported.push_back(level); };
         h.beginEvolutionScene = [this] { events.push_back("begin"); };
         h.endEvolutionScene = [this] { events.push_back("end"); };
         h.enableExpansionStep = [this](int step) { events.push_back("expansion " + std::to_string(step)); };
@@ -117,7 +118,7 @@ TEST_F(CStoneManagerTests, ATapEarnsTheStoneValueAndCountsOnceUnlessTapsAreIgnor
     EXPECT_EQ(Vitality(), before + CStoneManager::GetStoneValue() * 3.0f);
     user->HandleMessage(GAME_MESSAGE::RESTORE_TAP_INPUT);
     // During the tutorial's tap scenes a tap gives the tutorial value and plays no animation.
-    CStoneManager::Hooks().isTutorialTapScene = [] { return true; };
+    progressionServices.tutorialState.isTutorialTapScene = [] { return true; };
     Vitality() = BigInteger();
     user->HandleMessage(GAME_MESSAGE::SCREEN_TAP);
     EXPECT_EQ(Vitality(), BigInteger(30));

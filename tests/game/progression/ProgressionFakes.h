@@ -4,10 +4,12 @@
 #include <string_view>
 
 #include "game/base/Service.h"
+#include "game/progression/IAttributionMilestones.h"
 #include "game/progression/ICoralCameraFlight.h"
 #include "game/progression/ICoralSetViews.h"
 #include "game/progression/IEffectSounds.h"
 #include "game/progression/IFishUnlockPopups.h"
+#include "game/progression/ITutorialState.h"
 
 namespace ExpansionMap::ProgressionTest
 {
@@ -71,6 +73,29 @@ struct FakeFishUnlockPopups final : IFishUnlockPopups
     void EnableFishPopup() override { FakeCoralCameraFlight::Call(enableFishPopup); }
 };
 
+struct FakeTutorialState final : ITutorialState
+{
+    std::function<bool()> isTutorialPlaying;
+    std::function<bool()> isForcedTutorialPlaying;
+    std::function<bool()> isTutorialTapScene;
+
+    static bool Ask(const std::function<bool()>& f) { return f && f(); }
+    bool IsTutorialPlaying() override { return Ask(isTutorialPlaying); }
+    bool IsForcedTutorialPlaying() override { return Ask(isForcedTutorialPlaying); }
+    bool IsTutorialTapScene() override { return Ask(isTutorialTapScene); }
+};
+
+struct FakeAttributionMilestones final : IAttributionMilestones
+{
+    std::function<void(int level)> sendStoneLevelUp;
+
+    void SendStoneLevelUp(int level) override
+    {
+        if (sendStoneLevelUp)
+            sendStoneLevelUp(level);
+    }
+};
+
 // Every fake above, installed for the bundle's lifetime (the progression fixture holds one).
 struct QuietProgressionServices
 {
@@ -78,8 +103,12 @@ struct QuietProgressionServices
     FakeCoralCameraFlight coralCameraFlight;
     FakeEffectSounds effectSounds;
     FakeFishUnlockPopups fishUnlockPopups;
-    ScopedServices<ICoralSetViews, ICoralCameraFlight, IEffectSounds, IFishUnlockPopups> guard{
-        coralSetViews, coralCameraFlight, effectSounds, fishUnlockPopups};
+    FakeTutorialState tutorialState;
+    FakeAttributionMilestones attributionMilestones;
+    ScopedServices<ICoralSetViews, ICoralCameraFlight, IEffectSounds, IFishUnlockPopups, ITutorialState,
+                   IAttributionMilestones>
+        guard{coralSetViews,    coralCameraFlight, effectSounds,
+              fishUnlockPopups, tutorialState,     attributionMilestones};
 };
 
 } // namespace ExpansionMap::ProgressionTest

@@ -30,7 +30,7 @@ using lumar::platform::Input;
 class MultiTouchDetectorTest : public ::testing::Test
 {
 protected:
-    FakeTutorialState tutorialState;
+    ProgressionTest::FakeTutorialState tutorialState;
     ScopedServices<ITutorialState> services{tutorialState};
 
     void SetUp() override

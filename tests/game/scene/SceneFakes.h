@@ -5,7 +5,6 @@
 
 #include "game/base/Service.h"
 
-#include "game/progression/ITutorialState.h"
 #include "game/scene/ICameraScreens.h"
 #include "game/scene/ICameraSurroundings.h"
 #include "game/scene/ICameraTargets.h"
@@ -43,15 +42,6 @@ struct FakeOrbitCameraTransform final : IOrbitCameraTransform
     std::function<const lumar::Transform*()> orbitCamera;
 
     const lumar::Transform* OrbitCameraTransform() override { return orbitCamera ? orbitCamera() : nullptr; }
-};
-
-struct FakeTutorialState final : ITutorialState
-{
-    std::function<bool()> isTutorialPlaying;
-    std::function<bool()> isForcedTutorialPlaying;
-
-    bool IsTutorialPlaying() override { return isTutorialPlaying && isTutorialPlaying(); }
-    bool IsForcedTutorialPlaying() override { return isForcedTutorialPlaying && isForcedTutorialPlaying(); }
 };
 
 struct FakeCameraScreens final : ICameraScreens
@@ -110,7 +100,7 @@ struct QuietSceneServices
     FakeTouchScreens touchScreens;
     FakeEffectParents effectParents;
     FakeOrbitCameraTransform orbitCamera;
-    FakeTutorialState tutorialState;
+    ProgressionTest::FakeTutorialState tutorialState;
     FakeCameraScreens cameraScreens;
     FakeCameraSurroundings cameraSurroundings;
     FakeCameraTargets cameraTargets;
