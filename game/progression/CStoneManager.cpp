@@ -13,6 +13,8 @@
 #include "game/progression/IAttributionMilestones.h"
 #include "game/progression/IEffectSounds.h"
 #include "game/progression/IFishUnlockPopups.h"
+#include "game/progression/IStoneCamera.h"
+#include "game/progression/IStoneObjects.h"
 #include "game/progression/ITutorialState.h"
 #include "game/frame/Utility.h"
 #include "game/progression/UnlockActionSender.h"
@@ -73,14 +75,14 @@ void CStoneManager::RegisterHandlers()
     u.RegisterMessageHandler(GAME_MESSAGE::RESTORE_TAP_INPUT,
                              [this](const GameMessageArgs&) { inputState = TAP_INPUT_STATE::AVAILABLE; });
     u.RegisterMessageHandler(GAME_MESSAGE::ENABLE_UI,
-                             [](const GameMessageArgs&) { Call(Hooks().showStoneTalk); });
+                             [](const GameMessageArgs&) { Service<IStoneObjects>::Get().ShowStoneTalk(); });
     u.RegisterMessageHandler(GAME_MESSAGE::DISABLE_UI,
-                             [](const GameMessageArgs&) { Call(Hooks().hideStoneTalk); });
+                             [](const GameMessageArgs&) { Service<IStoneObjects>::Get().HideStoneTalk(); });
 }
 
 void CStoneManager::CreateStone(Stone& stoneData)
 {
-    Call(Hooks().createStone, stoneData);
+    Service<IStoneObjects>::Get().CreateStone(stoneData);
 }
 
 void CStoneManager::ResetBalance()
@@ -152,12 +154,12 @@ void CStoneManager::SendEvolution(int stoneLevel)
 
 void CStoneManager::ShowStoneFaceAnimRandom()
 {
-    Call(Hooks().playAnimationRandomFace, Utility::GetRandomRange(1, 3));
+    Service<IStoneObjects>::Get().PlayAnimationRandomFace(Utility::GetRandomRange(1, 3));
 }
 
 void CStoneManager::OnPostCreateUser()
 {
-    Call(Hooks().createStoneTalk);
+    Service<IStoneObjects>::Get().CreateStoneTalk();
 }
 
 void CStoneManager::OnTap()
@@ -301,10 +303,10 @@ void CStoneManager::PlayEvolutionScene()
 
 lumar::Routine CStoneManager::EvolutionRoutine(float duration)
 {
-    Call(Hooks().beginEvolutionScene);
+    Service<IStoneCamera>::Get().BeginEvolutionScene();
     co_await lumar::WaitForSeconds{kCameraReturnSeconds};
     co_await lumar::WaitForSeconds{duration};
-    Call(Hooks().endEvolutionScene);
+    Service<IStoneCamera>::Get().EndEvolutionScene();
 }
 
 void CStoneManager::OnAnimation(ANIMATION_TYPE type)
@@ -312,10 +314,10 @@ void CStoneManager::OnAnimation(ANIMATION_TYPE type)
     switch (type)
     {
     case ANIMATION_TYPE::TAP:
-        Call(Hooks().playAnimationTap);
+        Service<IStoneObjects>::Get().PlayAnimationTap();
         break;
     case ANIMATION_TYPE::WAKEUP:
-        Call(Hooks().playAnimationWakeUp);
+        Service<IStoneObjects>::Get().PlayAnimationWakeUp();
         break;
     case ANIMATION_TYPE::ARTIFACT:
     case ANIMATION_TYPE::SLEEP:
@@ -329,9 +331,9 @@ lumar::Routine CStoneManager::StoneRenderCheck()
     while (true)
     {
         const lumar::Transform* target = refStoneTransform.get();
-        if (target != nullptr && Hooks().castTowardStone)
+        if (target != nullptr)
         {
-            const std::optional<bool> visible = Hooks().castTowardStone(*target);
+            const std::optional<bool> visible = Service<IStoneCamera>::Get().CastTowardStone(*target);
             if (visible && *visible != isStoneLooking)
             {
                 isStoneLooking = *visible;

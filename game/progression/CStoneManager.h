@@ -20,21 +20,11 @@ class CUser;
 class Stone;
 class UserData;
 
-// What the stone manager sets off on the floors above (the stone object and its talk, the stone view,
-// tutorial, audio, camera and screens, the fish world, attribution); the game root fills them as those
-// features exist, an empty one does nothing (an empty query answers as noted).
+// What the stone manager sets off in the stone view, the menu's cells and the fish world above; the
+// game root fills them, an empty one does nothing. (The stone object, its camera, the tutorial, the
+// sounds, the fish popups and attribution go through interfaces: IStoneObjects, IStoneCamera, ...)
 struct CStoneManagerHooks
 {
-    // The stone view finds the map's stone (it sends STONE_CREATE) and the stone object is made on the
-    // record.
-    std::function<void(Stone& stoneData)> createStone;
-    // The speech bubble under the screen registry's "UI_StoneTalk", anchored at the stone's talk anchor.
-    std::function<void()> createStoneTalk;
-    std::function<void()> showStoneTalk;
-    std::function<void()> hideStoneTalk;
-    std::function<void(int face)> playAnimationRandomFace; // 1 to 3
-    std::function<void()> playAnimationTap;
-    std::function<void()> playAnimationWakeUp;
     std::function<void(const BigInteger& value)> onTapResult;    // tap effect at scale 1 x 1 and the HUD total
     std::function<void(const BigInteger& value)> onArtifactTapResult;
     std::function<void(const BigInteger& bonus)> onStoneBonusUpResult;
@@ -43,14 +33,6 @@ struct CStoneManagerHooks
     std::function<void(const std::any& cell, const BonusCellParam& param)> showCellBonus;
     std::function<void()> refreshFishCells;            // the fish cells re-check what the player can afford
     std::function<void(int step)> enableExpansionStep; // the map's fish follow the expansion step
-    // The evolution scene's camera and screens: the start (touch remembered and off, screens cleared,
-    // preset LEVELUP in ORBIT_ANIMATION, the orbit camera's 1 s return) and the end (screens restored,
-    // default main screen, preset STONE in ORBIT_CUSTOM, touch restored).
-    std::function<void()> beginEvolutionScene;
-    std::function<void()> endEvolutionScene;
-    // The camera's sphere cast toward the stone: true when it hits nothing or the stone's tag, false
-    // otherwise; nullopt (the last result stands) when it cannot be cast. Empty: nullopt.
-    std::function<std::optional<bool>(const lumar::Transform& target)> castTowardStone;
 };
 
 // The player's stone: taps, level-ups with the bonus steps, the two evolutions that expand the map, the

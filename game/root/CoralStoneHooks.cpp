@@ -105,95 +105,100 @@ void CoralCameraFlightService::LoadTouchEnable()
     CCameraManager::Instance().LoadTouchEnable();
 }
 
-void FillCoralAndStoneHooks()
+// The stone view finds the map's stone root and its camera target; then the stone object.
+void StoneObjectsService::CreateStone(Stone& stoneData)
 {
-    CStoneManagerHooks& stone = CStoneManager::Hooks();
-    // The stone view finds the map's stone root and its camera target; then the stone object.
-    stone.createStone = [](Stone& stoneData)
+    lumar::Transform* stoneRoot = MapChild(kStoneRootPath);
+    if (stoneRoot == nullptr)
     {
-        lumar::Transform* stoneRoot = MapChild(kStoneRootPath);
-        if (stoneRoot == nullptr)
-        {
-            lumar::Log::Error("stone: the map has no {}", kStoneRootPath);
-            return;
-        }
-        CGameManager* root = CGameManager::KeptInstance();
-        if (root != nullptr && root->stoneView != nullptr)
-            root->stoneView->Initialize(stoneRoot->parent());
-        madeStone = CStone::Create(stoneData, *stoneRoot);
-        if (root != nullptr && root->stoneView != nullptr)
-            root->stoneView->LateInitialize();
-    };
-    stone.createStoneTalk = []
+        lumar::Log::Error("stone: the map has no {}", kStoneRootPath);
+        return;
+    }
+    CGameManager* root = CGameManager::KeptInstance();
+    if (root != nullptr && root->stoneView != nullptr)
+        root->stoneView->Initialize(stoneRoot->parent());
+    madeStone = CStone::Create(stoneData, *stoneRoot);
+    if (root != nullptr && root->stoneView != nullptr)
+        root->stoneView->LateInitialize();
+}
+
+void StoneObjectsService::CreateStoneTalk()
+{
+    CUIManager* ui = CUIManager::Exists() ? &CUIManager::Instance() : nullptr;
+    lumar::Transform* talk = ui != nullptr ? ui->transform().Find("UI_StoneTalk") : nullptr;
+    if (talk == nullptr)
     {
-        CUIManager* ui = CUIManager::Exists() ? &CUIManager::Instance() : nullptr;
-        lumar::Transform* talk = ui != nullptr ? ui->transform().Find("UI_StoneTalk") : nullptr;
-        if (talk == nullptr)
-        {
-            lumar::Log::Warning("stone talk: the screen registry has no UI_StoneTalk");
-            return;
-        }
-        CStoneTalk& bubble = EngineUtil::AddComponentOnce<CStoneTalk>(talk->gameObject());
-        CStone* stoneObject = TheStone();
-        bubble.Initialize(stoneObject != nullptr ? stoneObject->pos_talk() : nullptr);
-    };
-    stone.showStoneTalk = []
-    {
-        if (CStoneTalk* talk = TheStoneTalk())
-            talk->Show();
-    };
-    stone.hideStoneTalk = []
-    {
-        if (CStoneTalk* talk = TheStoneTalk())
-            talk->Hide();
-    };
-    stone.playAnimationRandomFace = [](int face)
-    {
-        if (CStone* s = TheStone())
-            s->PlayAnimationRandomFace(face);
-    };
-    stone.playAnimationTap = []
-    {
-        if (CStone* s = TheStone())
-            s->PlayAnimationTap();
-    };
-    stone.playAnimationWakeUp = []
-    {
-        if (CStone* s = TheStone())
-            s->PlayAnimationWakeUp();
-    };
-    // The stone is in view when the camera's cast toward it (raised by 5) hits nothing or the stone's
-    // tag (the stone and the coral pieces carry it).
-    stone.castTowardStone = [](const lumar::Transform& target) -> std::optional<bool>
-    {
-        UltimateOrbitCamera* camera = Camera();
-        if (camera == nullptr)
-            return std::nullopt;
-        lumar::Transform* hit = nullptr;
-        if (!camera->TryGetRayHit(target, glm::vec3(0.0f, 5.0f, 0.0f), hit))
-            return true;
-        return hit->gameObject().CompareTag("SanhoStone");
-    };
-    // The evolution scene: touch remembered and off, the screens cleared for the scene and the camera
-    // on the level-up view; at its end the screens, the stone view and the touch setting come back.
-    stone.beginEvolutionScene = []
-    {
-        CCameraManager::Instance().SaveTouchEnable();
-        if (UltimateOrbitCamera* camera = Camera())
-            camera->EnableTouchControl(false);
-        if (CUIManager::Exists())
-            CUIManager::Instance().ClearUIForActionScene();
-        CCameraManager::Instance().SetCameraFocusToViewProperty(
-            CCameraViewProperty::VIEW_TARGET::LEVELUP, UltimateOrbitCamera::CAMERA_MODE::ORBIT_ANIMATION);
-    };
-    stone.endEvolutionScene = []
-    {
-        if (CUIManager::Exists())
-            CUIManager::Instance().RestoreUI();
-        CCameraManager::Instance().SetCameraFocusToViewProperty(
-            CCameraViewProperty::VIEW_TARGET::STONE, UltimateOrbitCamera::CAMERA_MODE::ORBIT_CUSTOM);
-        CCameraManager::Instance().LoadTouchEnable();
-    };
+        lumar::Log::Warning("stone talk: the screen registry has no UI_StoneTalk");
+        return;
+    }
+    CStoneTalk& bubble = EngineUtil::AddComponentOnce<CStoneTalk>(talk->gameObject());
+    CStone* stoneObject = TheStone();
+    bubble.Initialize(stoneObject != nullptr ? stoneObject->pos_talk() : nullptr);
+}
+
+void StoneObjectsService::ShowStoneTalk()
+{
+    if (CStoneTalk* talk = TheStoneTalk())
+        talk->Show();
+}
+
+void StoneObjectsService::HideStoneTalk()
+{
+    if (CStoneTalk* talk = TheStoneTalk())
+        talk->Hide();
+}
+
+void StoneObjectsService::PlayAnimationRandomFace(int face)
+{
+    if (CStone* s = TheStone())
+        s->PlayAnimationRandomFace(face);
+}
+
+void StoneObjectsService::PlayAnimationTap()
+{
+    if (CStone* s = TheStone())
+        s->PlayAnimationTap();
+}
+
+void StoneObjectsService::PlayAnimationWakeUp()
+{
+    if (CStone* s = TheStone())
+        s->PlayAnimationWakeUp();
+}
+
+// The stone is in view when the camera's cast toward it (raised by 5) hits nothing or the stone's
+// tag (the stone and the coral pieces carry it).
+std::optional<bool> StoneCameraService::CastTowardStone(const lumar::Transform& target)
+{
+    UltimateOrbitCamera* camera = Camera();
+    if (camera == nullptr)
+        return std::nullopt;
+    lumar::Transform* hit = nullptr;
+    if (!camera->TryGetRayHit(target, glm::vec3(0.0f, 5.0f, 0.0f), hit))
+        return true;
+    return hit->gameObject().CompareTag("SanhoStone");
+}
+
+// The evolution scene: touch remembered and off, the screens cleared for the scene and the camera
+// on the level-up view; at its end the screens, the stone view and the touch setting come back.
+void StoneCameraService::BeginEvolutionScene()
+{
+    CCameraManager::Instance().SaveTouchEnable();
+    if (UltimateOrbitCamera* camera = Camera())
+        camera->EnableTouchControl(false);
+    if (CUIManager::Exists())
+        CUIManager::Instance().ClearUIForActionScene();
+    CCameraManager::Instance().SetCameraFocusToViewProperty(
+        CCameraViewProperty::VIEW_TARGET::LEVELUP, UltimateOrbitCamera::CAMERA_MODE::ORBIT_ANIMATION);
+}
+
+void StoneCameraService::EndEvolutionScene()
+{
+    if (CUIManager::Exists())
+        CUIManager::Instance().RestoreUI();
+    CCameraManager::Instance().SetCameraFocusToViewProperty(CCameraViewProperty::VIEW_TARGET::STONE,
+                                                            UltimateOrbitCamera::CAMERA_MODE::ORBIT_CUSTOM);
+    CCameraManager::Instance().LoadTouchEnable();
 }
 
 namespace

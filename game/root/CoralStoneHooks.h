@@ -8,14 +8,11 @@
 #include "game/ui/menus/IProgressHud.h"
 #include "game/progression/ICoralCameraFlight.h"
 #include "game/progression/ICoralSetViews.h"
+#include "game/progression/IStoneCamera.h"
+#include "game/progression/IStoneObjects.h"
 
 namespace ExpansionMap
 {
-
-// Fills the coral-set and stone hooks of game/progression with the map's objects, the camera and the
-// screen registry: the coral root, the stone object (and its STONE_CREATE), the speech bubble on
-// "UI_StoneTalk", the stone's faces and the coral camera flight.
-void FillCoralAndStoneHooks();
 
 // The progress views' HUD: the main HUD's redraws and effects, the notification pool's toasts, the
 // floating vitality text of a tap, and the registry's photo popup.
@@ -41,6 +38,28 @@ class CoralSetViewsService final : public ICoralSetViews
 public:
     lumar::Transform* FindCoralRoot() override;
     void OnCoralCreateResult() override;
+};
+
+// The map's stone object (and its STONE_CREATE), its faces and the speech bubble on "UI_StoneTalk".
+class StoneObjectsService final : public IStoneObjects
+{
+public:
+    void CreateStone(Stone& stoneData) override;
+    void CreateStoneTalk() override;
+    void ShowStoneTalk() override;
+    void HideStoneTalk() override;
+    void PlayAnimationRandomFace(int face) override;
+    void PlayAnimationTap() override;
+    void PlayAnimationWakeUp() override;
+};
+
+// The camera manager and the screen registry around the evolution scene; the orbit camera's cast.
+class StoneCameraService final : public IStoneCamera
+{
+public:
+    void BeginEvolutionScene() override;
+    void EndEvolutionScene() override;
+    std::optional<bool> CastTowardStone(const lumar::Transform& target) override;
 };
 
 // The camera manager flies to a coral piece and back to the stone view.

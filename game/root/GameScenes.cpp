@@ -25,7 +25,6 @@
 #include "game/net/UserContainer.h"
 #include "game/protocol/ErrorCode.h"
 #include "game/root/CGameManager.h"
-#include "game/root/CoralStoneHooks.h"
 #include "game/root/FishManagerHooks.h"
 #include "game/root/FishSceneHooks.h"
 #include "game/root/FishUnlockHooks.h"
@@ -52,7 +51,6 @@ void FillUiHooks()
 {
     RegisterScreenControllers();
     RegisterServiceControllers();
-    FillCoralAndStoneHooks();
     FillFishManagerHooks();
     FillFishSceneHooks();
     RegisterEffectComponents();

@@ -37,6 +37,8 @@ CoralSetViewsService coralSetViews;
 CoralCameraFlightService coralCameraFlight;
 EffectSoundsService effectSounds;
 AttributionMilestonesService attributionMilestones;
+StoneObjectsService stoneObjects;
+StoneCameraService stoneCamera;
 
 void InstallProgressionAndSceneServices()
 {
@@ -56,6 +58,8 @@ void InstallProgressionAndSceneServices()
     Service<ICoralCameraFlight>::Install(&coralCameraFlight);
     Service<IEffectSounds>::Install(&effectSounds);
     Service<IAttributionMilestones>::Install(&attributionMilestones);
+    Service<IStoneObjects>::Install(&stoneObjects);
+    Service<IStoneCamera>::Install(&stoneCamera);
 }
 } // namespace
 
@@ -117,7 +121,7 @@ std::vector<std::string_view> MissingGameServices()
     CollectMissing<ITouchScreens, IEffectParents, IOrbitCameraTransform, IFishUnlockPopups,
                    ICameraScreens, ICameraSurroundings, ICameraTargets, IPlayTimeReports, IUnlockFishSearch,
                    IPearlViews, IPaymentAttribution, ICheatUser, ICoralSetViews, ICoralCameraFlight,
-                   IEffectSounds, IAttributionMilestones>(missing);
+                   IEffectSounds, IAttributionMilestones, IStoneObjects, IStoneCamera>(missing);
     return missing;
 }
 

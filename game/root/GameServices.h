@@ -63,6 +63,8 @@ namespace ExpansionMap
 // | ICoralSetViews | progression/ICoralSetViews.h | CoralSetViewsService (root/CoralStoneHooks.h) |
 // | ICoralCameraFlight | progression/ICoralCameraFlight.h | CoralCameraFlightService (ditto) |
 // | IEffectSounds | progression/IEffectSounds.h | EffectSoundsService (root/SoundHooks.h) |
+// | IStoneObjects | progression/IStoneObjects.h | StoneObjectsService (root/CoralStoneHooks.h) |
+// | IStoneCamera | progression/IStoneCamera.h | StoneCameraService (root/CoralStoneHooks.h) |
 
 // Installs every implementation (RegisterGameScenes calls it). Safe to call again.
 void InstallGameServices();

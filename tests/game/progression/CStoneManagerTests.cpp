@@ -31,12 +31,12 @@ protected:
         auto& h = CStoneManager::Hooks();
         progressionServices.attributionMilestones.sendStoneLevelUp = [this](int level)
         { levelsReported.push_back(level); };
-        h.beginEvolutionScene = [this] { events.push_back("begin"); };
-        h.endEvolutionScene = [this] { events.push_back("end"); };
+        progressionServices.stoneCamera.beginEvolutionScene = [this] { events.push_back("begin"); };
+        progressionServices.stoneCamera.endEvolutionScene = [this] { events.push_back("end"); };
         h.enableExpansionStep = [this](int step) { events.push_back("expansion " + std::to_string(step)); };
         h.onStoneEvolutionResult = [this](bool) { events.push_back("evolved"); };
         progressionServices.fishUnlockPopups.enableFishPopup = [this] { events.push_back("fish popups on"); };
-        h.playAnimationTap = [this] { events.push_back("tap animation"); };
+        progressionServices.stoneObjects.playAnimationTap = [this] { events.push_back("tap animation"); };
         progressionServices.effectSounds.playEffectSound = [this](std::string_view sound)
         { events.push_back(std::string(sound)); };
         h.showCellBonus = [this](const std::any&, const BonusCellParam& p) { bonuses.push_back(p.bonus); };
@@ -305,11 +305,11 @@ TEST_F(CStoneManagerTests, VisibilityChangesAreSentOnceEachWayAndTheFaceTimerKee
 {
     std::vector<bool> answers;
     bool visible = true;
-    CStoneManager::Hooks().castTowardStone = [&](const lumar::Transform&) -> std::optional<bool>
+    progressionServices.stoneCamera.castTowardStone = [&](const lumar::Transform&) -> std::optional<bool>
     { return visible; };
     std::vector<float> faces;
     std::vector<int> faceNumbers;
-    CStoneManager::Hooks().playAnimationRandomFace = [&](int n)
+    progressionServices.stoneObjects.playAnimationRandomFace = [&](int n)
     {
         faces.push_back(lumar::Time::time());
         faceNumbers.push_back(n);
@@ -355,9 +355,9 @@ TEST_F(CStoneManagerTests, VisibilityChangesAreSentOnceEachWayAndTheFaceTimerKee
 
 TEST_F(CStoneManagerTests, TheSpeechBubbleIsMadeAfterThePlayerAndFollowsTheScreens)
 {
-    CStoneManager::Hooks().createStoneTalk = [this] { events.push_back("talk made"); };
-    CStoneManager::Hooks().showStoneTalk = [this] { events.push_back("talk shown"); };
-    CStoneManager::Hooks().hideStoneTalk = [this] { events.push_back("talk hidden"); };
+    progressionServices.stoneObjects.createStoneTalk = [this] { events.push_back("talk made"); };
+    progressionServices.stoneObjects.showStoneTalk = [this] { events.push_back("talk shown"); };
+    progressionServices.stoneObjects.hideStoneTalk = [this] { events.push_back("talk hidden"); };
     Manager();
     user->HandleMessage(GAME_MESSAGE::POST_CREATE_USER);
     user->HandleMessage(GAME_MESSAGE::DISABLE_UI);

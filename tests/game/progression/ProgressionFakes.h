@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string_view>
 
 #include "game/base/Service.h"
@@ -9,6 +10,8 @@
 #include "game/progression/ICoralSetViews.h"
 #include "game/progression/IEffectSounds.h"
 #include "game/progression/IFishUnlockPopups.h"
+#include "game/progression/IStoneCamera.h"
+#include "game/progression/IStoneObjects.h"
 #include "game/progression/ITutorialState.h"
 
 namespace ExpansionMap::ProgressionTest
@@ -96,6 +99,49 @@ struct FakeAttributionMilestones final : IAttributionMilestones
     }
 };
 
+struct FakeStoneObjects final : IStoneObjects
+{
+    std::function<void(Stone& stoneData)> createStone;
+    std::function<void()> createStoneTalk;
+    std::function<void()> showStoneTalk;
+    std::function<void()> hideStoneTalk;
+    std::function<void(int face)> playAnimationRandomFace;
+    std::function<void()> playAnimationTap;
+    std::function<void()> playAnimationWakeUp;
+
+    using C = FakeCoralCameraFlight;
+    void CreateStone(Stone& stoneData) override
+    {
+        if (createStone)
+            createStone(stoneData);
+    }
+    void CreateStoneTalk() override { C::Call(createStoneTalk); }
+    void ShowStoneTalk() override { C::Call(showStoneTalk); }
+    void HideStoneTalk() override { C::Call(hideStoneTalk); }
+    void PlayAnimationRandomFace(int face) override
+    {
+        if (playAnimationRandomFace)
+            playAnimationRandomFace(face);
+    }
+    void PlayAnimationTap() override { C::Call(playAnimationTap); }
+    void PlayAnimationWakeUp() override { C::Call(playAnimationWakeUp); }
+};
+
+// An unset cast answers nullopt (the last result stands).
+struct FakeStoneCamera final : IStoneCamera
+{
+    std::function<void()> beginEvolutionScene;
+    std::function<void()> endEvolutionScene;
+    std::function<std::optional<bool>(const lumar::Transform& target)> castTowardStone;
+
+    void BeginEvolutionScene() override { FakeCoralCameraFlight::Call(beginEvolutionScene); }
+    void EndEvolutionScene() override { FakeCoralCameraFlight::Call(endEvolutionScene); }
+    std::optional<bool> CastTowardStone(const lumar::Transform& target) override
+    {
+        return castTowardStone ? castTowardStone(target) : std::nullopt;
+    }
+};
+
 // Every fake above, installed for the bundle's lifetime (the progression fixture holds one).
 struct QuietProgressionServices
 {
@@ -105,10 +151,12 @@ struct QuietProgressionServices
     FakeFishUnlockPopups fishUnlockPopups;
     FakeTutorialState tutorialState;
     FakeAttributionMilestones attributionMilestones;
+    FakeStoneObjects stoneObjects;
+    FakeStoneCamera stoneCamera;
     ScopedServices<ICoralSetViews, ICoralCameraFlight, IEffectSounds, IFishUnlockPopups, ITutorialState,
-                   IAttributionMilestones>
-        guard{coralSetViews,    coralCameraFlight, effectSounds,
-              fishUnlockPopups, tutorialState,     attributionMilestones};
+                   IAttributionMilestones, IStoneObjects, IStoneCamera>
+        guard{coralSetViews, coralCameraFlight,     effectSounds, fishUnlockPopups,
+              tutorialState, attributionMilestones, stoneObjects, stoneCamera};
 };
 
 } // namespace ExpansionMap::ProgressionTest
