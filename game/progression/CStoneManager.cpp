@@ -13,6 +13,7 @@
 #include "game/progression/IAttributionMilestones.h"
 #include "game/progression/IEffectSounds.h"
 #include "game/progression/IFishUnlockPopups.h"
+#include "game/progression/IFishWorld.h"
 #include "game/progression/IStoneCamera.h"
 #include "game/progression/IStoneObjects.h"
 #include "game/progression/ITutorialState.h"
@@ -181,7 +182,7 @@ void CStoneManager::OnTap()
     user->userData().vitality.IncreaseVitiality(value);
     Service<IEffectSounds>::Get().PlayRandomBubbleSound();
     Call(Hooks().onTapResult, value);
-    Call(Hooks().refreshFishCells);
+    Service<IFishWorld>::Get().RefreshFishCells();
 }
 
 void CStoneManager::OnArtifactTap(float factor)
@@ -241,7 +242,7 @@ void CStoneManager::OnLevelup(int levels, const std::any& cell)
     Call(Hooks().onStoneLevelupResult);
     user->HandleMessage(GAME_MESSAGE::OVERWRITE_ACHIEVEMENT_ACTION,
                         MakeGameMessageArgs(MISSION_TYPE::STONE_LEVEL, newLevel));
-    Call(Hooks().refreshFishCells);
+    Service<IFishWorld>::Get().RefreshFishCells();
 }
 
 void CStoneManager::OnLevelupTest(int levels)
@@ -271,7 +272,7 @@ void CStoneManager::OnLevelupTest(int levels)
     Service<IEffectSounds>::Get().PlayEffectSound("levelup");
     user->HandleMessage(GAME_MESSAGE::OVERWRITE_ACHIEVEMENT_ACTION,
                         MakeGameMessageArgs(MISSION_TYPE::STONE_LEVEL, newLevel));
-    Call(Hooks().refreshFishCells);
+    Service<IFishWorld>::Get().RefreshFishCells();
 }
 
 void CStoneManager::OnEvolutionCheck(int stoneLevel)
@@ -296,7 +297,7 @@ void CStoneManager::PlayEvolutionScene()
     stone.IncreaseEvolutionLevel();
     StartCoroutine(EvolutionRoutine(kEvolutionSeconds));
     Call(Hooks().onStoneEvolutionResult, true);
-    Call(Hooks().enableExpansionStep, stone.evolutionLevel);
+    Service<IFishWorld>::Get().EnableExpansionStep(stone.evolutionLevel);
     user->Save(false);
     user->HandleMessage(GAME_MESSAGE::MAP_EXPANDED);
 }

@@ -31,8 +31,6 @@ struct CStoneManagerHooks
     std::function<void()> onStoneLevelupResult; // HUD total, tap value, stone tab and skill states
     std::function<void(bool evolved)> onStoneEvolutionResult;
     std::function<void(const std::any& cell, const BonusCellParam& param)> showCellBonus;
-    std::function<void()> refreshFishCells;            // the fish cells re-check what the player can afford
-    std::function<void(int step)> enableExpansionStep; // the map's fish follow the expansion step
 };
 
 // The player's stone: taps, level-ups with the bonus steps, the two evolutions that expand the map, the

@@ -20,7 +20,6 @@
 #include "game/progression/ITutorialState.h"
 #include "game/fish/ai/CAIController.h"
 #include "game/frame/OBJCreator.h"
-#include "game/progression/CStoneManager.h"
 #include "game/root/CGameManager.h"
 #include "game/root/GameServices.h"
 #include "game/root/standin/Screens.h"
@@ -222,10 +221,6 @@ void FillFishManagerHooks()
 {
     CFishProperty::RegisterComponent();
     FakeGravity::RegisterComponent();
-
-    // Other fish cells and the map's walk areas follow the stone.
-    CStoneManager::Hooks().refreshFishCells = &RefreshFishCells;
-    CStoneManager::Hooks().enableExpansionStep = &EnableExpansionStep;
 }
 
 } // namespace ExpansionMap

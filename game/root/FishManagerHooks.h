@@ -9,8 +9,7 @@ namespace ExpansionMap
 // main camera), and ICashPayments and IBoosterBonuses (not built: no payment, no bonus).
 void InstallFishManagerServices();
 
-// Gives the stone the fish cells and the map's walk areas, and registers the fish components of
-// prefabs.
+// Registers the fish components of prefabs.
 void FillFishManagerHooks();
 
 // The open fish screens re-check their cells (progress, what the player can afford).

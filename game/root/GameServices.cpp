@@ -39,6 +39,7 @@ EffectSoundsService effectSounds;
 AttributionMilestonesService attributionMilestones;
 StoneObjectsService stoneObjects;
 StoneCameraService stoneCamera;
+FishWorldService fishWorld;
 
 void InstallProgressionAndSceneServices()
 {
@@ -60,6 +61,7 @@ void InstallProgressionAndSceneServices()
     Service<IAttributionMilestones>::Install(&attributionMilestones);
     Service<IStoneObjects>::Install(&stoneObjects);
     Service<IStoneCamera>::Install(&stoneCamera);
+    Service<IFishWorld>::Install(&fishWorld);
 }
 } // namespace
 
@@ -121,7 +123,7 @@ std::vector<std::string_view> MissingGameServices()
     CollectMissing<ITouchScreens, IEffectParents, IOrbitCameraTransform, IFishUnlockPopups,
                    ICameraScreens, ICameraSurroundings, ICameraTargets, IPlayTimeReports, IUnlockFishSearch,
                    IPearlViews, IPaymentAttribution, ICheatUser, ICoralSetViews, ICoralCameraFlight,
-                   IEffectSounds, IAttributionMilestones, IStoneObjects, IStoneCamera>(missing);
+                   IEffectSounds, IAttributionMilestones, IStoneObjects, IStoneCamera, IFishWorld>(missing);
     return missing;
 }
 

@@ -56,6 +56,7 @@ namespace ExpansionMap
 // | ICameraTargets | scene/ICameraTargets.h | CameraTargetsService (root/CameraRig.h) |
 // | IPlayTimeReports | userdata/IPlayTimeReports.h | PlayTimeReportsService (root/ReportServices.h) |
 // | IUnlockFishSearch | progression/IUnlockFishSearch.h | UnlockFishSearchService (root/ReportServices.h) |
+// | IFishWorld | progression/IFishWorld.h | FishWorldService (root/ReportServices.h) |
 // | IPearlViews | net/IPearlViews.h | PearlViewsService (root/ReportServices.h; not built yet) |
 // | IPaymentAttribution | net/IPaymentAttribution.h | PaymentAttributionService (ditto; not built yet) |
 // | ICheatUser | net/ICheatUser.h | CheatUserService (root/ReportServices.h; not built yet) |

@@ -18,6 +18,16 @@ void PlayTimeReportsService::RefreshFishCells()
     ExpansionMap::RefreshFishCells();
 }
 
+void FishWorldService::RefreshFishCells()
+{
+    ExpansionMap::RefreshFishCells();
+}
+
+void FishWorldService::EnableExpansionStep(int step)
+{
+    ExpansionMap::EnableExpansionStep(step);
+}
+
 std::vector<int> UnlockFishSearchService::FindUnlockFishes(const UnlockAction& action,
                                                            const FishUnlockManagement& management)
 {

@@ -4,6 +4,7 @@
 #include "game/net/IPaymentAttribution.h"
 #include "game/net/IPearlViews.h"
 #include "game/progression/IAttributionMilestones.h"
+#include "game/progression/IFishWorld.h"
 #include "game/progression/IUnlockFishSearch.h"
 #include "game/userdata/IPlayTimeReports.h"
 
@@ -46,6 +47,14 @@ class CheatUserService final : public ICheatUser
 public:
     void MakeCheatUser() override;
     void ShowNextFishNotice() override;
+};
+
+// The fish view's cells and the map's AI controller.
+class FishWorldService final : public IFishWorld
+{
+public:
+    void RefreshFishCells() override;
+    void EnableExpansionStep(int step) override;
 };
 
 // The attribution milestones are not built yet.

@@ -33,7 +33,8 @@ protected:
         { levelsReported.push_back(level); };
         progressionServices.stoneCamera.beginEvolutionScene = [this] { events.push_back("begin"); };
         progressionServices.stoneCamera.endEvolutionScene = [this] { events.push_back("end"); };
-        h.enableExpansionStep = [this](int step) { events.push_back("expansion " + std::to_string(step)); };
+        progressionServices.fishWorld.enableExpansionStep = [this](int step)
+        { events.push_back("expansion " + std::to_string(step)); };
         h.onStoneEvolutionResult = [this](bool) { events.push_back("evolved"); };
         progressionServices.fishUnlockPopups.enableFishPopup = [this] { events.push_back("fish popups on"); };
         progressionServices.stoneObjects.playAnimationTap = [this] { events.push_back("tap animation"); };

@@ -10,6 +10,7 @@
 #include "game/progression/ICoralSetViews.h"
 #include "game/progression/IEffectSounds.h"
 #include "game/progression/IFishUnlockPopups.h"
+#include "game/progression/IFishWorld.h"
 #include "game/progression/IStoneCamera.h"
 #include "game/progression/IStoneObjects.h"
 #include "game/progression/ITutorialState.h"
@@ -142,6 +143,19 @@ struct FakeStoneCamera final : IStoneCamera
     }
 };
 
+struct FakeFishWorld final : IFishWorld
+{
+    int fishCellRefreshes = 0;
+    std::function<void(int step)> enableExpansionStep;
+
+    void RefreshFishCells() override { ++fishCellRefreshes; }
+    void EnableExpansionStep(int step) override
+    {
+        if (enableExpansionStep)
+            enableExpansionStep(step);
+    }
+};
+
 // Every fake above, installed for the bundle's lifetime (the progression fixture holds one).
 struct QuietProgressionServices
 {
@@ -153,10 +167,11 @@ struct QuietProgressionServices
     FakeAttributionMilestones attributionMilestones;
     FakeStoneObjects stoneObjects;
     FakeStoneCamera stoneCamera;
+    FakeFishWorld fishWorld;
     ScopedServices<ICoralSetViews, ICoralCameraFlight, IEffectSounds, IFishUnlockPopups, ITutorialState,
-                   IAttributionMilestones, IStoneObjects, IStoneCamera>
-        guard{coralSetViews, coralCameraFlight,     effectSounds, fishUnlockPopups,
-              tutorialState, attributionMilestones, stoneObjects, stoneCamera};
+                   IAttributionMilestones, IStoneObjects, IStoneCamera, IFishWorld>
+        guard{coralSetViews,         coralCameraFlight, effectSounds, fishUnlockPopups, tutorialState,
+              attributionMilestones, stoneObjects,      stoneCamera,  fishWorld};
 };
 
 } // namespace ExpansionMap::ProgressionTest
