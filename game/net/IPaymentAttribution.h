@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "game/net/protocol/Messages.h"
+#include "game/protocol/Messages.h"
 
 namespace ExpansionMap
 {

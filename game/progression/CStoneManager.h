@@ -25,7 +25,7 @@ class UserData;
 // sounds, the fish popups and attribution go through interfaces: IStoneObjects, IStoneCamera, ...)
 struct CStoneManagerHooks
 {
-    std::function<void(const BigInteger& value)> onTapResult;    // tap effect at scale 1 x 1 and the HUD total
+    std::function<void(const BigInteger& value)> onTapResult; // tap effect at scale 1 x 1 and the HUD total
     std::function<void(const BigInteger& value)> onArtifactTapResult;
     std::function<void(const BigInteger& bonus)> onStoneBonusUpResult;
     std::function<void()> onStoneLevelupResult; // HUD total, tap value, stone tab and skill states

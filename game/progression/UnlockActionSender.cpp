@@ -152,9 +152,9 @@ void UnlockActionSender::SendPlayIdleTime(int timeMin)
         return;
     const FishUnlockManagement& management = user->userData().unlockManagement;
     const std::vector<int> fishes = Service<IUnlockFishSearch>::Get().FindUnlockFishes(unlock, management);
-    const bool anyLocked = std::any_of(fishes.begin(), fishes.end(), [&](int fishId) {
-        return !management.unlockedFishInventory.IsExists(fishId);
-    });
+    const bool anyLocked =
+        std::any_of(fishes.begin(), fishes.end(),
+                    [&](int fishId) { return !management.unlockedFishInventory.IsExists(fishId); });
     if (fishes.empty() || anyLocked)
         Overwrite(unlock);
 }

@@ -72,6 +72,8 @@ void RefreshFishCells()
         view->callbackRefreshCurrentCells();
 }
 
+namespace
+{
 class GameFishViewService final : public IGameFishView
 {
 public:

@@ -5,10 +5,35 @@
 
 #include "engine/core/Log.h"
 #include "game/base/Service.h"
+#include "game/fish/IArtifactBonuses.h"
+#include "game/fish/IBoosterBonuses.h"
+#include "game/fish/ICashPayments.h"
+#include "game/fish/ICreationCamera.h"
+#include "game/fish/IFishCreationScenes.h"
+#include "game/fish/IFishHud.h"
+#include "game/fish/IFishNotices.h"
+#include "game/fish/IFishScreens.h"
+#include "game/fish/IFishSounds.h"
+#include "game/fish/IFishVisibility.h"
+#include "game/fish/IGameFishView.h"
+#include "game/fish/IPhotoMode.h"
+#include "game/fish/IRewardedVideos.h"
+#include "game/fish/IServerPing.h"
+#include "game/fish/ISparkFlights.h"
+#include "game/fish/IUiSprites.h"
+#include "game/fish/IUnlockAnnouncements.h"
+#include "game/fish/ai/IFishMap.h"
+#include "game/progression/ITutorialState.h"
 #include "game/root/CameraRig.h"
 #include "game/root/CoralStoneHooks.h"
+#include "game/root/FishCoreHooks.h"
+#include "game/root/FishManagerHooks.h"
+#include "game/root/FishSceneHooks.h"
+#include "game/root/FishUnlockHooks.h"
+#include "game/root/HudServices.h"
 #include "game/root/ReportServices.h"
 #include "game/root/SceneHostServices.h"
+#include "game/root/ScreenServices.h"
 #include "game/root/SoundHooks.h"
 
 namespace ExpansionMap
@@ -120,10 +145,10 @@ std::vector<std::string_view> MissingGameServices()
                    IProgressHud, IMainScreens, ITutorials, IApplication, IPlayStart, IHudCamera, IHudScreens,
                    IHudNews, IHudFish, IHudShop>(missing);
     // Progression, scene, play time and the API sender.
-    CollectMissing<ITouchScreens, IEffectParents, IOrbitCameraTransform, IFishUnlockPopups,
-                   ICameraScreens, ICameraSurroundings, ICameraTargets, IPlayTimeReports, IUnlockFishSearch,
-                   IPearlViews, IPaymentAttribution, ICheatUser, ICoralSetViews, ICoralCameraFlight,
-                   IEffectSounds, IAttributionMilestones, IStoneObjects, IStoneCamera, IFishWorld>(missing);
+    CollectMissing<ITouchScreens, IEffectParents, IOrbitCameraTransform, IFishUnlockPopups, ICameraScreens,
+                   ICameraSurroundings, ICameraTargets, IPlayTimeReports, IUnlockFishSearch, IPearlViews,
+                   IPaymentAttribution, ICheatUser, ICoralSetViews, ICoralCameraFlight, IEffectSounds,
+                   IAttributionMilestones, IStoneObjects, IStoneCamera, IFishWorld>(missing);
     return missing;
 }
 

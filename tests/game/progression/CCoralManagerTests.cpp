@@ -53,8 +53,10 @@ protected:
         };
         progressionServices.effectSounds.playEffectSound = [this](std::string_view sound)
         { sounds.emplace_back(sound); };
-        CCoralManager::Hooks().onCoralLifeCoralResult = [this](const BigInteger& income) { payments.push_back(income); };
-        CCoralManager::Hooks().onRefreshCoralLifeTimeProgress = [this](int, float progress) { progress_ = progress; };
+        CCoralManager::Hooks().onCoralLifeCoralResult = [this](const BigInteger& income)
+        { payments.push_back(income); };
+        CCoralManager::Hooks().onRefreshCoralLifeTimeProgress = [this](int, float progress)
+        { progress_ = progress; };
     }
     void TearDown() override
     {
