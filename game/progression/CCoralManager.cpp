@@ -11,6 +11,7 @@
 #include "game/economy/GameFormula.h"
 #include "game/economy/IncomeEffect.h"
 #include "game/frame/GAME_MESSAGE.h"
+#include "game/progression/ICoralViews.h"
 #include "game/progression/IEffectSounds.h"
 #include "game/tables/RefBalanceCache.h"
 #include "game/tables/RefCoral.h"
@@ -31,17 +32,16 @@ std::vector<Coral>* SavedCorals()
     return user != nullptr ? &user->userData().corals : nullptr;
 }
 
+ICoralViews& Views()
+{
+    return Service<ICoralViews>::Get();
+}
+
 std::any OptionalArg(const GameMessageArgs& args, std::size_t index)
 {
     return index < args.size() ? args[index] : std::any{};
 }
 } // namespace
-
-CCoralManagerHooks& CCoralManager::Hooks()
-{
-    static CCoralManagerHooks hooks;
-    return hooks;
-}
 
 void CCoralManager::Initialize(CUser& owner)
 {
@@ -78,14 +78,12 @@ void CCoralManager::UpdateCoral()
 {
     const BigInteger income = GetCoralValueAll();
     user->userData().vitality.IncreaseVitiality(income);
-    if (Hooks().onCoralLifeCoralResult)
-        Hooks().onCoralLifeCoralResult(income);
+    Views().OnCoralLifeCoralResult(income);
 }
 
 void CCoralManager::UpdateCoralUI(int coral_idx, float progress_time)
 {
-    if (Hooks().onRefreshCoralLifeTimeProgress)
-        Hooks().onRefreshCoralLifeTimeProgress(coral_idx, progress_time);
+    Views().OnRefreshCoralLifeTimeProgress(coral_idx, progress_time);
 }
 
 void CCoralManager::RefreshFishUnlockAction()
@@ -130,8 +128,7 @@ void CCoralManager::OnBuy(const GameMessageArgs& args)
         return;
     vitality.UseVitiality(refCoral->initialCost);
     AddCoral(*refCoral);
-    if (Hooks().refreshCell)
-        Hooks().refreshCell(OptionalArg(args, 1));
+    Views().RefreshCell(OptionalArg(args, 1));
     PlayEffectSound("appear");
 }
 
@@ -175,19 +172,16 @@ void CCoralManager::OnLevelup(const GameMessageArgs& args)
     if (p.bonus > BigInteger())
     {
         user->HandleMessage(GAME_MESSAGE::CORAL_BUNUSUP_EFFECT, MakeGameMessageArgs(refCoral));
-        if (Hooks().showCellBonus)
-            Hooks().showCellBonus(cell, p);
-        if (Hooks().onCoralBonusUpResult)
-            Hooks().onCoralBonusUpResult(p.bonus, refCoral->icon);
+        Views().ShowCellBonus(cell, p);
+        Views().OnCoralBonusUpResult(p.bonus, refCoral->icon);
         sound = "bonusup";
     }
-    else if (Hooks().refreshCell)
+    else
     {
-        Hooks().refreshCell(cell);
+        Views().RefreshCell(cell);
     }
     PlayEffectSound(sound);
-    if (Hooks().onCoralLevelUp)
-        Hooks().onCoralLevelUp();
+    Views().OnCoralLevelUp();
     user->HandleMessage(GAME_MESSAGE::CORAL_LEVELUP_EFFECT, MakeGameMessageArgs(refCoral));
 }
 
@@ -218,8 +212,7 @@ void CCoralManager::OnLevelup_TestPanel(const GameMessageArgs& args)
         user->HandleMessage(GAME_MESSAGE::CORAL_LEVELUP_EFFECT, MakeGameMessageArgs(refCoral));
         PlayEffectSound("levelup");
     }
-    if (Hooks().onRefresh)
-        Hooks().onRefresh();
+    Views().OnRefresh();
 }
 
 void CCoralManager::Update()

@@ -16,6 +16,7 @@
 #include "game/progression/IFishWorld.h"
 #include "game/progression/IStoneCamera.h"
 #include "game/progression/IStoneObjects.h"
+#include "game/progression/IStoneViews.h"
 #include "game/progression/ITutorialState.h"
 #include "game/frame/Utility.h"
 #include "game/progression/UnlockActionSender.h"
@@ -30,18 +31,11 @@ namespace ExpansionMap
 
 namespace
 {
-template <class F, class... A> void Call(const F& hook, A&&... args)
+IStoneViews& Views()
 {
-    if (hook)
-        hook(std::forward<A>(args)...);
+    return Service<IStoneViews>::Get();
 }
 } // namespace
-
-CStoneManagerHooks& CStoneManager::Hooks()
-{
-    static CStoneManagerHooks hooks;
-    return hooks;
-}
 
 void CStoneManager::Initialize(CUser& owner)
 {
@@ -181,7 +175,7 @@ void CStoneManager::OnTap()
     }
     user->userData().vitality.IncreaseVitiality(value);
     Service<IEffectSounds>::Get().PlayRandomBubbleSound();
-    Call(Hooks().onTapResult, value);
+    Views().OnTapResult(value);
     Service<IFishWorld>::Get().RefreshFishCells();
 }
 
@@ -189,7 +183,7 @@ void CStoneManager::OnArtifactTap(float factor)
 {
     const BigInteger value = GetStoneValue() * factor;
     user->userData().vitality.IncreaseVitiality(value);
-    Call(Hooks().onArtifactTapResult, value);
+    Views().OnArtifactTapResult(value);
 }
 
 void CStoneManager::ReportLevelsReached(int oldLevel, int newLevel)
@@ -234,12 +228,12 @@ void CStoneManager::OnLevelup(int levels, const std::any& cell)
     std::string_view sound = "levelup";
     if (step.param.bonus > BigInteger())
     {
-        Call(Hooks().showCellBonus, cell, step.param);
-        Call(Hooks().onStoneBonusUpResult, step.param.bonus);
+        Views().ShowCellBonus(cell, step.param);
+        Views().OnStoneBonusUpResult(step.param.bonus);
         sound = "bonusup";
     }
     Service<IEffectSounds>::Get().PlayEffectSound(sound);
-    Call(Hooks().onStoneLevelupResult);
+    Views().OnStoneLevelupResult();
     user->HandleMessage(GAME_MESSAGE::OVERWRITE_ACHIEVEMENT_ACTION,
                         MakeGameMessageArgs(MISSION_TYPE::STONE_LEVEL, newLevel));
     Service<IFishWorld>::Get().RefreshFishCells();
@@ -268,7 +262,7 @@ void CStoneManager::OnLevelupTest(int levels)
     SendUnlockAction();
     SendUnlockSkill(newLevel, false);
     SendEvolution(newLevel);
-    Call(Hooks().onStoneLevelupResult);
+    Views().OnStoneLevelupResult();
     Service<IEffectSounds>::Get().PlayEffectSound("levelup");
     user->HandleMessage(GAME_MESSAGE::OVERWRITE_ACHIEVEMENT_ACTION,
                         MakeGameMessageArgs(MISSION_TYPE::STONE_LEVEL, newLevel));
@@ -296,7 +290,7 @@ void CStoneManager::PlayEvolutionScene()
     Stone& stone = user->userData().stone;
     stone.IncreaseEvolutionLevel();
     StartCoroutine(EvolutionRoutine(kEvolutionSeconds));
-    Call(Hooks().onStoneEvolutionResult, true);
+    Views().OnStoneEvolutionResult(true);
     Service<IFishWorld>::Get().EnableExpansionStep(stone.evolutionLevel);
     user->Save(false);
     user->HandleMessage(GAME_MESSAGE::MAP_EXPANDED);

@@ -20,19 +20,6 @@ class CUser;
 class Stone;
 class UserData;
 
-// What the stone manager sets off in the stone view, the menu's cells and the fish world above; the
-// game root fills them, an empty one does nothing. (The stone object, its camera, the tutorial, the
-// sounds, the fish popups and attribution go through interfaces: IStoneObjects, IStoneCamera, ...)
-struct CStoneManagerHooks
-{
-    std::function<void(const BigInteger& value)> onTapResult; // tap effect at scale 1 x 1 and the HUD total
-    std::function<void(const BigInteger& value)> onArtifactTapResult;
-    std::function<void(const BigInteger& bonus)> onStoneBonusUpResult;
-    std::function<void()> onStoneLevelupResult; // HUD total, tap value, stone tab and skill states
-    std::function<void(bool evolved)> onStoneEvolutionResult;
-    std::function<void(const std::any& cell, const BonusCellParam& param)> showCellBonus;
-};
-
 // The player's stone: taps, level-ups with the bonus steps, the two evolutions that expand the map, the
 // stone's visibility from the camera and its random faces.
 class CStoneManager : public lumar::Component
@@ -55,8 +42,6 @@ public:
     static constexpr const char* kMaxLevelError = "스톤 레벨이 최대치 입니다";
     static constexpr float kEvolutionSeconds = 6.0f;
     static constexpr float kCameraReturnSeconds = 1.0f;
-
-    static CStoneManagerHooks& Hooks();
 
     // Keeps the user, accepts taps, rebuilds the stone for the current balance version and registers
     // the handlers.

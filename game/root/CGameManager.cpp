@@ -46,7 +46,6 @@
 #include "game/scene/AudioManager.h"
 #include "game/scene/CCameraManager.h"
 #include "game/ui/CPopupDialog.h"
-#include "game/ui/menus/MenuHooks.h"
 #include "game/ui/menus/CCoralView.h"
 #include "game/ui/menus/CSocialView.h"
 #include "game/ui/menus/CStoneView.h"
@@ -127,7 +126,6 @@ void CGameManager::InitializeManagers()
     stoneView = &gameObject().AddComponent<CStoneView>();
     coralView = &gameObject().AddComponent<CCoralView>();
     socialView = &gameObject().AddComponent<CSocialView>();
-    ConnectProgressViews(stoneView, coralView);
     fishView = &gameObject().AddComponent<CFishView>();
     lumar::Log::Info("game root: step 0 done (map {})", EnumName(currentMapCode));
 }

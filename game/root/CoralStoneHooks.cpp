@@ -17,8 +17,10 @@
 #include "game/ui/hud/CMainUI.h"
 #include "game/ui/hud/CNotificationPool.h"
 #include "game/ui/hud/CStoneVitalityPool.h"
+#include "game/ui/hud/HudHooks.h"
 #include "game/ui/menus/CCoralView.h"
 #include "game/ui/menus/CStoneView.h"
+#include "game/ui/menus/ProgressCells.h"
 #include "game/userdata/CUser.h"
 
 namespace ExpansionMap
@@ -278,6 +280,101 @@ void ProgressHudService::ShowTapLabel(const std::string& amount, const glm::vec3
 bool ProgressHudService::IsPhotoPopupOpen()
 {
     return CUIManager::Exists() && CUIManager::Instance().IsShowing(UI_STATE::POPUP_CAMERA);
+}
+
+namespace
+{
+CCoralView* RootCoralView()
+{
+    CGameManager* root = CGameManager::KeptInstance();
+    return root != nullptr ? root->coralView : nullptr;
+}
+
+CStoneView* RootStoneView()
+{
+    CGameManager* root = CGameManager::KeptInstance();
+    return root != nullptr ? root->stoneView : nullptr;
+}
+} // namespace
+
+void CoralViewsService::OnRefreshCoralLifeTimeProgress(int coral_idx, float progress_time)
+{
+    if (CCoralView* view = RootCoralView())
+        view->OnRefreshCoralLifeTimeProgress(coral_idx, progress_time);
+}
+
+void CoralViewsService::OnCoralLifeCoralResult(const BigInteger& income)
+{
+    if (CCoralView* view = RootCoralView())
+        view->OnCoralLifeCoralResult(income);
+    RefreshHudAfterCoralPayment(income);
+}
+
+void CoralViewsService::OnCoralBonusUpResult(const BigInteger& bonus, const std::string& icon)
+{
+    if (CCoralView* view = RootCoralView())
+        view->OnCoralBonusUpResult(bonus, icon);
+}
+
+void CoralViewsService::OnCoralLevelUp()
+{
+    if (CCoralView* view = RootCoralView())
+        view->OnCoralLevelUp();
+    RefreshHudAfterCoralLevelUp();
+}
+
+void CoralViewsService::OnRefresh()
+{
+    if (CCoralView* view = RootCoralView())
+        view->OnRefresh();
+}
+
+void CoralViewsService::RefreshCell(const std::any& cell)
+{
+    RefreshCoralCell(cell);
+    RefreshHudAfterCoralCell();
+}
+
+void CoralViewsService::ShowCellBonus(const std::any& cell, const BonusCellParam& param)
+{
+    ShowCoralCellBonus(cell, param);
+}
+
+void StoneViewsService::OnTapResult(const BigInteger& value)
+{
+    if (CStoneView* view = RootStoneView())
+        view->OnTapResult(value, 1.0f, 1.0f);
+    RefreshHudAfterStoneTap();
+}
+
+void StoneViewsService::OnArtifactTapResult(const BigInteger& value)
+{
+    if (CStoneView* view = RootStoneView())
+        view->OnArtifactTapResult(value);
+}
+
+void StoneViewsService::OnStoneBonusUpResult(const BigInteger& bonus)
+{
+    if (CStoneView* view = RootStoneView())
+        view->OnStoneBonusUpResult(bonus);
+}
+
+void StoneViewsService::OnStoneLevelupResult()
+{
+    if (CStoneView* view = RootStoneView())
+        view->OnStoneLevelupResult();
+    RefreshHudAfterStoneLevelup();
+}
+
+void StoneViewsService::OnStoneEvolutionResult(bool evolved)
+{
+    if (CStoneView* view = RootStoneView())
+        view->OnStoneEvolutionResult(evolved);
+}
+
+void StoneViewsService::ShowCellBonus(const std::any& cell, const BonusCellParam& param)
+{
+    ShowStoneCellBonus(cell, param);
 }
 
 } // namespace ExpansionMap

@@ -8,8 +8,10 @@
 #include "game/ui/menus/IProgressHud.h"
 #include "game/progression/ICoralCameraFlight.h"
 #include "game/progression/ICoralSetViews.h"
+#include "game/progression/ICoralViews.h"
 #include "game/progression/IStoneCamera.h"
 #include "game/progression/IStoneObjects.h"
+#include "game/progression/IStoneViews.h"
 
 namespace ExpansionMap
 {
@@ -70,6 +72,31 @@ public:
     void SetCameraFocus(lumar::Transform& target, const CoralCameraFocus& focus) override;
     void FocusStoneView() override;
     void LoadTouchEnable() override;
+};
+
+// The game root's coral view and the sending upgrade cell, then the HUD's texts.
+class CoralViewsService final : public ICoralViews
+{
+public:
+    void OnRefreshCoralLifeTimeProgress(int coral_idx, float progress_time) override;
+    void OnCoralLifeCoralResult(const BigInteger& income) override;
+    void OnCoralBonusUpResult(const BigInteger& bonus, const std::string& icon) override;
+    void OnCoralLevelUp() override;
+    void OnRefresh() override;
+    void RefreshCell(const std::any& cell) override;
+    void ShowCellBonus(const std::any& cell, const BonusCellParam& param) override;
+};
+
+// The game root's stone view and the sending upgrade cell, then the HUD's texts.
+class StoneViewsService final : public IStoneViews
+{
+public:
+    void OnTapResult(const BigInteger& value) override;
+    void OnArtifactTapResult(const BigInteger& value) override;
+    void OnStoneBonusUpResult(const BigInteger& bonus) override;
+    void OnStoneLevelupResult() override;
+    void OnStoneEvolutionResult(bool evolved) override;
+    void ShowCellBonus(const std::any& cell, const BonusCellParam& param) override;
 };
 
 } // namespace ExpansionMap

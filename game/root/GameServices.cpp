@@ -63,6 +63,8 @@ CoralCameraFlightService coralCameraFlight;
 EffectSoundsService effectSounds;
 AttributionMilestonesService attributionMilestones;
 StoneObjectsService stoneObjects;
+CoralViewsService coralViews;
+StoneViewsService stoneViews;
 StoneCameraService stoneCamera;
 FishWorldService fishWorld;
 
@@ -85,6 +87,8 @@ void InstallProgressionAndSceneServices()
     Service<IEffectSounds>::Install(&effectSounds);
     Service<IAttributionMilestones>::Install(&attributionMilestones);
     Service<IStoneObjects>::Install(&stoneObjects);
+    Service<ICoralViews>::Install(&coralViews);
+    Service<IStoneViews>::Install(&stoneViews);
     Service<IStoneCamera>::Install(&stoneCamera);
     Service<IFishWorld>::Install(&fishWorld);
 }
@@ -148,7 +152,8 @@ std::vector<std::string_view> MissingGameServices()
     CollectMissing<ITouchScreens, IEffectParents, IOrbitCameraTransform, IFishUnlockPopups, ICameraScreens,
                    ICameraSurroundings, ICameraTargets, IPlayTimeReports, IUnlockFishSearch, IPearlViews,
                    IPaymentAttribution, ICheatUser, ICoralSetViews, ICoralCameraFlight, IEffectSounds,
-                   IAttributionMilestones, IStoneObjects, IStoneCamera, IFishWorld>(missing);
+                   IAttributionMilestones, IStoneObjects, IStoneCamera, IFishWorld, ICoralViews, IStoneViews>(
+        missing);
     return missing;
 }
 

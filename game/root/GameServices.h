@@ -66,6 +66,8 @@ namespace ExpansionMap
 // | IEffectSounds | progression/IEffectSounds.h | EffectSoundsService (root/SoundHooks.h) |
 // | IStoneObjects | progression/IStoneObjects.h | StoneObjectsService (root/CoralStoneHooks.h) |
 // | IStoneCamera | progression/IStoneCamera.h | StoneCameraService (root/CoralStoneHooks.h) |
+// | ICoralViews | progression/ICoralViews.h | CoralViewsService (root/CoralStoneHooks.h) |
+// | IStoneViews | progression/IStoneViews.h | StoneViewsService (root/CoralStoneHooks.h) |
 
 // Installs every implementation (RegisterGameScenes calls it). Safe to call again.
 void InstallGameServices();

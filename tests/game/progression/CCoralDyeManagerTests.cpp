@@ -49,11 +49,6 @@ protected:
         { sounds.emplace_back(s); };
         progressionServices.coralSetViews.onCoralCreateResult = [this] { ++createResults; };
     }
-    void TearDown() override
-    {
-        CCoralManager::Hooks() = {};
-        ProgressionFixture::TearDown();
-    }
 
     // "coral_main" with one object per coral row (coral_01 ..), each with pieces that hold a pivot and
     // a mesh; every object active, as a map template may have them.

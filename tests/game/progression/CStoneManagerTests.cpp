@@ -28,7 +28,7 @@ protected:
     void SetUp() override
     {
         ProgressionFixture::SetUp();
-        auto& h = CStoneManager::Hooks();
+        auto& h = progressionServices.stoneViews;
         progressionServices.attributionMilestones.sendStoneLevelUp = [this](int level)
         { levelsReported.push_back(level); };
         progressionServices.stoneCamera.beginEvolutionScene = [this] { events.push_back("begin"); };
@@ -44,7 +44,6 @@ protected:
     }
     void TearDown() override
     {
-        CStoneManager::Hooks() = {};
         IncomeEffect::ClearAll();
         ProgressionFixture::TearDown();
     }

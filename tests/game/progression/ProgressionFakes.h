@@ -1,18 +1,22 @@
 #pragma once
 
+#include <any>
 #include <functional>
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "game/base/Service.h"
 #include "game/progression/IAttributionMilestones.h"
 #include "game/progression/ICoralCameraFlight.h"
 #include "game/progression/ICoralSetViews.h"
+#include "game/progression/ICoralViews.h"
 #include "game/progression/IEffectSounds.h"
 #include "game/progression/IFishUnlockPopups.h"
 #include "game/progression/IFishWorld.h"
 #include "game/progression/IStoneCamera.h"
 #include "game/progression/IStoneObjects.h"
+#include "game/progression/IStoneViews.h"
 #include "game/progression/ITutorialState.h"
 
 namespace ExpansionMap::ProgressionTest
@@ -156,6 +160,61 @@ struct FakeFishWorld final : IFishWorld
     }
 };
 
+// The members keep the names the managers' news had as hooks; unset: nothing happens.
+struct FakeCoralViews final : ICoralViews
+{
+    std::function<void(int coral_idx, float progress_time)> onRefreshCoralLifeTimeProgress;
+    std::function<void(const BigInteger& income)> onCoralLifeCoralResult;
+    std::function<void(const BigInteger& bonus, const std::string& icon)> onCoralBonusUpResult;
+    std::function<void()> onCoralLevelUp;
+    std::function<void()> onRefresh;
+    std::function<void(const std::any& cell)> refreshCell;
+    std::function<void(const std::any& cell, const BonusCellParam& param)> showCellBonus;
+
+    template <class F, class... A> static void Tell(const F& f, const A&... args)
+    {
+        if (f)
+            f(args...);
+    }
+    void OnRefreshCoralLifeTimeProgress(int coral_idx, float progress_time) override
+    {
+        Tell(onRefreshCoralLifeTimeProgress, coral_idx, progress_time);
+    }
+    void OnCoralLifeCoralResult(const BigInteger& income) override { Tell(onCoralLifeCoralResult, income); }
+    void OnCoralBonusUpResult(const BigInteger& bonus, const std::string& icon) override
+    {
+        Tell(onCoralBonusUpResult, bonus, icon);
+    }
+    void OnCoralLevelUp() override { Tell(onCoralLevelUp); }
+    void OnRefresh() override { Tell(onRefresh); }
+    void RefreshCell(const std::any& cell) override { Tell(refreshCell, cell); }
+    void ShowCellBonus(const std::any& cell, const BonusCellParam& param) override
+    {
+        Tell(showCellBonus, cell, param);
+    }
+};
+
+struct FakeStoneViews final : IStoneViews
+{
+    std::function<void(const BigInteger& value)> onTapResult;
+    std::function<void(const BigInteger& value)> onArtifactTapResult;
+    std::function<void(const BigInteger& bonus)> onStoneBonusUpResult;
+    std::function<void()> onStoneLevelupResult;
+    std::function<void(bool evolved)> onStoneEvolutionResult;
+    std::function<void(const std::any& cell, const BonusCellParam& param)> showCellBonus;
+
+    using C = FakeCoralViews;
+    void OnTapResult(const BigInteger& value) override { C::Tell(onTapResult, value); }
+    void OnArtifactTapResult(const BigInteger& value) override { C::Tell(onArtifactTapResult, value); }
+    void OnStoneBonusUpResult(const BigInteger& bonus) override { C::Tell(onStoneBonusUpResult, bonus); }
+    void OnStoneLevelupResult() override { C::Tell(onStoneLevelupResult); }
+    void OnStoneEvolutionResult(bool evolved) override { C::Tell(onStoneEvolutionResult, evolved); }
+    void ShowCellBonus(const std::any& cell, const BonusCellParam& param) override
+    {
+        C::Tell(showCellBonus, cell, param);
+    }
+};
+
 // Every fake above, installed for the bundle's lifetime (the progression fixture holds one).
 struct QuietProgressionServices
 {
@@ -168,10 +227,14 @@ struct QuietProgressionServices
     FakeStoneObjects stoneObjects;
     FakeStoneCamera stoneCamera;
     FakeFishWorld fishWorld;
+    FakeCoralViews coralViews;
+    FakeStoneViews stoneViews;
     ScopedServices<ICoralSetViews, ICoralCameraFlight, IEffectSounds, IFishUnlockPopups, ITutorialState,
-                   IAttributionMilestones, IStoneObjects, IStoneCamera, IFishWorld>
-        guard{coralSetViews,         coralCameraFlight, effectSounds, fishUnlockPopups, tutorialState,
-              attributionMilestones, stoneObjects,      stoneCamera,  fishWorld};
+                   IAttributionMilestones, IStoneObjects, IStoneCamera, IFishWorld, ICoralViews, IStoneViews>
+        guard{coralSetViews,    coralCameraFlight, effectSounds,
+              fishUnlockPopups, tutorialState,     attributionMilestones,
+              stoneObjects,     stoneCamera,       fishWorld,
+              coralViews,       stoneViews};
 };
 
 } // namespace ExpansionMap::ProgressionTest
