@@ -10,8 +10,8 @@
 #include "game/fish/IRewardedVideos.h"
 #include "game/fish/IServerPing.h"
 #include "game/fish/IUiSprites.h"
-#include "game/fish/IUnlockAnnouncements.h"
 #include "game/net/CApiSender.h"
+#include "game/progression/IFishUnlockPopups.h"
 #include "game/root/GameServices.h"
 #include "game/root/standin/SceneServices.h"
 #include "game/ui/CAtlasManager.h"
@@ -63,8 +63,9 @@ public:
     }
 };
 
-// Unlock announcements wait while a fish is created.
-class UnlockAnnouncementsService final : public IUnlockAnnouncements
+// Unlock announcements wait while a fish is created, the camera flies to a target or the stone
+// evolves.
+class FishUnlockPopupsService final : public IFishUnlockPopups
 {
 public:
     void DisableFishPopup() override { CFishUnlockManager::DisableFishPopup(); }
@@ -72,7 +73,7 @@ public:
 };
 
 UiSpritesService uiSprites;
-UnlockAnnouncementsService unlockAnnouncements;
+FishUnlockPopupsService fishUnlockPopups;
 ServerPingService serverPing;
 RewardedVideosService rewardedVideos;
 ArtifactBonusesService artifactBonuses;
@@ -84,7 +85,7 @@ void InstallFishUnlockServices()
     Service<IServerPing>::Install(&serverPing);
     Service<IRewardedVideos>::Install(&rewardedVideos);
     Service<IArtifactBonuses>::Install(&artifactBonuses);
-    Service<IUnlockAnnouncements>::Install(&unlockAnnouncements);
+    Service<IFishUnlockPopups>::Install(&fishUnlockPopups);
 }
 
 } // namespace ExpansionMap

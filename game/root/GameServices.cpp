@@ -21,8 +21,8 @@
 #include "game/fish/IServerPing.h"
 #include "game/fish/ISparkFlights.h"
 #include "game/fish/IUiSprites.h"
-#include "game/fish/IUnlockAnnouncements.h"
 #include "game/fish/ai/IFishMap.h"
+#include "game/progression/IFishUnlockPopups.h"
 #include "game/progression/ITutorialState.h"
 #include "game/root/CameraRig.h"
 #include "game/root/CoralStoneHooks.h"
@@ -49,7 +49,6 @@ template <class... I> void CollectMissing(std::vector<std::string_view>& missing
 TouchScreensService touchScreens;
 EffectParentsService effectParents;
 OrbitCameraTransformService orbitCameraTransform;
-FishUnlockPopupsService fishUnlockPopups;
 CameraScreensService cameraScreens;
 CameraSurroundingsService cameraSurroundings;
 CameraTargetsService cameraTargets;
@@ -73,7 +72,6 @@ void InstallProgressionAndSceneServices()
     Service<ITouchScreens>::Install(&touchScreens);
     Service<IEffectParents>::Install(&effectParents);
     Service<IOrbitCameraTransform>::Install(&orbitCameraTransform);
-    Service<IFishUnlockPopups>::Install(&fishUnlockPopups);
     Service<ICameraScreens>::Install(&cameraScreens);
     Service<ICameraSurroundings>::Install(&cameraSurroundings);
     Service<ICameraTargets>::Install(&cameraTargets);
@@ -143,17 +141,16 @@ std::vector<std::string_view> MissingGameServices()
     CollectMissing<IFishMap, IGameFishView, IFishHud, IFishScreens, ITutorialState, ICashPayments,
                    IBoosterBonuses, IFishVisibility, ISparkFlights, IPhotoMode, ICreationCamera, IFishSounds,
                    IFishNotices, IFishCreationScenes, IUiSprites, IServerPing, IRewardedVideos,
-                   IArtifactBonuses, IUnlockAnnouncements>(missing);
+                   IArtifactBonuses, IFishUnlockPopups>(missing);
     // The screens', services' and HUD's needs.
     CollectMissing<IUiSounds, IServerPopupActions, ITermsActions, IGatewayReports, IAccountSwitching,
                    IProgressHud, IMainScreens, ITutorials, IApplication, IPlayStart, IHudCamera, IHudScreens,
                    IHudNews, IHudFish, IHudShop>(missing);
     // Progression, scene, play time and the API sender.
-    CollectMissing<ITouchScreens, IEffectParents, IOrbitCameraTransform, IFishUnlockPopups, ICameraScreens,
-                   ICameraSurroundings, ICameraTargets, IPlayTimeReports, IUnlockFishSearch, IPearlViews,
-                   IPaymentAttribution, ICheatUser, ICoralSetViews, ICoralCameraFlight, IEffectSounds,
-                   IAttributionMilestones, IStoneObjects, IStoneCamera, IFishWorld, ICoralViews, IStoneViews>(
-        missing);
+    CollectMissing<ITouchScreens, IEffectParents, IOrbitCameraTransform, ICameraScreens, ICameraSurroundings,
+                   ICameraTargets, IPlayTimeReports, IUnlockFishSearch, IPearlViews, IPaymentAttribution,
+                   ICheatUser, ICoralSetViews, ICoralCameraFlight, IEffectSounds, IAttributionMilestones,
+                   IStoneObjects, IStoneCamera, IFishWorld, ICoralViews, IStoneViews>(missing);
     return missing;
 }
 

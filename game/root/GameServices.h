@@ -30,7 +30,7 @@ namespace ExpansionMap
 // | IServerPing | game/fish | ServerPingService (FishUnlockHooks.cpp) |
 // | IRewardedVideos | game/fish | RewardedVideosService (FishUnlockHooks.cpp) |
 // | IArtifactBonuses | game/fish | ArtifactBonusesService (FishUnlockHooks.cpp): not built, 0 |
-// | IUnlockAnnouncements | game/fish | UnlockAnnouncementsService (FishUnlockHooks.cpp) |
+// | IFishUnlockPopups | game/progression | FishUnlockPopupsService (FishUnlockHooks.cpp) |
 // | IUiSounds | game/ui/IUiSounds.h | UiSoundsService (SoundHooks.h) |
 // | IServerPopupActions | game/screens/IServerPopupActions.h | ServerPopupActionsService (ScreenServices.h) |
 // | ITermsActions | game/screens/ITermsActions.h | TermsActionsService (ScreenServices.h) |
@@ -50,7 +50,6 @@ namespace ExpansionMap
 // | ITouchScreens | scene/ITouchScreens.h | TouchScreensService |
 // | IEffectParents | scene/IEffectParents.h | EffectParentsService |
 // | IOrbitCameraTransform | scene/IOrbitCameraTransform.h | OrbitCameraTransformService |
-// | IFishUnlockPopups | progression/IFishUnlockPopups.h | FishUnlockPopupsService |
 // | ICameraScreens | scene/ICameraScreens.h | CameraScreensService (root/CameraRig.h) |
 // | ICameraSurroundings | scene/ICameraSurroundings.h | CameraSurroundingsService (root/CameraRig.h) |
 // | ICameraTargets | scene/ICameraTargets.h | CameraTargetsService (root/CameraRig.h) |

@@ -3,7 +3,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
-#include "game/fish/CFishUnlockManager.h"
 #include "game/root/CGameManager.h"
 #include "game/scene/UltimateOrbitCamera.h"
 #include "game/ui/CUIManager.h"
@@ -53,16 +52,6 @@ const lumar::Transform* OrbitCameraTransformService::OrbitCameraTransform()
     const CGameManager* root = CGameManager::KeptInstance();
     const auto* orbit = root != nullptr ? root->OrbitCamera() : nullptr;
     return orbit != nullptr ? &orbit->transform() : nullptr;
-}
-
-void FishUnlockPopupsService::DisableFishPopup()
-{
-    CFishUnlockManager::DisableFishPopup();
-}
-
-void FishUnlockPopupsService::EnableFishPopup()
-{
-    CFishUnlockManager::EnableFishPopup();
 }
 
 } // namespace ExpansionMap

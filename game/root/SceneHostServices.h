@@ -1,6 +1,5 @@
 #pragma once
 
-#include "game/progression/IFishUnlockPopups.h"
 #include "game/scene/IEffectParents.h"
 #include "game/scene/IOrbitCameraTransform.h"
 #include "game/scene/ITouchScreens.h"
@@ -30,14 +29,6 @@ class OrbitCameraTransformService final : public IOrbitCameraTransform
 {
 public:
     const lumar::Transform* OrbitCameraTransform() override;
-};
-
-// Unlock announcements wait while the camera flies to a target or the stone evolves.
-class FishUnlockPopupsService final : public IFishUnlockPopups
-{
-public:
-    void DisableFishPopup() override;
-    void EnableFishPopup() override;
 };
 
 } // namespace ExpansionMap

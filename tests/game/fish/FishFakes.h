@@ -22,7 +22,6 @@
 #include "game/fish/IRewardedVideos.h"
 #include "game/fish/IServerPing.h"
 #include "game/fish/ISparkFlights.h"
-#include "game/fish/IUnlockAnnouncements.h"
 #include "game/fish/IUiSprites.h"
 #include "game/frame/OBJCreator.h"
 #include "tests/game/fish/ai/FakeFishMap.h"
@@ -259,22 +258,6 @@ struct FakeCreationCamera : ICreationCamera
     }
 };
 
-struct FakeUnlockAnnouncements : IUnlockAnnouncements
-{
-    std::function<void()> disableFishPopup;
-    std::function<void()> enableFishPopup;
-    void DisableFishPopup() override
-    {
-        if (disableFishPopup)
-            disableFishPopup();
-    }
-    void EnableFishPopup() override
-    {
-        if (enableFishPopup)
-            enableFishPopup();
-    }
-};
-
 // Without `showCashPayment` no payment is offered.
 struct FakeCashPayments : ICashPayments
 {
@@ -360,7 +343,7 @@ struct FishFakes
     FakeFishNotices notices;
     FakeFishSounds sounds;
     FakeCreationCamera camera;
-    FakeUnlockAnnouncements announcements;
+    ProgressionTest::FakeFishUnlockPopups announcements;
     FakeFishCreationScenes creationScenes;
     FakeFishVisibility visibility;
     // Forgets what the tests set, for a teardown after which the scene still runs its last calls.
@@ -389,7 +372,7 @@ struct FishFakes
 
     ScopedServices<IUiSprites, ISparkFlights, IGameFishView, IFishHud, IServerPing, IRewardedVideos,
                    IArtifactBonuses, IFishScreens, ITutorialState, ICashPayments, IBoosterBonuses, IPhotoMode,
-                   IFishMap, IFishNotices, IFishSounds, ICreationCamera, IUnlockAnnouncements,
+                   IFishMap, IFishNotices, IFishSounds, ICreationCamera, IFishUnlockPopups,
                    IFishCreationScenes, IFishVisibility>
         installed{sprites,       sparkFlights,   fishView,  hud,   server, videos,  artifacts, screens,
                   tutorial,      payments,       boosters,  photo, map,    notices, sounds,    camera,
