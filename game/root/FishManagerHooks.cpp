@@ -219,7 +219,7 @@ void InstallFishManagerServices()
     Service<IFishVisibility>::Install(&fishVisibility);
 }
 
-void FillFishManagerHooks()
+void RegisterFishManagerComponents()
 {
     CFishProperty::RegisterComponent();
     FakeGravity::RegisterComponent();

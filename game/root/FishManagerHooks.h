@@ -10,7 +10,7 @@ namespace ExpansionMap
 void InstallFishManagerServices();
 
 // Registers the fish components of prefabs.
-void FillFishManagerHooks();
+void RegisterFishManagerComponents();
 
 // The open fish screens re-check their cells (progress, what the player can afford).
 void RefreshFishCells();

@@ -171,11 +171,6 @@ CreationCameraService creationCamera;
 FishSoundsService fishSounds;
 FishNoticesService fishNotices;
 FishCreationScenesService creationScenes;
-
-void FillCreationHooks()
-{
-    CFishCreateEffect::RegisterComponent();
-}
 } // namespace
 
 void InstallFishSceneServices()
@@ -188,9 +183,9 @@ void InstallFishSceneServices()
     Service<IFishCreationScenes>::Install(&creationScenes);
 }
 
-void FillFishSceneHooks()
+void RegisterFishSceneComponents()
 {
-    FillCreationHooks();
+    CFishCreateEffect::RegisterComponent();
 }
 
 } // namespace ExpansionMap

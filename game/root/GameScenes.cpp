@@ -47,17 +47,16 @@
 namespace ExpansionMap
 {
 
-void FillUiHooks()
+void RegisterGameComponents()
 {
     RegisterScreenControllers();
     RegisterServiceControllers();
-    FillFishManagerHooks();
-    FillFishSceneHooks();
+    RegisterFishManagerComponents();
+    RegisterFishSceneComponents();
     RegisterEffectComponents();
     RegisterSchoolBirdPathComponents();
     RegisterLumaroFlockComponents();
-    // The HUD's controllers and its hooks; last, since it adds to the managers' hooks set above.
-    RegisterHudHooks();
+    RegisterHudControllers();
 }
 
 void RegisterEngineComponents()
@@ -72,7 +71,7 @@ void RegisterEngineComponents()
 
 void RegisterGameScenes()
 {
-    FillUiHooks();
+    RegisterGameComponents();
     InstallGameServices();
     TouchRotation::RegisterComponent();
     CameraMovement::RegisterComponents();

@@ -29,7 +29,7 @@ void RefreshTotal(CMainUI& hud)
 
 } // namespace
 
-void RegisterHudHooks()
+void RegisterHudControllers()
 {
     CUIManager::SetController<CMainUI>(UI_STATE::MAIN_UI);
     CUIManager::SetController<CMainDefault>(UI_STATE::MAIN_DEFAULT);

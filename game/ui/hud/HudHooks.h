@@ -8,7 +8,7 @@ namespace ExpansionMap
 
 // Registers the HUD's controllers (MAIN_UI, MAIN_DEFAULT, MAIN_TOP, NOTIFICATION, EFFECT_VITALITY) for
 // the registry. Call it before CUIManager::Create.
-void RegisterHudHooks();
+void RegisterHudControllers();
 
 // What the registry asks of the HUD: the main screens' set-up once the player exists, the menu
 // state, the action-scene layout and the next-fish slot before a tutorial. The game root installs it

@@ -49,7 +49,7 @@ public:
     void BeforeCreate() override
     {
         CUIManager::popupTweenSeconds = 0.0f;
-        RegisterHudHooks();
+        RegisterHudControllers();
         mainScreensGuard.emplace(mainScreens);
     }
 
@@ -131,8 +131,8 @@ TEST_F(HudTest, ACoralPaymentRefreshesTheTotalAndAStoneLevelUpTheTapValue)
 
 TEST_F(HudTest, ATapRefreshesTheTotalAndRegisteringTwiceKeepsOneHud)
 {
-    RegisterHudHooks();
-    RegisterHudHooks();
+    RegisterHudControllers();
+    RegisterHudControllers();
     StartPlay(10);
     user->userData().vitality.currentVitality = BigInteger(std::int64_t{17});
     RefreshHudAfterStoneTap();
