@@ -200,8 +200,11 @@ void CApiSender::VersionCheck(Owner requestOwner, Callback<VersionCheckAck> call
                                            requestOwner);
 }
 
-void CApiSender::CashPayment(const CashPaymentReq& req, Callback<CashPaymentAck> callback)
+void CApiSender::CashPayment(const CashPaymentReq& req, Callback<CashPaymentAck> callback,
+                             std::string requestId)
 {
+    if (requestId.empty())
+        requestId = CApiRequest::NewRequestId();
     Send<CashPaymentReq, CashPaymentAck>(
         uri_cash_payment, req,
         [callback = std::move(callback)](const CashPaymentAck& ack)
@@ -215,7 +218,7 @@ void CApiSender::CashPayment(const CashPaymentReq& req, Callback<CashPaymentAck>
             Service<IPaymentAttribution>::Get().SendCashPayment(ack);
             Reply(callback, ack);
         },
-        Owner::USER, CApiRequest::REQUEST_TYPE::USERDATA, CApiRequest::NewRequestId());
+        Owner::USER, CApiRequest::REQUEST_TYPE::USERDATA, std::move(requestId));
 }
 
 void CApiSender::ApplyMasterPermission(const ApplyMasterPermissionReq& req,

@@ -75,11 +75,11 @@ public:
     // USER.
     static void LoadPlaydata(Callback<Protocol::LoadPlayDataAck> callback);
     static void VersionCheck(Owner requestOwner, Callback<Protocol::VersionCheckAck> callback);
-    // USER, with a fresh request id, so a resend of the request is paid once. On the acknowledgement
-    // the player's account takes the server's balance, then the pearl and attribution hooks and the
-    // callback run.
+    // USER, under `requestId` (a fresh one when empty), so a resend of the request is paid once. On
+    // the acknowledgement the player's account takes the server's balance, then the pearl and
+    // attribution hooks and the callback run.
     static void CashPayment(const Protocol::CashPaymentReq& req,
-                            Callback<Protocol::CashPaymentAck> callback = {});
+                            Callback<Protocol::CashPaymentAck> callback = {}, std::string requestId = {});
     // USER. On the acknowledgement the player's account takes the role and balance, then the pearl,
     // cheat-user and next-fish-notice hooks and the callback run.
     static void ApplyMasterPermission(const Protocol::ApplyMasterPermissionReq& req,

@@ -8,6 +8,7 @@
 #include "engine/ui/Localization.h"
 #include "game/net/CApiManager.h"
 #include "game/protocol/ErrorCode.h"
+#include "game/root/CashPaymentServices.h"
 #include "game/screens/CPopupNetworkLoading.h"
 #include "game/services/GameServerUtil.h"
 #include "game/services/SessionRenewal.h"
@@ -22,6 +23,7 @@ void CGameManager::OnApiError(const Protocol::Result& result, const CApiRequest&
     // An expired login token: signed in again and sent again.
     if (SessionRenewal::OnApiError(result, request))
         return;
+    CashPaymentServerService::OnApiError(result, request);
     const Protocol::ErrorCode code = result.errorCode;
     if (code == Protocol::ErrorCode::NetworkError || code == Protocol::ErrorCode::SystemError ||
         code == Protocol::ErrorCode::KeepOfflinePlay || code == Protocol::ErrorCode::TokenExpired)

@@ -12,7 +12,6 @@
 #include "game/fish/CFishView.h"
 #include "game/fish/FakeGravity.h"
 #include "game/fish/IBoosterBonuses.h"
-#include "game/fish/ICashPayments.h"
 #include "game/fish/IFishHud.h"
 #include "game/fish/IFishScreens.h"
 #include "game/fish/IFishVisibility.h"
@@ -23,6 +22,7 @@
 #include "game/root/CGameManager.h"
 #include "game/root/GameServices.h"
 #include "game/root/standin/Screens.h"
+#include "game/screens/CPopupSendFish.h"
 #include "game/tables/RefFish.h"
 #include "game/ui/CUIManager.h"
 #include "game/ui/UI_STATE.h"
@@ -91,7 +91,7 @@ public:
     void ShowNextFishNotice() override { CMainNextFishNotiSlot::Show(); }
 };
 
-// The screen registry; the send-fish, fish-unlocked and fish-get popups are not built.
+// The screen registry; the fish-unlocked and fish-get popups are not built.
 class FishScreensService final : public IFishScreens
 {
 public:
@@ -130,9 +130,10 @@ public:
         if (CUIManager* ui = Screens())
             ui->hide(UI_STATE::POPUP_FISH_MANAGEMENT);
     }
-    void ShowSendFishPopup(GAME_MESSAGE, const RefFish&, FishTank&, int) override
+    void ShowSendFishPopup(GAME_MESSAGE messageType, const RefFish& refFish, FishTank& tank,
+                           int remainQuantity) override
     {
-        LogNotBuiltYetOnce("IFishScreens::ShowSendFishPopup");
+        CPopupSendFish::Show(messageType, refFish, tank, remainQuantity);
     }
     void ShowFishUnlockedPopup(const RefFish&) override
     {
@@ -177,17 +178,6 @@ public:
     }
 };
 
-// The pearl payment popup is not built: a tank purchase stops before it.
-class CashPaymentsService final : public ICashPayments
-{
-public:
-    bool ShowCashPayment(const FishTankPayment&, int, std::function<void()>) override
-    {
-        LogNotBuiltYetOnce("ICashPayments::ShowCashPayment");
-        return false;
-    }
-};
-
 // The boosters are not built: no bonus.
 class BoosterBonusesService final : public IBoosterBonuses
 {
@@ -203,7 +193,6 @@ GameFishViewService gameFishView;
 FishHudService fishHud;
 FishScreensService fishScreens;
 TutorialStateService tutorialState;
-CashPaymentsService cashPayments;
 BoosterBonusesService boosterBonuses;
 FishVisibilityService fishVisibility;
 } // namespace
@@ -214,7 +203,6 @@ void InstallFishManagerServices()
     Service<IFishHud>::Install(&fishHud);
     Service<IFishScreens>::Install(&fishScreens);
     Service<ITutorialState>::Install(&tutorialState);
-    Service<ICashPayments>::Install(&cashPayments);
     Service<IBoosterBonuses>::Install(&boosterBonuses);
     Service<IFishVisibility>::Install(&fishVisibility);
 }

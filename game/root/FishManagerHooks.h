@@ -5,8 +5,8 @@ namespace ExpansionMap
 
 // Installs the fish-manager interfaces the game root implements: IGameFishView (the game root's fish
 // view), IFishHud (the HUD's fish count and next-fish notice), IFishScreens (the screen registry; the
-// send-fish, fish-unlocked and fish-get popups are not built), ITutorialState, IFishVisibility (the
-// main camera), and ICashPayments and IBoosterBonuses (not built: no payment, no bonus).
+// fish-unlocked and fish-get popups are not built), ITutorialState, IFishVisibility (the
+// main camera), and IBoosterBonuses (not built: no bonus). ICashPayments is CashPaymentServices.h's.
 void InstallFishManagerServices();
 
 // Registers the fish components of prefabs.

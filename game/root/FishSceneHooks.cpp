@@ -20,6 +20,8 @@
 #include "game/scene/CMapManager.h"
 #include "game/scene/UltimateOrbitCamera.h"
 #include "game/scene/effects/CLifeEffectControl.h"
+#include "game/screens/CPopupNewFishFriend.h"
+#include "game/ui/CUIManager.h"
 #include "game/ui/hud/CMainUI.h"
 #include "game/ui/hud/CNotificationPool.h"
 #include "game/ui/hud/CStoneVitalityPool.h"
@@ -55,12 +57,19 @@ public:
     }
 };
 
-// Photo mode is not built.
+// Photo mode is not built; the new-fish caption shows over it once it is open.
 class PhotoModeService final : public IPhotoMode
 {
 public:
     void ShowWithFocus(lumar::Transform&, bool) override { LogNotBuiltYetOnce("IPhotoMode::ShowWithFocus"); }
-    void ShowNewFish(const RefFish&) override { LogNotBuiltYetOnce("IPhotoMode::ShowNewFish"); }
+    void ShowNewFish(const RefFish& refFish) override
+    {
+        const CUIManager* ui = CUIManager::Get();
+        if (ui != nullptr && ui->IsShowing(UI_STATE::POPUP_CAMERA))
+            CPopupNewFishFriend::Show(refFish);
+        else
+            LogNotBuiltYetOnce("IPhotoMode::ShowNewFish (photo mode)");
+    }
 };
 
 // The map's creation area, the camera manager and the orbit camera.

@@ -30,6 +30,7 @@
 #include "game/root/FishManagerHooks.h"
 #include "game/root/FishSceneHooks.h"
 #include "game/root/FishUnlockHooks.h"
+#include "game/root/CashPaymentServices.h"
 #include "game/root/HudServices.h"
 #include "game/root/ReportServices.h"
 #include "game/root/SceneHostServices.h"
@@ -130,6 +131,11 @@ void InstallGameServices()
     Service<IHudNews>::Install(&hudNews);
     Service<IHudFish>::Install(&hudFish);
     Service<IHudShop>::Install(&hudShop);
+    // Pearl payments and the fish popups.
+    static CashPaymentsService cashPayments;
+    static CashPaymentServerService cashPaymentServer;
+    Service<ICashPayments>::Install(&cashPayments);
+    Service<ICashPaymentServer>::Install(&cashPaymentServer);
     // Progression, scene, play time and the API sender.
     InstallProgressionAndSceneServices();
 }
@@ -138,14 +144,16 @@ std::vector<std::string_view> MissingGameServices()
 {
     std::vector<std::string_view> missing;
     // Fish (game/fish, game/fish/ai)
-    CollectMissing<IFishMap, IGameFishView, IFishHud, IFishScreens, ITutorialState, ICashPayments,
-                   IBoosterBonuses, IFishVisibility, ISparkFlights, IPhotoMode, ICreationCamera, IFishSounds,
-                   IFishNotices, IFishCreationScenes, IUiSprites, IServerPing, IRewardedVideos,
-                   IArtifactBonuses, IFishUnlockPopups>(missing);
+    CollectMissing<IFishMap, IGameFishView, IFishHud, IFishScreens, ITutorialState, IBoosterBonuses,
+                   IFishVisibility, ISparkFlights, IPhotoMode, ICreationCamera, IFishSounds, IFishNotices,
+                   IFishCreationScenes, IUiSprites, IServerPing, IRewardedVideos, IArtifactBonuses,
+                   IFishUnlockPopups>(missing);
     // The screens', services' and HUD's needs.
     CollectMissing<IUiSounds, IServerPopupActions, ITermsActions, IGatewayReports, IAccountSwitching,
                    IProgressHud, IMainScreens, ITutorials, IApplication, IPlayStart, IHudCamera, IHudScreens,
                    IHudNews, IHudFish, IHudShop>(missing);
+    // Pearl payments and the fish popups.
+    CollectMissing<ICashPayments, ICashPaymentServer>(missing);
     // Progression, scene, play time and the API sender.
     CollectMissing<ITouchScreens, IEffectParents, IOrbitCameraTransform, ICameraScreens, ICameraSurroundings,
                    ICameraTargets, IPlayTimeReports, IUnlockFishSearch, IPearlViews, IPaymentAttribution,

@@ -17,7 +17,6 @@ namespace ExpansionMap
 // | IFishHud | game/fish | FishHudService (FishManagerHooks.cpp) |
 // | IFishScreens | game/fish | FishScreensService (FishManagerHooks.cpp): three popups not built |
 // | ITutorialState | game/progression | TutorialStateService (FishManagerHooks.cpp): tap scene not built |
-// | ICashPayments | game/fish | CashPaymentsService (FishManagerHooks.cpp): not built, no payment |
 // | IBoosterBonuses | game/fish | BoosterBonusesService (FishManagerHooks.cpp): not built, 1 |
 // | IFishVisibility | game/fish | FishVisibilityService (FishManagerHooks.cpp) |
 // | ISparkFlights | game/fish | SparkFlightsService (FishSceneHooks.cpp) |
@@ -46,6 +45,12 @@ namespace ExpansionMap
 // | IHudNews | game/ui/hud/IHudNews.h | HudNewsService (HudServices.h) |
 // | IHudFish | game/ui/hud/IHudFish.h | HudFishService (HudServices.h) |
 // | IHudShop | game/ui/hud/IHudShop.h | HudShopService (HudServices.h) |
+//
+// Pearl payments and the fish popups:
+// | ICashPayments | game/fish | CashPaymentsService (CashPaymentServices.h) |
+// | ICashPaymentServer | game/screens/ICashPaymentServer.h | CashPaymentServerService (CashPaymentServices.h)
+// |
+//
 // Progression, scene, play time and the API sender (implementers in root/SceneHostServices.h):
 // | ITouchScreens | scene/ITouchScreens.h | TouchScreensService |
 // | IEffectParents | scene/IEffectParents.h | EffectParentsService |

@@ -9,6 +9,7 @@
 #include "game/root/standin/Screens.h"
 #include "game/ui/hud/ComingSoon.h"
 #include "game/ui/menus/MainMenuTabs.h"
+#include "game/userdata/CUser.h"
 
 namespace ExpansionMap
 {
@@ -151,8 +152,10 @@ bool HudFishService::IsPlayCreationEffect()
 
 std::optional<std::int64_t> HudShopService::Pearls()
 {
-    LogNotBuiltYetOnce("IHudShop::Pearls");
-    return std::nullopt;
+    const CUser* user = CUser::Current();
+    if (user == nullptr)
+        return std::nullopt;
+    return user->account().cash();
 }
 
 void HudShopService::RefreshShop()

@@ -85,7 +85,7 @@ public:
     bool IsPlayCreationEffect() override;
 };
 
-// The shop, the pearls and the offerwall are not built yet: no pearls, nothing to refresh.
+// The pearls are the account's; the shop and the offerwall are not built yet: nothing to refresh.
 class HudShopService : public IHudShop
 {
 public:

@@ -184,11 +184,12 @@ TUTORIAL = {
 FIXED_TEXTS = {
     # common buttons and dialogs
     "btn_confirm": ("OK", "확인", "OK"), "btn_close": ("Close", "닫기", "閉じる"),
-    "btn_get": ("Get", "받기", "受け取る"), "btn_done": ("Done", "완료", "受取済み"), "btn_lock": ("Locked", "잠김", "ロック"),
+    "btn_get": ("Get", "받기", "受け取る"), "btn_done": ("Done", "완료", "完了"), "btn_lock": ("Locked", "잠김", "ロック"),
     "btn_get_multiple": ("Get x{0}", "{0}배 받기", "{0}倍受け取る"),
     "common_button_Cancel": ("Cancel", "취소", "キャンセル"), "common_button_OK": ("OK", "확인", "OK"),
     "common_button_Lvup": ("Level up", "레벨 업", "レベルアップ"),
     "common_button_create": ("Buy", "구매", "購入"), "common_button_unlocked": ("Unlock", "잠금 해제", "解放"),
+    "common_coming_soon": ("Coming soon!", "곧 만나요!", "近日公開!"),
     "common_creation_friend": ("A new friend!", "새로운 친구!", "新しい仲間!"),
     "common_error_title": ("Error", "오류", "エラー"),
     "common_error_text": ("Something went wrong. The game will close.", "문제가 발생했습니다. 게임을 종료합니다.", "問題が発生しました。ゲームを終了します。"),
