@@ -75,7 +75,8 @@ public:
     void OnMapExpanded();
     void GetRandomTutorialFish();
 
-    // Purchase and grants, on the saved record.
+    // Purchase and grants, on the saved record. A purchase needs the fish unlocked, not a once-only
+    // fish already owned, and (for vitality) the current cost.
     void OnBuyFish(const GameMessageArgs& args);
     void OnAddFish(const GameMessageArgs& args);
     void OnTestBuyFish(const GameMessageArgs& args);

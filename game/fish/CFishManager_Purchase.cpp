@@ -90,6 +90,10 @@ void CFishManager::OnBuyFish(const GameMessageArgs& args)
         return;
     if (!user->userData().unlockManagement.unlockedFishInventory.IsUnlocked(fish->idx))
         return;
+    // A once-only fish that is owned is not sold again (nor charged for).
+    const FishManagement* original = Management(USERDATA_TYPE::ORIGINAL);
+    if (original != nullptr && original->fishInventory.IsPurchaseLimited(*fish))
+        return;
     if (!DoPayment(*fish))
         return;
     AddNewFish(*fish, true);

@@ -57,11 +57,14 @@ void CHiddenFishManager::OnChangeHiddenFishTarget()
             CHiddenFishManager* manager = self.get();
             if (manager == nullptr || !manager->CanChangeTarget())
                 return;
+            // With nothing else to draw the target stays, and no video is offered for a change.
+            if (!manager->HasOtherCandidate())
+                return;
             Service<IRewardedVideos>::Get().ShowRewardedVideo(
                 [self](bool watched)
                 {
                     if (CHiddenFishManager* m = self.get(); m != nullptr && watched)
-                        m->ChangeTarget();
+                        m->ShuffleTarget();
                 });
         });
 }
@@ -80,6 +83,27 @@ void CHiddenFishManager::ChangeTarget()
     CFishView* view = Service<IGameFishView>::Get().FishView();
     if (view != nullptr)
         view->OnHiddenFishTargetChanged();
+}
+
+void CHiddenFishManager::ShuffleTarget()
+{
+    HiddenFishTarget& target = user->userData().hiddenFish;
+    if (const RefFish* drawn = SelectRandomHiddenFish())
+    {
+        target.ChangeHiddenFish(drawn->idx);
+        target.AddTime(CoolTimeSeconds());
+    }
+    CFishView* view = Service<IGameFishView>::Get().FishView();
+    if (view != nullptr)
+        view->OnHiddenFishTargetChanged();
+}
+
+bool CHiddenFishManager::HasOtherCandidate() const
+{
+    for (const RefFish* fish : FindRemainHiddenFishes())
+        if (CHiddenFishSelector::Weight(*fish) > 0)
+            return true;
+    return false;
 }
 
 bool CHiddenFishManager::CanChangeTarget() const

@@ -28,7 +28,8 @@ public:
     // A first target when there is none; no cool time. A saved target without a fish row is dropped
     // (logged) and drawn again, its cool time kept.
     void OnPostCreateUser();
-    // Ping, then (cool time over) a rewarded video, then (watched) ChangeTarget.
+    // Ping, then (cool time over and another fish to draw) a rewarded video, then (watched)
+    // ShuffleTarget.
     void OnChangeHiddenFishTarget();
     // ChangeTarget at once.
     void OnForceChangeHiddenFishTarget() { ChangeTarget(); }
@@ -37,6 +38,11 @@ public:
     const RefFish* SelectNewTarget();
     // SelectNewTarget; a drawn fish restarts the cool time; the fish view is told in every case.
     void ChangeTarget();
+    // The player's change: a drawn fish replaces the target and restarts the cool time; when none is
+    // drawn the target stays. The fish view is told in every case.
+    void ShuffleTarget();
+    // Whether a candidate other than the target could be drawn (a positive weight).
+    bool HasOtherCandidate() const;
     bool CanChangeTarget() const;
     // The cool-time factor: 1 - the artifacts' decrease.
     float GetCoolTimeDecrease() const;

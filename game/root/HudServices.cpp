@@ -5,6 +5,7 @@
 #include "game/fish/CFishManager.h"
 #include "game/net/CApiManager.h"
 #include "game/root/CGameManager.h"
+#include "game/root/FishTabServices.h"
 #include "game/root/GameServices.h"
 #include "game/root/standin/Screens.h"
 #include "game/ui/hud/ComingSoon.h"
@@ -27,6 +28,7 @@ void ComingSoon(std::string_view what)
 void MainScreensService::InitializeMainScreens()
 {
     MainMenuTabs::Attach();
+    FishTab::Attach();
     HudMainScreens::InitializeMainScreens();
 }
 
@@ -107,10 +109,10 @@ void HudScreensService::ShowFishManagement()
     ComingSoon("IHudScreens::ShowFishManagement");
 }
 
-bool HudScreensService::ShowFishMenu(const std::any&)
+bool HudScreensService::ShowFishMenu(const std::any& fish)
 {
-    LogNotBuiltYetOnce("IHudScreens::ShowFishMenu");
-    return false;
+    const RefFish* const* row = std::any_cast<const RefFish*>(&fish);
+    return FishTab::ShowFishMenu(row != nullptr ? *row : nullptr);
 }
 
 void HudScreensService::ShowSocialTab(CMainUI::MENUTYPE_SOCIAL)

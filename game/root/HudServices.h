@@ -53,8 +53,8 @@ public:
     void StartPlay() override;
 };
 
-// The screens behind the HUD's buttons are not built yet: each button shows the "Coming soon"
-// notice, and the fish menu after a creation opens nothing.
+// The screens behind the HUD's buttons that are not built yet show the "Coming soon" notice; the fish
+// menu opens the fish tab (at a fish, given as a const RefFish*).
 class HudScreensService : public IHudScreens
 {
 public:

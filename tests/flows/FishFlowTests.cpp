@@ -31,6 +31,7 @@
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/render/RenderTypes.h"
 #include "engine/resources/Resources.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/UiComponents.h"
 #include "game/fish/CFishCreationView.h"
 #include "game/fish/CFishManager.h"
@@ -51,6 +52,8 @@
 #include "game/root/GameScenes.h"
 #include "game/scene/CCameraManager.h"
 #include "game/scene/UltimateOrbitCamera.h"
+#include "game/screens/fish/CMainFishGeneral.h"
+#include "game/screens/fish/CMainFishView.h"
 #include "game/tables/CTableManager.h"
 #include "game/tables/RefFish.h"
 #include "game/tables/RefItem.h"
@@ -370,6 +373,57 @@ TEST_F(FishFlowTests, ABoughtFishSwimsInTheTankAndAgainAfterARestart)
     EXPECT_EQ(LiveCount(kBought), 1) << "the saved tank brings the fish back live";
     EXPECT_EQ(LiveCount(kResident), 1);
     ExpectLiveAndRunning();
+}
+
+// The player's way: the menu, the fish tab, the Create button of an unlocked fish; the fish arrives in
+// its creation scene, swims, and the tab opens again at its cell, which counts it.
+TEST_F(FishFlowTests, AFishBoughtOnTheFishTabArrivesInItsSceneAndSwims)
+{
+    ASSERT_EQ(play->StartGame(), "");
+    CUIManager& ui = CUIManager::Instance();
+    const auto at = [&](UI_STATE state, const char* path) -> lumar::GameObject&
+    {
+        lumar::Transform* t = ui.get_object(state)->transform().Find(path);
+        EXPECT_NE(t, nullptr) << path;
+        return t != nullptr ? t->gameObject() : *ui.get_object(state);
+    };
+    Player().userData().unlockManagement.unlockedFishInventory.Add(kBought);
+    const BigInteger cost = CFishManager::GetCurrentFishCost();
+    Player().userData().vitality.currentVitality = cost;
+    const std::size_t liveBefore = Fish().liveFishes.size();
+
+    flows::ClickObject(driver, at(UI_STATE::MAIN_DEFAULT, "Bottom_Menu/Bottom_Menu/Btn_Menu"));
+    driver.Step(40);
+    flows::ClickObject(driver,
+                       at(UI_STATE::MAIN_UI, "Main_Container/Container/Bottom_Menu/Bottom_Main/Btn_Animal"));
+    driver.Step(20);
+    CMainFishView* tab = CMainFishView::Find();
+    ASSERT_NE(tab, nullptr) << "the HUD holds the fish tab";
+    ASSERT_TRUE(tab->gameObject().activeInHierarchy());
+    lumar::GameObject* cell = tab->contentGeneral->FindCell(kBought);
+    ASSERT_NE(cell, nullptr);
+    flows::ClickObject(driver, cell->transform().Find("Btn_Set/Btn")->gameObject());
+
+    EXPECT_EQ(Player().userData().vitality.GetCurrentVitality(), BigInteger(0));
+    EXPECT_TRUE(CFishCreationView::IsPlayCreationEffect) << "the fish arrives in its creation scene";
+    for (int frame = 0; frame < 3000 && CFishCreationView::IsPlayCreationEffect; ++frame)
+        driver.Step(1);
+    ASSERT_FALSE(CFishCreationView::IsPlayCreationEffect) << "the creation scene never ended";
+    driver.Step(10);
+    EXPECT_EQ(Record(USERDATA_TYPE::ORIGINAL).fishInventory.GetFishCount(kBought), 1);
+    ASSERT_EQ(Fish().liveFishes.size(), liveBefore + 1);
+    EXPECT_EQ(LiveCount(kBought), 1);
+    ExpectLiveAndRunning();
+
+    ASSERT_TRUE(tab->gameObject().activeInHierarchy()) << "the fish tab opens again after the scene";
+    cell = tab->contentGeneral->FindCell(kBought);
+    ASSERT_NE(cell, nullptr);
+    EXPECT_EQ(cell->transform()
+                  .Find("Text_Number/BG/Main_Text")
+                  ->gameObject()
+                  .GetComponent<lumar::ui::Text>()
+                  ->text,
+              "1/1");
 }
 
 TEST_F(FishFlowTests, PlacementsOverTheCapOnTheCopyReachTheLiveFishOnceSaved)

@@ -28,6 +28,7 @@
 #include "game/progression/CCoralManager.h"
 #include "game/progression/CStoneManager.h"
 #include "game/ui/CUIManager.h"
+#include "game/screens/fish/CMainFishView.h"
 #include "game/ui/UIRoot.h"
 #include "game/scene/CCameraManager.h"
 #include "engine/render/Camera.h"
@@ -483,8 +484,16 @@ TEST_F(ScriptedPlayTests, AfterTheFirstEvolutionTheMenuOpensAndBuysAgain)
     driver.Step(60); // the bar's slide
     ASSERT_FALSE(CUIManager::Instance().ignoreInput);
 
+    // The evolution's stone level unlocked a fish: its announcement ends on the fish menu at that fish.
+    ASSERT_TRUE(CMainDefault::IsMenuOpen()) << "the unlock announcement opens the fish menu";
+    lumar::Transform* fishTab = ui.Find(CMainFishView::kPath);
+    ASSERT_NE(fishTab, nullptr);
+    EXPECT_TRUE(fishTab->gameObject().activeInHierarchy());
+    click("UI_Main/Main_Container/Container/Bottom_Menu/Bottom_Main/Btn_Close");
+    driver.Step(60); // the bar's slide in
     click(menuButton);
     ASSERT_TRUE(CMainDefault::IsMenuOpen()) << "the menu button is back and opens the menu";
+    click("UI_Main/Main_Container/Container/Bottom_Menu/Bottom_Main/Btn_Stone");
     click(stoneCell);
     EXPECT_EQ(Records().stone.level, row->evolution_level_1 + 1);
     click("UI_Main/Main_Container/Container/Bottom_Menu/Bottom_Main/Btn_Coral");
@@ -752,8 +761,14 @@ TEST_F(ScriptedPlayPicture, TheMenuSaysComingSoonAndTheBarReturnsAfterTheEvoluti
     play->Run(script);
     driver.Step(60);
     Shot("after_evolution.png");
-    EXPECT_GT(rectOf("Main_Default/Bottom_Menu/Bottom_Menu/Btn_Menu").size().y, 10.0f)
+    // The evolution's stone level unlocked a fish, whose announcement ends on the fish menu: the
+    // menu's bar is back on screen with the fish tab.
+    EXPECT_TRUE(CMainDefault::IsMenuOpen());
+    EXPECT_GT(rectOf("UI_Main/Main_Container/Container/Bottom_Menu/Bottom_Main/Btn_Close").size().y, 10.0f)
         << "the bottom bar is back";
+    lumar::Transform* fishTab = ui.Find(CMainFishView::kPath);
+    ASSERT_NE(fishTab, nullptr);
+    EXPECT_TRUE(fishTab->gameObject().activeInHierarchy());
 }
 
 // Whether two canvas rectangles share any area.

@@ -99,6 +99,40 @@ TEST_F(CFishPurchaseTests, ABoughtFishIsOwnedPlacedAndLiveThroughTheCreationScen
     EXPECT_EQ(scenes, (std::vector<int>{kA}));
 }
 
+// A once-only fish (the hidden line-up fish 1037) is sold once; an unlimited one again and again.
+TEST_F(CFishPurchaseTests, AnOwnedOnceOnlyFishIsNotSoldOrChargedAgain)
+{
+    constexpr int kOnce = 1037;
+    ASSERT_EQ(Row(kOnce).creation_type, FISH_CREATEION_TYPE::ONCE);
+    ASSERT_EQ(Row(kA).creation_type, FISH_CREATEION_TYPE::UNLIMIT);
+    Manager();
+    struct Case
+    {
+        int fish;
+        int owned; // after the two purchases
+    };
+    for (const Case c : {Case{kOnce, 1}, Case{kA, 2}})
+    {
+        SCOPED_TRACE(c.fish);
+        Unlock(c.fish);
+        for (int i = 0; i < 2; ++i)
+        {
+            Vitality() = CFishManager::GetCurrentFishCost() * BigInteger(3);
+            const BigInteger before = Vitality();
+            const int ownedBefore = Original().fishInventory.GetFishCount(c.fish);
+            Send(GAME_MESSAGE::BUY_FISH, MakeGameMessageArgs(&Row(c.fish)));
+            const bool sold = Original().fishInventory.GetFishCount(c.fish) > ownedBefore;
+            EXPECT_EQ(sold, i == 0 || c.owned == 2) << "purchase " << i;
+            if (!sold)
+            {
+                EXPECT_EQ(Vitality(), before) << "nothing is charged";
+            }
+        }
+        EXPECT_EQ(Original().fishInventory.GetFishCount(c.fish), c.owned);
+        EXPECT_EQ(LiveCount(c.fish), c.owned);
+    }
+}
+
 TEST_F(CFishPurchaseTests, GrantsAddWithoutChargeAndTheFlagChoosesTheCreationScene)
 {
     Manager();

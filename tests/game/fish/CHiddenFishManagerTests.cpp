@@ -301,3 +301,66 @@ TEST_F(CHiddenFishManagerTests, AnAnswerAfterThePlayerIsGoneDoesNothing)
 
 } // namespace
 } // namespace ExpansionMap
+
+namespace ExpansionMap
+{
+namespace
+{
+
+// A shuffle that could only draw the target again, or fish that weigh nothing, keeps the target and its
+// time and offers no video.
+TEST_F(CHiddenFishManagerTests, AShuffleWithNothingElseToDrawKeepsTheTargetAndOffersNoVideo)
+{
+    struct Case
+    {
+        const char* what;
+        std::map<int, Lineup> rows; // line-up changes of the shipped table
+        std::vector<int> locked;
+        bool changed;
+    };
+    const Case cases[] = {
+        {"the target is the last locked fish", {}, {1038}, false},
+        {"the others weigh nothing",
+         {{1037, {true, 0.0009f}}, {1039, {true, 0.0f}}},
+         {1037, 1038, 1039},
+         false},
+        {"another fish to draw", {}, {1038, 1040}, true},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        UseTables({{"Table/main/main_fish", FishTest::FishTableWith(c.rows)}});
+        Management().unlockedFishInventory.fishes.clear();
+        for (int id : kLineup)
+            if (std::find(c.locked.begin(), c.locked.end(), id) == c.locked.end())
+                Unlock({id});
+        Target().ChangeHiddenFish(1038);
+        Target().nextTime = PackedNowPlus(-10);
+        const int64_t before = Target().nextTime;
+        bool videoShown = false;
+        fakes.server.ping = [](std::function<void()> onAnswer) { onAnswer(); };
+        fakes.videos.showRewardedVideo = [&](std::function<void(bool)> onResult)
+        {
+            videoShown = true;
+            onResult(true);
+        };
+        const int toldBefore = viewTold;
+        Manager();
+        user->HandleMessage(GAME_MESSAGE::CHANGE_HIDDEN_FISH_TARGET);
+        EXPECT_EQ(videoShown, c.changed);
+        if (c.changed)
+        {
+            EXPECT_EQ(Target().refFishIdx, 1040);
+            EXPECT_EQ(Target().nextTime, PackedNowPlus(86'400));
+            EXPECT_EQ(viewTold, toldBefore + 1);
+        }
+        else
+        {
+            EXPECT_EQ(Target().refFishIdx, 1038);
+            EXPECT_EQ(Target().nextTime, before);
+        }
+    }
+}
+
+} // namespace
+} // namespace ExpansionMap

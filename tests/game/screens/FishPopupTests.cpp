@@ -94,7 +94,9 @@ protected:
         for (int i = 0; i < inTank + stored; ++i)
             real.CreateNewFish(fish);
         if (inTank > 0)
+        {
             EXPECT_TRUE(real.tankInventory.tanks[0].Add(fish, inTank).ok());
+        }
         user->userData().MakeTempData();
         return *user->userData().GetFishManagement(USERDATA_TYPE::COPY)->tankInventory.Find(tank.idx);
     }
@@ -274,7 +276,9 @@ TEST_F(FishPopupTest, TheSendFishSliderStartsAtOneAndOkSendsTheWholeQuantity)
         EXPECT_EQ(TextOf(kSendFish, "Btn_Set/Btn_TwoBtn/Btn_00/Text"), "Done");
         EXPECT_EQ(TextOf(kSendFish, "Btn_Set/Btn_TwoBtn/Btn_01/Text"), "Cancel");
         if (c.request != GAME_MESSAGE::NONE)
+        {
             EXPECT_EQ(TextOf(kSendFish, "Title"), "Move friends");
+        }
         Slider().wholeNumbers = c.whole;
         if (c.value < 0)
         {
@@ -386,7 +390,9 @@ TEST_F(FishPopupTest, CancelCloseAndBackTellTheMatchingCancelAndTheBackgroundKee
         EXPECT_EQ(toTankCancels, c.closes && c.request == toTank ? 1 : 0);
         EXPECT_EQ(toInventoryCancels, c.closes && c.request == toInventory ? 1 : 0);
         if (toInventoryCancels == 1)
+        {
             EXPECT_EQ(cancelledTank, &copyTank);
+        }
         EXPECT_TRUE(messages.empty());
         if (!c.closes)
         {
