@@ -8,8 +8,10 @@
 #include "game/fish/CFishUnlockManager.h"
 #include "game/fish/CHiddenFishManager.h"
 #include "game/progression/CActionManager.h"
+#include "game/progression/CBoosterManager.h"
 #include "game/progression/CCoralDyeManager.h"
 #include "game/progression/CCoralManager.h"
+#include "game/progression/CMidasTapManager.h"
 #include "game/progression/CRunAppUnlockActionManager.h"
 #include "game/progression/CStoneManager.h"
 #include "game/root/CIntroManager.h"
@@ -70,8 +72,8 @@ const std::array<CExpansionMapUserFactory::ManagerEntry, 34> CExpansionMapUserFa
     {"CHiddenFishManager", &AttachAndInitialize<CHiddenFishManager>},
     {"CPlayTimeManager", &AttachAndInitialize<CPlayTimeManager>},
     {"CSkillManager", nullptr},
-    {"CBoosterManager", nullptr},
-    {"CMidasTapManager", nullptr},
+    {"CBoosterManager", &AttachAndInitialize<CBoosterManager>},
+    {"CMidasTapManager", &AttachAndInitialize<CMidasTapManager>},
     {"CRateUsManager", nullptr},
     {"CTimingControlManager", nullptr},
     {"CInstantProductManager", nullptr},

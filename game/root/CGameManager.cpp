@@ -25,6 +25,7 @@
 #include "game/economy/GameFormula.h"
 #include "game/economy/IncomeEffect.h"
 #include "game/fish/CFishManager.h"
+#include "game/progression/CBoosterManager.h"
 #include "game/fish/CFishView.h"
 #include "game/fish/ai/CFishResourceManager.h"
 #include "game/tables/CTableManager.h"
@@ -227,9 +228,11 @@ float CGameManager::AllEffect()
 
 void CGameManager::FillIncomeEffect(PlayerObject& user)
 {
-    // The skill, booster and artifact factors join once their managers exist; until then their
-    // slots count as 1. A factor of a player object that is gone is 1 as well.
+    // The skill and artifact factors join once their managers exist; until then their slots count
+    // as 1. A factor of a player object that is gone is 1 as well.
     IncomeEffect::Set(IncomeEffect::Factor::PackageBonus, &CFishManager::GetVitalityBonusByPackage);
+    IncomeEffect::Set(IncomeEffect::Factor::BoosterBonus,
+                      [] { return CBoosterManager::GetBonusValue(BOOSTER_TYPE::PRODUCT_INCREASE); });
     lumar::Weak<PlayerObject> player(&user);
     IncomeEffect::Set(IncomeEffect::Factor::FishBonus,
                       [player]()

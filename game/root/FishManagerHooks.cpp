@@ -11,7 +11,6 @@
 #include "game/fish/CFishProperty.h"
 #include "game/fish/CFishView.h"
 #include "game/fish/FakeGravity.h"
-#include "game/fish/IBoosterBonuses.h"
 #include "game/fish/IFishHud.h"
 #include "game/fish/IFishScreens.h"
 #include "game/fish/IFishVisibility.h"
@@ -178,22 +177,10 @@ public:
     }
 };
 
-// The boosters are not built: no bonus.
-class BoosterBonusesService final : public IBoosterBonuses
-{
-public:
-    float BonusValue(BOOSTER_TYPE) override
-    {
-        LogNotBuiltYetOnce("IBoosterBonuses::BonusValue");
-        return 1.0f;
-    }
-};
-
 GameFishViewService gameFishView;
 FishHudService fishHud;
 FishScreensService fishScreens;
 TutorialStateService tutorialState;
-BoosterBonusesService boosterBonuses;
 FishVisibilityService fishVisibility;
 } // namespace
 
@@ -203,7 +190,6 @@ void InstallFishManagerServices()
     Service<IFishHud>::Install(&fishHud);
     Service<IFishScreens>::Install(&fishScreens);
     Service<ITutorialState>::Install(&tutorialState);
-    Service<IBoosterBonuses>::Install(&boosterBonuses);
     Service<IFishVisibility>::Install(&fishVisibility);
 }
 

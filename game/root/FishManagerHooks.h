@@ -6,7 +6,7 @@ namespace ExpansionMap
 // Installs the fish-manager interfaces the game root implements: IGameFishView (the game root's fish
 // view), IFishHud (the HUD's fish count and next-fish notice), IFishScreens (the screen registry; the
 // fish-unlocked and fish-get popups are not built), ITutorialState, IFishVisibility (the
-// main camera), and IBoosterBonuses (not built: no bonus). ICashPayments is CashPaymentServices.h's.
+// main camera), ICashPayments is CashPaymentServices.h's, IBoosterBonuses BoostServices.h's.
 void InstallFishManagerServices();
 
 // Registers the fish components of prefabs.

@@ -26,6 +26,10 @@
 #include "game/progression/ITutorialState.h"
 #include "game/root/CameraRig.h"
 #include "game/root/CoralStoneHooks.h"
+#include "game/progression/IBoosterScreens.h"
+#include "game/progression/IMidasTapScreens.h"
+#include "game/progression/IWeatherEffects.h"
+#include "game/root/BoostServices.h"
 #include "game/root/FishCoreHooks.h"
 #include "game/root/FishManagerHooks.h"
 #include "game/root/FishSceneHooks.h"
@@ -136,6 +140,8 @@ void InstallGameServices()
     static CashPaymentServerService cashPaymentServer;
     Service<ICashPayments>::Install(&cashPayments);
     Service<ICashPaymentServer>::Install(&cashPaymentServer);
+    // Boosters and the Midas tap (game/progression).
+    InstallBoostServices();
     // Progression, scene, play time and the API sender.
     InstallProgressionAndSceneServices();
 }
@@ -154,6 +160,8 @@ std::vector<std::string_view> MissingGameServices()
                    IHudNews, IHudFish, IHudShop>(missing);
     // Pearl payments and the fish popups.
     CollectMissing<ICashPayments, ICashPaymentServer>(missing);
+    // Boosters and the Midas tap (game/progression).
+    CollectMissing<IBoosterScreens, IMidasTapScreens, IWeatherEffects>(missing);
     // Progression, scene, play time and the API sender.
     CollectMissing<ITouchScreens, IEffectParents, IOrbitCameraTransform, ICameraScreens, ICameraSurroundings,
                    ICameraTargets, IPlayTimeReports, IUnlockFishSearch, IPearlViews, IPaymentAttribution,

@@ -17,7 +17,6 @@ namespace ExpansionMap
 // | IFishHud | game/fish | FishHudService (FishManagerHooks.cpp) |
 // | IFishScreens | game/fish | FishScreensService (FishManagerHooks.cpp): three popups not built |
 // | ITutorialState | game/progression | TutorialStateService (FishManagerHooks.cpp): tap scene not built |
-// | IBoosterBonuses | game/fish | BoosterBonusesService (FishManagerHooks.cpp): not built, 1 |
 // | IFishVisibility | game/fish | FishVisibilityService (FishManagerHooks.cpp) |
 // | ISparkFlights | game/fish | SparkFlightsService (FishSceneHooks.cpp) |
 // | IPhotoMode | game/fish | PhotoModeService (FishSceneHooks.cpp): not built |
@@ -50,6 +49,12 @@ namespace ExpansionMap
 // | ICashPayments | game/fish | CashPaymentsService (CashPaymentServices.h) |
 // | ICashPaymentServer | game/screens/ICashPaymentServer.h | CashPaymentServerService (CashPaymentServices.h)
 // |
+//
+// Boosters and the Midas tap (game/progression):
+// | IBoosterScreens | game/progression | BoosterScreensService (BoostServices.cpp) |
+// | IMidasTapScreens | game/progression | MidasTapScreensService (BoostServices.cpp) |
+// | IWeatherEffects | game/progression | WeatherEffectsService (BoostServices.cpp) |
+// | IBoosterBonuses | game/fish | BoosterBonusesService (BoostServices.cpp) |
 //
 // Progression, scene, play time and the API sender (implementers in root/SceneHostServices.h):
 // | ITouchScreens | scene/ITouchScreens.h | TouchScreensService |

@@ -1,7 +1,10 @@
 #include "game/screens/ScreenControllers.h"
 
 #include "game/screens/CPopupAddFishTank.h"
+#include "game/screens/CPopupBooster.h"
 #include "game/screens/CPopupDataConflict.h"
+#include "game/screens/CPopupLevelUp.h"
+#include "game/screens/CPopupMidasTap.h"
 #include "game/screens/CPopupNewFishFriend.h"
 #include "game/screens/CPopupSendFish.h"
 #include "game/screens/CPopupNetworkLoading.h"
@@ -20,6 +23,10 @@ void RegisterScreenControllers()
     CUIManager::SetController<CPopupAddFishTank>(UI_STATE::POPUP_ADD_FISH_TANK);
     CUIManager::SetController<CPopupSendFish>(UI_STATE::POPUP_SEND_FISH);
     CUIManager::SetController<CPopupNewFishFriend>(UI_STATE::POPUP_NEW_FISH_FRIEND);
+    // The booster, Midas-tap and level-up popups.
+    CUIManager::SetController<CPopupBooster>(UI_STATE::POPUP_BOOSTER);
+    CUIManager::SetController<CPopupMidasTap>(UI_STATE::POPUP_MIDASTAP);
+    CUIManager::SetController<CPopupLevelUp>(UI_STATE::POPUP_LEVELUP);
 }
 
 } // namespace ExpansionMap

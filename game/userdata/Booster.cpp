@@ -1,5 +1,6 @@
 #include "game/userdata/Booster.h"
 
+#include "engine/core/Log.h"
 #include "game/tables/RefBooster.h"
 #include "game/userdata/CUser.h"
 #include "game/userdata/RecordTime.h"
@@ -10,8 +11,39 @@ namespace ExpansionMap
 
 namespace
 {
-constexpr int64_t kMaxRunAhead = 21600;
+constexpr int64_t kMaxTicks = 3'155'378'975'999'999'999; // 9999-12-31 23:59:59.9999999
+
+// One window's repair; see FixEndTime.
+bool FixWindow(int idx, const char* name, int64_t& start, int64_t& end, int64_t now)
+{
+    bool changed = false;
+    for (int64_t* t : {&start, &end})
+    {
+        if (*t < 0 || *t > kMaxTicks)
+        {
+            lumar::Log::Warning("booster {}: saved {} time {} is out of range; cleared", idx, name, *t);
+            *t = 0;
+            changed = true;
+        }
+    }
+    if (end <= now)
+        return changed;
+    const int64_t granted = end - start;
+    const int64_t maxAhead = Booster::kMaxSavedAheadSeconds * RecordTime::kTicksPerSecond;
+    int64_t limit = granted < maxAhead ? granted : maxAhead;
+    if (limit < 0)
+        limit = 0;
+    if (end - now > limit)
+    {
+        lumar::Log::Warning("booster {}: saved {} end is {} s ahead, more than the {} s granted; clamped",
+                            idx, name, (end - now) / RecordTime::kTicksPerSecond,
+                            limit / RecordTime::kTicksPerSecond);
+        end = now + limit;
+        changed = true;
+    }
+    return changed;
 }
+} // namespace
 
 Booster* Booster::Find(int idx)
 {
@@ -40,11 +72,13 @@ std::vector<Booster*> Booster::FindAll(BOOSTER_TYPE boosterType)
     return found;
 }
 
-void Booster::FixEndTime()
+bool Booster::FixEndTime()
 {
     const int64_t now = RecordTime::Now();
-    if (RecordTime::ToSeconds(endDurationTime - now) > static_cast<float>(kMaxRunAhead))
-        endDurationTime = now + kMaxRunAhead * RecordTime::kTicksPerSecond;
+    bool changed = FixWindow(idx, "run", startDurationTime, endDurationTime, now);
+    changed |= FixWindow(idx, "cool-down", startCooldownTime, endCooldownTime, now);
+    changed |= FixWindow(idx, "trial cool-down", startCooldownTime_Trial, endCooldownTime_Trial, now);
+    return changed;
 }
 
 void Booster::ActivateBooster(const RefBooster& refBooster, float cooltime_decrease)

@@ -34,8 +34,12 @@ public:
     static std::vector<Booster*> FindAll(BOOSTER_TYPE type);
 
     void SetType(BOOSTER_TYPE boosterType) { type = boosterType; }
-    // Cuts a run ending more than 21,600 s from now back to 21,600 s.
-    void FixEndTime();
+    // Entry-time repair of the saved windows (run, cool-down, trial cool-down). A window never has
+    // more left than it was granted (end - start), which undoes a device clock set back without cutting
+    // stacked grants; a time outside the clock's range, or an end more than kMaxSavedAheadSeconds from
+    // now, is logged and clamped. True when something changed.
+    bool FixEndTime();
+    static constexpr int64_t kMaxSavedAheadSeconds = 30LL * 24 * 3600;
     // The bought cool-down counts from the activation.
     void ActivateBooster(const RefBooster& refBooster, float cooltime_decrease);
     // The trial's cool-down ends after the trial run plus the trial cool-time.

@@ -15,9 +15,11 @@
 #include "game/base/NumberUtil.h"
 #include "game/economy/GameFormula.h"
 #include "game/frame/GAME_MESSAGE.h"
+#include "game/tables/RefBooster.h"
 #include "game/tables/RefStone.h"
 #include "game/ui/CAtlasManager.h"
 #include "game/ui/CUIManager.h"
+#include "game/ui/menus/CMainMenuBoosterCell.h"
 #include "game/ui/menus/MenuCellParts.h"
 #include "game/userdata/CUser.h"
 
@@ -48,12 +50,54 @@ void CMainMenuStone::Awake()
     object->transform().SetLocalPosition(glm::vec3(0.0f));
     cell_stone = &object->AddComponent<CMainMenuStoneCell>();
     cell_stone->Initialize(RefStone::FindDefault());
+
+    if (lumar::Resources::Exists(CMainMenuBoosterCell::kTemplate))
+        for (const RefBooster* row : RefBooster::FindShowList())
+        {
+            lumar::GameObject* cell =
+                lumar::Resources::Instantiate(CMainMenuBoosterCell::kTemplate, transform_root_cell);
+            if (cell == nullptr)
+                continue;
+            cell->SetName(std::string("Cell_Booster_") + std::to_string(row->idx));
+            cell->transform().SetLocalScale(glm::vec3(1.0f));
+            auto& booster = cell->AddComponent<CMainMenuBoosterCell>();
+            booster.Initialize(row);
+            cells_booster.push_back(&booster);
+        }
+    else
+        lumar::Log::Warning("stone tab: no cell template {}", CMainMenuBoosterCell::kTemplate);
+    LayoutCells();
+}
+
+void CMainMenuStone::LayoutCells()
+{
+    std::vector<lumar::ui::RectTransform*> rects;
+    if (cell_stone != nullptr)
+        rects.push_back(cell_stone->gameObject().GetComponent<lumar::ui::RectTransform>());
+    for (CMainMenuBoosterCell* cell : cells_booster)
+        rects.push_back(cell->gameObject().GetComponent<lumar::ui::RectTransform>());
+    float y = 0.0f;
+    for (lumar::ui::RectTransform* rect : rects)
+    {
+        if (rect == nullptr)
+            continue;
+        rect->SetAnchoredPosition({rect->anchoredPosition().x, -y});
+        y += rect->sizeDelta().y + kCellSpacing;
+    }
+    if (auto* content = transform_root_cell->gameObject().GetComponent<lumar::ui::RectTransform>())
+        content->SetSizeDelta({content->sizeDelta().x, y + kCellSpacing});
 }
 
 void CMainMenuStone::OnRefresh_Stone()
 {
     if (cell_stone != nullptr)
         cell_stone->Refresh();
+}
+
+void CMainMenuStone::OnRefresh_Booster(int idx)
+{
+    for (CMainMenuBoosterCell* cell : cells_booster)
+        cell->OnRefresh(idx);
 }
 
 // ---- the stone cell ----

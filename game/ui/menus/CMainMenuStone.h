@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <vector>
 
 #include "engine/anim/Fwd.h"
 #include "engine/core/Fwd.h"
@@ -18,6 +19,7 @@ namespace ExpansionMap
 
 class RefStone;
 class CMainMenuStoneCell;
+class CMainMenuBoosterCell;
 
 // The stone tab: builds its cells once under "Viewport/Content_Stone" and routes the progress views'
 // refresh calls to them. Only the stone cell is built here; the skill, booster, ad and artifact cells
@@ -26,14 +28,23 @@ class CMainMenuStone : public CExpansionBehaviour
 {
 public:
     static constexpr const char* kStoneCellTemplate = "UI/prefabs/scrollcell/Cell_Stone";
+    static constexpr float kCellSpacing = 8.0f;
 
     void Awake() override;
     void OnRefresh_Stone();
+    // The booster cell of that booster idx.
+    void OnRefresh_Booster(int idx);
 
     lumar::ui::ScrollRect* scroll = nullptr;
     lumar::Transform* transform_root_cell = nullptr;
     lumar::ui::RectTransform* transform_viewport = nullptr;
     CMainMenuStoneCell* cell_stone = nullptr;
+    // One per booster row shown in the shop, under the stone cell.
+    std::vector<CMainMenuBoosterCell*> cells_booster;
+
+private:
+    // Stacks the cells from the top and sizes the content to hold them.
+    void LayoutCells();
 };
 
 // The stone cell: the stone's level and tap income, its bonus progress and the one / ten / hundred level

@@ -17,6 +17,7 @@
 #include "game/userdata/CUserSaveManager.h"
 #include "game/userdata/CVitalityManager.h"
 #include "tests/game/fish/FishFakes.h"
+#include "tests/game/progression/BoostFakes.h"
 #include "tests/game/userdata/UserDataFixture.h"
 #include "tests/game/progression/ProgressionFakes.h"
 #include "tests/game/scene/SceneFakes.h"
@@ -41,6 +42,7 @@ protected:
     }
 
     FishTest::FishFakes fishFakes;
+    ProgressionTest::BoostServiceFakes boostFakes;
     lumar::TestDriver driver;
 };
 

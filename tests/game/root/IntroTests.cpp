@@ -34,6 +34,7 @@
 #include "game/ui/hud/CNotificationPool.h"
 #include "game/userdata/CUser.h"
 #include "tests/game/fish/FishFakes.h"
+#include "tests/game/progression/BoostFakes.h"
 #include "tests/game/ui/UiFakes.h"
 #include "tests/game/userdata/UserDataFixture.h"
 #include "tests/game/progression/ProgressionFakes.h"
@@ -65,6 +66,7 @@ class IntroTest : public RecordTest
 {
 protected:
     FishTest::FishFakes fishFakes;
+    ProgressionTest::BoostServiceFakes boostFakes;
     testing::UiFakes uiFakes;
     QuietSceneServices sceneServices;
     ProgressionTest::QuietProgressionServices progressionServices;

@@ -68,7 +68,7 @@ TEST_F(BoostRecordTests, SkillLevelStopsAtItsHighest)
     EXPECT_EQ(below.level, top);
 }
 
-TEST_F(BoostRecordTests, FixEndTimeCutsRunsMoreThanTheLimitAhead)
+TEST_F(BoostRecordTests, FixEndTimeCutsSkillRunsMoreThanTheLimitAheadAndKeepsGrantedBoosterRuns)
 {
     struct Case
     {
@@ -76,7 +76,7 @@ TEST_F(BoostRecordTests, FixEndTimeCutsRunsMoreThanTheLimitAhead)
         int64_t limit;
         int64_t expected;
     };
-    const Case cases[] = {{181, 180, 180}, {179, 180, 179}, {21601, 21600, 21600}, {21599, 21600, 21599}};
+    const Case cases[] = {{181, 180, 180}, {179, 180, 179}, {21601, 21600, 21601}, {21599, 21600, 21599}};
     for (const Case& c : cases)
     {
         if (c.limit == 180)
@@ -88,7 +88,9 @@ TEST_F(BoostRecordTests, FixEndTimeCutsRunsMoreThanTheLimitAhead)
         }
         else
         {
+            // Started now: all of it was granted (stacked rewards may pass six hours).
             Booster booster(1, BOOSTER_TYPE::SWIPE);
+            booster.startDurationTime = NowTicks();
             booster.endDurationTime = NowTicks() + c.aheadSeconds * kSecond;
             booster.FixEndTime();
             EXPECT_EQ(booster.endDurationTime, NowTicks() + c.expected * kSecond) << c.aheadSeconds;
