@@ -364,14 +364,21 @@ void CFishManager::OnBuyFishTank(const GameMessageArgs& args)
 void CFishManager::OnFishTankPaid(const RefItem& refTank)
 {
     UserData& data = user->userData();
-    // A paid tank is never dropped: without an open editor the copy is made here.
-    if (data.GetFishManagement(USERDATA_TYPE::COPY) == nullptr)
+    // A paid tank is never dropped. With the editor open it joins the copy, which is saved with it;
+    // an answer after the editor closed goes straight into the saved record, and no copy is left.
+    if (FishManagement* copy = data.GetFishManagement(USERDATA_TYPE::COPY))
+    {
+        copy->tankInventory.AddTank(refTank);
+        copy->tankInventory.ActivateTank(refTank.idx);
+        data.ApplyTempDataToOriginal();
         data.MakeTempData();
-    FishManagement* copy = data.GetFishManagement(USERDATA_TYPE::COPY);
-    copy->tankInventory.AddTank(refTank);
-    copy->tankInventory.ActivateTank(refTank.idx);
-    data.ApplyTempDataToOriginal();
-    data.MakeTempData();
+    }
+    else
+    {
+        FishManagement& original = *data.GetFishManagement(USERDATA_TYPE::ORIGINAL);
+        original.tankInventory.AddTank(refTank);
+        original.tankInventory.ActivateTank(refTank.idx);
+    }
     user->Save(false);
     // The saved record now has the new tank activated: the scene shows its fish.
     RefreshLiveFishes();

@@ -16,6 +16,8 @@
 #include "engine/ui/Localization.h"
 #include "game/frame/RuntimeClientOption.h"
 #include "game/net/CApiManager.h"
+#include "game/screens/fish/CPopupFishManagement.h"
+#include "game/screens/CPopupNetworkLoading.h"
 #include "game/screens/CPopupServer.h"
 #include "game/services/CGatewayPage.h"
 #include "game/services/CSocialManager.h"
@@ -147,7 +149,10 @@ void CGameManager::ApplyGDPRToVideoAds()
 
 void CGameManager::MakeUICache()
 {
-    // The fish-management popup is shown and hidden here once its screen exists.
+    // Builds the fish-management popup's objects before the player first opens it; the pass runs its
+    // whole close (save point included).
+    CPopupFishManagement::Show();
+    CPopupFishManagement::Hide();
 }
 
 void CGameManager::SetSoundState()

@@ -2,6 +2,7 @@
 
 #include <any>
 #include <functional>
+#include <utility>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -21,7 +22,10 @@
 #include "game/root/CGameManager.h"
 #include "game/root/GameServices.h"
 #include "game/root/standin/Screens.h"
+#include "game/screens/fish/CPopupFishGet.h"
+#include "game/screens/fish/CPopupFishUnlocked.h"
 #include "game/screens/CPopupSendFish.h"
+#include "game/screens/fish/CPopupFishManagement.h"
 #include "game/tables/RefFish.h"
 #include "game/ui/CUIManager.h"
 #include "game/ui/UI_STATE.h"
@@ -90,7 +94,7 @@ public:
     void ShowNextFishNotice() override { CMainNextFishNotiSlot::Show(); }
 };
 
-// The screen registry; the fish-unlocked and fish-get popups are not built.
+// The screen registry and the fish popups.
 class FishScreensService final : public IFishScreens
 {
 public:
@@ -115,30 +119,29 @@ public:
         if (CUIManager* ui = Screens())
             ui->RestoreUI();
     }
-    void ShowFishGetPopup(const RefFish&, std::function<void(const RefFish&)>) override
+    void ShowFishGetPopup(const RefFish& refFish, std::function<void(const RefFish&)> onClosed) override
     {
-        LogNotBuiltYetOnce("IFishScreens::ShowFishGetPopup");
+        CPopupFishGet::Show(refFish, std::move(onClosed));
     }
     bool IsFishManagementOpen() override
     {
         const CUIManager* ui = Screens();
         return ui != nullptr && ui->IsShowing(UI_STATE::POPUP_FISH_MANAGEMENT);
     }
-    void HideFishManagementPopup() override
-    {
-        if (CUIManager* ui = Screens())
-            ui->hide(UI_STATE::POPUP_FISH_MANAGEMENT);
-    }
+    void HideFishManagementPopup() override { CPopupFishManagement::Hide(); }
     void ShowSendFishPopup(GAME_MESSAGE messageType, const RefFish& refFish, FishTank& tank,
                            int remainQuantity) override
     {
         CPopupSendFish::Show(messageType, refFish, tank, remainQuantity);
     }
-    void ShowFishUnlockedPopup(const RefFish&) override
+    void ShowFishUnlockedPopup(const RefFish& refFish) override { CPopupFishUnlocked::Show(refFish); }
+    bool IsFishUnlockedPopupActive() override
     {
-        LogNotBuiltYetOnce("IFishScreens::ShowFishUnlockedPopup");
+        const CUIManager* ui = Screens();
+        const lumar::GameObject* popup =
+            ui != nullptr ? ui->get_object(UI_STATE::POPUP_FISH_UNLOCKED) : nullptr;
+        return popup != nullptr && popup->activeSelf();
     }
-    bool IsFishUnlockedPopupActive() override { return false; }
     void HideFishUnlockedPopup() override
     {
         if (CUIManager* ui = Screens(); ui != nullptr && ui->is_exist(UI_STATE::POPUP_FISH_UNLOCKED))

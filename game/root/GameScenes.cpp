@@ -37,6 +37,7 @@
 #include "game/screens/CPopupNetworkLoading.h"
 #include "game/screens/CTermsAgreementManager.h"
 #include "game/screens/ScreenControllers.h"
+#include "game/screens/fish/FishScreenComponents.h"
 #include "game/services/GlobalExceptionHandler.h"
 #include "game/services/ServiceControllers.h"
 #include "game/tables/CTableManager.h"
@@ -56,6 +57,8 @@ void RegisterGameComponents()
     RegisterEffectComponents();
     RegisterSchoolBirdPathComponents();
     RegisterLumaroFlockComponents();
+    // The fish list tab's and the fish popups' components.
+    RegisterFishScreenComponents();
     RegisterHudControllers();
 }
 

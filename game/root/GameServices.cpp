@@ -30,7 +30,9 @@
 #include "game/progression/IMidasTapScreens.h"
 #include "game/progression/IWeatherEffects.h"
 #include "game/root/BoostServices.h"
+#include "game/screens/fish/IFishPopupServices.h"
 #include "game/root/FishCoreHooks.h"
+#include "game/root/FishPopupServices.h"
 #include "game/root/FishManagerHooks.h"
 #include "game/root/FishSceneHooks.h"
 #include "game/root/FishUnlockHooks.h"
@@ -135,6 +137,9 @@ void InstallGameServices()
     Service<IHudNews>::Install(&hudNews);
     Service<IHudFish>::Install(&hudFish);
     Service<IHudShop>::Install(&hudShop);
+    // The fish popups' needs.
+    static FishPopupServicesService fishPopupServices;
+    Service<IFishPopupServices>::Install(&fishPopupServices);
     // Pearl payments and the fish popups.
     static CashPaymentsService cashPayments;
     static CashPaymentServerService cashPaymentServer;
@@ -158,6 +163,8 @@ std::vector<std::string_view> MissingGameServices()
     CollectMissing<IUiSounds, IServerPopupActions, ITermsActions, IGatewayReports, IAccountSwitching,
                    IProgressHud, IMainScreens, ITutorials, IApplication, IPlayStart, IHudCamera, IHudScreens,
                    IHudNews, IHudFish, IHudShop>(missing);
+    // The fish popups' needs.
+    CollectMissing<IFishPopupServices>(missing);
     // Pearl payments and the fish popups.
     CollectMissing<ICashPayments, ICashPaymentServer>(missing);
     // Boosters and the Midas tap (game/progression).

@@ -15,7 +15,7 @@ namespace ExpansionMap
 // | IFishMap | game/fish/ai | FishMapService (FishCoreHooks.cpp) |
 // | IGameFishView | game/fish | GameFishViewService (FishManagerHooks.cpp) |
 // | IFishHud | game/fish | FishHudService (FishManagerHooks.cpp) |
-// | IFishScreens | game/fish | FishScreensService (FishManagerHooks.cpp): three popups not built |
+// | IFishScreens | game/fish | FishScreensService (FishManagerHooks.cpp) |
 // | ITutorialState | game/progression | TutorialStateService (FishManagerHooks.cpp): tap scene not built |
 // | IFishVisibility | game/fish | FishVisibilityService (FishManagerHooks.cpp) |
 // | ISparkFlights | game/fish | SparkFlightsService (FishSceneHooks.cpp) |
@@ -44,6 +44,7 @@ namespace ExpansionMap
 // | IHudNews | game/ui/hud/IHudNews.h | HudNewsService (HudServices.h) |
 // | IHudFish | game/ui/hud/IHudFish.h | HudFishService (HudServices.h) |
 // | IHudShop | game/ui/hud/IHudShop.h | HudShopService (HudServices.h) |
+// | IFishPopupServices | game/screens/fish | FishPopupServicesService (FishPopupServices.h) |
 //
 // Pearl payments and the fish popups:
 // | ICashPayments | game/fish | CashPaymentsService (CashPaymentServices.h) |

@@ -8,6 +8,7 @@
 #include "game/root/FishTabServices.h"
 #include "game/root/GameServices.h"
 #include "game/root/standin/Screens.h"
+#include "game/screens/fish/CPopupFishManagement.h"
 #include "game/ui/hud/ComingSoon.h"
 #include "game/ui/menus/MainMenuTabs.h"
 #include "game/userdata/CUser.h"
@@ -106,7 +107,7 @@ void HudScreensService::ShowOption()
 
 void HudScreensService::ShowFishManagement()
 {
-    ComingSoon("IHudScreens::ShowFishManagement");
+    CPopupFishManagement::Show();
 }
 
 bool HudScreensService::ShowFishMenu(const std::any& fish)

@@ -9,6 +9,10 @@
 #include "game/screens/CPopupSendFish.h"
 #include "game/screens/CPopupNetworkLoading.h"
 #include "game/screens/CPopupServer.h"
+#include "game/screens/fish/CPopupFishManagement.h"
+#include "game/screens/fish/CPopupFishGet.h"
+#include "game/screens/fish/CPopupFishUnlocked.h"
+#include "game/screens/fish/CpopupFishDetailInfo.h"
 #include "game/ui/CUIManager.h"
 
 namespace ExpansionMap
@@ -20,6 +24,9 @@ void RegisterScreenControllers()
     CUIManager::SetController<CPopupNetworkLoading>(UI_STATE::POPUP_NETWORK_LOADING);
     CUIManager::SetController<CPopupDataConflict>(UI_STATE::POPUP_DATA_CONFLICT);
     // The fish popups.
+    CUIManager::SetController<CpopupFishDetailInfo>(UI_STATE::POPUP_FISH_DETAIL_INFO);
+    CUIManager::SetController<CPopupFishGet>(UI_STATE::POPUP_FISH_GET);
+    CUIManager::SetController<CPopupFishUnlocked>(UI_STATE::POPUP_FISH_UNLOCKED);
     CUIManager::SetController<CPopupAddFishTank>(UI_STATE::POPUP_ADD_FISH_TANK);
     CUIManager::SetController<CPopupSendFish>(UI_STATE::POPUP_SEND_FISH);
     CUIManager::SetController<CPopupNewFishFriend>(UI_STATE::POPUP_NEW_FISH_FRIEND);
@@ -27,6 +34,8 @@ void RegisterScreenControllers()
     CUIManager::SetController<CPopupBooster>(UI_STATE::POPUP_BOOSTER);
     CUIManager::SetController<CPopupMidasTap>(UI_STATE::POPUP_MIDASTAP);
     CUIManager::SetController<CPopupLevelUp>(UI_STATE::POPUP_LEVELUP);
+    // Fish management
+    CUIManager::SetController<CPopupFishManagement>(UI_STATE::POPUP_FISH_MANAGEMENT);
 }
 
 } // namespace ExpansionMap

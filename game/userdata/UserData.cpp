@@ -53,8 +53,11 @@ void UserData::MakeTempData()
 
 void UserData::ApplyTempDataToOriginal()
 {
-    if (tempFishManagement)
-        fishManagement = std::move(*DeepCopy(*tempFishManagement));
+    if (!tempFishManagement)
+        return;
+    // Only the placement: fish granted while the copy was edited stay owned (stored, as the copy never
+    // placed them).
+    fishManagement.tankInventory = std::move(DeepCopy(*tempFishManagement)->tankInventory);
 }
 
 nlohmann::ordered_json UserData::ToJson() const

@@ -72,6 +72,8 @@ public:
     FishManagement* GetFishManagement(USERDATA_TYPE dataType);
     // Copies by writing compact JSON and reading it back, so the two share nothing.
     void MakeTempData();
+    // Writes the copy's tanks and placement over the saved record; the owned fish stay the saved
+    // record's. Nothing without a copy.
     void ApplyTempDataToOriginal();
     void ClearTempData() { tempFishManagement.reset(); }
 

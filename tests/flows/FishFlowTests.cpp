@@ -32,6 +32,7 @@
 #include "engine/render/RenderTypes.h"
 #include "engine/resources/Resources.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/RecyclingList.h"
 #include "engine/ui/UiComponents.h"
 #include "game/fish/CFishCreationView.h"
 #include "game/fish/CFishManager.h"
@@ -56,9 +57,16 @@
 #include "game/screens/fish/CMainFishView.h"
 #include "game/tables/CTableManager.h"
 #include "game/tables/RefFish.h"
+#include "game/tables/RefFishUnlockCondition.h"
+#include "game/userdata/UnlockAction.h"
+#include "engine/ui/Localization.h"
+#include "engine/ui/Text.h"
 #include "game/tables/RefItem.h"
 #include "game/tables/TableRandom.h"
 #include "game/ui/CUIManager.h"
+#include "game/ui/CDragChecker.h"
+#include "game/ui/UIRoot.h"
+#include "game/userdata/CUserDataQueryManager.h"
 #include "game/userdata/CUser.h"
 #include "game/userdata/ServerTime.h"
 #include "server/http/GameServer.h"
@@ -341,11 +349,23 @@ TEST_F(FishFlowTests, ABoughtFishSwimsInTheTankAndAgainAfterARestart)
 
     Send(GAME_MESSAGE::BUY_FISH, MakeGameMessageArgs(&fish));
     EXPECT_EQ(Player().userData().vitality.GetCurrentVitality(), BigInteger(0));
-    // The bought fish arrives in its creation scene and starts its behaviour when the scene ends.
+    // The bought fish arrives in its creation scene, which ends with the fish get popup; the scene
+    // lets the fish go once the popup is closed.
     EXPECT_TRUE(CFishCreationView::IsPlayCreationEffect);
+    CUIManager& ui = CUIManager::Instance();
+    for (int frame = 0; frame < 3000 && !ui.IsShowing(UI_STATE::POPUP_FISH_GET); ++frame)
+        driver.Step(1);
+    ASSERT_TRUE(ui.IsShowing(UI_STATE::POPUP_FISH_GET)) << "the fish get popup never showed";
+    driver.Step(10);
+    EXPECT_TRUE(CFishCreationView::IsPlayCreationEffect) << "the scene waits for the popup";
+    lumar::GameObject* getPopup = ui.get_object(UI_STATE::POPUP_FISH_GET);
+    EXPECT_EQ(getPopup->transform().Find("Text_Fish")->gameObject().GetComponent<lumar::ui::Text>()->text,
+              lumar::ui::Localization::Shared().Get(fish.textcode_name));
+    flows::ClickObject(driver, getPopup->transform().Find("Btn_Set/Btn_OneBtn")->gameObject());
     for (int frame = 0; frame < 3000 && CFishCreationView::IsPlayCreationEffect; ++frame)
         driver.Step(1);
     ASSERT_FALSE(CFishCreationView::IsPlayCreationEffect) << "the creation scene never ended";
+    EXPECT_FALSE(ui.IsShowing(UI_STATE::POPUP_FISH_GET));
     driver.Step(10);
 
     EXPECT_EQ(Record(USERDATA_TYPE::ORIGINAL).fishInventory.GetFishCount(kBought), 1);
@@ -424,6 +444,43 @@ TEST_F(FishFlowTests, AFishBoughtOnTheFishTabArrivesInItsSceneAndSwims)
                   .GetComponent<lumar::ui::Text>()
                   ->text,
               "1/1");
+}
+
+TEST_F(FishFlowTests, AFishThatMeetsItsConditionsIsAnnouncedByTheUnlockedPopup)
+{
+    ASSERT_EQ(play->StartGame(), "");
+    const UnlockedFishInventory& unlocked = Player().userData().unlockManagement.unlockedFishInventory;
+    // The first locked fish with a single unlock condition.
+    const RefFish* target = nullptr;
+    for (const RefFish* fish : CTableManager::Instance()->fishes_management)
+    {
+        if (!fish->is_hidden && !unlocked.IsUnlocked(fish->idx) &&
+            RefFishUnlockCondition::FindAll(fish->idx).size() == 1)
+        {
+            target = fish;
+            break;
+        }
+    }
+    ASSERT_NE(target, nullptr);
+    UnlockAction action(*RefFishUnlockCondition::FindAll(target->idx).front());
+    action.UpdateProgress(RefFishUnlockCondition::FindAll(target->idx).front()->amount);
+    Send(GAME_MESSAGE::FISH_UNLOCK_ACTION, MakeGameMessageArgs(action));
+
+    CUIManager& ui = CUIManager::Instance();
+    for (int frame = 0; frame < 600 && !ui.IsShowing(UI_STATE::POPUP_FISH_UNLOCKED); ++frame)
+        driver.Step(1);
+    ASSERT_TRUE(unlocked.IsUnlocked(target->idx));
+    ASSERT_TRUE(ui.IsShowing(UI_STATE::POPUP_FISH_UNLOCKED)) << "the unlocked popup never showed";
+    lumar::GameObject* popup = ui.get_object(UI_STATE::POPUP_FISH_UNLOCKED);
+    EXPECT_EQ(popup->transform().Find("Icon/Title")->gameObject().GetComponent<lumar::ui::Text>()->text,
+              lumar::ui::Localization::Shared().Get(target->textcode_name));
+    EXPECT_TRUE(popup->transform()
+                    .Find("Pannel_Condition/Unlock_List_00/Check/On")
+                    ->gameObject()
+                    .activeInHierarchy());
+    flows::ClickObject(driver, popup->transform().Find("Btn_Set/Btn_OneBtn")->gameObject());
+    driver.Step(30);
+    EXPECT_FALSE(ui.IsShowing(UI_STATE::POPUP_FISH_UNLOCKED));
 }
 
 TEST_F(FishFlowTests, PlacementsOverTheCapOnTheCopyReachTheLiveFishOnceSaved)
@@ -568,6 +625,178 @@ TEST_F(FishFlowTests, ATappedFishIsTheCamerasTargetedFish)
         EXPECT_TRUE(cameras.IsFishTargeted());
         EXPECT_EQ(cameras.GetTargetedFish(), kinds[tapped]);
     }
+}
+
+// ---- fish management, through its screen ----
+
+class FishManagementFlowTests : public FishFlowTests
+{
+protected:
+    static lumar::GameObject* Ui(const std::string& path)
+    {
+        lumar::Transform* found = UIRoot::Get() != nullptr ? UIRoot::Get()->transform().Find(path) : nullptr;
+        return found != nullptr && found->gameObject().activeInHierarchy() ? &found->gameObject() : nullptr;
+    }
+    static glm::vec2 ScreenCentre(lumar::GameObject& object)
+    {
+        auto* canvas = object.GetComponentInParent<lumar::ui::Canvas>();
+        return canvas->CanvasToScreen(lumar::ui::EnsureRect(object).CanvasRect().center());
+    }
+    void Click(const std::string& path)
+    {
+        lumar::GameObject* object = Ui(path);
+        ASSERT_NE(object, nullptr) << path << " is not shown";
+        flows::ClickObject(driver, *object);
+        driver.Step(6);
+    }
+    // The HUD's menu, then its fish button.
+    void OpenFishManagement()
+    {
+        Click("Main_Default/Bottom_Menu/Bottom_Menu/Btn_Menu");
+        driver.Step(20);
+        Click("UI_Main/Main_Container/Container_Cost/Menu_Cost/Button_Fish");
+        ASSERT_TRUE(CUIManager::Instance().IsShowing(UI_STATE::POPUP_FISH_MANAGEMENT));
+    }
+    static std::string Tab(const std::string& path)
+    {
+        return "UI_Popup/Popup_Management/Management/Panel/Tab_Placement/" + path;
+    }
+    static lumar::GameObject* Page(int index)
+    {
+        lumar::GameObject* pages = Ui(Tab("View_Tank/ScrollView"));
+        return pages != nullptr ? &pages->transform().GetChild(index)->gameObject() : nullptr;
+    }
+    static lumar::GameObject* FirstStoredCell()
+    {
+        lumar::GameObject* list = Ui(Tab("View_StoredFish/List"));
+        auto* cells = list != nullptr ? list->GetComponent<lumar::ui::RecyclingList>() : nullptr;
+        return cells != nullptr ? cells->CellAt(0) : nullptr;
+    }
+    // Press, hold past the drag delay and move onto `to`; the release is the caller's.
+    void Lift(lumar::GameObject& from, lumar::GameObject& to)
+    {
+        lumar::platform::Input::QueueMouseButton(0, true, ScreenCentre(from));
+        driver.Step(5);
+        lumar::platform::Input::QueueMouseMove(ScreenCentre(to));
+        driver.Step(2);
+    }
+    void Release(lumar::GameObject& at)
+    {
+        lumar::platform::Input::QueueMouseButton(0, false, ScreenCentre(at));
+        driver.Step(3);
+    }
+    // The fish record of the device's saved game.
+    static nlohmann::json SavedFishRecord()
+    {
+        const auto saved = nlohmann::json::parse(
+            lumar::prefs::PlayerPrefs::GetString(UserDataKey::USERDATA_KEY_MAIN), nullptr, false);
+        return saved.is_object() ? saved.value("fishManagement", nlohmann::json()) : nlohmann::json();
+    }
+    static UltimateOrbitCamera::POWER CameraPower()
+    {
+        return CCameraManager::Instance().OrbitCamera()->power();
+    }
+};
+
+TEST_F(FishManagementFlowTests, ThreeFishMovedToTheSecondTankAreThereAfterARestart)
+{
+    ASSERT_EQ(play->StartGame(), "");
+    FishManagement& original = Record(USERDATA_TYPE::ORIGINAL);
+    const int second = RefItem::FindAll(ITEM_TYPE::TANK_PRESET).at(1)->idx;
+    original.tankInventory.AddTank(*RefItem::Find(second));
+    const int kinds[] = {kBought, kResident, kSwimmer};
+    for (const int idx : kinds)
+        ASSERT_TRUE(original.fishInventory.Add(*RefFish::Find(idx), 1).ok());
+    Player().Save(true);
+    OpenFishManagement();
+    EXPECT_EQ(CameraPower(), UltimateOrbitCamera::POWER::OFF) << "the popup holds the camera still";
+    Click(Tab("Tank_Set/Tank (2)/Tank_Off/BG"));
+    driver.Step(20);
+    for (int moved = 0; moved < 3; ++moved)
+    {
+        lumar::GameObject* cell = FirstStoredCell();
+        ASSERT_NE(cell, nullptr) << "stored fish left after " << moved << " moves";
+        ASSERT_NE(Page(1), nullptr);
+        Lift(*cell, *Page(1));
+        Release(*Page(1));
+    }
+    EXPECT_EQ(Record(USERDATA_TYPE::COPY).tankInventory.Find(second)->GetTotalFishCount(), 3);
+    EXPECT_EQ(original.tankInventory.Find(second)->GetTotalFishCount(), 0) << "saved only on close";
+    Click("UI_Popup/Popup_Management/Management/Panel/Btn_Exit");
+    driver.Step(10);
+    EXPECT_FALSE(CUIManager::Instance().IsShowing(UI_STATE::POPUP_FISH_MANAGEMENT));
+    EXPECT_EQ(CameraPower(), UltimateOrbitCamera::POWER::ON);
+    EXPECT_EQ(original.tankInventory.refCurrentTankIdx, second) << "the chosen tank is the active one";
+    for (const int idx : kinds)
+        EXPECT_EQ(LiveCount(idx), 1) << "fish " << idx << " swims in the second tank";
+
+    play->Quit();
+    ASSERT_EQ(play->StartGame(), "");
+    FishManagement& loaded = Record(USERDATA_TYPE::ORIGINAL);
+    EXPECT_EQ(loaded.tankInventory.refCurrentTankIdx, second);
+    for (const int idx : kinds)
+    {
+        EXPECT_EQ(loaded.tankInventory.Find(second)->GetFishCount(idx), 1) << "fish " << idx;
+        EXPECT_EQ(LiveCount(idx), 1) << "fish " << idx << " is live again";
+    }
+    EXPECT_EQ(CFishManager::GetCurrentLiveCount(), 3);
+}
+
+TEST_F(FishManagementFlowTests, ACancelledMoveLeavesTheSaveAsItWas)
+{
+    ASSERT_EQ(play->StartGame(), "");
+    ASSERT_TRUE(Record(USERDATA_TYPE::ORIGINAL).fishInventory.Add(*RefFish::Find(kResident), 1).ok());
+    Player().Save(true);
+    const nlohmann::json before = SavedFishRecord();
+    ASSERT_TRUE(before.is_object());
+    const std::size_t liveBefore = Fish().liveFishes.size();
+
+    OpenFishManagement();
+    lumar::GameObject* cell = FirstStoredCell();
+    ASSERT_NE(cell, nullptr);
+    lumar::GameObject* page = Page(0);
+    Lift(*cell, *page);
+    ASSERT_TRUE(CDragChecker::isDraggingGlobal) << "the fish is lifted";
+    // The back key cancels the drag, then closes the popup, which saves what it holds: no move.
+    lumar::platform::Input::QueueKey(lumar::platform::KeyCode::Escape, true);
+    driver.Step(1);
+    lumar::platform::Input::QueueKey(lumar::platform::KeyCode::Escape, false);
+    driver.Step(1);
+    Release(*page);
+    driver.Step(10);
+    EXPECT_FALSE(CUIManager::Instance().IsShowing(UI_STATE::POPUP_FISH_MANAGEMENT));
+    EXPECT_EQ(Record(USERDATA_TYPE::ORIGINAL).GetRemainFishCountInInventory(kResident), 1);
+    EXPECT_EQ(SavedFishRecord(), before);
+
+    play->Quit();
+    EXPECT_EQ(SavedFishRecord(), before);
+    ASSERT_EQ(play->StartGame(), "");
+    EXPECT_EQ(Fish().liveFishes.size(), liveBefore);
+}
+
+TEST_F(FishManagementFlowTests, AHideOfEveryScreenSavesThePlacementAndFreesTheCamera)
+{
+    ASSERT_EQ(play->StartGame(), "");
+    ASSERT_TRUE(Record(USERDATA_TYPE::ORIGINAL).fishInventory.Add(*RefFish::Find(kResident), 1).ok());
+    OpenFishManagement();
+    ASSERT_EQ(CameraPower(), UltimateOrbitCamera::POWER::OFF);
+    lumar::GameObject* cell = FirstStoredCell();
+    ASSERT_NE(cell, nullptr);
+    Lift(*cell, *Page(0));
+    Release(*Page(0));
+    // A tutorial's hide of every screen, without the popup's exit.
+    CUIManager::Instance().hide_all();
+    driver.Step(10);
+    EXPECT_FALSE(CUIManager::Instance().IsShowing(UI_STATE::POPUP_FISH_MANAGEMENT));
+    EXPECT_EQ(CameraPower(), UltimateOrbitCamera::POWER::ON);
+    const int active = Record(USERDATA_TYPE::ORIGINAL).tankInventory.refCurrentTankIdx;
+    FishManagement saved;
+    FishManagement::FromJson(nlohmann::ordered_json::parse(SavedFishRecord().dump()), saved);
+    ASSERT_NE(saved.tankInventory.Find(active), nullptr);
+    EXPECT_EQ(saved.tankInventory.Find(active)->GetFishCount(kResident), 1)
+        << "the placement reached the save";
+    EXPECT_EQ(Record(USERDATA_TYPE::ORIGINAL).tankInventory.Find(active)->GetFishCount(kResident), 1);
+    EXPECT_EQ(LiveCount(kResident), 1);
 }
 
 } // namespace

@@ -62,6 +62,8 @@
 #include "game/tables/RefFish.h"
 #include "game/userdata/CUser.h"
 #include "game/userdata/CUserDataQueryManager.h"
+#include "game/screens/fish/CPopupFishManagement.h"
+#include "engine/ui/RecyclingList.h"
 #include "game/userdata/ServerTime.h"
 #include "server/http/GameServer.h"
 #include "tests/flows/FlowSupport.h"
@@ -179,6 +181,30 @@ protected:
         lumar::prefs::PlayerPrefs::SetBackend(nullptr);
         ServerTime::Reset();
         flows::RemoveClicks(driver, inputHook);
+    }
+
+    // Closes the fish unlocked and fish get popups the play brought up, one after another, as a
+    // player reads and closes each; stops once none has shown for a while.
+    void CloseFishAnnouncements()
+    {
+        CUIManager& ui = CUIManager::Instance();
+        int quiet = 0;
+        for (int round = 0; round < 200 && quiet < 6; ++round)
+        {
+            driver.Step(10);
+            bool closed = false;
+            for (const UI_STATE state : {UI_STATE::POPUP_FISH_UNLOCKED, UI_STATE::POPUP_FISH_GET})
+            {
+                if (!ui.IsShowing(state))
+                    continue;
+                lumar::Transform* ok = ui.get_object(state)->transform().Find("Btn_Set/Btn_OneBtn");
+                ASSERT_NE(ok, nullptr);
+                flows::ClickObject(driver, ok->gameObject());
+                closed = true;
+            }
+            quiet = closed ? 0 : quiet + 1;
+        }
+        driver.Step(30);
     }
 
     // A new device and a new server (its own store file), the clocks at the script's start.
@@ -481,7 +507,8 @@ TEST_F(ScriptedPlayTests, AfterTheFirstEvolutionTheMenuOpensAndBuysAgain)
     wait.frameStep = 0.25f;
     wait.length = 8.0f; // the camera's return and the scene
     play->Run(wait);
-    driver.Step(60); // the bar's slide
+    driver.Step(60);          // the bar's slide
+    CloseFishAnnouncements(); // the fish the evolution unlocked
     ASSERT_FALSE(CUIManager::Instance().ignoreInput);
 
     // The evolution's stone level unlocked a fish: its announcement ends on the fish menu at that fish.
@@ -951,6 +978,7 @@ TEST_F(ScriptedPlayPicture, ACoralLevelUpShowsTheNewTotalAndLevelAtOnce)
     flows::ClickObject(driver, levelUp);
     driver.Step(30);
     ASSERT_EQ(Records().corals.size(), 1u) << "the first coral is bought";
+    CloseFishAnnouncements(); // the fish the first coral unlocked
     CMainUI* hud = CUIManager::Instance().get_component<CMainUI>();
     ASSERT_NE(hud, nullptr);
     const RefCoral* row = RefCoral::Find(Records().corals[0].idx);
@@ -998,6 +1026,7 @@ TEST_F(ScriptedPlayPicture, TheFirstMinutesShowTheHudWithIncomeAndTheBoughtCoral
     }
     play->Run(script); // the last buy 40 s before the end: the camera is back at the stone
     ASSERT_GE(Records().corals.size(), 2u) << "the script bought fewer than two corals";
+    CloseFishAnnouncements(); // the fish the play unlocked
 
     const lumar::render::Image full = Shot("play_first_minutes.png");
     CMainUI* hud = CUIManager::Instance().get_component<CMainUI>();
@@ -1079,6 +1108,50 @@ TEST_F(ScriptedPlayTests, AClickOnTheWaterTapsTheStoneAndAClickOnTheMenuButtonDo
     flows::ClickObject(driver, menu->gameObject());
     EXPECT_EQ(Records().vitality.currentVitality.ToString(), beforeMenu.ToString());
     EXPECT_NE(MainMenuTabs::Stone(), nullptr) << "the click reached the button";
+}
+
+// ---- fish management ----
+
+// The fish-management popup over the map with 30 stored kinds and a tank of five, in each language:
+// its labels are drawn, and differ between the languages.
+TEST_F(ScriptedPlayPicture, TheFishManagementPopupShowsThirtyStoredFishInEachLanguage)
+{
+    NewWorld("fish_management");
+    ASSERT_EQ(play->StartGame(), "");
+    FishManagement& fish = *Records().GetFishManagement(USERDATA_TYPE::ORIGINAL);
+    const std::vector<RefFish>& rows = RefFish::FindAll();
+    ASSERT_GE(rows.size(), 35u);
+    for (std::size_t i = 0; i < 35; ++i)
+        ASSERT_TRUE(fish.fishInventory.Add(rows[i], i < 30 ? 1 + static_cast<int>(i % 3) : 1).ok());
+    for (std::size_t i = 30; i < 35; ++i)
+        ASSERT_TRUE(fish.tankInventory.GetCurrentActivatedTank()->Add(rows[i], 1).ok());
+    CPopupFishManagement::Show();
+    driver.Step(30);
+    lumar::Transform& ui = UIRoot::Get()->transform();
+    const std::string tab = "UI_Popup/Popup_Management/Management/Panel/Tab_Placement/";
+    auto* stored =
+        ui.Find(tab + "View_StoredFish/List")->gameObject().GetComponent<lumar::ui::RecyclingList>();
+    ASSERT_NE(stored, nullptr);
+    EXPECT_EQ(stored->count(), 30);
+    std::vector<std::string> titles;
+    std::vector<lumar::render::Image> pictures;
+    for (const char* language : {"en", "ko", "ja"})
+    {
+        lumar::ui::Localization::Shared().SetLanguage(language);
+        driver.Step(5);
+        titles.push_back(
+            ui.Find(tab + "Text_Stored Fish/Text")->gameObject().GetComponent<lumar::ui::Text>()->text);
+        EXPECT_EQ(titles.back(), lumar::ui::Localization::Shared().Get("fishmanage_place_label3"));
+        pictures.push_back(Shot(std::string("fish_management_") + language + ".png"));
+    }
+    lumar::ui::Localization::Shared().SetLanguage("en");
+    EXPECT_NE(titles[0], titles[1]);
+    EXPECT_NE(titles[1], titles[2]);
+    // The labels' glyphs change the picture from one language to the next.
+    EXPECT_GT(Differing(pictures[0], pictures[1]), 500);
+    EXPECT_GT(Differing(pictures[1], pictures[2]), 500);
+    CPopupFishManagement::Hide();
+    driver.Step(5);
 }
 
 } // namespace

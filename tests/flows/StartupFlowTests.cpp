@@ -279,8 +279,9 @@ TEST_F(StartupFlowTests, BootReachesTheTitleThroughFourStepsHalfASecondApart)
     ASSERT_NE(gateway->loading(), nullptr);
     EXPECT_TRUE(gateway->loading()->isReadyToPlay) << "the game root finished the gateway's loading bar";
     EXPECT_TRUE(ui.ignoreInput);
-    EXPECT_EQ(root.owner()->writeCount(), 3)
-        << "the corals' and the stone's rebuilds write at once, step 1's save once at the end of its frame";
+    EXPECT_EQ(root.owner()->writeCount(), 4)
+        << "the corals' and the stone's rebuilds write at once, step 1's save and the screen cache's pass "
+           "through the fish-management popup's close each once at the end of its frame";
     EXPECT_FALSE(root.owner()->dirtyflagToSave());
     EXPECT_EQ(root.owner()->account().idx, 7);
     EXPECT_FALSE(CApiManager::Instance().IsOffline());
@@ -534,8 +535,9 @@ TEST_F(StartupFlowTests, RetryAfterAConnectionLossSavesAtOnceThenRestartsIntoANe
                           }));
     EXPECT_FALSE(firstUi) << "the restart makes a new screen registry";
     EXPECT_NE(CGameManager::Instance().owner(), nullptr);
-    EXPECT_EQ(CGameManager::Instance().owner()->writeCount(), 2)
-        << "the new player object writes the corals' rebuild and step 1's save, nothing twice";
+    EXPECT_EQ(CGameManager::Instance().owner()->writeCount(), 3)
+        << "the new player object writes the corals' rebuild, step 1's save and the screen cache's "
+           "fish-management close, nothing twice";
 }
 
 TEST_F(StartupFlowTests, TenRestartsLeaveTheObjectsHandlersAndRoutinesOfTheFirstRun)

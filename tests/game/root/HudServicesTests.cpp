@@ -3,10 +3,14 @@
 
 #include <any>
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include "game/root/HudServices.h"
 #include "game/root/ScreenServices.h"
+#include "game/screens/ScreenControllers.h"
+#include "game/tables/CTableManager.h"
+#include "tests/game/userdata/UserDataFixture.h"
 
 namespace ExpansionMap
 {
@@ -36,7 +40,6 @@ TEST_F(RootHudServicesTest, ScreensNotBuiltYetShowTheNoticeAndTheFishMenuNothing
         {"mail", [&] { screens.ShowMail(); }, true},
         {"achievements", [&] { screens.ShowAchievement(); }, true},
         {"options", [&] { screens.ShowOption(); }, true},
-        {"tanks", [&] { screens.ShowFishManagement(); }, true},
         {"ranking tab", [&] { screens.ShowSocialTab(CMainUI::MENUTYPE_SOCIAL::RANK); }, true},
         {"policy page", [&] { terms.OpenUrl("https://policy.example/policy/TermsofService_EN.html"); }, true},
         {"fish menu", [&] { EXPECT_FALSE(screens.ShowFishMenu(std::any())); }, false},
@@ -51,6 +54,38 @@ TEST_F(RootHudServicesTest, ScreensNotBuiltYetShowTheNoticeAndTheFishMenuNothing
         ui->hide(S::POPUP_DIALOG_COMMON);
         Settle();
     }
+}
+
+class RootFishManagementButtonTest : public testing::UiFrameworkTest
+{
+protected:
+    void BeforeCreate() override
+    {
+        tables = UserDataTest::LoadTables();
+        RegisterScreenControllers();
+    }
+    void TearDown() override
+    {
+        testing::UiFrameworkTest::TearDown();
+        tables.reset();
+    }
+    std::unique_ptr<CTableManager> tables;
+};
+
+// The HUD's fish button opens the fish-management popup on a copy of the fish records.
+TEST_F(RootFishManagementButtonTest, TheFishButtonOpensTheFishManagementPopup)
+{
+    MakeUser();
+    ASSERT_TRUE(user->userData().PostLoad().ok());
+    HudScreensService screens;
+    screens.ShowFishManagement();
+    Settle();
+    EXPECT_TRUE(ui->IsShowing(S::POPUP_FISH_MANAGEMENT));
+    EXPECT_FALSE(ui->IsShowing(S::POPUP_DIALOG_COMMON)) << "no coming-soon notice";
+    EXPECT_NE(user->userData().GetFishManagement(USERDATA_TYPE::COPY), nullptr);
+    PressBack();
+    Settle();
+    EXPECT_EQ(user->userData().GetFishManagement(USERDATA_TYPE::COPY), nullptr);
 }
 
 } // namespace

@@ -190,5 +190,23 @@ TEST_F(FishRecordTests, PlacementCopyIsIndependentUntilApplied)
     EXPECT_EQ(user.GetFishManagement(USERDATA_TYPE::ORIGINAL), &user.fishManagement);
 }
 
+TEST_F(FishRecordTests, ApplyingTheCopyKeepsFishGrantedMeanwhileAndNeedsACopy)
+{
+    UserData user;
+    ASSERT_TRUE(user.PostLoad().ok());
+    user.ApplyTempDataToOriginal();
+    EXPECT_EQ(user.GetFishManagement(USERDATA_TYPE::COPY), nullptr) << "no copy is made by applying";
+    user.fishManagement.fishInventory.Add(*a, 1);
+    user.MakeTempData();
+    FishManagement* copy = user.GetFishManagement(USERDATA_TYPE::COPY);
+    copy->SendToTank(*a, *copy->tankInventory.GetCurrentActivatedTank(), 1);
+    // A grant reaches the saved record while the copy is edited.
+    user.fishManagement.CreateNewFish(*a);
+    user.ApplyTempDataToOriginal();
+    EXPECT_EQ(user.fishManagement.fishInventory.GetFishCount(a->idx), 2);
+    EXPECT_EQ(user.fishManagement.tankInventory.GetFishCount(a->idx), 1) << "the copy's placement";
+    EXPECT_EQ(user.fishManagement.GetRemainFishCountInInventory(a->idx), 1) << "the grant is stored";
+}
+
 } // namespace
 } // namespace ExpansionMap::UserDataTest

@@ -1,0 +1,151 @@
+// Draws the fish list tab with 30 owned fish in English, Korean and Japanese and the fish detail
+// popup on a real GL context (xvfb-run with Mesa), and checks that cells and texts are drawn.
+#include "tests/game/ui/UiRenderFixture.h"
+
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/resources/Resources.h"
+#include "game/screens/ScreenControllers.h"
+#include "game/screens/fish/CFishManagementTapListView.h"
+#include "game/screens/fish/CPopupFishGet.h"
+#include "game/screens/fish/CPopupFishUnlocked.h"
+#include "game/screens/fish/CpopupFishDetailInfo.h"
+#include "game/screens/fish/IFishPopupServices.h"
+#include "game/tables/CTableManager.h"
+#include "game/tables/RefFish.h"
+#include "game/userdata/CUser.h"
+#include "game/userdata/UserData.h"
+
+namespace ExpansionMap
+{
+namespace
+{
+
+class FishScreensRender : public testing::UiRenderFixture
+{
+protected:
+    void SetUp() override
+    {
+        tables.MakeCurrent();
+        tables.LoadCommon();
+        tables.Initialize(MAP_CODE::main);
+        OpenUi(&RegisterScreenControllers);
+        user = &lumar::GameObject::Create("User")->AddComponent<CUser>();
+        user->Initialize(CUser::Account{});
+        UserData& data = user->userData();
+        data.fishManagement.PostLoad();
+        // 30 kinds owned (one to three of each) and unlocked, two of the first in the tank.
+        for (std::size_t i = 0; i < 30 && i < tables.fishes_management.size(); ++i)
+        {
+            const RefFish& fish = *tables.fishes_management[i];
+            data.fishManagement.fishInventory.Add(fish, 3 - static_cast<int>(i % 3));
+            data.unlockManagement.unlockedFishInventory.Add(fish.idx);
+        }
+        data.fishManagement.tankInventory.GetCurrentActivatedTank()->Add(*tables.fishes_management[0], 2);
+    }
+    void TearDown() override
+    {
+        lumar::GameObject::Destroy(&user->gameObject());
+        UiRenderFixture::TearDown();
+    }
+
+    // Dark (text-like) pixels in a screen box.
+    static int Dark(const lumar::render::Image& image, const lumar::ui::Rect& box)
+    {
+        int n = 0;
+        for (int y = static_cast<int>(box.min.y); y < static_cast<int>(box.max.y); ++y)
+            for (int x = static_cast<int>(box.min.x); x < static_cast<int>(box.max.x); ++x)
+            {
+                const glm::u8vec4 p = At(image, x, y);
+                n += p.r + p.g + p.b < 300 ? 1 : 0;
+            }
+        return n;
+    }
+    lumar::ui::Rect BoxOf(lumar::GameObject& object) const
+    {
+        const lumar::ui::Rect r = lumar::ui::EnsureRect(object).CanvasRect();
+        return {ui->canvas()->CanvasToScreen(r.min), ui->canvas()->CanvasToScreen(r.max)};
+    }
+
+    struct NoPopupServices : IFishPopupServices
+    {
+        bool IsOffline() override { return true; }
+        bool IsNeedToPlayHiddenFishTutorial() override { return false; }
+        void StartTutorial() override {}
+        void SendNextTimingControl() override {}
+    };
+
+    CTableManager tables;
+    CUser* user = nullptr;
+    NoPopupServices popupServices;
+    ScopedServices<IFishPopupServices> popupGuard{popupServices};
+};
+
+TEST_F(FishScreensRender, TheListTabWithThirtyFishIsDrawnInEachLanguage)
+{
+    lumar::GameObject* holder =
+        lumar::Resources::Instantiate("UI/test/FishListTab", &ui->popup_root()->transform());
+    ASSERT_NE(holder, nullptr);
+    lumar::GameObject& tabObject = holder->transform().Find("Management/Panel/Tab_List")->gameObject();
+    tabObject.AddComponent<CFishManagementTapListView>();
+    for (const char* language : {"en", "ko", "ja"})
+    {
+        SCOPED_TRACE(language);
+        lumar::ui::Localization::Shared().SetLanguage(language);
+        lumar::render::Image image = Shot(std::string("fish_list_tab_30_") + language + ".png");
+        ASSERT_EQ(image.width, 540);
+        EXPECT_GT(Dark(image, BoxOf(tabObject.transform().Find("Text_Collect")->gameObject())), 40);
+        EXPECT_GT(Dark(image, BoxOf(tabObject.transform().Find("Indicator")->gameObject())), 100);
+        // The first row of the first page: its fish icons.
+        lumar::GameObject& view = tabObject.transform().Find("View")->gameObject();
+        const lumar::ui::Rect box = BoxOf(view);
+        const lumar::ui::Rect firstRow{{box.min.x, box.max.y - 90.0f}, box.max};
+        EXPECT_GT(Dark(image, firstRow), 200);
+    }
+}
+
+TEST_F(FishScreensRender, TheDetailPopupIsDrawnWithItsTexts)
+{
+    for (const char* language : {"en", "ko", "ja"})
+    {
+        SCOPED_TRACE(language);
+        lumar::ui::Localization::Shared().SetLanguage(language);
+        CpopupFishDetailInfo::Show(*tables.fishes_management[0], nullptr);
+        lumar::render::Image image = Shot(std::string("fish_detail_") + language + ".png");
+        EXPECT_GT(Dark(image, ScreenRect(UI_STATE::POPUP_FISH_DETAIL_INFO, "Title_BG/Title")), 100);
+        EXPECT_GT(Dark(image, ScreenRect(UI_STATE::POPUP_FISH_DETAIL_INFO, "Content_Class")), 100);
+        EXPECT_GT(Dark(image, ScreenRect(UI_STATE::POPUP_FISH_DETAIL_INFO, "Pannel_Condition")), 100);
+        ui->hide(UI_STATE::POPUP_FISH_DETAIL_INFO);
+        driver.Step(30);
+    }
+}
+
+TEST_F(FishScreensRender, TheFishGetAndUnlockedPopupsAreDrawnWithTheirTexts)
+{
+    fakes.tutorials.isTutorialPlaying = [] { return false; };
+    const RefFish& hidden = *RefFish::Find(1041);
+    struct Case
+    {
+        UI_STATE state;
+        const char* picture;
+        const char* title;
+    };
+    const Case cases[] = {{UI_STATE::POPUP_FISH_GET, "fish_get_en.png", "Text_Fish"},
+                          {UI_STATE::POPUP_FISH_UNLOCKED, "fish_unlocked_hidden_en.png", "Title_BG/Title"}};
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.picture);
+        if (c.state == UI_STATE::POPUP_FISH_GET)
+            CPopupFishGet::Show(*tables.fishes_management[0], nullptr);
+        else
+            CPopupFishUnlocked::Show(hidden);
+        lumar::render::Image image = Shot(c.picture);
+        EXPECT_GT(Dark(image, ScreenRect(c.state, c.title)), 100);
+        ui->hide(c.state);
+        driver.Step(30);
+    }
+}
+
+} // namespace
+} // namespace ExpansionMap
