@@ -9,6 +9,7 @@
 #include "game/fish/CHiddenFishManager.h"
 #include "game/progression/CActionManager.h"
 #include "game/progression/CBoosterManager.h"
+#include "game/progression/CArtifactManager.h"
 #include "game/progression/CCoralDyeManager.h"
 #include "game/progression/CCoralManager.h"
 #include "game/progression/CMidasTapManager.h"
@@ -66,7 +67,7 @@ const std::array<CExpansionMapUserFactory::ManagerEntry, 34> CExpansionMapUserFa
     {"CVitalityManager", &AttachAndInitialize<CVitalityManager>},
     {"CGiftboxManager", nullptr},
     {"CTutorialManager", &AttachAndInitialize<standin::CTutorialManager>},
-    {"CArtifactManager", nullptr},
+    {"CArtifactManager", &AttachAndInitialize<CArtifactManager>},
     {"CCharacterManager", nullptr},
     {"CIntroManager", &AttachAndInitialize<CIntroManager>},
     {"CHiddenFishManager", &AttachAndInitialize<CHiddenFishManager>},
@@ -98,6 +99,12 @@ void CExpansionMapUserFactory::Create(CUser& user, MAP_CODE /*map_code*/)
         corals->CreateCorals(user.userData().corals);
     if (auto* dyes = user.gameObject().GetComponent<CCoralDyeManager>())
         dyes->CreateUserCoralDyes(user.userData().coralDyeInventory);
+    if (auto* artifacts = user.gameObject().GetComponent<CArtifactManager>())
+    {
+        artifacts->CreateModel();
+        artifacts->CreateArtifactObject();
+        artifacts->CalculateArtifactAbilityOfAll();
+    }
 }
 
 void CUserFactory::Create(CUser& user, MAP_CODE mapCode)

@@ -33,6 +33,7 @@
 #include "game/tables/CTableManager.h"
 #include "game/tables/RefFish.h"
 #include "game/root/CExpansionMapUserFactory.h"
+#include "game/root/ArtifactServices.h"
 #include "game/root/CameraRig.h"
 #include "game/scene/AudioManager.h"
 #include "game/scene/CCameraManager.h"
@@ -233,8 +234,8 @@ float CGameManager::AllEffect()
 
 void CGameManager::FillIncomeEffect(PlayerObject& user)
 {
-    // The skill and artifact factors join once their managers exist; until then their slots count
-    // as 1. A factor of a player object that is gone is 1 as well.
+    // The skill factor joins once its manager exists; until then its slot counts as 1. A factor of
+    // a player object that is gone is 1 as well.
     IncomeEffect::Set(IncomeEffect::Factor::PackageBonus, &CFishManager::GetVitalityBonusByPackage);
     IncomeEffect::Set(IncomeEffect::Factor::BoosterBonus,
                       [] { return CBoosterManager::GetBonusValue(BOOSTER_TYPE::PRODUCT_INCREASE); });
@@ -249,6 +250,7 @@ void CGameManager::FillIncomeEffect(PlayerObject& user)
                               live->userData().GetFishManagement(USERDATA_TYPE::ORIGINAL);
                           return fish != nullptr ? fish->GetVitalityBonus() : 1.0f;
                       });
+    FillArtifactIncomeFactor();
 }
 
 void CGameManager::ValidateResources()

@@ -6,7 +6,6 @@
 
 #include "game/base/Service.h"
 #include "game/fish/CFishUnlockManager.h"
-#include "game/fish/IArtifactBonuses.h"
 #include "game/fish/IRewardedVideos.h"
 #include "game/fish/IServerPing.h"
 #include "game/fish/IUiSprites.h"
@@ -52,17 +51,6 @@ public:
     }
 };
 
-// The artifacts are not built: no decrease.
-class ArtifactBonusesService final : public IArtifactBonuses
-{
-public:
-    float CooltimeDecrease() override
-    {
-        LogNotBuiltYetOnce("IArtifactBonuses::CooltimeDecrease");
-        return 0.0f;
-    }
-};
-
 // Unlock announcements wait while a fish is created, the camera flies to a target or the stone
 // evolves.
 class FishUnlockPopupsService final : public IFishUnlockPopups
@@ -76,7 +64,6 @@ UiSpritesService uiSprites;
 FishUnlockPopupsService fishUnlockPopups;
 ServerPingService serverPing;
 RewardedVideosService rewardedVideos;
-ArtifactBonusesService artifactBonuses;
 } // namespace
 
 void InstallFishUnlockServices()
@@ -84,7 +71,6 @@ void InstallFishUnlockServices()
     Service<IUiSprites>::Install(&uiSprites);
     Service<IServerPing>::Install(&serverPing);
     Service<IRewardedVideos>::Install(&rewardedVideos);
-    Service<IArtifactBonuses>::Install(&artifactBonuses);
     Service<IFishUnlockPopups>::Install(&fishUnlockPopups);
 }
 

@@ -31,6 +31,9 @@
 #include "game/progression/IWeatherEffects.h"
 #include "game/root/BoostServices.h"
 #include "game/screens/fish/IFishPopupServices.h"
+#include "game/ui/menus/IArtifactPopups.h"
+#include "game/progression/IArtifactViews.h"
+#include "game/root/ArtifactServices.h"
 #include "game/root/FishCoreHooks.h"
 #include "game/root/FishPopupServices.h"
 #include "game/root/FishManagerHooks.h"
@@ -147,6 +150,8 @@ void InstallGameServices()
     Service<ICashPaymentServer>::Install(&cashPaymentServer);
     // Boosters and the Midas tap (game/progression).
     InstallBoostServices();
+    // Artifacts
+    InstallArtifactServices();
     // Progression, scene, play time and the API sender.
     InstallProgressionAndSceneServices();
 }
@@ -169,6 +174,8 @@ std::vector<std::string_view> MissingGameServices()
     CollectMissing<ICashPayments, ICashPaymentServer>(missing);
     // Boosters and the Midas tap (game/progression).
     CollectMissing<IBoosterScreens, IMidasTapScreens, IWeatherEffects>(missing);
+    // Artifacts
+    CollectMissing<Artifact::IArtifactViews, IArtifactPopups>(missing);
     // Progression, scene, play time and the API sender.
     CollectMissing<ITouchScreens, IEffectParents, IOrbitCameraTransform, ICameraScreens, ICameraSurroundings,
                    ICameraTargets, IPlayTimeReports, IUnlockFishSearch, IPearlViews, IPaymentAttribution,

@@ -27,7 +27,6 @@ namespace ExpansionMap
 // | IUiSprites | game/fish | UiSpritesService (FishUnlockHooks.cpp) |
 // | IServerPing | game/fish | ServerPingService (FishUnlockHooks.cpp) |
 // | IRewardedVideos | game/fish | RewardedVideosService (FishUnlockHooks.cpp) |
-// | IArtifactBonuses | game/fish | ArtifactBonusesService (FishUnlockHooks.cpp): not built, 0 |
 // | IFishUnlockPopups | game/progression | FishUnlockPopupsService (FishUnlockHooks.cpp) |
 // | IUiSounds | game/ui/IUiSounds.h | UiSoundsService (SoundHooks.h) |
 // | IServerPopupActions | game/screens/IServerPopupActions.h | ServerPopupActionsService (ScreenServices.h) |
@@ -56,6 +55,11 @@ namespace ExpansionMap
 // | IMidasTapScreens | game/progression | MidasTapScreensService (BoostServices.cpp) |
 // | IWeatherEffects | game/progression | WeatherEffectsService (BoostServices.cpp) |
 // | IBoosterBonuses | game/fish | BoosterBonusesService (BoostServices.cpp) |
+//
+// Artifacts:
+// | IArtifactViews | game/progression/IArtifactViews.h | ArtifactViewsService (ArtifactServices.cpp) |
+// | IArtifactPopups | game/ui/menus/IArtifactPopups.h | ArtifactPopupsService (ArtifactServices.cpp) |
+// | IArtifactBonuses | game/fish | ArtifactBonusesService (ArtifactServices.cpp) |
 //
 // Progression, scene, play time and the API sender (implementers in root/SceneHostServices.h):
 // | ITouchScreens | scene/ITouchScreens.h | TouchScreensService |

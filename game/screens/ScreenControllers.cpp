@@ -2,6 +2,7 @@
 
 #include "game/screens/CPopupAddFishTank.h"
 #include "game/screens/CPopupBooster.h"
+#include "game/screens/CPopupArtifact.h"
 #include "game/screens/CPopupDataConflict.h"
 #include "game/screens/CPopupLevelUp.h"
 #include "game/screens/CPopupMidasTap.h"
@@ -36,6 +37,8 @@ void RegisterScreenControllers()
     CUIManager::SetController<CPopupLevelUp>(UI_STATE::POPUP_LEVELUP);
     // Fish management
     CUIManager::SetController<CPopupFishManagement>(UI_STATE::POPUP_FISH_MANAGEMENT);
+    // Artifacts
+    CUIManager::SetController<Artifact::CPopupArtifact>(UI_STATE::POPUP_ARTIFACT);
 }
 
 } // namespace ExpansionMap

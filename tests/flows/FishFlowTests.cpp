@@ -426,6 +426,10 @@ TEST_F(FishFlowTests, AFishBoughtOnTheFishTabArrivesInItsSceneAndSwims)
 
     EXPECT_EQ(Player().userData().vitality.GetCurrentVitality(), BigInteger(0));
     EXPECT_TRUE(CFishCreationView::IsPlayCreationEffect) << "the fish arrives in its creation scene";
+    for (int frame = 0; frame < 3000 && !ui.IsShowing(UI_STATE::POPUP_FISH_GET); ++frame)
+        driver.Step(1);
+    ASSERT_TRUE(ui.IsShowing(UI_STATE::POPUP_FISH_GET)) << "the fish get popup never showed";
+    flows::ClickObject(driver, at(UI_STATE::POPUP_FISH_GET, "Btn_Set/Btn_OneBtn"));
     for (int frame = 0; frame < 3000 && CFishCreationView::IsPlayCreationEffect; ++frame)
         driver.Step(1);
     ASSERT_FALSE(CFishCreationView::IsPlayCreationEffect) << "the creation scene never ended";

@@ -510,6 +510,10 @@ TEST_F(ScriptedPlayTests, AfterTheFirstEvolutionTheMenuOpensAndBuysAgain)
     driver.Step(60);          // the bar's slide
     CloseFishAnnouncements(); // the fish the evolution unlocked
     ASSERT_FALSE(CUIManager::Instance().ignoreInput);
+    // The level-up passed the first artifact's unlock level: the player closes its announcement.
+    ASSERT_TRUE(CUIManager::Instance().IsShowing(UI_STATE::POPUP_ITEMGET));
+    click("UI_Popup/Popup_ItemGet/Btn_Set/Btn_OneBtn");
+    ASSERT_FALSE(CUIManager::Instance().IsShowing(UI_STATE::POPUP_ITEMGET));
 
     // The evolution's stone level unlocked a fish: its announcement ends on the fish menu at that fish.
     ASSERT_TRUE(CMainDefault::IsMenuOpen()) << "the unlock announcement opens the fish menu";
@@ -786,6 +790,7 @@ TEST_F(ScriptedPlayPicture, TheMenuSaysComingSoonAndTheBarReturnsAfterTheEvoluti
     script.length = 8.0f;
     script.steps.push_back({0.0f, PlayAction::StoneLevelUp, row->evolution_level_1 - 1, 0});
     play->Run(script);
+    CloseFishAnnouncements(); // the fish the evolution unlocked
     driver.Step(60);
     Shot("after_evolution.png");
     // The evolution's stone level unlocked a fish, whose announcement ends on the fish menu: the
@@ -979,6 +984,10 @@ TEST_F(ScriptedPlayPicture, ACoralLevelUpShowsTheNewTotalAndLevelAtOnce)
     driver.Step(30);
     ASSERT_EQ(Records().corals.size(), 1u) << "the first coral is bought";
     CloseFishAnnouncements(); // the fish the first coral unlocked
+    // The announcement ends on the fish tab: back to the coral tab.
+    flows::ClickObject(
+        driver, ui.Find("UI_Main/Main_Container/Container/Bottom_Menu/Bottom_Main/Btn_Coral")->gameObject());
+    driver.Step(30);
     CMainUI* hud = CUIManager::Instance().get_component<CMainUI>();
     ASSERT_NE(hud, nullptr);
     const RefCoral* row = RefCoral::Find(Records().corals[0].idx);

@@ -399,6 +399,35 @@ int main(int argc, char** argv)
     }
     Child(map, corals);
 
+    // The artifacts in front of the stone, hidden until the player unlocks them (the game shows them):
+    // "artifact/<obj_name>" of the artifact table, each with its model as first child.
+    struct ArtifactLook
+    {
+        const char* name;
+        CoralKind kind;
+        glm::vec4 color;
+        float x, z;
+    };
+    const ArtifactLook looks[] = {
+        {"artifact_shell", CoralKind::Brain, {0.97f, 0.90f, 0.86f, 1}, 0.0f, -5.0f},
+        {"artifact_lamp", CoralKind::Tube, {1.00f, 0.68f, 0.18f, 1}, -4.0f, -4.0f},
+        {"artifact_tower", CoralKind::Staghorn, {0.38f, 0.74f, 0.96f, 1}, 4.0f, -4.0f},
+    };
+    Json artifacts = Node("artifact");
+    std::uint64_t artifactSeed = 501;
+    for (const ArtifactLook& look : looks)
+    {
+        float height = 1.0f;
+        const render::Mesh shape = BuildCoralPiece(look.kind, look.color, 0.9f, artifactSeed++, height);
+        Json artifact = Node(look.name, {look.x, terrain.Height(look.x, look.z), look.z});
+        artifact["active"] = false;
+        Json model = Node("model");
+        AddMesh(model, SaveMesh(look.name, shape), "Materials/LowPoly", true);
+        Child(artifact, model);
+        Child(artifacts, artifact);
+    }
+    Child(map, artifacts);
+
     SaveMesh("fish_basic", BuildFish({1.0f, 0.58f, 0.25f, 1}, {1.0f, 0.82f, 0.45f, 1}, 5));
     // The fish are made from the source tables, also when writing into a scratch folder.
     gFailures += WriteFishContent(gRoot, fs::path(LUMAR_CONTENT_DIR) / "Table" / "main", gTriangles);

@@ -19,6 +19,7 @@
 #include "game/tables/RefStone.h"
 #include "game/ui/CAtlasManager.h"
 #include "game/ui/CUIManager.h"
+#include "game/ui/menus/CArtifactCell.h"
 #include "game/ui/menus/CMainMenuBoosterCell.h"
 #include "game/ui/menus/MenuCellParts.h"
 #include "game/userdata/CUser.h"
@@ -67,6 +68,8 @@ void CMainMenuStone::Awake()
     else
         lumar::Log::Warning("stone tab: no cell template {}", CMainMenuBoosterCell::kTemplate);
     LayoutCells();
+    // The artifact cells close the list.
+    gameObject().AddComponent<Artifact::CArtifactCellGenerator>().Initialize();
 }
 
 void CMainMenuStone::LayoutCells()
