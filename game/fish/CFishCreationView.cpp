@@ -21,8 +21,8 @@
 #include "game/fish/IFishScreens.h"
 #include "game/fish/IFishSounds.h"
 #include "game/fish/IPhotoMode.h"
-#include "game/fish/ITutorialState.h"
-#include "game/fish/IUnlockAnnouncements.h"
+#include "game/progression/IFishUnlockPopups.h"
+#include "game/progression/ITutorialState.h"
 #include "game/fish/ai/CFish.h"
 #include "game/tables/RefFish.h"
 #include "game/userdata/CUser.h"
@@ -80,7 +80,7 @@ void CFishCreationView::OnDisable()
         held->StartAIController(false);
     }
     IsPlayCreationEffect = false;
-    Service<IUnlockAnnouncements>::Get().EnableFishPopup();
+    Service<IFishUnlockPopups>::Get().EnableFishPopup();
 }
 
 void CFishCreationView::OnDestroy()
@@ -281,7 +281,7 @@ lumar::Routine CFishCreationView::CreationRoutine(lumar::Weak<CFish> fish)
     const RefFish* row = fish.get() != nullptr ? fish->refFish() : nullptr;
     released_ = false;
     IsPlayCreationEffect = true;
-    Service<IUnlockAnnouncements>::Get().DisableFishPopup();
+    Service<IFishUnlockPopups>::Get().DisableFishPopup();
     Send(GAME_MESSAGE::START_CREATE_FISH);
     if (fish.get() != nullptr)
         HoldRelicFish(*fish);
@@ -337,7 +337,7 @@ lumar::Routine CFishCreationView::CreationRoutine(lumar::Weak<CFish> fish)
     if (created != nullptr)
         Service<IPhotoMode>::Get().ShowWithFocus(created->transform(), owned == 1);
     Send(GAME_MESSAGE::CHECK_CONDITION_RATEUS, MakeGameMessageArgs(false));
-    Service<IUnlockAnnouncements>::Get().EnableFishPopup();
+    Service<IFishUnlockPopups>::Get().EnableFishPopup();
     if (row != nullptr)
     {
         if (owned == 1)

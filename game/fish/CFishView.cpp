@@ -2,7 +2,7 @@
 
 #include "game/base/Service.h"
 #include "game/fish/IFishScreens.h"
-#include "game/fish/ITutorialState.h"
+#include "game/progression/ITutorialState.h"
 #include "game/tables/RefFish.h"
 #include "game/userdata/FishTank.h"
 

@@ -6,9 +6,13 @@
 
 #include "engine/core/Log.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "game/base/Service.h"
 #include "game/frame/ClientVersion.h"
 #include "game/frame/PlatformUtil.h"
 #include "game/net/CApiManager.h"
+#include "game/net/ICheatUser.h"
+#include "game/net/IPaymentAttribution.h"
+#include "game/net/IPearlViews.h"
 #include "game/userdata/CUser.h"
 #include "game/userdata/GlobalDataContainer.h"
 #include "game/userdata/ServerTime.h"
@@ -20,12 +24,6 @@ namespace
 {
 using lumar::prefs::PlayerPrefs;
 using namespace Protocol;
-
-void Call(const std::function<void()>& hook)
-{
-    if (hook)
-        hook();
-}
 
 template <class Ack> void Reply(const CApiSender::Callback<Ack>& callback, const Ack& ack)
 {
@@ -70,12 +68,6 @@ DeviceText ReadDeviceText()
     return {names.machine, std::string(names.sysname) + " " + names.release};
 }
 } // namespace
-
-CApiSenderHooks& CApiSender::Hooks()
-{
-    static CApiSenderHooks hooks;
-    return hooks;
-}
 
 void CApiSender::Enqueue(CApiRequest request)
 {
@@ -222,9 +214,8 @@ void CApiSender::CashPayment(const CashPaymentReq& req, Callback<CashPaymentAck>
                              ack.incomeCash);
             if (Account* account = PlayerAccount("CashPayment"))
                 account->UpdateCash(ack.currentCash);
-            Call(Hooks().onPearlChanged);
-            if (Hooks().sendCashPayment)
-                Hooks().sendCashPayment(ack);
+            Service<IPearlViews>::Get().OnPearlChanged();
+            Service<IPaymentAttribution>::Get().SendCashPayment(ack);
             Reply(callback, ack);
         },
         Owner::USER, CApiRequest::REQUEST_TYPE::USERDATA, std::move(requestId));
@@ -242,9 +233,10 @@ void CApiSender::ApplyMasterPermission(const ApplyMasterPermissionReq& req,
                 account->player_role = ack.player_role;
                 account->UpdateCash(ack.cash);
             }
-            Call(Hooks().onPearlChanged);
-            Call(Hooks().makeCheatUser);
-            Call(Hooks().showNextFishNotice);
+            Service<IPearlViews>::Get().OnPearlChanged();
+            ICheatUser& cheat = Service<ICheatUser>::Get();
+            cheat.MakeCheatUser();
+            cheat.ShowNextFishNotice();
             Reply(callback, ack);
         },
         Owner::USER);

@@ -10,16 +10,6 @@
 namespace ExpansionMap
 {
 
-// What the acknowledgements set off on floors above the server client. The game root fills them;
-// an empty one does nothing.
-struct CApiSenderHooks
-{
-    std::function<void()> onPearlChanged;                                 // the shop view's pearl count
-    std::function<void(const Protocol::CashPaymentAck&)> sendCashPayment; // the attribution report
-    std::function<void()> makeCheatUser;                                  // the tester's cheat user
-    std::function<void()> showNextFishNotice;                             // the main screen's next-fish slot
-};
-
 // The static front of the game-server protocol: one send method per call, each with its path, its
 // owner and the work every acknowledgement does before the caller's callback. Requests go to
 // CApiManager::Instance() as normal (not urgent) requests; a refused, failed or rejected call never
@@ -98,7 +88,6 @@ public:
     static void SendClientLog(Protocol::ClientLogReq req, Callback<Protocol::ClientLogAck> callback = {});
 
     // The hooks of the floors above.
-    static CApiSenderHooks& Hooks();
 
     // The generic sender: a normal request with the compact JSON of `req` and a typed callback.
     template <class Req, class Ack>

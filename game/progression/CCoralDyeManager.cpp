@@ -3,22 +3,19 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
+#include "game/base/Service.h"
 #include "game/economy/CoralDyeInventory.h"
 #include "game/frame/GAME_MESSAGE.h"
 #include "game/progression/CCoralDye.h"
 #include "game/progression/CCoralGroup.h"
+#include "game/progression/ICoralSetViews.h"
+#include "game/progression/IEffectSounds.h"
 #include "game/tables/RefCoral.h"
 #include "game/tables/RefCoralDye.h"
 #include "game/userdata/CUser.h"
 
 namespace ExpansionMap
 {
-
-CCoralDyeManagerHooks& CCoralDyeManager::Hooks()
-{
-    static CCoralDyeManagerHooks hooks;
-    return hooks;
-}
 
 void CCoralDyeManager::Initialize(CUser& owner)
 {
@@ -56,7 +53,7 @@ void CCoralDyeManager::CreateUserCoralDyes(CoralDyeInventory& inventory)
 
 CCoralDye* CCoralDyeManager::CreateCoralSet(const RefCoralDye& refCoralDye)
 {
-    lumar::Transform* root = Hooks().findCoralRoot ? Hooks().findCoralRoot() : nullptr;
+    lumar::Transform* root = Service<ICoralSetViews>::Get().FindCoralRoot();
     if (root == nullptr)
     {
         lumar::Log::Error("coral sets: no coral root for the coral dye {}", refCoralDye.idx);
@@ -123,8 +120,7 @@ void CCoralDyeManager::OnBuyAfterCoral(int coralIdx)
     CCoralDye* set = GetCurrentCoralDye();
     HideAllCorals();
     ShowCorals(set);
-    if (Hooks().onCoralCreateResult)
-        Hooks().onCoralCreateResult();
+    Service<ICoralSetViews>::Get().OnCoralCreateResult();
     if (CCoralGroup* group = set != nullptr ? set->GetGroup(coralIdx) : nullptr)
         group->PlayBuyEffect();
 }
@@ -140,8 +136,7 @@ void CCoralDyeManager::OnBonusUpEffect(const RefCoral* refCoral)
     if (CCoralGroup* group = CurrentGroup(refCoral))
         group->PlayBonusUpEffect();
     ShowCorals(GetCurrentCoralDye());
-    if (Hooks().playEffectSound)
-        Hooks().playEffectSound("bonusup");
+    Service<IEffectSounds>::Get().PlayEffectSound("bonusup");
 }
 
 void CCoralDyeManager::OnBuyCoralSet(int refCoralDyeIdx)
@@ -176,11 +171,10 @@ void CCoralDyeManager::OnChangeCoralSet()
 
 void CCoralDyeManager::FlyTo(lumar::Transform& target, const CoralCameraFocus& focus)
 {
-    const CCoralDyeManagerHooks& hooks = Hooks();
-    if (!flightPending_ && hooks.saveTouchEnable)
-        hooks.saveTouchEnable();
-    if (hooks.setCameraFocus)
-        hooks.setCameraFocus(target, focus);
+    ICoralCameraFlight& camera = Service<ICoralCameraFlight>::Get();
+    if (!flightPending_)
+        camera.SaveTouchEnable();
+    camera.SetCameraFocus(target, focus);
     if (flightPending_)
         StopCoroutine(cameraReturn_);
     flightPending_ = true;
@@ -196,10 +190,9 @@ lumar::Routine CCoralDyeManager::ReturnAfterFlight()
 lumar::Routine CCoralDyeManager::CameraReturn()
 {
     co_await lumar::WaitForSeconds{kCameraFocusSeconds};
-    if (Hooks().focusStoneView)
-        Hooks().focusStoneView();
-    if (Hooks().loadTouchEnable)
-        Hooks().loadTouchEnable();
+    ICoralCameraFlight& camera = Service<ICoralCameraFlight>::Get();
+    camera.FocusStoneView();
+    camera.LoadTouchEnable();
 }
 
 } // namespace ExpansionMap

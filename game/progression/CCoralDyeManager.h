@@ -9,6 +9,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Fwd.h"
 #include "engine/core/Routine.h"
+#include "game/progression/ICoralCameraFlight.h"
 
 namespace ExpansionMap
 {
@@ -20,38 +21,6 @@ class CoralDyeInventory;
 class RefCoral;
 class RefCoralDye;
 
-// The camera focus of a flight to a coral piece (the camera manager's focus settings).
-struct CoralCameraFocus
-{
-    float targetDistance = 20.0f;
-    float nearClipPlane = 2.0f;
-    float zoomSpeed = 8.0f;
-    float zoomFactor = -6.0f;
-    glm::vec3 targetOffset{0.0f};
-    float maxDistance = 50.0f;
-    float farClipPlane = 320.0f;
-    glm::vec3 rotation{16.0f, 0.0f, 0.0f};
-    float fieldOfView = 50.0f;
-    float angle = 0.0f;
-};
-
-// What the coral sets set off on the floors above (the coral view, the camera, audio); the game root
-// fills them as those features exist, an empty one does nothing (an empty query answers as noted).
-struct CCoralDyeManagerHooks
-{
-    // The coral view finds the coral root "coral_main" under the map root. Empty or null: no set.
-    std::function<lumar::Transform*()> findCoralRoot;
-    // Coral tab, HUD income and fish count after a purchase.
-    std::function<void()> onCoralCreateResult;
-    std::function<void(std::string_view sound)> playEffectSound; // "bonusup"
-    // The camera flight: touch remembered, the focus on a piece (touch off, ORBIT_ANIMATION, always),
-    // then the stone view (preset STONE in ORBIT_CUSTOM) and the remembered touch setting.
-    std::function<void()> saveTouchEnable;
-    std::function<void(lumar::Transform& target, const CoralCameraFocus& focus)> setCameraFocus;
-    std::function<void()> focusStoneView;
-    std::function<void()> loadTouchEnable;
-};
-
 // The coral sets of the player: builds the set of the saved current dye on the coral root, shows
 // exactly the owned corals with as many pieces as their bonus count says, and turns the coral
 // manager's messages into effects at the pieces.
@@ -60,8 +29,6 @@ class CCoralDyeManager : public lumar::Component
 public:
     // Seconds of game time the camera stays on a piece before it flies back to the stone.
     static constexpr float kCameraFocusSeconds = 3.0f;
-
-    static CCoralDyeManagerHooks& Hooks();
 
     // Keeps the user, starts with no sets and registers the handlers.
     void Initialize(CUser& owner);

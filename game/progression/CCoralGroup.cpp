@@ -8,6 +8,7 @@
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
 #include "game/frame/CObjectProperty.h"
+#include "game/base/Service.h"
 #include "game/frame/EngineUtil.h"
 #include "game/frame/GAME_MESSAGE.h"
 #include "game/frame/Utility.h"
@@ -184,11 +185,9 @@ void CCoralGroup::CameraFocusEffect(lumar::Transform& target)
         runner->FlyTo(target, focus);
         return;
     }
-    const CCoralDyeManagerHooks& hooks = CCoralDyeManager::Hooks();
-    if (hooks.saveTouchEnable)
-        hooks.saveTouchEnable();
-    if (hooks.setCameraFocus)
-        hooks.setCameraFocus(target, focus);
+    ICoralCameraFlight& camera = Service<ICoralCameraFlight>::Get();
+    camera.SaveTouchEnable();
+    camera.SetCameraFocus(target, focus);
     if (isActiveAndEnabled())
         StartCoroutine(CCoralDyeManager::CameraReturn());
 }

@@ -5,11 +5,14 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Localization.h"
+#include "game/base/Service.h"
 #include "game/economy/CCoralBalanceManager.h"
 #include "game/economy/Coral.h"
 #include "game/economy/GameFormula.h"
 #include "game/economy/IncomeEffect.h"
 #include "game/frame/GAME_MESSAGE.h"
+#include "game/progression/ICoralViews.h"
+#include "game/progression/IEffectSounds.h"
 #include "game/tables/RefBalanceCache.h"
 #include "game/tables/RefCoral.h"
 #include "game/tables/RefCoralUnlockCondition.h"
@@ -29,17 +32,16 @@ std::vector<Coral>* SavedCorals()
     return user != nullptr ? &user->userData().corals : nullptr;
 }
 
+ICoralViews& Views()
+{
+    return Service<ICoralViews>::Get();
+}
+
 std::any OptionalArg(const GameMessageArgs& args, std::size_t index)
 {
     return index < args.size() ? args[index] : std::any{};
 }
 } // namespace
-
-CCoralManagerHooks& CCoralManager::Hooks()
-{
-    static CCoralManagerHooks hooks;
-    return hooks;
-}
 
 void CCoralManager::Initialize(CUser& owner)
 {
@@ -76,14 +78,12 @@ void CCoralManager::UpdateCoral()
 {
     const BigInteger income = GetCoralValueAll();
     user->userData().vitality.IncreaseVitiality(income);
-    if (Hooks().onCoralLifeCoralResult)
-        Hooks().onCoralLifeCoralResult(income);
+    Views().OnCoralLifeCoralResult(income);
 }
 
 void CCoralManager::UpdateCoralUI(int coral_idx, float progress_time)
 {
-    if (Hooks().onRefreshCoralLifeTimeProgress)
-        Hooks().onRefreshCoralLifeTimeProgress(coral_idx, progress_time);
+    Views().OnRefreshCoralLifeTimeProgress(coral_idx, progress_time);
 }
 
 void CCoralManager::RefreshFishUnlockAction()
@@ -115,8 +115,7 @@ Coral& CCoralManager::AddCoral(const RefCoral& refCoral)
 
 void CCoralManager::PlayEffectSound(std::string_view sound)
 {
-    if (Hooks().playEffectSound)
-        Hooks().playEffectSound(sound);
+    Service<IEffectSounds>::Get().PlayEffectSound(sound);
 }
 
 void CCoralManager::OnBuy(const GameMessageArgs& args)
@@ -129,8 +128,7 @@ void CCoralManager::OnBuy(const GameMessageArgs& args)
         return;
     vitality.UseVitiality(refCoral->initialCost);
     AddCoral(*refCoral);
-    if (Hooks().refreshCell)
-        Hooks().refreshCell(OptionalArg(args, 1));
+    Views().RefreshCell(OptionalArg(args, 1));
     PlayEffectSound("appear");
 }
 
@@ -174,19 +172,16 @@ void CCoralManager::OnLevelup(const GameMessageArgs& args)
     if (p.bonus > BigInteger())
     {
         user->HandleMessage(GAME_MESSAGE::CORAL_BUNUSUP_EFFECT, MakeGameMessageArgs(refCoral));
-        if (Hooks().showCellBonus)
-            Hooks().showCellBonus(cell, p);
-        if (Hooks().onCoralBonusUpResult)
-            Hooks().onCoralBonusUpResult(p.bonus, refCoral->icon);
+        Views().ShowCellBonus(cell, p);
+        Views().OnCoralBonusUpResult(p.bonus, refCoral->icon);
         sound = "bonusup";
     }
-    else if (Hooks().refreshCell)
+    else
     {
-        Hooks().refreshCell(cell);
+        Views().RefreshCell(cell);
     }
     PlayEffectSound(sound);
-    if (Hooks().onCoralLevelUp)
-        Hooks().onCoralLevelUp();
+    Views().OnCoralLevelUp();
     user->HandleMessage(GAME_MESSAGE::CORAL_LEVELUP_EFFECT, MakeGameMessageArgs(refCoral));
 }
 
@@ -217,8 +212,7 @@ void CCoralManager::OnLevelup_TestPanel(const GameMessageArgs& args)
         user->HandleMessage(GAME_MESSAGE::CORAL_LEVELUP_EFFECT, MakeGameMessageArgs(refCoral));
         PlayEffectSound("levelup");
     }
-    if (Hooks().onRefresh)
-        Hooks().onRefresh();
+    Views().OnRefresh();
 }
 
 void CCoralManager::Update()

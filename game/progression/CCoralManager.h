@@ -21,21 +21,6 @@ class Coral;
 class RefCoral;
 class RefCoralUnlockCondition;
 
-// What the coral manager sets off on the floors above (coral view, upgrade cell, effect sounds); the game
-// root fills them as those features exist, an empty one does nothing. The sending upgrade cell comes
-// boxed as it travelled with the message.
-struct CCoralManagerHooks
-{
-    std::function<void(int coral_idx, float progress_time)> onRefreshCoralLifeTimeProgress; // income timer
-    std::function<void(const BigInteger& income)> onCoralLifeCoralResult;                   // one payment
-    std::function<void(const BigInteger& bonus, const std::string& icon)> onCoralBonusUpResult; // bonus toast
-    std::function<void()> onCoralLevelUp;                                                       // HUD income
-    std::function<void()> onRefresh;                                                            // coral tab
-    std::function<void(const std::any& cell)> refreshCell;
-    std::function<void(const std::any& cell, const BonusCellParam& param)> showCellBonus;
-    std::function<void(std::string_view sound)> playEffectSound; // "appear", "levelup", "bonusup"
-};
-
 // The corals of the player: pays their income once per second of unscaled time, buys and levels them
 // through the coral messages, rebuilds saved corals of another balance version at start-up, and answers
 // the static queries of the views and other managers over the current player's records.
@@ -53,8 +38,6 @@ public:
 
     // The error line of a level-up at the maximum level.
     static constexpr const char* kMaxLevelError = "코랄 레벨이 최대치 입니다";
-
-    static CCoralManagerHooks& Hooks();
 
     // Keeps the user, registers the handlers, rebuilds every saved coral for the current balance
     // version and saves at once.

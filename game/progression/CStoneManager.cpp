@@ -5,10 +5,19 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "game/base/Service.h"
 #include "game/economy/CStoneBalanceManager.h"
 #include "game/economy/GameFormula.h"
 #include "game/economy/IncomeEffect.h"
 #include "game/frame/GAME_MESSAGE.h"
+#include "game/progression/IAttributionMilestones.h"
+#include "game/progression/IEffectSounds.h"
+#include "game/progression/IFishUnlockPopups.h"
+#include "game/progression/IFishWorld.h"
+#include "game/progression/IStoneCamera.h"
+#include "game/progression/IStoneObjects.h"
+#include "game/progression/IStoneViews.h"
+#include "game/progression/ITutorialState.h"
 #include "game/frame/Utility.h"
 #include "game/progression/UnlockActionSender.h"
 #include "game/tables/RefBalanceCache.h"
@@ -22,18 +31,11 @@ namespace ExpansionMap
 
 namespace
 {
-template <class F, class... A> void Call(const F& hook, A&&... args)
+IStoneViews& Views()
 {
-    if (hook)
-        hook(std::forward<A>(args)...);
+    return Service<IStoneViews>::Get();
 }
 } // namespace
-
-CStoneManagerHooks& CStoneManager::Hooks()
-{
-    static CStoneManagerHooks hooks;
-    return hooks;
-}
 
 void CStoneManager::Initialize(CUser& owner)
 {
@@ -68,14 +70,14 @@ void CStoneManager::RegisterHandlers()
     u.RegisterMessageHandler(GAME_MESSAGE::RESTORE_TAP_INPUT,
                              [this](const GameMessageArgs&) { inputState = TAP_INPUT_STATE::AVAILABLE; });
     u.RegisterMessageHandler(GAME_MESSAGE::ENABLE_UI,
-                             [](const GameMessageArgs&) { Call(Hooks().showStoneTalk); });
+                             [](const GameMessageArgs&) { Service<IStoneObjects>::Get().ShowStoneTalk(); });
     u.RegisterMessageHandler(GAME_MESSAGE::DISABLE_UI,
-                             [](const GameMessageArgs&) { Call(Hooks().hideStoneTalk); });
+                             [](const GameMessageArgs&) { Service<IStoneObjects>::Get().HideStoneTalk(); });
 }
 
 void CStoneManager::CreateStone(Stone& stoneData)
 {
-    Call(Hooks().createStone, stoneData);
+    Service<IStoneObjects>::Get().CreateStone(stoneData);
 }
 
 void CStoneManager::ResetBalance()
@@ -147,12 +149,12 @@ void CStoneManager::SendEvolution(int stoneLevel)
 
 void CStoneManager::ShowStoneFaceAnimRandom()
 {
-    Call(Hooks().playAnimationRandomFace, Utility::GetRandomRange(1, 3));
+    Service<IStoneObjects>::Get().PlayAnimationRandomFace(Utility::GetRandomRange(1, 3));
 }
 
 void CStoneManager::OnPostCreateUser()
 {
-    Call(Hooks().createStoneTalk);
+    Service<IStoneObjects>::Get().CreateStoneTalk();
 }
 
 void CStoneManager::OnTap()
@@ -163,7 +165,7 @@ void CStoneManager::OnTap()
     user->HandleMessage(GAME_MESSAGE::INCREASE_ACHIEVEMENT_ACTION,
                         MakeGameMessageArgs(MISSION_TYPE::TAP_COUNT, 1));
     BigInteger value = GetStoneValue();
-    if (Hooks().isTutorialTapScene && Hooks().isTutorialTapScene())
+    if (Service<ITutorialState>::Get().IsTutorialTapScene())
     {
         value = BigInteger(RefFormula::FindTruncated("tutorial_tapGainVitality"));
     }
@@ -172,22 +174,22 @@ void CStoneManager::OnTap()
         user->HandleMessage(GAME_MESSAGE::STONE_ANIMATION, MakeGameMessageArgs(ANIMATION_TYPE::TAP));
     }
     user->userData().vitality.IncreaseVitiality(value);
-    Call(Hooks().playRandomBubbleSound);
-    Call(Hooks().onTapResult, value);
-    Call(Hooks().refreshFishCells);
+    Service<IEffectSounds>::Get().PlayRandomBubbleSound();
+    Views().OnTapResult(value);
+    Service<IFishWorld>::Get().RefreshFishCells();
 }
 
 void CStoneManager::OnArtifactTap(float factor)
 {
     const BigInteger value = GetStoneValue() * factor;
     user->userData().vitality.IncreaseVitiality(value);
-    Call(Hooks().onArtifactTapResult, value);
+    Views().OnArtifactTapResult(value);
 }
 
 void CStoneManager::ReportLevelsReached(int oldLevel, int newLevel)
 {
     for (int level = oldLevel + 1; level <= newLevel; ++level)
-        Call(Hooks().sendStoneLevelUp, level);
+        Service<IAttributionMilestones>::Get().SendStoneLevelUp(level);
 }
 
 void CStoneManager::OnLevelup(int levels, const std::any& cell)
@@ -219,22 +221,22 @@ void CStoneManager::OnLevelup(int levels, const std::any& cell)
     const int newLevel = stone.level;
     ReportLevelsReached(oldLevel, newLevel);
 
-    Call(Hooks().disableFishPopup);
+    Service<IFishUnlockPopups>::Get().DisableFishPopup();
     SendUnlockAction();
     SendUnlockSkill(newLevel, true);
     SendEvolution(newLevel);
     std::string_view sound = "levelup";
     if (step.param.bonus > BigInteger())
     {
-        Call(Hooks().showCellBonus, cell, step.param);
-        Call(Hooks().onStoneBonusUpResult, step.param.bonus);
+        Views().ShowCellBonus(cell, step.param);
+        Views().OnStoneBonusUpResult(step.param.bonus);
         sound = "bonusup";
     }
-    Call(Hooks().playEffectSound, sound);
-    Call(Hooks().onStoneLevelupResult);
+    Service<IEffectSounds>::Get().PlayEffectSound(sound);
+    Views().OnStoneLevelupResult();
     user->HandleMessage(GAME_MESSAGE::OVERWRITE_ACHIEVEMENT_ACTION,
                         MakeGameMessageArgs(MISSION_TYPE::STONE_LEVEL, newLevel));
-    Call(Hooks().refreshFishCells);
+    Service<IFishWorld>::Get().RefreshFishCells();
 }
 
 void CStoneManager::OnLevelupTest(int levels)
@@ -260,11 +262,11 @@ void CStoneManager::OnLevelupTest(int levels)
     SendUnlockAction();
     SendUnlockSkill(newLevel, false);
     SendEvolution(newLevel);
-    Call(Hooks().onStoneLevelupResult);
-    Call(Hooks().playEffectSound, std::string_view("levelup"));
+    Views().OnStoneLevelupResult();
+    Service<IEffectSounds>::Get().PlayEffectSound("levelup");
     user->HandleMessage(GAME_MESSAGE::OVERWRITE_ACHIEVEMENT_ACTION,
                         MakeGameMessageArgs(MISSION_TYPE::STONE_LEVEL, newLevel));
-    Call(Hooks().refreshFishCells);
+    Service<IFishWorld>::Get().RefreshFishCells();
 }
 
 void CStoneManager::OnEvolutionCheck(int stoneLevel)
@@ -272,7 +274,7 @@ void CStoneManager::OnEvolutionCheck(int stoneLevel)
     const int evolution = user->userData().stone.evolutionLevel;
     if (evolution >= 2)
     {
-        Call(Hooks().enableFishPopup);
+        Service<IFishUnlockPopups>::Get().EnableFishPopup();
         return;
     }
     const RefStone* row = RefStone::FindDefault();
@@ -288,18 +290,18 @@ void CStoneManager::PlayEvolutionScene()
     Stone& stone = user->userData().stone;
     stone.IncreaseEvolutionLevel();
     StartCoroutine(EvolutionRoutine(kEvolutionSeconds));
-    Call(Hooks().onStoneEvolutionResult, true);
-    Call(Hooks().enableExpansionStep, stone.evolutionLevel);
+    Views().OnStoneEvolutionResult(true);
+    Service<IFishWorld>::Get().EnableExpansionStep(stone.evolutionLevel);
     user->Save(false);
     user->HandleMessage(GAME_MESSAGE::MAP_EXPANDED);
 }
 
 lumar::Routine CStoneManager::EvolutionRoutine(float duration)
 {
-    Call(Hooks().beginEvolutionScene);
+    Service<IStoneCamera>::Get().BeginEvolutionScene();
     co_await lumar::WaitForSeconds{kCameraReturnSeconds};
     co_await lumar::WaitForSeconds{duration};
-    Call(Hooks().endEvolutionScene);
+    Service<IStoneCamera>::Get().EndEvolutionScene();
 }
 
 void CStoneManager::OnAnimation(ANIMATION_TYPE type)
@@ -307,10 +309,10 @@ void CStoneManager::OnAnimation(ANIMATION_TYPE type)
     switch (type)
     {
     case ANIMATION_TYPE::TAP:
-        Call(Hooks().playAnimationTap);
+        Service<IStoneObjects>::Get().PlayAnimationTap();
         break;
     case ANIMATION_TYPE::WAKEUP:
-        Call(Hooks().playAnimationWakeUp);
+        Service<IStoneObjects>::Get().PlayAnimationWakeUp();
         break;
     case ANIMATION_TYPE::ARTIFACT:
     case ANIMATION_TYPE::SLEEP:
@@ -324,9 +326,9 @@ lumar::Routine CStoneManager::StoneRenderCheck()
     while (true)
     {
         const lumar::Transform* target = refStoneTransform.get();
-        if (target != nullptr && Hooks().castTowardStone)
+        if (target != nullptr)
         {
-            const std::optional<bool> visible = Hooks().castTowardStone(*target);
+            const std::optional<bool> visible = Service<IStoneCamera>::Get().CastTowardStone(*target);
             if (visible && *visible != isStoneLooking)
             {
                 isStoneLooking = *visible;

@@ -20,47 +20,6 @@ class CUser;
 class Stone;
 class UserData;
 
-// What the stone manager sets off on the floors above (the stone object and its talk, the stone view,
-// tutorial, audio, camera and screens, the fish world, attribution); the game root fills them as those
-// features exist, an empty one does nothing (an empty query answers as noted).
-struct CStoneManagerHooks
-{
-    // The stone view finds the map's stone (it sends STONE_CREATE) and the stone object is made on the
-    // record.
-    std::function<void(Stone& stoneData)> createStone;
-    // The speech bubble under the screen registry's "UI_StoneTalk", anchored at the stone's talk anchor.
-    std::function<void()> createStoneTalk;
-    std::function<void()> showStoneTalk;
-    std::function<void()> hideStoneTalk;
-    std::function<void(int face)> playAnimationRandomFace; // 1 to 3
-    std::function<void()> playAnimationTap;
-    std::function<void()> playAnimationWakeUp;
-    // Whether the first-play tutorial plays its scene 2 or 3 (taps then give the tutorial value). Empty: no.
-    std::function<bool()> isTutorialTapScene;
-    std::function<void()> playRandomBubbleSound;
-    std::function<void(std::string_view sound)> playEffectSound; // "levelup", "bonusup"
-    std::function<void(const BigInteger& value)> onTapResult; // tap effect at scale 1 x 1 and the HUD total
-    std::function<void(const BigInteger& value)> onArtifactTapResult;
-    std::function<void(const BigInteger& bonus)> onStoneBonusUpResult;
-    std::function<void()> onStoneLevelupResult; // HUD total, tap value, stone tab and skill states
-    std::function<void(bool evolved)> onStoneEvolutionResult;
-    std::function<void(const std::any& cell, const BonusCellParam& param)> showCellBonus;
-    std::function<void()> refreshFishCells; // the fish cells re-check what the player can afford
-    std::function<void()> disableFishPopup;
-    std::function<void()> enableFishPopup;
-    std::function<void(int step)> enableExpansionStep; // the map's fish follow the expansion step
-    // The evolution scene's camera and screens: the start (touch remembered and off, screens cleared,
-    // preset LEVELUP in ORBIT_ANIMATION, the orbit camera's 1 s return) and the end (screens restored,
-    // default main screen, preset STONE in ORBIT_CUSTOM, touch restored).
-    std::function<void()> beginEvolutionScene;
-    std::function<void()> endEvolutionScene;
-    // The camera's sphere cast toward the stone: true when it hits nothing or the stone's tag, false
-    // otherwise; nullopt (the last result stands) when it cannot be cast. Empty: nullopt.
-    std::function<std::optional<bool>(const lumar::Transform& target)> castTowardStone;
-    // Each level the player's stone reaches (live level-ups only); attribution sends its milestones.
-    std::function<void(int level)> sendStoneLevelUp;
-};
-
 // The player's stone: taps, level-ups with the bonus steps, the two evolutions that expand the map, the
 // stone's visibility from the camera and its random faces.
 class CStoneManager : public lumar::Component
@@ -83,8 +42,6 @@ public:
     static constexpr const char* kMaxLevelError = "스톤 레벨이 최대치 입니다";
     static constexpr float kEvolutionSeconds = 6.0f;
     static constexpr float kCameraReturnSeconds = 1.0f;
-
-    static CStoneManagerHooks& Hooks();
 
     // Keeps the user, accepts taps, rebuilds the stone for the current balance version and registers
     // the handlers.

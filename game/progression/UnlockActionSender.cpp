@@ -2,8 +2,10 @@
 
 #include <algorithm>
 
+#include "game/base/Service.h"
 #include "game/frame/GAME_MESSAGE.h"
 #include "game/frame/GameMessageArgs.h"
+#include "game/progression/IUnlockFishSearch.h"
 #include "game/tables/RefBooster.h"
 #include "game/userdata/CUser.h"
 #include "game/userdata/UnlockAction.h"
@@ -33,12 +35,6 @@ template <class Setter> void OverwriteWith(Setter&& set)
     UnlockActionSender::Overwrite(unlock);
 }
 } // namespace
-
-UnlockActionSenderHooks& UnlockActionSender::Hooks()
-{
-    static UnlockActionSenderHooks hooks;
-    return hooks;
-}
 
 void UnlockActionSender::Increase(const UnlockAction& unlock)
 {
@@ -155,9 +151,7 @@ void UnlockActionSender::SendPlayIdleTime(int timeMin)
     if (user == nullptr)
         return;
     const FishUnlockManagement& management = user->userData().unlockManagement;
-    std::vector<int> fishes;
-    if (Hooks().findUnlockFishes)
-        fishes = Hooks().findUnlockFishes(unlock, management);
+    const std::vector<int> fishes = Service<IUnlockFishSearch>::Get().FindUnlockFishes(unlock, management);
     const bool anyLocked =
         std::any_of(fishes.begin(), fishes.end(),
                     [&](int fishId) { return !management.unlockedFishInventory.IsExists(fishId); });

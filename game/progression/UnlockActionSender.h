@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <vector>
 
 namespace ExpansionMap
@@ -12,16 +11,6 @@ class RefSkill;
 class UnlockAction;
 class FishUnlockManagement;
 
-// What the idle-time report needs of the fish-unlock manager on the fish floor; the game root fills it
-// with CFishUnlockManager::FindUnlockFishes. Empty: no fish is found, so the report is always sent.
-struct UnlockActionSenderHooks
-{
-    // The ids of the fish whose conditions involving the action are all complete with the stored
-    // progress.
-    std::function<std::vector<int>(const UnlockAction& action, const FishUnlockManagement& management)>
-        findUnlockFishes;
-};
-
 // The unlock-progress reports of the game: each sender turns one countable event into unlock actions
 // and puts them on the current player's game-message bus, FISH_UNLOCK_ACTION for counters that grow by
 // one and FISH_UNLOCK_ACTION_OVERWRITE for counters that take the reported value. Delivery is
@@ -31,8 +20,6 @@ class UnlockActionSender
 {
 public:
     UnlockActionSender() = delete;
-
-    static UnlockActionSenderHooks& Hooks();
 
     static void Increase(const UnlockAction& unlock);
     static void Overwrite(const UnlockAction& unlock);

@@ -13,16 +13,16 @@
 #include "engine/platform/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/resources/Resources.h"
+#include "game/base/Service.h"
 #include "game/frame/GAME_MESSAGE.h"
+#include "game/progression/IStoneViews.h"
 #include "game/root/CGameManager.h"
 #include "game/scene/AudioManager.h"
 #include "game/scene/CEnvManager.h"
 #include "game/scene/CMapManager.h"
 #include "game/root/standin/Progression.h"
 #include "game/root/standin/Screens.h"
-#include "game/root/standin/Views.h"
 #include "game/scene/CCameraManager.h"
-#include "game/ui/menus/CStoneView.h"
 #include "game/ui/CUIManager.h"
 #include "game/userdata/CUser.h"
 
@@ -34,15 +34,10 @@ namespace
 using Tutorial = standin::CTutorialManager;
 using VIEW_TARGET = CCameraViewProperty::VIEW_TARGET;
 
-// The stone's look for its evolution level, set at once: on the game root's stone view, or on the
-// stand-in where a player object runs without a game root.
+// The stone's look for its evolution level, set at once on the stone view.
 void SetStoneLookAtOnce()
 {
-    CGameManager* root = CGameManager::KeptInstance();
-    if (root != nullptr && root->stoneView != nullptr)
-        root->stoneView->OnStoneEvolutionResult(false);
-    else
-        standin::CStoneView::Instance().OnStoneEvolutionResult(false);
+    Service<IStoneViews>::Get().OnStoneEvolutionResult(false);
 }
 using CAMERA_MODE = UltimateOrbitCamera::CAMERA_MODE;
 

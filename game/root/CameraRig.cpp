@@ -9,8 +9,9 @@
 #include "engine/render/Camera.h"
 #include "engine/resources/Resources.h"
 #include "engine/ui/EventSystem.h"
+#include "game/fish/ai/CFish.h"
 #include "game/root/CGameManager.h"
-#include "game/root/standin/Screens.h"
+#include "game/root/GameServices.h"
 #include "game/scene/AudioManager.h"
 #include "game/scene/CCameraManager.h"
 #include "game/scene/CCameraViewProperty.h"
@@ -30,13 +31,6 @@ constexpr const char* kRigResource = "Prefabs/tankobjects/main/CameraRig";
 constexpr const char* kMainCameraPath = "Main Camera";
 constexpr float kViewResetSeconds = 0.5f;
 
-using Tutorial = standin::CTutorialManager;
-
-bool ForcedTutorialPlaying()
-{
-    return Tutorial::IsPlaying(Tutorial::START_CONDITION::FORCE);
-}
-
 UltimateOrbitCamera* Orbit()
 {
     CCameraManager* cameras = CCameraManager::KeptInstance();
@@ -44,46 +38,56 @@ UltimateOrbitCamera* Orbit()
 }
 } // namespace
 
-void FillCameraHooks()
+bool CameraScreensService::IsPointerOverUI(int pointerId)
 {
-    UltimateOrbitCameraHooks& orbit = UltimateOrbitCamera::Hooks();
-    orbit.isForcedTutorialPlaying = &ForcedTutorialPlaying;
-    orbit.isPointerOverUI = [](int pointerId)
-    {
-        CUIManager* ui = CUIManager::Get();
-        if (ui == nullptr)
-            return false;
-        return pointerId < 0 ? ui->IsPointerOverGameObject() : ui->IsPointerOverGameObject(pointerId);
-    };
-    orbit.selectedUIName = []
-    {
-        const lumar::GameObject* selected = lumar::ui::EventSystem::Current().currentSelectedGameObject();
-        return selected != nullptr ? selected->name() : std::string();
-    };
+    CUIManager* ui = CUIManager::Get();
+    if (ui == nullptr)
+        return false;
+    return pointerId < 0 ? ui->IsPointerOverGameObject() : ui->IsPointerOverGameObject(pointerId);
+}
 
-    // The sea loops follow the camera's height.
-    orbit.environmentHeight = [](float ratio)
-    {
-        if (AudioManager* audio = AudioManager::AM())
-            audio->SetEnvironmentHeight(ratio);
-    };
+std::string CameraScreensService::SelectedUIName()
+{
+    const lumar::GameObject* selected = lumar::ui::EventSystem::Current().currentSelectedGameObject();
+    return selected != nullptr ? selected->name() : std::string();
+}
 
-    CCameraManagerHooks& manager = CCameraManager::Hooks();
-    // The caustics follow the orbit camera's height.
-    manager.setOrbitCameraTransform = [](lumar::Transform& orbitCamera)
-    {
-        CGameManager* root = CGameManager::KeptInstance();
-        if (root != nullptr && root->mapManager != nullptr && root->mapManager->envManager() != nullptr)
-            root->mapManager->envManager()->SetOrbitCameraTransform(&orbitCamera.gameObject());
-    };
-    manager.isForcedTutorialPlaying = &ForcedTutorialPlaying;
-    manager.isMenuOpen = &CMainDefault::IsMenuOpen;
-    manager.stoneCameraTarget = []() -> lumar::Transform*
-    {
-        CGameManager* root = CGameManager::KeptInstance();
-        return root != nullptr && root->stoneView != nullptr ? root->stoneView->cameraTargetStone.get()
-                                                             : nullptr;
-    };
+bool CameraScreensService::IsMenuOpen()
+{
+    return CMainDefault::IsMenuOpen();
+}
+
+// The sea loops follow the camera's height.
+void CameraSurroundingsService::EnvironmentHeight(float ratio)
+{
+    if (AudioManager* audio = AudioManager::AM())
+        audio->SetEnvironmentHeight(ratio);
+}
+
+void CameraSurroundingsService::ShadowFollow(const lumar::Transform&, float)
+{
+    LogNotBuiltYetOnce("ICameraSurroundings::ShadowFollow");
+}
+
+// The caustics follow the orbit camera's height.
+void CameraSurroundingsService::SetOrbitCameraTransform(lumar::Transform& orbitCamera)
+{
+    CGameManager* root = CGameManager::KeptInstance();
+    if (root != nullptr && root->mapManager != nullptr && root->mapManager->envManager() != nullptr)
+        root->mapManager->envManager()->SetOrbitCameraTransform(&orbitCamera.gameObject());
+}
+
+lumar::Transform* CameraTargetsService::StoneCameraTarget()
+{
+    CGameManager* root = CGameManager::KeptInstance();
+    return root != nullptr && root->stoneView != nullptr ? root->stoneView->cameraTargetStone.get() : nullptr;
+}
+
+// The camera names the row of the fish whose body a tap focused.
+const RefFish* CameraTargetsService::FishRowOf(lumar::GameObject& object)
+{
+    const CFish* fish = object.GetComponentInParent<CFish>();
+    return fish != nullptr ? fish->refFish() : nullptr;
 }
 
 // The camera manager comes with the rig; until then the HUD's camera calls do nothing.
@@ -148,7 +152,6 @@ void PlaceCameraOnView(CCameraViewProperty::VIEW_TARGET view)
 
 UltimateOrbitCamera* CreateCameraRig()
 {
-    FillCameraHooks();
     CCameraViewProperty::RegisterComponents();
     lumar::GameObject* rig = lumar::Resources::Instantiate(kRigResource);
     UltimateOrbitCamera* orbitCamera = rig != nullptr ? rig->GetComponent<UltimateOrbitCamera>() : nullptr;

@@ -16,10 +16,9 @@
 #include "game/fish/IFishScreens.h"
 #include "game/fish/IFishVisibility.h"
 #include "game/fish/IGameFishView.h"
-#include "game/fish/ITutorialState.h"
+#include "game/progression/ITutorialState.h"
 #include "game/fish/ai/CAIController.h"
 #include "game/frame/OBJCreator.h"
-#include "game/progression/CStoneManager.h"
 #include "game/root/CGameManager.h"
 #include "game/root/GameServices.h"
 #include "game/root/standin/Screens.h"
@@ -33,7 +32,6 @@
 #include "game/ui/hud/CMainNextFishNotiSlot.h"
 #include "game/ui/hud/CMainUI.h"
 #include "game/ui/hud/IHudScreens.h"
-#include "game/userdata/CPlayTimeManager.h"
 #include "game/userdata/CUser.h"
 
 namespace ExpansionMap
@@ -63,6 +61,8 @@ CAIController* MapAIController()
     return root != nullptr && root->mapManager != nullptr ? root->mapManager->aiController() : nullptr;
 }
 
+} // namespace
+
 void EnableExpansionStep(int step)
 {
     if (CAIController* controller = MapAIController())
@@ -75,6 +75,8 @@ void RefreshFishCells()
         view->callbackRefreshCurrentCells();
 }
 
+namespace
+{
 class GameFishViewService final : public IGameFishView
 {
 public:
@@ -160,6 +162,12 @@ public:
     {
         return standin::CTutorialManager::IsPlaying(standin::CTutorialManager::START_CONDITION::FORCE);
     }
+    // Not built yet: taps on the stone give their normal value.
+    bool IsTutorialTapScene() override
+    {
+        LogNotBuiltYetOnce("ITutorialState::IsTutorialTapScene");
+        return false;
+    }
 };
 
 // The main camera's viewport test.
@@ -188,15 +196,10 @@ void InstallFishManagerServices()
     Service<IFishVisibility>::Install(&fishVisibility);
 }
 
-void FillFishManagerHooks()
+void RegisterFishManagerComponents()
 {
     CFishProperty::RegisterComponent();
     FakeGravity::RegisterComponent();
-
-    // Other fish cells and the map's walk areas follow the stone and the play-time watch.
-    CStoneManager::Hooks().refreshFishCells = &RefreshFishCells;
-    CStoneManager::Hooks().enableExpansionStep = &EnableExpansionStep;
-    CPlayTimeManager::Hooks().refreshFishCells = &RefreshFishCells;
 }
 
 } // namespace ExpansionMap

@@ -9,8 +9,12 @@ namespace ExpansionMap
 // main camera), ICashPayments is CashPaymentServices.h's, IBoosterBonuses BoostServices.h's.
 void InstallFishManagerServices();
 
-// Gives the HUD the live-fish counts, the stone and the play-time watch the fish cells and the map's
-// walk areas, and registers the fish components of prefabs.
-void FillFishManagerHooks();
+// Registers the fish components of prefabs.
+void RegisterFishManagerComponents();
+
+// The open fish screens re-check their cells (progress, what the player can afford).
+void RefreshFishCells();
+// The map's fish follow the expansion step.
+void EnableExpansionStep(int step);
 
 } // namespace ExpansionMap

@@ -180,11 +180,6 @@ CreationCameraService creationCamera;
 FishSoundsService fishSounds;
 FishNoticesService fishNotices;
 FishCreationScenesService creationScenes;
-
-void FillCreationHooks()
-{
-    CFishCreateEffect::RegisterComponent();
-}
 } // namespace
 
 void InstallFishSceneServices()
@@ -197,15 +192,9 @@ void InstallFishSceneServices()
     Service<IFishCreationScenes>::Install(&creationScenes);
 }
 
-void FillFishSceneHooks()
+void RegisterFishSceneComponents()
 {
-    // The camera names the row of the fish whose body a tap focused.
-    CCameraManager::Hooks().fishRowOf = [](lumar::GameObject& object) -> const RefFish*
-    {
-        const CFish* fish = object.GetComponentInParent<CFish>();
-        return fish != nullptr ? fish->refFish() : nullptr;
-    };
-    FillCreationHooks();
+    CFishCreateEffect::RegisterComponent();
 }
 
 } // namespace ExpansionMap

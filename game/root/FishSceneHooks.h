@@ -10,9 +10,7 @@ namespace ExpansionMap
 // manager's object).
 void InstallFishSceneServices();
 
-// Fills the camera manager's fish row of a tapped object (the row of the fish it belongs to), tells
-// the HUD and the toasts when a creation scene runs, and makes the creation effect's component known
-// to prefabs.
-void FillFishSceneHooks();
+// Makes the creation effect's component known to prefabs.
+void RegisterFishSceneComponents();
 
 } // namespace ExpansionMap

@@ -9,13 +9,10 @@
 #include "game/fish/IRewardedVideos.h"
 #include "game/fish/IServerPing.h"
 #include "game/fish/IUiSprites.h"
-#include "game/fish/IUnlockAnnouncements.h"
 #include "game/net/CApiSender.h"
-#include "game/progression/CStoneManager.h"
-#include "game/progression/UnlockActionSender.h"
+#include "game/progression/IFishUnlockPopups.h"
 #include "game/root/GameServices.h"
 #include "game/root/standin/SceneServices.h"
-#include "game/scene/CCameraManager.h"
 #include "game/ui/CAtlasManager.h"
 
 namespace ExpansionMap
@@ -54,8 +51,9 @@ public:
     }
 };
 
-// Unlock announcements wait while a fish is created.
-class UnlockAnnouncementsService final : public IUnlockAnnouncements
+// Unlock announcements wait while a fish is created, the camera flies to a target or the stone
+// evolves.
+class FishUnlockPopupsService final : public IFishUnlockPopups
 {
 public:
     void DisableFishPopup() override { CFishUnlockManager::DisableFishPopup(); }
@@ -63,7 +61,7 @@ public:
 };
 
 UiSpritesService uiSprites;
-UnlockAnnouncementsService unlockAnnouncements;
+FishUnlockPopupsService fishUnlockPopups;
 ServerPingService serverPing;
 RewardedVideosService rewardedVideos;
 } // namespace
@@ -73,18 +71,7 @@ void InstallFishUnlockServices()
     Service<IUiSprites>::Install(&uiSprites);
     Service<IServerPing>::Install(&serverPing);
     Service<IRewardedVideos>::Install(&rewardedVideos);
-    Service<IUnlockAnnouncements>::Install(&unlockAnnouncements);
-}
-
-void FillFishUnlockHooks()
-{
-    // Unlock announcements wait while the camera flies to a target or the stone evolves.
-    CCameraManager::Hooks().disableFishPopup = &CFishUnlockManager::DisableFishPopup;
-    CCameraManager::Hooks().enableFishPopup = &CFishUnlockManager::EnableFishPopup;
-    CStoneManager::Hooks().disableFishPopup = &CFishUnlockManager::DisableFishPopup;
-    CStoneManager::Hooks().enableFishPopup = &CFishUnlockManager::EnableFishPopup;
-
-    UnlockActionSender::Hooks().findUnlockFishes = &CFishUnlockManager::FindUnlockFishes;
+    Service<IFishUnlockPopups>::Install(&fishUnlockPopups);
 }
 
 } // namespace ExpansionMap

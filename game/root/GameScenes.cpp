@@ -24,23 +24,15 @@
 #include "game/net/CApiManager.h"
 #include "game/net/UserContainer.h"
 #include "game/protocol/ErrorCode.h"
-#include "game/progression/UnlockActionSender.h"
 #include "game/root/CGameManager.h"
-#include "game/root/CoralStoneHooks.h"
 #include "game/root/FishManagerHooks.h"
 #include "game/root/FishSceneHooks.h"
 #include "game/root/FishUnlockHooks.h"
 #include "game/root/GameServices.h"
 #include "game/root/SoundHooks.h"
-#include "game/root/standin/Screens.h"
 #include "game/scene/AudioManager.h"
-#include "game/scene/CEffectManager.h"
-#include "game/scene/CTouchManager.h"
 #include "game/scene/CameraMovement.h"
-#include "game/scene/MultiTouchDetector.h"
 #include "game/scene/TouchRotation.h"
-#include "game/scene/UltimateOrbitCamera.h"
-#include "game/scene/effects/CParticleDirectionController.h"
 #include "game/scene/effects/EffectComponents.h"
 #include "game/screens/CPopupNetworkLoading.h"
 #include "game/screens/CTermsAgreementManager.h"
@@ -52,69 +44,25 @@
 #include "game/ui/menus/CSkillEffect.h"
 #include "game/ui/CUIManager.h"
 #include "game/ui/hud/HudHooks.h"
-#include "game/userdata/CPlayTimeManager.h"
 #include "game/userdata/OptionKey.h"
 
 namespace ExpansionMap
 {
 
-void FillUiHooks()
+void RegisterGameComponents()
 {
     RegisterScreenControllers();
     RegisterServiceControllers();
-    FillCoralAndStoneHooks();
-    FillSoundHooks();
-    FillFishManagerHooks();
-    FillFishSceneHooks();
-    FillFishUnlockHooks();
-    CPlayTimeManager::Hooks().sendPlayIdleTime = &UnlockActionSender::SendPlayIdleTime;
+    RegisterFishManagerComponents();
+    RegisterFishSceneComponents();
     RegisterEffectComponents();
     RegisterSchoolBirdPathComponents();
     RegisterLumaroFlockComponents();
     // The fish list tab's and the fish popups' components.
     RegisterFishScreenComponents();
     RegisterSkillEffectComponents();
-    CEffectManager::Hooks().uiRoot = []() -> lumar::Transform*
-    {
-        CUIManager* screens = CUIManager::Get();
-        return screens != nullptr ? &screens->transform() : nullptr;
-    };
-    CEffectManager::Hooks().popupRootSiblingIndex = []
-    {
-        const CUIManager* screens = CUIManager::Get();
-        const lumar::GameObject* popups = screens != nullptr ? screens->popup_root() : nullptr;
-        return popups != nullptr ? popups->transform().GetSiblingIndex() : -1;
-    };
-    CParticleDirectionController::OrbitCamera() = []() -> const lumar::Transform*
-    {
-        const CGameManager* root = CGameManager::KeptInstance();
-        const auto* orbit = root != nullptr ? root->OrbitCamera() : nullptr;
-        return orbit != nullptr ? &orbit->transform() : nullptr;
-    };
-    CTouchManager::Hooks().isTapBlocked = [](int touchId)
-    {
-        const CUIManager* screens = CUIManager::Get();
-        return screens != nullptr && (screens->IsPopup() || screens->IsPointerOverGameObject(touchId));
-    };
-    CTouchManager::Hooks().uiCamera = []() -> const lumar::render::Camera*
-    {
-        const CUIManager* screens = CUIManager::Get();
-        lumar::GameObject* camera = screens != nullptr ? screens->gui_camera() : nullptr;
-        const lumar::render::Camera* ui =
-            camera != nullptr ? camera->GetComponent<lumar::render::Camera>() : nullptr;
-        // The canvas draws without a camera of its own: touch effects then sit in front of the view.
-        return ui != nullptr ? ui : lumar::render::Camera::main();
-    };
-    CTouchManager::Hooks().isCameraDragOn = []
-    {
-        const CGameManager* root = CGameManager::KeptInstance();
-        const UltimateOrbitCamera* orbit = root != nullptr ? root->OrbitCamera() : nullptr;
-        return orbit != nullptr && orbit->isTouchEnable() &&
-               orbit->CameraMode() == UltimateOrbitCamera::CAMERA_MODE::ORBIT_CUSTOM;
-    };
-    MultiTouchDetector::Hooks().isTutorialPlaying = &standin::CTutorialManager::isPlaying;
-    // The HUD's controllers and its hooks; last, since it adds to the managers' hooks set above.
-    RegisterHudHooks();
+    // The HUD's controllers.
+    RegisterHudControllers();
 }
 
 void RegisterEngineComponents()
@@ -129,7 +77,7 @@ void RegisterEngineComponents()
 
 void RegisterGameScenes()
 {
-    FillUiHooks();
+    RegisterGameComponents();
     InstallGameServices();
     TouchRotation::RegisterComponent();
     CameraMovement::RegisterComponents();

@@ -18,16 +18,15 @@ inline constexpr std::string_view kGameplayScene = "lumar_gameplay";
 inline constexpr std::string_view kDataProgressScene = "lumar_dataprogress";
 inline constexpr std::string_view kReloadScene = "lumar_reload";
 
-// Fills the UI framework's hooks with what the game has: quit, the title tap starting play, the shop
-// tab starting its tutorial. The others stay empty until their features exist.
-void FillUiHooks();
+// Registers the game's screen, service and HUD controllers and its components for prefabs.
+void RegisterGameComponents();
 
-// Registers the five scenes with the engine's scene manager: boot (index 0), gateway (1),
-// "lumar_gameplay" (2, the game root), "lumar_reload" and "lumar_dataprogress" (by name); fills the
-// UI hooks first.
 // The component types of the engine's modules that prefabs and scene files name (not the renderer's).
 void RegisterEngineComponents();
 
+// Registers the five scenes with the engine's scene manager: boot (index 0), gateway (1),
+// "lumar_gameplay" (2, the game root), "lumar_reload" and "lumar_dataprogress" (by name); registers
+// the game's components and installs its services first.
 void RegisterGameScenes();
 
 // Boot scene: the first-launch language, the audio manager, the texts, then the terms agreement;

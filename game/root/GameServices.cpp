@@ -20,10 +20,12 @@
 #include "game/fish/IRewardedVideos.h"
 #include "game/fish/IServerPing.h"
 #include "game/fish/ISparkFlights.h"
-#include "game/fish/ITutorialState.h"
 #include "game/fish/IUiSprites.h"
-#include "game/fish/IUnlockAnnouncements.h"
 #include "game/fish/ai/IFishMap.h"
+#include "game/progression/IFishUnlockPopups.h"
+#include "game/progression/ITutorialState.h"
+#include "game/root/CameraRig.h"
+#include "game/root/CoralStoneHooks.h"
 #include "game/progression/IBoosterScreens.h"
 #include "game/progression/IMidasTapScreens.h"
 #include "game/progression/IWeatherEffects.h"
@@ -37,10 +39,10 @@
 #include "game/root/FishManagerHooks.h"
 #include "game/root/FishSceneHooks.h"
 #include "game/root/FishUnlockHooks.h"
-#include "game/root/CameraRig.h"
 #include "game/root/CashPaymentServices.h"
-#include "game/root/CoralStoneHooks.h"
 #include "game/root/HudServices.h"
+#include "game/root/ReportServices.h"
+#include "game/root/SceneHostServices.h"
 #include "game/root/ScreenServices.h"
 #include "game/root/SoundHooks.h"
 #include "game/root/SkillServices.h"
@@ -52,6 +54,52 @@ namespace
 template <class... I> void CollectMissing(std::vector<std::string_view>& missing)
 {
     ((Service<I>::Installed() ? void() : missing.push_back(I::kServiceName)), ...);
+}
+
+// Progression, scene, play time and the API sender.
+TouchScreensService touchScreens;
+EffectParentsService effectParents;
+OrbitCameraTransformService orbitCameraTransform;
+CameraScreensService cameraScreens;
+CameraSurroundingsService cameraSurroundings;
+CameraTargetsService cameraTargets;
+PlayTimeReportsService playTimeReports;
+UnlockFishSearchService unlockFishSearch;
+PearlViewsService pearlViews;
+PaymentAttributionService paymentAttribution;
+CheatUserService cheatUser;
+CoralSetViewsService coralSetViews;
+CoralCameraFlightService coralCameraFlight;
+EffectSoundsService effectSounds;
+AttributionMilestonesService attributionMilestones;
+StoneObjectsService stoneObjects;
+CoralViewsService coralViews;
+StoneViewsService stoneViews;
+StoneCameraService stoneCamera;
+FishWorldService fishWorld;
+
+void InstallProgressionAndSceneServices()
+{
+    Service<ITouchScreens>::Install(&touchScreens);
+    Service<IEffectParents>::Install(&effectParents);
+    Service<IOrbitCameraTransform>::Install(&orbitCameraTransform);
+    Service<ICameraScreens>::Install(&cameraScreens);
+    Service<ICameraSurroundings>::Install(&cameraSurroundings);
+    Service<ICameraTargets>::Install(&cameraTargets);
+    Service<IPlayTimeReports>::Install(&playTimeReports);
+    Service<IUnlockFishSearch>::Install(&unlockFishSearch);
+    Service<IPearlViews>::Install(&pearlViews);
+    Service<IPaymentAttribution>::Install(&paymentAttribution);
+    Service<ICheatUser>::Install(&cheatUser);
+    Service<ICoralSetViews>::Install(&coralSetViews);
+    Service<ICoralCameraFlight>::Install(&coralCameraFlight);
+    Service<IEffectSounds>::Install(&effectSounds);
+    Service<IAttributionMilestones>::Install(&attributionMilestones);
+    Service<IStoneObjects>::Install(&stoneObjects);
+    Service<ICoralViews>::Install(&coralViews);
+    Service<IStoneViews>::Install(&stoneViews);
+    Service<IStoneCamera>::Install(&stoneCamera);
+    Service<IFishWorld>::Install(&fishWorld);
 }
 } // namespace
 
@@ -107,6 +155,8 @@ void InstallGameServices()
     InstallArtifactServices();
     // Skills
     InstallSkillServices();
+    // Progression, scene, play time and the API sender.
+    InstallProgressionAndSceneServices();
 }
 
 std::vector<std::string_view> MissingGameServices()
@@ -116,7 +166,7 @@ std::vector<std::string_view> MissingGameServices()
     CollectMissing<IFishMap, IGameFishView, IFishHud, IFishScreens, ITutorialState, IBoosterBonuses,
                    IFishVisibility, ISparkFlights, IPhotoMode, ICreationCamera, IFishSounds, IFishNotices,
                    IFishCreationScenes, IUiSprites, IServerPing, IRewardedVideos, IArtifactBonuses,
-                   IUnlockAnnouncements>(missing);
+                   IFishUnlockPopups>(missing);
     // The screens', services' and HUD's needs.
     CollectMissing<IUiSounds, IServerPopupActions, ITermsActions, IGatewayReports, IAccountSwitching,
                    IProgressHud, IMainScreens, ITutorials, IApplication, IPlayStart, IHudCamera, IHudScreens,
@@ -131,6 +181,11 @@ std::vector<std::string_view> MissingGameServices()
     CollectMissing<Artifact::IArtifactViews, IArtifactPopups>(missing);
     // Skills
     CollectMissing<ISkillServices, ISkillScreens>(missing);
+    // Progression, scene, play time and the API sender.
+    CollectMissing<ITouchScreens, IEffectParents, IOrbitCameraTransform, ICameraScreens, ICameraSurroundings,
+                   ICameraTargets, IPlayTimeReports, IUnlockFishSearch, IPearlViews, IPaymentAttribution,
+                   ICheatUser, ICoralSetViews, ICoralCameraFlight, IEffectSounds, IAttributionMilestones,
+                   IStoneObjects, IStoneCamera, IFishWorld, ICoralViews, IStoneViews>(missing);
     return missing;
 }
 

@@ -16,7 +16,7 @@ namespace ExpansionMap
 // | IGameFishView | game/fish | GameFishViewService (FishManagerHooks.cpp) |
 // | IFishHud | game/fish | FishHudService (FishManagerHooks.cpp) |
 // | IFishScreens | game/fish | FishScreensService (FishManagerHooks.cpp) |
-// | ITutorialState | game/fish | TutorialStateService (FishManagerHooks.cpp) |
+// | ITutorialState | game/progression | TutorialStateService (FishManagerHooks.cpp): tap scene not built |
 // | IFishVisibility | game/fish | FishVisibilityService (FishManagerHooks.cpp) |
 // | ISparkFlights | game/fish | SparkFlightsService (FishSceneHooks.cpp) |
 // | IPhotoMode | game/fish | PhotoModeService (FishSceneHooks.cpp): not built |
@@ -27,7 +27,7 @@ namespace ExpansionMap
 // | IUiSprites | game/fish | UiSpritesService (FishUnlockHooks.cpp) |
 // | IServerPing | game/fish | ServerPingService (FishUnlockHooks.cpp) |
 // | IRewardedVideos | game/fish | RewardedVideosService (FishUnlockHooks.cpp) |
-// | IUnlockAnnouncements | game/fish | UnlockAnnouncementsService (FishUnlockHooks.cpp) |
+// | IFishUnlockPopups | game/progression | FishUnlockPopupsService (FishUnlockHooks.cpp) |
 // | IUiSounds | game/ui/IUiSounds.h | UiSoundsService (SoundHooks.h) |
 // | IServerPopupActions | game/screens/IServerPopupActions.h | ServerPopupActionsService (ScreenServices.h) |
 // | ITermsActions | game/screens/ITermsActions.h | TermsActionsService (ScreenServices.h) |
@@ -55,6 +55,7 @@ namespace ExpansionMap
 // | IMidasTapScreens | game/progression | MidasTapScreensService (BoostServices.cpp) |
 // | IWeatherEffects | game/progression | WeatherEffectsService (BoostServices.cpp) |
 // | IBoosterBonuses | game/fish | BoosterBonusesService (BoostServices.cpp) |
+//
 // Artifacts:
 // | IArtifactViews | game/progression/IArtifactViews.h | ArtifactViewsService (ArtifactServices.cpp) |
 // | IArtifactPopups | game/ui/menus/IArtifactPopups.h | ArtifactPopupsService (ArtifactServices.cpp) |
@@ -63,6 +64,27 @@ namespace ExpansionMap
 // Skills
 // | ISkillServices | game/progression/ISkillServices.h | SkillServices (SkillServices.h) |
 // | ISkillScreens | game/ui/menus/ISkillScreens.h | SkillScreensService (SkillServices.h) |
+// Progression, scene, play time and the API sender (implementers in root/SceneHostServices.h):
+// | ITouchScreens | scene/ITouchScreens.h | TouchScreensService |
+// | IEffectParents | scene/IEffectParents.h | EffectParentsService |
+// | IOrbitCameraTransform | scene/IOrbitCameraTransform.h | OrbitCameraTransformService |
+// | ICameraScreens | scene/ICameraScreens.h | CameraScreensService (root/CameraRig.h) |
+// | ICameraSurroundings | scene/ICameraSurroundings.h | CameraSurroundingsService (root/CameraRig.h) |
+// | ICameraTargets | scene/ICameraTargets.h | CameraTargetsService (root/CameraRig.h) |
+// | IPlayTimeReports | userdata/IPlayTimeReports.h | PlayTimeReportsService (root/ReportServices.h) |
+// | IUnlockFishSearch | progression/IUnlockFishSearch.h | UnlockFishSearchService (root/ReportServices.h) |
+// | IFishWorld | progression/IFishWorld.h | FishWorldService (root/ReportServices.h) |
+// | IPearlViews | net/IPearlViews.h | PearlViewsService (root/ReportServices.h; not built yet) |
+// | IPaymentAttribution | net/IPaymentAttribution.h | PaymentAttributionService (ditto; not built yet) |
+// | ICheatUser | net/ICheatUser.h | CheatUserService (root/ReportServices.h; not built yet) |
+// | IAttributionMilestones | progression/IAttributionMilestones.h | AttributionMilestonesService (ditto) |
+// | ICoralSetViews | progression/ICoralSetViews.h | CoralSetViewsService (root/CoralStoneHooks.h) |
+// | ICoralCameraFlight | progression/ICoralCameraFlight.h | CoralCameraFlightService (ditto) |
+// | IEffectSounds | progression/IEffectSounds.h | EffectSoundsService (root/SoundHooks.h) |
+// | IStoneObjects | progression/IStoneObjects.h | StoneObjectsService (root/CoralStoneHooks.h) |
+// | IStoneCamera | progression/IStoneCamera.h | StoneCameraService (root/CoralStoneHooks.h) |
+// | ICoralViews | progression/ICoralViews.h | CoralViewsService (root/CoralStoneHooks.h) |
+// | IStoneViews | progression/IStoneViews.h | StoneViewsService (root/CoralStoneHooks.h) |
 
 // Installs every implementation (RegisterGameScenes calls it). Safe to call again.
 void InstallGameServices();

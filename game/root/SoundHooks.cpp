@@ -1,9 +1,6 @@
 #include "game/root/SoundHooks.h"
 
 #include "engine/core/Log.h"
-#include "game/progression/CCoralDyeManager.h"
-#include "game/progression/CCoralManager.h"
-#include "game/progression/CStoneManager.h"
 #include "game/scene/AudioManager.h"
 
 namespace ExpansionMap
@@ -26,16 +23,15 @@ void PlayClip(lumar::audio::ClipPtr AudioManager::*clip)
 
 } // namespace
 
-void FillSoundHooks()
+void EffectSoundsService::PlayEffectSound(std::string_view sound)
 {
-    CStoneManager::Hooks().playRandomBubbleSound = []
-    {
-        if (AudioManager* audio = AudioManager::AM())
-            audio->PlayRandomBubbleSound();
-    };
-    CStoneManager::Hooks().playEffectSound = &PlayNamed;
-    CCoralManager::Hooks().playEffectSound = &PlayNamed;
-    CCoralDyeManager::Hooks().playEffectSound = &PlayNamed;
+    PlayNamed(sound);
+}
+
+void EffectSoundsService::PlayRandomBubbleSound()
+{
+    if (AudioManager* audio = AudioManager::AM())
+        audio->PlayRandomBubbleSound();
 }
 
 void UiSoundsService::PlayButtonClick()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/ui/IUiSounds.h"
+#include "game/progression/IEffectSounds.h"
 
 namespace ExpansionMap
 {
@@ -13,9 +14,13 @@ public:
     void PlayAppearSound() override;
 };
 
-// Fills the sound hooks of the floors below with the audio manager's effects: the stone's bubbles
-// and level-up sounds and the corals' and coral sets' effects. Each plays nothing while there is no
-// audio manager.
-void FillSoundHooks();
+// The stone's, the corals' and the coral sets' effects (the stone's bubbles among them), from the audio
+// manager; nothing while there is none.
+class EffectSoundsService final : public IEffectSounds
+{
+public:
+    void PlayEffectSound(std::string_view sound) override;
+    void PlayRandomBubbleSound() override;
+};
 
 } // namespace ExpansionMap

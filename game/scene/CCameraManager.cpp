@@ -12,9 +12,14 @@
 #include "engine/platform/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/render/LowPolyWater.h"
-#include "game/frame/CObjectProperty.h"
+#include "game/base/Service.h"
 #include "game/frame/GAME_MESSAGE.h"
 #include "game/frame/GameMessageArgs.h"
+#include "game/frame/CObjectProperty.h"
+#include "game/progression/IFishUnlockPopups.h"
+#include "game/progression/ITutorialState.h"
+#include "game/scene/ICameraSurroundings.h"
+#include "game/scene/ICameraTargets.h"
 #include "game/userdata/CUser.h"
 
 namespace ExpansionMap
@@ -22,12 +27,6 @@ namespace ExpansionMap
 
 namespace
 {
-void Call(const std::function<void()>& hook)
-{
-    if (hook)
-        hook();
-}
-
 float LerpAngle(float from, float to, float t)
 {
     float delta = std::fmod(to - from, 360.0f);
@@ -44,12 +43,6 @@ bool IsFocusTag(const lumar::GameObject& object)
 }
 } // namespace
 
-CCameraManagerHooks& CCameraManager::Hooks()
-{
-    static CCameraManagerHooks hooks;
-    return hooks;
-}
-
 void CCameraManager::CreateViewProperties(MAP_CODE mapCode)
 {
     viewProperty_ = CCameraViewProperty::Create(mapCode, &transform());
@@ -60,8 +53,7 @@ void CCameraManager::Initialize(UltimateOrbitCamera* orbitCamera)
     orbitCamera_ = orbitCamera;
     if (orbitCamera != nullptr)
     {
-        if (const auto& env = Hooks().setOrbitCameraTransform)
-            env(orbitCamera->transform());
+        Service<ICameraSurroundings>::Get().SetOrbitCameraTransform(orbitCamera->transform());
         initialTarget = orbitCamera->target;
     }
     isInit_ = true;
@@ -74,7 +66,7 @@ void CCameraManager::SetCameraFocus(lumar::Transform* target, bool touchEnable, 
                                     float tmpPosZ, float maxDistance, float farClipPlane, float rotationX,
                                     float rotationY, float rotationZ, float fov, float angle)
 {
-    Call(Hooks().disableFishPopup);
+    Service<IFishUnlockPopups>::Get().DisableFishPopup();
     shadowCameraTarget_ = target;
     UltimateOrbitCamera* camera = orbitCamera_.get();
     const bool changed = camera == nullptr || camera->target.get() != target;
@@ -153,9 +145,9 @@ void CCameraManager::SetCameraFocusToViewProperty(VIEW_TARGET state, CAMERA_MODE
                    preset->nearClip, PLAY_MODE::ALWAYS, cam_mode, 10.0f, 0.0f, 0.0f, 0.0f, preset->distance,
                    preset->distance + 15.0f, preset->farClip, tilt.x, tilt.y, tilt.z, preset->fieldOfView,
                    0.0f);
-    shadowCameraTarget_ = Hooks().stoneCameraTarget ? Hooks().stoneCameraTarget() : nullptr;
+    shadowCameraTarget_ = Service<ICameraTargets>::Get().StoneCameraTarget();
     if (state == VIEW_TARGET::STONE)
-        Call(Hooks().enableFishPopup);
+        Service<IFishUnlockPopups>::Get().EnableFishPopup();
 }
 
 float CCameraManager::GetDistanceFromTag(const lumar::Transform* target)
@@ -263,9 +255,9 @@ bool CCameraManager::IsFishTargeted() const
 const RefFish* CCameraManager::GetTargetedFish() const
 {
     lumar::Transform* focused = currentTargetObject.get();
-    if (!IsFishTargeted() || !Hooks().fishRowOf)
+    if (!IsFishTargeted())
         return nullptr;
-    return Hooks().fishRowOf(focused->gameObject());
+    return Service<ICameraTargets>::Get().FishRowOf(focused->gameObject());
 }
 
 bool CCameraManager::IsCustomObjectTargeted() const
@@ -312,8 +304,7 @@ void CCameraManager::TapToFocus()
     const lumar::platform::Touch touch = Input::GetTouch(0);
     if (touch.phase == TouchPhase::Began)
     {
-        const auto& tutorial = Hooks().isForcedTutorialPlaying;
-        if ((tutorial && tutorial()) || setTargetLock_)
+        if (Service<ITutorialState>::Get().IsForcedTutorialPlaying() || setTargetLock_)
             return;
         onTouchedPosition = touch.position;
         lumar::Transform* hit = RayHit(touch.position);

@@ -20,23 +20,6 @@ namespace ExpansionMap
 
 class RefFish;
 
-// What the camera manager asks of the screens, the fish and the environment; the game root fills them.
-// Empty: the menu is closed, nothing blocks, no fish row, nothing is told.
-struct CCameraManagerHooks
-{
-    std::function<bool()> isForcedTutorialPlaying;
-    std::function<bool()> isMenuOpen;
-    // Fish-unlock popups wait (a focus starts) / may show again (back on the stone).
-    std::function<void()> disableFishPopup;
-    std::function<void()> enableFishPopup;
-    // The stone's camera target (the shadow map follows it after a preset focus).
-    std::function<lumar::Transform*()> stoneCameraTarget;
-    // The fish row of the fish on this object or its parents; null when it is none.
-    std::function<const RefFish*(lumar::GameObject& object)> fishRowOf;
-    // The environment manager follows the orbit camera's object.
-    std::function<void(lumar::Transform& orbitCamera)> setOrbitCameraTransform;
-};
-
 // The facade through which the game moves the camera: sets the orbit camera's target, mode, distances
 // and clip planes, applies the map's presets, turns a tap on a fish or the stone into a focus on it,
 // and eases the main camera's tilt and field of view.
@@ -54,8 +37,6 @@ public:
     // Pixels a touch may move between down and up and still be a tap.
     static constexpr float kTapSlop = 10.0f;
     static constexpr float kTapRayLength = 10000.0f;
-
-    static CCameraManagerHooks& Hooks();
 
     // Makes the map's presets under this object.
     void CreateViewProperties(MAP_CODE mapCode);

@@ -7,7 +7,9 @@
 #include "engine/core/Transform.h"
 #include "engine/resources/ComponentRegistry.h"
 #include "engine/resources/Resources.h"
+#include "game/base/Service.h"
 #include "game/scene/CCameraManager.h"
+#include "game/scene/ICameraScreens.h"
 #include "game/scene/UltimateOrbitCamera.h"
 #include "game/userdata/CUser.h"
 
@@ -149,8 +151,7 @@ int CCameraViewProperty::evolutionLevel()
 
 bool CCameraViewProperty::MenuOpen()
 {
-    const auto& hook = CCameraManager::Hooks().isMenuOpen;
-    return hook && hook();
+    return Service<ICameraScreens>::Get().IsMenuOpen();
 }
 
 CCameraProperty* CCameraViewProperty::ByLevel(const std::vector<lumar::Weak<CCameraProperty>>& list,

@@ -9,12 +9,14 @@
 #include "engine/core/Transform.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/render/Layers.h"
+#include "game/base/Service.h"
 #include "game/frame/CAsyncJobManager.h"
 #include "game/frame/CEffectAsyncJob.h"
 #include "game/frame/CGameObjectPool.h"
 #include "game/frame/GAME_MESSAGE.h"
 #include "game/frame/GameMessageArgs.h"
 #include "game/frame/Utility.h"
+#include "game/scene/IEffectParents.h"
 #include "game/tables/RefEffect.h"
 #include "game/userdata/CUser.h"
 
@@ -49,12 +51,6 @@ lumar::Transform* MakeParent(const char* name, lumar::Transform* under)
 CEffectManager::CEffectManager() = default;
 CEffectManager::~CEffectManager() = default;
 
-CEffectManagerHooks& CEffectManager::Hooks()
-{
-    static CEffectManagerHooks hooks;
-    return hooks;
-}
-
 void CEffectManager::Initialize(CUser& owner)
 {
     user = &owner;
@@ -64,12 +60,12 @@ void CEffectManager::Initialize(CUser& owner)
     pools.clear();
     transform_parent = MakeParent("effects", &transform());
 
-    lumar::Transform* uiRoot = Hooks().uiRoot ? Hooks().uiRoot() : nullptr;
+    lumar::Transform* uiRoot = Service<IEffectParents>::Get().UiRoot();
     ownsUiParent = uiRoot != nullptr;
     lumar::Transform* ui = MakeParent("effects_ui", uiRoot != nullptr ? uiRoot : &transform());
     ui->SetLocalPosition(glm::vec3(0.0f, 0.0f, -10.0f));
     ui->gameObject().SetLayer(lumar::render::Layers::kUI);
-    const int popupIndex = Hooks().popupRootSiblingIndex ? Hooks().popupRootSiblingIndex() : -1;
+    const int popupIndex = Service<IEffectParents>::Get().PopupRootSiblingIndex();
     if (popupIndex >= 0)
         ui->SetSiblingIndex(popupIndex + 1);
     else

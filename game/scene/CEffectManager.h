@@ -20,16 +20,6 @@ class CAsyncJobManager;
 class CGameObjectPool;
 class CUser;
 
-// What the effect manager asks of the screens above; the game root fills them. Empty: as noted.
-struct CEffectManagerHooks
-{
-    // The screen registry's object, parent of the UI effects. Empty or null: the manager's own object.
-    std::function<lumar::Transform*()> uiRoot;
-    // The sibling index of the registry's popup root (UI effects go right after it). Empty or
-    // negative: the UI effects go last.
-    std::function<int()> popupRootSiblingIndex;
-};
-
 // Pools the short visual effects by EFFECT_TYPE (rows of the table "effect") and shows them for the
 // row's duration of game time in answer to MAKE_EFFECT_POOL and the GEN_EFFECT_POOL messages. A pool
 // shows at most its row's count at once: one more finishes the oldest on show and reuses it. Effects
@@ -47,8 +37,6 @@ public:
 
     CEffectManager();
     ~CEffectManager() override;
-
-    static CEffectManagerHooks& Hooks();
 
     // Adds the job runner, makes the "effects" and "effects_ui" parents and registers the handlers.
     void Initialize(CUser& user);

@@ -6,8 +6,10 @@
 
 #include "engine/core/Time.h"
 #include "engine/render/Camera.h"
+#include "game/base/Service.h"
 #include "game/frame/GAME_MESSAGE.h"
 #include "game/frame/GameMessageArgs.h"
+#include "game/scene/ITouchScreens.h"
 #include "game/tables/WorldEnums.h"
 #include "game/userdata/CUser.h"
 
@@ -18,16 +20,9 @@ namespace
 {
 bool IsBlocked(int touchId)
 {
-    const auto& hook = CTouchManager::Hooks().isTapBlocked;
-    return hook && hook(touchId);
+    return Service<ITouchScreens>::Get().IsTapBlocked(touchId);
 }
 } // namespace
-
-CTouchManagerHooks& CTouchManager::Hooks()
-{
-    static CTouchManagerHooks hooks;
-    return hooks;
-}
 
 void CTouchManager::Initialize(CUser& owner)
 {
@@ -58,7 +53,7 @@ void CTouchManager::TapEffect(glm::vec2 pos)
 {
     if (!enable_effect)
         return;
-    const lumar::render::Camera* camera = Hooks().uiCamera ? Hooks().uiCamera() : nullptr;
+    const lumar::render::Camera* camera = Service<ITouchScreens>::Get().UiCamera();
     glm::vec3 point(pos, kEffectDistance);
     if (camera != nullptr)
         point = camera->ScreenPointToRay(pos).GetPoint(kEffectDistance);
@@ -103,7 +98,7 @@ void CTouchManager::TouchOnDevice()
     const int count = std::min(Input::touchCount(), MAX_ALLOWED_TOUCH_COUNT);
     if (Input::touchCount() == 0)
         fingersDown_.clear();
-    const bool cameraDrags = Hooks().isCameraDragOn && Hooks().isCameraDragOn();
+    const bool cameraDrags = Service<ITouchScreens>::Get().IsCameraDragOn();
     for (int i = 0; i < count; ++i)
     {
         const lumar::platform::Touch touch = Input::GetTouch(i);

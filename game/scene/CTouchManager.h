@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <vector>
 
 #include <glm/vec2.hpp>
@@ -15,20 +14,6 @@ namespace ExpansionMap
 
 class CUser;
 
-// What the touch manager asks of the screens above; the game root fills them. Empty: as noted.
-struct CTouchManagerHooks
-{
-    // Whether a tap of this finger (-1: the mouse pointer) is kept from the game: a popup is open or the
-    // finger is over a UI element. Empty: never blocked.
-    std::function<bool(int touchId)> isTapBlocked;
-    // The camera the screens are drawn with. Empty or null: the screen itself (a ray from the screen
-    // point straight into it).
-    std::function<const lumar::render::Camera*()> uiCamera;
-    // Whether a finger's drag turns the camera (the player's camera control is on). Empty: never, so
-    // every lifted finger may tap.
-    std::function<bool()> isCameraDragOn;
-};
-
 // A finger lifted over the open aquarium taps the game (SCREEN_TAP, at most one per tapInterval of the
 // scaled game clock), and every lifted finger shows a touch effect (GEN_EFFECT_POOL with TOUCH) while
 // the photo popup is not shown. While drags turn the camera, a finger that went further than
@@ -42,8 +27,6 @@ public:
     // Pixels a finger may move on either axis and still tap while drags turn the camera (the camera's
     // own tap-to-focus allows as much).
     static constexpr float kDragSlop = 10.0f;
-
-    static CTouchManagerHooks& Hooks();
 
     // Keeps the user, resets the tap clock to now, has the touch-effect pool made (MAKE_EFFECT_POOL)
     // and follows the photo popup (SHOW_POPUP_CAMERA / HIDE_POPUP_CAMERA) for the effect switch.

@@ -6,15 +6,11 @@
 #include "engine/core/Log.h"
 #include "engine/platform/Input.h"
 #include "engine/ui/EventSystem.h"
+#include "game/base/Service.h"
+#include "game/progression/ITutorialState.h"
 
 namespace ExpansionMap
 {
-
-MultiTouchDetectorHooks& MultiTouchDetector::Hooks()
-{
-    static MultiTouchDetectorHooks hooks;
-    return hooks;
-}
 
 void MultiTouchDetector::OnEnable()
 {
@@ -32,7 +28,7 @@ bool MultiTouchDetector::Listed(const lumar::GameObject* element) const
 void MultiTouchDetector::Update()
 {
     using lumar::platform::Input;
-    if (Hooks().isTutorialPlaying && Hooks().isTutorialPlaying())
+    if (Service<ITutorialState>::Get().IsTutorialPlaying())
         return;
     if (Input::touchCount() < 2)
         return;

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -10,21 +9,12 @@
 namespace ExpansionMap
 {
 
-// What the detector asks of the floors above; the game root fills it. Empty: as noted.
-struct MultiTouchDetectorHooks
-{
-    // A tutorial sequence is playing (the detector then does nothing). Empty: never.
-    std::function<bool()> isTutorialPlaying;
-};
-
 // Watches the UI while two or more fingers are down: every UI element under a finger is listed once
 // (OnMultiTouchBegan) until no finger is down any more, when each listed element gets
 // OnMultiTouchEnded, in listing order, and the list empties.
 class MultiTouchDetector : public lumar::Component
 {
 public:
-    static MultiTouchDetectorHooks& Hooks();
-
     // The element may be null for OnMultiTouchEnded when it was destroyed meanwhile.
     virtual void OnMultiTouchBegan(lumar::GameObject* element) = 0;
     virtual void OnMultiTouchEnded(lumar::GameObject* element) = 0;

@@ -10,11 +10,12 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
-#include "engine/physics/Physics.h"
-#include "engine/platform/Screen.h"
+#include "game/base/Service.h"
 #include "game/frame/GAME_MESSAGE.h"
 #include "game/frame/GameMessageArgs.h"
+#include "game/progression/ITutorialState.h"
 #include "game/scene/CCameraManager.h"
+#include "game/scene/ICameraSurroundings.h"
 #include "game/userdata/CUser.h"
 
 namespace ExpansionMap
@@ -22,13 +23,8 @@ namespace ExpansionMap
 
 namespace
 {
-using lumar::platform::Input;
-using lumar::platform::Touch;
-using lumar::platform::TouchPhase;
-
 constexpr glm::vec3 kUp{0.0f, 1.0f, 0.0f};
 constexpr glm::vec3 kRight{1.0f, 0.0f, 0.0f};
-constexpr const char* kExitBackButton = "Btn_Exit_Back";
 
 float Clamp01(float t)
 {
@@ -58,32 +54,6 @@ float LerpAngle(float from, float to, float t)
 {
     return from + SignedAngle(to - from) * Clamp01(t);
 }
-
-bool IsCollisionTag(const lumar::GameObject& object)
-{
-    return object.CompareTag("Ground") || object.CompareTag("SanhoStone");
-}
-
-bool HookTrue(const std::function<bool()>& hook)
-{
-    return hook && hook();
-}
-
-// The UI has a selected element other than the back button of the photo popup.
-bool UISelectionBlocks()
-{
-    const auto& hook = UltimateOrbitCamera::Hooks().selectedUIName;
-    if (!hook)
-        return false;
-    const std::string name = hook();
-    return !name.empty() && name != kExitBackButton;
-}
-
-bool PointerOverUI(int pointerId)
-{
-    const auto& hook = UltimateOrbitCamera::Hooks().isPointerOverUI;
-    return hook && hook(pointerId);
-}
 } // namespace
 
 const char* CameraModeName(UltimateOrbitCamera::CAMERA_MODE mode)
@@ -103,12 +73,6 @@ const char* CameraModeName(UltimateOrbitCamera::CAMERA_MODE mode)
         return "ROTATING_90_DEGREE";
     }
     return "?";
-}
-
-UltimateOrbitCameraHooks& UltimateOrbitCamera::Hooks()
-{
-    static UltimateOrbitCameraHooks hooks;
-    return hooks;
 }
 
 void UltimateOrbitCamera::SetCameraMode(CAMERA_MODE value)
@@ -165,20 +129,6 @@ void UltimateOrbitCamera::Rotate90Degree(bool isRotate, bool isImmediately)
         StartCoroutine(IE_Rotate_90_Degree(isRotate, isImmediately));
 }
 
-bool UltimateOrbitCamera::TryGetRayHit(const lumar::Transform& targetTransform, const glm::vec3& addPosition,
-                                       lumar::Transform*& hitTransform) const
-{
-    const glm::vec3 origin = transform().position();
-    const lumar::physics::Ray ray{origin, targetTransform.position() - origin + addPosition};
-    if (const auto hit = lumar::physics::Physics::SphereCast(ray, collisionRadius, distance + 5.0f))
-    {
-        hitTransform = &hit->transform();
-        return true;
-    }
-    hitTransform = nullptr;
-    return false;
-}
-
 void UltimateOrbitCamera::Reset()
 {
     xVelocity = 0.0f;
@@ -207,7 +157,7 @@ void UltimateOrbitCamera::LateUpdate()
 
 void UltimateOrbitCamera::OrbitStep()
 {
-    if (isTouchEnable_ && !HookTrue(Hooks().isForcedTutorialPlaying))
+    if (isTouchEnable_ && !Service<ITutorialState>::Get().IsForcedTutorialPlaying())
     {
         UpdateLimitFlags();
         UpdateHoldTime();
@@ -237,187 +187,6 @@ void UltimateOrbitCamera::OrbitStep()
     zoomVelocity = 0.0f;
     ReportHeight();
     UpdateShadow();
-}
-
-bool UltimateOrbitCamera::BlocksAtBegin(const Touch& touch) const
-{
-    if (touch.position.y < limitPosY)
-        return true;
-    return PointerOverUI(touch.fingerId) && UISelectionBlocks();
-}
-
-void UltimateOrbitCamera::UpdateLimitFlags()
-{
-    isLimitTouched_ = false;
-    const int count = std::min(Input::touchCount(), kLimitSlots);
-    for (int i = 0; i < count; ++i)
-    {
-        const Touch touch = Input::GetTouch(i);
-        bool& slot = isLimitTouchedFinger[static_cast<size_t>(i)];
-        if (touch.phase == TouchPhase::Ended || touch.phase == TouchPhase::Canceled)
-        {
-            slot = true;
-            isLimitTouched_ = true;
-        }
-        else if (touch.phase == TouchPhase::Began)
-        {
-            slot = BlocksAtBegin(touch);
-            isLimitTouched_ = isLimitTouched_ || slot;
-        }
-        else if (slot)
-        {
-            isLimitTouched_ = true;
-        }
-    }
-}
-
-void UltimateOrbitCamera::UpdateHoldTime()
-{
-    if (Input::touchCount() > 0)
-        holdtime_current += lumar::Time::unscaledDeltaTime();
-    else
-        holdtime_current = 0.0f;
-}
-
-void UltimateOrbitCamera::AddTouchVelocity()
-{
-    const int count = Input::touchCount();
-    if (count == 0 || !IsHolding())
-        return;
-    Touch touch = Input::GetTouch(0);
-    if (count >= 2)
-    {
-        if (!isRecoding)
-            return;
-        touch.deltaPosition = glm::vec2(0.0f);
-        for (int i = 0; i < count; ++i)
-        {
-            const Touch candidate = Input::GetTouch(i);
-            if (candidate.deltaPosition != glm::vec2(0.0f))
-            {
-                touch = candidate;
-                break;
-            }
-        }
-    }
-    if (PointerOverUI(touch.fingerId) && UISelectionBlocks())
-        return;
-    const glm::vec2 d = touch.deltaPosition;
-    xVelocity += d.x * xSpeed * static_cast<float>(invertXValue) * (isRotated_90_Degree ? 0.01f : 0.02f);
-    yVelocity += d.y * ySpeed * static_cast<float>(invertYValue) * (isRotated_90_Degree ? -0.02f : -0.01f);
-}
-
-void UltimateOrbitCamera::ApplySpin()
-{
-    if (!SpinEnabled || !((mouseControl && clickToRotate) || keyboardControl))
-        return;
-    if (Input::GetKey(spinKey))
-    {
-        spinning = true;
-        spinSpeed = std::min(xVelocity, maxSpinSpeed);
-    }
-    if (spinning)
-        xVelocity = spinSpeed;
-}
-
-void UltimateOrbitCamera::ApplyPinch()
-{
-    if (isRecoding)
-        return;
-    const int count = Input::touchCount();
-    if (count == 2)
-    {
-        const Touch a = Input::GetTouch(0);
-        const Touch b = Input::GetTouch(1);
-        const float current = glm::distance(a.position, b.position);
-        // The first frame of a pinch only records the finger distance, wherever the fingers are: a
-        // start counted from 0 would throw the zoom to its bound.
-        if (pinchDist == 0.0f)
-        {
-            pinchDist = current;
-        }
-        else
-        {
-            targetDistance +=
-                zoomSpeed * ((pinchDist - current) * 0.01f) * static_cast<float>(invertZoomValue);
-            pinchDist = current;
-        }
-        targetDistance = std::clamp(targetDistance, minDistance, maxDistance);
-    }
-    else
-    {
-        pinchDist = 0.0f;
-        // The desktop wheel zooms like a pinch of the engine's wheel step.
-        const float wheel = count == 0 ? Input::pinchDelta() : 0.0f;
-        if (wheel != 0.0f && !PointerOverUI(-1))
-        {
-            targetDistance += zoomSpeed * (-wheel * 0.01f) * static_cast<float>(invertZoomValue);
-            targetDistance = std::clamp(targetDistance, minDistance, maxDistance);
-        }
-    }
-    if (targetDistance + zoomVelocity < minDistance)
-        zoomVelocity = minDistance - targetDistance;
-    else if (targetDistance + zoomVelocity > maxDistance)
-        zoomVelocity = maxDistance - targetDistance;
-    targetDistance += zoomVelocity;
-}
-
-void UltimateOrbitCamera::CollisionCasts()
-{
-    if (target.get() == nullptr)
-        return;
-    using lumar::physics::Physics;
-    const lumar::Transform& self = transform();
-    const glm::vec3 origin = self.position();
-    const glm::vec3 forward = self.forward();
-    const glm::vec3 up = self.up();
-    const glm::vec3 right = self.right();
-    auto cast = [&](const glm::vec3& direction, float& h)
-    {
-        const auto hit =
-            Physics::SphereCast(lumar::physics::Ray{origin, direction}, collisionRadius, distance);
-        if (!hit || !IsCollisionTag(hit->gameObject()))
-            return false;
-        h = hit->distance;
-        return true;
-    };
-    float h = 0.0f;
-    if (cast(forward, h) && h < MINIMUM_RAY_DISTANCE_FORWARD && zoomVelocity < 0.0f)
-    {
-        distance += MINIMUM_RAY_DISTANCE_FORWARD - h;
-        targetDistance = distance;
-        zoomVelocity = MINIMUM_RAY_DISTANCE_FORWARD - h;
-    }
-    if (cast(-forward, h) && h < MINIMUM_RAY_DISTANCE_FORWARD && zoomVelocity > 0.0f)
-    {
-        distance -= MINIMUM_RAY_DISTANCE_FORWARD - h;
-        targetDistance = distance;
-        zoomVelocity = -(MINIMUM_RAY_DISTANCE_FORWARD - h);
-    }
-    if (cast(up, h) && h < MINIMUM_RAY_DISTANCE_VERTICAL)
-    {
-        targetDistance = distance + (MINIMUM_RAY_DISTANCE_VERTICAL - h) + std::abs(yVelocity);
-        if (yVelocity > 0.0f)
-            yVelocity = 0.0f;
-    }
-    if (cast(-up, h) && h < MINIMUM_RAY_DISTANCE_VERTICAL)
-    {
-        targetDistance = distance + (MINIMUM_RAY_DISTANCE_VERTICAL - h) + std::abs(yVelocity);
-        if (yVelocity < 0.0f)
-            yVelocity = 0.0f;
-    }
-    if (cast(right, h) && h < MINIMUM_RAY_DISTANCE_HORIZONTAL)
-    {
-        targetDistance = distance + (MINIMUM_RAY_DISTANCE_HORIZONTAL - h) + std::abs(xVelocity);
-        if (xVelocity < 0.0f)
-            xVelocity = 0.0f;
-    }
-    if (cast(-right, h) && h < MINIMUM_RAY_DISTANCE_HORIZONTAL)
-    {
-        targetDistance = distance + (MINIMUM_RAY_DISTANCE_HORIZONTAL - h) + std::abs(xVelocity);
-        if (xVelocity > 0.0f)
-            xVelocity = 0.0f;
-    }
 }
 
 void UltimateOrbitCamera::SmoothDistance()
@@ -529,18 +298,17 @@ void UltimateOrbitCamera::ReportHeight()
     camHeightRatio = h >= ENV_HEIGHT_ZERO
                          ? std::clamp(h, ENV_HEIGHT_ZERO, ENV_HEIGHT_TOP_MAX) / ENV_HEIGHT_TOP_MAX
                          : std::clamp(h, -ENV_HEIGHT_BOTTOM_MAX, ENV_HEIGHT_ZERO) / ENV_HEIGHT_BOTTOM_MAX;
-    if (const auto& sink = Hooks().environmentHeight)
-        sink(camHeightRatio);
+    Service<ICameraSurroundings>::Get().EnvironmentHeight(camHeightRatio);
 }
 
 void UltimateOrbitCamera::UpdateShadow()
 {
-    const auto& follow = Hooks().shadowFollow;
     CCameraManager* cameras = CCameraManager::KeptInstance();
     const lumar::Transform* shadowTarget = cameras != nullptr ? cameras->shadowCameraTarget() : nullptr;
-    if (!follow || shadowTarget == nullptr)
+    if (shadowTarget == nullptr)
         return;
-    follow(*shadowTarget, glm::distance(transform().position(), shadowTarget->position()));
+    Service<ICameraSurroundings>::Get().ShadowFollow(
+        *shadowTarget, glm::distance(transform().position(), shadowTarget->position()));
 }
 
 namespace
@@ -679,57 +447,6 @@ lumar::Routine UltimateOrbitCamera::IE_Rotate_90_Degree(bool isRotate, bool isIm
     c->isWatingRotate90 = false;
     c->cameraMode_ = c->_cameraMode_RotatePrev;
     guard.done = true;
-}
-
-void UltimateOrbitCamera::Calc_TouchVelocity_2Finger()
-{
-    const int count = Input::touchCount();
-    if (count == 0)
-    {
-        scanOld = true;
-        return;
-    }
-    if (count < 2 || !IsHolding())
-        return;
-    const Touch a = Input::GetTouch(0);
-    const Touch b = Input::GetTouch(1);
-    const glm::vec2 mid = (a.position + b.position) * 0.5f;
-    if (scanOld)
-    {
-        oldMidPoint = mid;
-        scanOld = false;
-    }
-    deltaMidPoint = mid - oldMidPoint;
-    oldMidPoint = mid;
-    const auto sameWay = [](float p, float q) { return (p > 0.0f && q > 0.0f) || (p < 0.0f && q < 0.0f); };
-    const float width = static_cast<float>(std::max(1, lumar::platform::Screen::width()));
-    const float height = static_cast<float>(std::max(1, lumar::platform::Screen::height()));
-    if (sameWay(a.deltaPosition.x, b.deltaPosition.x))
-    {
-        deltaMidPoint.x = deltaMidPoint.x / width * 720.0f;
-        xVelocity_2finger += deltaMidPoint.x * xSpeed_2fingerMobile;
-    }
-    if (sameWay(a.deltaPosition.y, b.deltaPosition.y))
-    {
-        deltaMidPoint.y = deltaMidPoint.y / height * 1080.0f;
-        yVelocity_2finger += deltaMidPoint.y * ySpeed_2fingerMobile;
-    }
-}
-
-void UltimateOrbitCamera::Calc_FishCollision()
-{
-    const lumar::Transform* t = target.get();
-    if (t == nullptr)
-        return;
-    const glm::vec3 from = t->position();
-    const glm::vec3 toward = transform().position() - from;
-    const auto hit = lumar::physics::Physics::SphereCast(lumar::physics::Ray{from, toward}, collisionRadius,
-                                                         distance + 2.0f);
-    if (hit && IsCollisionTag(hit->gameObject()))
-    {
-        distance = hit->distance;
-        targetDistance = hit->distance;
-    }
 }
 
 } // namespace ExpansionMap

@@ -18,22 +18,6 @@
 namespace ExpansionMap
 {
 
-// What the orbit camera asks of the screens, the audio mixer and the shadow map; the game root fills
-// them. Empty: nothing blocks, nothing is reported.
-struct UltimateOrbitCameraHooks
-{
-    // The forced first-play tutorial is playing.
-    std::function<bool()> isForcedTutorialPlaying;
-    // This pointer (a touch's finger id; -1 the mouse pointer) is over a UI element.
-    std::function<bool(int pointerId)> isPointerOverUI;
-    // Name of the UI's selected element; empty when none is selected.
-    std::function<std::string()> selectedUIName;
-    // The camera's height ratio (-1 deep under water .. 1 high above it) for the environment mix.
-    std::function<void(float ratio)> environmentHeight;
-    // Resize the custom shadow map for this camera distance and centre it on the target.
-    std::function<void(const lumar::Transform& target, float distance)> shadowFollow;
-};
-
 // The player's view of the aquarium, on the camera rig (the main camera is a child of it). Circles
 // `target`: one-finger drags orbit, a two-finger pinch (or the mouse wheel) zooms, six sphere casts
 // keep it off the ground and the stone, the motion is damped per frame. ORBIT_ANIMATION eases home
@@ -74,8 +58,6 @@ public:
     static constexpr float ENV_HEIGHT_TOP_MAX = 30.0f;
     static constexpr float ENV_HEIGHT_BOTTOM_MAX = 20.0f;
     static constexpr int kLimitSlots = 3;
-
-    static UltimateOrbitCameraHooks& Hooks();
 
     POWER power() const { return power_; }
     void SetPower(POWER value) { power_ = value; }

@@ -1,16 +1,12 @@
 #include "game/userdata/CPlayTimeManager.h"
 
+#include "game/base/Service.h"
 #include "game/frame/GAME_MESSAGE.h"
+#include "game/userdata/IPlayTimeReports.h"
 #include "game/userdata/CUser.h"
 
 namespace ExpansionMap
 {
-
-CPlayTimeManagerHooks& CPlayTimeManager::Hooks()
-{
-    static CPlayTimeManagerHooks hooks;
-    return hooks;
-}
 
 void CPlayTimeManager::Initialize(CUser& owner)
 {
@@ -55,10 +51,9 @@ lumar::Routine CPlayTimeManager::CheckIdleTime()
         co_await minute;
         if (accumPlaytimeMin != kMaxMinutes)
             ++accumPlaytimeMin;
-        if (Hooks().sendPlayIdleTime)
-            Hooks().sendPlayIdleTime(accumPlaytimeMin);
-        if (Hooks().refreshFishCells)
-            Hooks().refreshFishCells();
+        IPlayTimeReports& reports = Service<IPlayTimeReports>::Get();
+        reports.SendPlayIdleTime(accumPlaytimeMin);
+        reports.RefreshFishCells();
     }
 }
 

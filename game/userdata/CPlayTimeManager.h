@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <limits>
 
 #include "engine/core/Component.h"
@@ -11,14 +10,6 @@ namespace ExpansionMap
 
 class CUser;
 
-// What each idle minute sets off on the floors above; the game root fills them, an empty one does
-// nothing.
-struct CPlayTimeManagerHooks
-{
-    std::function<void(int minutes)> sendPlayIdleTime; // the PLAY_IDLE_TIME unlock action
-    std::function<void()> refreshFishCells;            // open fish screens show the new progress
-};
-
 // Counts the whole minutes of game time since the player's last tap while the game is in front
 // and reports the count every minute, from POST_CREATE_USER on. A tap (SCREEN_TAP) or a return of
 // the application to the front sets the count to 0; the minute grid keeps running.
@@ -27,8 +18,6 @@ class CPlayTimeManager : public lumar::Component
 public:
     static constexpr float kIntervalSeconds = 60.0f;
     static constexpr int kMaxMinutes = std::numeric_limits<int>::max();
-
-    static CPlayTimeManagerHooks& Hooks();
 
     // Keeps the user and registers the message handlers.
     void Initialize(CUser& user);

@@ -5,15 +5,11 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/particles/ParticleSystem.h"
+#include "game/base/Service.h"
+#include "game/scene/IOrbitCameraTransform.h"
 
 namespace ExpansionMap
 {
-
-std::function<const lumar::Transform*()>& CParticleDirectionController::OrbitCamera()
-{
-    static std::function<const lumar::Transform*()> hook;
-    return hook;
-}
 
 void CParticleDirectionController::LateUpdate()
 {
@@ -24,7 +20,8 @@ void CParticleDirectionController::LateUpdate()
     const auto capacity = static_cast<std::size_t>(std::max(ps->settings().maxParticles, 0));
     if (liveParticles.capacity() < capacity)
         liveParticles.reserve(capacity);
-    const lumar::Transform* camera = OrbitCamera() ? OrbitCamera()() : nullptr;
+    // Without an orbit camera no roll is given.
+    const lumar::Transform* camera = Service<IOrbitCameraTransform>::Get().OrbitCameraTransform();
     if (camera == nullptr)
         return;
     const float roll = camera->localEulerAngles().z;

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -15,9 +14,6 @@ namespace ExpansionMap
 class CParticleDirectionController : public lumar::Component
 {
 public:
-    // The orbit camera's transform (the game root's); empty or null: no roll is given.
-    static std::function<const lumar::Transform*()>& OrbitCamera();
-
     void LateUpdate() override;
 
     lumar::particles::ParticleSystem* ps = nullptr;

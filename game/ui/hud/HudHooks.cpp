@@ -1,12 +1,6 @@
 #include "game/ui/hud/HudHooks.h"
 
-#include <any>
-#include <functional>
-#include <utility>
-
 #include "engine/anim/Animator.h"
-#include "game/progression/CCoralManager.h"
-#include "game/progression/CStoneManager.h"
 #include "game/ui/CUIManager.h"
 #include "game/ui/hud/CMainDefault.h"
 #include "game/ui/hud/CMainNextFishNotiSlot.h"
@@ -33,38 +27,15 @@ void RefreshTotal(CMainUI& hud)
         hud.OnRefresh_Vitality(user->userData().vitality.GetCurrentVitality());
 }
 
-// A hook that runs what it held before (when set), then the HUD's part.
-template <class... A> struct AfterHud
-{
-    std::function<void(A...)> before;
-    void (*after)(A...);
-    void operator()(A... args) const
-    {
-        if (before)
-            before(args...);
-        after(args...);
-    }
-};
-
-// Adds the HUD's part to a hook once: a hook that holds it already is left as it is.
-template <class... A> void Append(std::function<void(A...)>& hook, void (*after)(A...))
-{
-    if (hook.template target<AfterHud<A...>>() != nullptr)
-        return;
-    hook = AfterHud<A...>{std::move(hook), after};
-}
-
 } // namespace
 
-void RegisterHudHooks()
+void RegisterHudControllers()
 {
     CUIManager::SetController<CMainUI>(UI_STATE::MAIN_UI);
     CUIManager::SetController<CMainDefault>(UI_STATE::MAIN_DEFAULT);
     CUIManager::SetController<CMainTop>(UI_STATE::MAIN_TOP);
     CUIManager::SetController<CNotificationPool>(UI_STATE::NOTIFICATION);
     CUIManager::SetController<CStoneVitalityPool>(UI_STATE::EFFECT_VITALITY);
-
-    AddHudRefreshToManagerHooks();
 }
 
 void HudMainScreens::InitializeMainScreens()
@@ -107,59 +78,48 @@ void HudMainScreens::ReadyToTutorial()
     CMainNextFishNotiSlot::Hide();
 }
 
-void AddHudRefreshToManagerHooks()
+void RefreshHudAfterStoneTap()
 {
-    CStoneManagerHooks& stone = CStoneManager::Hooks();
-    Append<const BigInteger&>(
-        stone.onTapResult,
-        +[](const BigInteger&)
-        {
-            if (CMainUI* hud = Hud())
-                RefreshTotal(*hud);
-        });
-    Append<>(
-        stone.onStoneLevelupResult,
-        +[]
-        {
-            if (CMainUI* hud = Hud())
-            {
-                RefreshTotal(*hud);
-                hud->OnRefresh_Vitality_Tap();
-                hud->OnEffect_Vitality_Tap();
-            }
-        });
-    CCoralManagerHooks& coral = CCoralManager::Hooks();
-    Append<const BigInteger&>(
-        coral.onCoralLifeCoralResult,
-        +[](const BigInteger& income)
-        {
-            if (CMainUI* hud = Hud())
-            {
-                RefreshTotal(*hud);
-                hud->OnEffect_VitalityGet(income);
-            }
-        });
-    Append<const std::any&>(
-        coral.refreshCell,
-        +[](const std::any&)
-        {
-            if (CMainUI* hud = Hud())
-            {
-                RefreshTotal(*hud);
-                hud->OnRefresh_Vitality_Sec();
-            }
-        });
-    Append<>(
-        coral.onCoralLevelUp,
-        +[]
-        {
-            if (CMainUI* hud = Hud())
-            {
-                RefreshTotal(*hud);
-                hud->OnRefresh_Vitality_Sec();
-                hud->OnEffect_Vitality_Sec();
-            }
-        });
+    if (CMainUI* hud = Hud())
+        RefreshTotal(*hud);
+}
+
+void RefreshHudAfterStoneLevelup()
+{
+    if (CMainUI* hud = Hud())
+    {
+        RefreshTotal(*hud);
+        hud->OnRefresh_Vitality_Tap();
+        hud->OnEffect_Vitality_Tap();
+    }
+}
+
+void RefreshHudAfterCoralPayment(const BigInteger& income)
+{
+    if (CMainUI* hud = Hud())
+    {
+        RefreshTotal(*hud);
+        hud->OnEffect_VitalityGet(income);
+    }
+}
+
+void RefreshHudAfterCoralCell()
+{
+    if (CMainUI* hud = Hud())
+    {
+        RefreshTotal(*hud);
+        hud->OnRefresh_Vitality_Sec();
+    }
+}
+
+void RefreshHudAfterCoralLevelUp()
+{
+    if (CMainUI* hud = Hud())
+    {
+        RefreshTotal(*hud);
+        hud->OnRefresh_Vitality_Sec();
+        hud->OnEffect_Vitality_Sec();
+    }
 }
 
 } // namespace ExpansionMap

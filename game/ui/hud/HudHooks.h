@@ -1,15 +1,14 @@
 #pragma once
 
+#include "game/base/BigInteger.h"
 #include "game/ui/IMainScreens.h"
 
 namespace ExpansionMap
 {
 
 // Registers the HUD's controllers (MAIN_UI, MAIN_DEFAULT, MAIN_TOP, NOTIFICATION, EFFECT_VITALITY) for
-// the registry and fills what the stone and coral managers ask of the HUD: the HUD texts after taps,
-// payments and level-ups (added after what those hooks did before). Call it once, before
-// CUIManager::Create and after the other hooks of the stone and coral managers are set.
-void RegisterHudHooks();
+// the registry. Call it before CUIManager::Create.
+void RegisterHudControllers();
 
 // What the registry asks of the HUD: the main screens' set-up once the player exists, the menu
 // state, the action-scene layout and the next-fish slot before a tutorial. The game root installs it
@@ -24,9 +23,14 @@ public:
     void ReadyToTutorial() override;
 };
 
-// Adds the HUD's text refresh to the stone's and corals' hooks of taps, payments, purchases and
-// level-ups, after what they hold now; a hook that holds it already is left as it is. RegisterHudHooks
-// calls it; whoever replaces those hooks later calls it again.
-void AddHudRefreshToManagerHooks();
+// The HUD's texts after the stone's and the corals' results (the game root runs them after the
+// views): the total after a tap; the total and the tap value after a stone level-up; the total and
+// the income effect after a coral payment; the total and the income after a coral cell's refresh;
+// the total, the income and its effect after a coral level-up. Each does nothing without a HUD.
+void RefreshHudAfterStoneTap();
+void RefreshHudAfterStoneLevelup();
+void RefreshHudAfterCoralPayment(const BigInteger& income);
+void RefreshHudAfterCoralCell();
+void RefreshHudAfterCoralLevelUp();
 
 } // namespace ExpansionMap

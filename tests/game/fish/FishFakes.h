@@ -22,11 +22,10 @@
 #include "game/fish/IRewardedVideos.h"
 #include "game/fish/IServerPing.h"
 #include "game/fish/ISparkFlights.h"
-#include "game/fish/ITutorialState.h"
-#include "game/fish/IUnlockAnnouncements.h"
 #include "game/fish/IUiSprites.h"
 #include "game/frame/OBJCreator.h"
 #include "tests/game/fish/ai/FakeFishMap.h"
+#include "tests/game/progression/ProgressionFakes.h"
 
 namespace ExpansionMap::FishTest
 {
@@ -173,13 +172,7 @@ struct FakeFishScreens : IFishScreens
     }
 };
 
-struct FakeTutorialState : ITutorialState
-{
-    std::function<bool()> isTutorialPlaying;
-    std::function<bool()> isForcedTutorialPlaying;
-    bool IsTutorialPlaying() override { return isTutorialPlaying && isTutorialPlaying(); }
-    bool IsForcedTutorialPlaying() override { return isForcedTutorialPlaying && isForcedTutorialPlaying(); }
-};
+using FakeTutorialState = ProgressionTest::FakeTutorialState;
 
 struct FakeFishNotices : IFishNotices
 {
@@ -262,22 +255,6 @@ struct FakeCreationCamera : ICreationCamera
     lumar::Routine ViewInit(float seconds) override
     {
         return viewInit ? viewInit(seconds) : lumar::Routine();
-    }
-};
-
-struct FakeUnlockAnnouncements : IUnlockAnnouncements
-{
-    std::function<void()> disableFishPopup;
-    std::function<void()> enableFishPopup;
-    void DisableFishPopup() override
-    {
-        if (disableFishPopup)
-            disableFishPopup();
-    }
-    void EnableFishPopup() override
-    {
-        if (enableFishPopup)
-            enableFishPopup();
     }
 };
 
@@ -366,7 +343,7 @@ struct FishFakes
     FakeFishNotices notices;
     FakeFishSounds sounds;
     FakeCreationCamera camera;
-    FakeUnlockAnnouncements announcements;
+    ProgressionTest::FakeFishUnlockPopups announcements;
     FakeFishCreationScenes creationScenes;
     FakeFishVisibility visibility;
     // Forgets what the tests set, for a teardown after which the scene still runs its last calls.
@@ -395,7 +372,7 @@ struct FishFakes
 
     ScopedServices<IUiSprites, ISparkFlights, IGameFishView, IFishHud, IServerPing, IRewardedVideos,
                    IArtifactBonuses, IFishScreens, ITutorialState, ICashPayments, IBoosterBonuses, IPhotoMode,
-                   IFishMap, IFishNotices, IFishSounds, ICreationCamera, IUnlockAnnouncements,
+                   IFishMap, IFishNotices, IFishSounds, ICreationCamera, IFishUnlockPopups,
                    IFishCreationScenes, IFishVisibility>
         installed{sprites,       sparkFlights,   fishView,  hud,   server, videos,  artifacts, screens,
                   tutorial,      payments,       boosters,  photo, map,    notices, sounds,    camera,

@@ -15,8 +15,12 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "game/base/Service.h"
 #include "game/frame/ClientVersion.h"
 #include "game/frame/PlatformUtil.h"
+#include "game/net/ICheatUser.h"
+#include "game/net/IPaymentAttribution.h"
+#include "game/net/IPearlViews.h"
 #include "game/net/ServerPlaydataUtil.h"
 #include "game/net/UserContainer.h"
 #include "game/userdata/CUser.h"
@@ -48,9 +52,35 @@ std::string HeaderOf(const lumar::testing::FaultServer::Received& got, const std
 
 // A fresh in-memory store, a player object with 10 pearls, an empty hook set, and the client on a
 // plain fault server. Every event of an acknowledgement's work and of the callbacks goes to `events`.
+// What the acknowledgements set off above the server client; an unset member does nothing.
+struct FakeApiFollowUps final : IPearlViews, IPaymentAttribution, ICheatUser
+{
+    std::function<void()> onPearlChanged;
+    std::function<void(const CashPaymentAck&)> sendCashPayment;
+    std::function<void()> makeCheatUser;
+    std::function<void()> showNextFishNotice;
+
+    static void Call(const std::function<void()>& f)
+    {
+        if (f)
+            f();
+    }
+    void OnPearlChanged() override { Call(onPearlChanged); }
+    void SendCashPayment(const CashPaymentAck& ack) override
+    {
+        if (sendCashPayment)
+            sendCashPayment(ack);
+    }
+    void MakeCheatUser() override { Call(makeCheatUser); }
+    void ShowNextFishNotice() override { Call(showNextFishNotice); }
+};
+
 class CApiSenderTests : public ApiClientFixture
 {
 public:
+    FakeApiFollowUps followUps;
+    ScopedServices<IPearlViews, IPaymentAttribution, ICheatUser> services{followUps, followUps, followUps};
+
     void SetUp() override
     {
         Connect(server.Url());
@@ -64,12 +94,10 @@ public:
         account.UpdateCash(10);
         user = &lumar::GameObject::Create("User")->AddComponent<CUser>();
         user->Initialize(account);
-        CApiSender::Hooks() = {};
     }
 
     void TearDown() override
     {
-        CApiSender::Hooks() = {};
         ServerTime::Reset();
         GlobalDataContainer::hasServerPlayData = false;
     }
@@ -432,9 +460,8 @@ TEST_F(CApiSenderTests, TheMailListDropsVitalityMailsWithAnUnreadableAmountBefor
 
 TEST_F(CApiSenderTests, ACashPaymentSetsTheServersBalanceThenRefreshesTheShopReportsItAndCallsBack)
 {
-    CApiSender::Hooks().onPearlChanged = [&]
-    { events.push_back("pearls " + std::to_string(user->account().cash())); };
-    CApiSender::Hooks().sendCashPayment = [&](const CashPaymentAck& ack)
+    followUps.onPearlChanged = [&] { events.push_back("pearls " + std::to_string(user->account().cash())); };
+    followUps.sendCashPayment = [&](const CashPaymentAck& ack)
     { events.push_back("attribution " + std::to_string(ack.incomeCash)); };
     lumar::testing::LogCapture log;
     Exchange(
@@ -554,7 +581,7 @@ TEST_F(CApiSenderTests, AnIdentityProofThatCouldBreakTheHeaderIsNotSent)
 
 TEST_F(CApiSenderTests, AnAcknowledgementThatDoesNotReadAsItsTypeFailsWithoutApplyingAnything)
 {
-    CApiSender::Hooks().onPearlChanged = [&] { events.push_back("pearls"); };
+    followUps.onPearlChanged = [&] { events.push_back("pearls"); };
     Exchange(
         [&]
         {
@@ -568,11 +595,10 @@ TEST_F(CApiSenderTests, AnAcknowledgementThatDoesNotReadAsItsTypeFailsWithoutApp
 
 TEST_F(CApiSenderTests, MasterPermissionSetsRoleAndBalanceThenRunsItsHooksInOrder)
 {
-    CApiSender::Hooks().onPearlChanged = [&]
-    { events.push_back("pearls " + std::to_string(user->account().cash())); };
-    CApiSender::Hooks().makeCheatUser = [&]
+    followUps.onPearlChanged = [&] { events.push_back("pearls " + std::to_string(user->account().cash())); };
+    followUps.makeCheatUser = [&]
     { events.push_back(std::string("cheat ") + (user->account().IsTester() ? "tester" : "player")); };
-    CApiSender::Hooks().showNextFishNotice = [&] { events.push_back("notice"); };
+    followUps.showNextFishNotice = [&] { events.push_back("notice"); };
     Exchange(
         [&]
         {

@@ -34,25 +34,20 @@ protected:
     {
         ProgressionFixture::SetUp();
         BuildCoralRoot();
-        CCoralDyeManager::Hooks().findCoralRoot = [this] { return &coralRoot->transform(); };
-        CCoralDyeManager::Hooks().saveTouchEnable = [this] { camera.push_back("save"); };
-        CCoralDyeManager::Hooks().setCameraFocus =
+        progressionServices.coralSetViews.findCoralRoot = [this] { return &coralRoot->transform(); };
+        progressionServices.coralCameraFlight.saveTouchEnable = [this] { camera.push_back("save"); };
+        progressionServices.coralCameraFlight.setCameraFocus =
             [this](lumar::Transform& target, const CoralCameraFocus& focus)
         {
             camera.push_back("focus");
             focusTarget = &target;
             lastFocus = focus;
         };
-        CCoralDyeManager::Hooks().focusStoneView = [this] { camera.push_back("stone"); };
-        CCoralDyeManager::Hooks().loadTouchEnable = [this] { camera.push_back("load"); };
-        CCoralDyeManager::Hooks().playEffectSound = [this](std::string_view s) { sounds.emplace_back(s); };
-        CCoralDyeManager::Hooks().onCoralCreateResult = [this] { ++createResults; };
-    }
-    void TearDown() override
-    {
-        CCoralDyeManager::Hooks() = {};
-        CCoralManager::Hooks() = {};
-        ProgressionFixture::TearDown();
+        progressionServices.coralCameraFlight.focusStoneView = [this] { camera.push_back("stone"); };
+        progressionServices.coralCameraFlight.loadTouchEnable = [this] { camera.push_back("load"); };
+        progressionServices.effectSounds.playEffectSound = [this](std::string_view s)
+        { sounds.emplace_back(s); };
+        progressionServices.coralSetViews.onCoralCreateResult = [this] { ++createResults; };
     }
 
     // "coral_main" with one object per coral row (coral_01 ..), each with pieces that hold a pivot and

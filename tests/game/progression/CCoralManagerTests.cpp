@@ -42,26 +42,22 @@ protected:
         ProgressionFixture::SetUp();
         UseTables({{"Table/main/main_formula", ProgressionTest::FormulaWith({{"coral_maxLevel", kMax}})},
                    {"Table/main/main_coral_unlock_condition", kConditions}});
-        CCoralManager::Hooks().refreshCell = [this](const std::any& cell)
+        progressionServices.coralViews.refreshCell = [this](const std::any& cell)
         { refreshedCells.push_back(std::any_cast<int>(cell)); };
-        CCoralManager::Hooks().showCellBonus = [this](const std::any&, const BonusCellParam& p)
+        progressionServices.coralViews.showCellBonus = [this](const std::any&, const BonusCellParam& p)
         { cellBonuses.push_back(p.bonus); };
-        CCoralManager::Hooks().onCoralBonusUpResult = [this](const BigInteger& bonus, const std::string& icon)
+        progressionServices.coralViews.onCoralBonusUpResult =
+            [this](const BigInteger& bonus, const std::string& icon)
         {
             toasts.push_back(bonus);
             toastIcon = icon;
         };
-        CCoralManager::Hooks().playEffectSound = [this](std::string_view sound)
+        progressionServices.effectSounds.playEffectSound = [this](std::string_view sound)
         { sounds.emplace_back(sound); };
-        CCoralManager::Hooks().onCoralLifeCoralResult = [this](const BigInteger& income)
+        progressionServices.coralViews.onCoralLifeCoralResult = [this](const BigInteger& income)
         { payments.push_back(income); };
-        CCoralManager::Hooks().onRefreshCoralLifeTimeProgress = [this](int, float progress)
+        progressionServices.coralViews.onRefreshCoralLifeTimeProgress = [this](int, float progress)
         { progress_ = progress; };
-    }
-    void TearDown() override
-    {
-        CCoralManager::Hooks() = {};
-        ProgressionFixture::TearDown();
     }
 
     CCoralManager& Manager()

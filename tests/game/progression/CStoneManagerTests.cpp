@@ -28,20 +28,22 @@ protected:
     void SetUp() override
     {
         ProgressionFixture::SetUp();
-        auto& h = CStoneManager::Hooks();
-        h.sendStoneLevelUp = [this](int level) { levelsReported.push_back(level); };
-        h.beginEvolutionScene = [this] { events.push_back("begin"); };
-        h.endEvolutionScene = [this] { events.push_back("end"); };
-        h.enableExpansionStep = [this](int step) { events.push_back("expansion " + std::to_string(step)); };
+        auto& h = progressionServices.stoneViews;
+        progressionServices.attributionMilestones.sendStoneLevelUp = [this](int level)
+        { levelsReported.push_back(level); };
+        progressionServices.stoneCamera.beginEvolutionScene = [this] { events.push_back("begin"); };
+        progressionServices.stoneCamera.endEvolutionScene = [this] { events.push_back("end"); };
+        progressionServices.fishWorld.enableExpansionStep = [this](int step)
+        { events.push_back("expansion " + std::to_string(step)); };
         h.onStoneEvolutionResult = [this](bool) { events.push_back("evolved"); };
-        h.enableFishPopup = [this] { events.push_back("fish popups on"); };
-        h.playAnimationTap = [this] { events.push_back("tap animation"); };
-        h.playEffectSound = [this](std::string_view sound) { events.push_back(std::string(sound)); };
+        progressionServices.fishUnlockPopups.enableFishPopup = [this] { events.push_back("fish popups on"); };
+        progressionServices.stoneObjects.playAnimationTap = [this] { events.push_back("tap animation"); };
+        progressionServices.effectSounds.playEffectSound = [this](std::string_view sound)
+        { events.push_back(std::string(sound)); };
         h.showCellBonus = [this](const std::any&, const BonusCellParam& p) { bonuses.push_back(p.bonus); };
     }
     void TearDown() override
     {
-        CStoneManager::Hooks() = {};
         IncomeEffect::ClearAll();
         ProgressionFixture::TearDown();
     }
@@ -116,7 +118,7 @@ TEST_F(CStoneManagerTests, ATapEarnsTheStoneValueAndCountsOnceUnlessTapsAreIgnor
     EXPECT_EQ(Vitality(), before + CStoneManager::GetStoneValue() * 3.0f);
     user->HandleMessage(GAME_MESSAGE::RESTORE_TAP_INPUT);
     // During the tutorial's tap scenes a tap gives the tutorial value and plays no animation.
-    CStoneManager::Hooks().isTutorialTapScene = [] { return true; };
+    progressionServices.tutorialState.isTutorialTapScene = [] { return true; };
     Vitality() = BigInteger();
     user->HandleMessage(GAME_MESSAGE::SCREEN_TAP);
     EXPECT_EQ(Vitality(), BigInteger(30));
@@ -303,11 +305,11 @@ TEST_F(CStoneManagerTests, VisibilityChangesAreSentOnceEachWayAndTheFaceTimerKee
 {
     std::vector<bool> answers;
     bool visible = true;
-    CStoneManager::Hooks().castTowardStone = [&](const lumar::Transform&) -> std::optional<bool>
+    progressionServices.stoneCamera.castTowardStone = [&](const lumar::Transform&) -> std::optional<bool>
     { return visible; };
     std::vector<float> faces;
     std::vector<int> faceNumbers;
-    CStoneManager::Hooks().playAnimationRandomFace = [&](int n)
+    progressionServices.stoneObjects.playAnimationRandomFace = [&](int n)
     {
         faces.push_back(lumar::Time::time());
         faceNumbers.push_back(n);
@@ -353,9 +355,9 @@ TEST_F(CStoneManagerTests, VisibilityChangesAreSentOnceEachWayAndTheFaceTimerKee
 
 TEST_F(CStoneManagerTests, TheSpeechBubbleIsMadeAfterThePlayerAndFollowsTheScreens)
 {
-    CStoneManager::Hooks().createStoneTalk = [this] { events.push_back("talk made"); };
-    CStoneManager::Hooks().showStoneTalk = [this] { events.push_back("talk shown"); };
-    CStoneManager::Hooks().hideStoneTalk = [this] { events.push_back("talk hidden"); };
+    progressionServices.stoneObjects.createStoneTalk = [this] { events.push_back("talk made"); };
+    progressionServices.stoneObjects.showStoneTalk = [this] { events.push_back("talk shown"); };
+    progressionServices.stoneObjects.hideStoneTalk = [this] { events.push_back("talk hidden"); };
     Manager();
     user->HandleMessage(GAME_MESSAGE::POST_CREATE_USER);
     user->HandleMessage(GAME_MESSAGE::DISABLE_UI);

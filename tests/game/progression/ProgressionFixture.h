@@ -14,6 +14,7 @@
 #include "game/base/BigInteger.h"
 #include "game/frame/GAME_MESSAGE.h"
 #include "game/userdata/CUser.h"
+#include "tests/game/progression/ProgressionFakes.h"
 #include "tests/game/userdata/UserDataFixture.h"
 
 namespace ExpansionMap::ProgressionTest
@@ -39,6 +40,8 @@ inline std::string FormulaWith(const std::map<std::string, double>& values)
 class ProgressionFixture : public UserDataTest::RecordTest
 {
 protected:
+    QuietProgressionServices progressionServices;
+
     struct Sent
     {
         GAME_MESSAGE message;

@@ -1,12 +1,15 @@
 // The unlock-action senders and the recorder: what each report stores in the map's unlock progress.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
+#include "game/base/Service.h"
 #include "game/progression/CActionManager.h"
 #include "game/progression/CRunAppUnlockActionManager.h"
 #include "game/progression/CStoneManager.h"
+#include "game/progression/IUnlockFishSearch.h"
 #include "game/progression/UnlockActionSender.h"
 #include "game/tables/RefBooster.h"
 #include "game/tables/RefFish.h"
@@ -19,12 +22,26 @@ namespace
 
 using T = FISH_UNLOCK_CONDITION_TYPE;
 
+// Answers the idle-time report's search; unset: no fish is found.
+struct FakeUnlockFishSearch final : IUnlockFishSearch
+{
+    std::function<std::vector<int>(const UnlockAction& action, const FishUnlockManagement& management)>
+        findUnlockFishes;
+    std::vector<int> FindUnlockFishes(const UnlockAction& action,
+                                      const FishUnlockManagement& management) override
+    {
+        return findUnlockFishes ? findUnlockFishes(action, management) : std::vector<int>();
+    }
+};
+
 class UnlockActionTests : public ProgressionTest::ProgressionFixture
 {
 protected:
+    FakeUnlockFishSearch search;
+    ScopedServices<IUnlockFishSearch> services{search};
+
     void TearDown() override
     {
-        UnlockActionSender::Hooks() = {};
         CRunAppUnlockActionManager::LaunchedByLocalNotification() = nullptr;
         ProgressionFixture::TearDown();
     }
@@ -160,8 +177,7 @@ TEST_F(UnlockActionTests, TheIdleTimeIsReportedUnlessEveryFishItCouldUnlockIsAlr
     for (const Case& c : cases)
     {
         Stored().clear();
-        UnlockActionSender::Hooks().findUnlockFishes =
-            [&](const UnlockAction& action, const FishUnlockManagement&)
+        search.findUnlockFishes = [&](const UnlockAction& action, const FishUnlockManagement&)
         {
             EXPECT_EQ(action.condition_type, T::PLAY_IDLE_TIME);
             EXPECT_EQ(action.progress, 12);

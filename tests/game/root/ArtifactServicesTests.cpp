@@ -15,6 +15,8 @@
 #include "game/userdata/ArtifactManagement.h"
 #include "game/userdata/CUser.h"
 #include "tests/game/fish/FishFakes.h"
+#include "tests/game/progression/ProgressionFakes.h"
+#include "tests/game/scene/SceneFakes.h"
 #include "tests/game/userdata/UserDataFixture.h"
 
 namespace ExpansionMap::UserDataTest
@@ -33,6 +35,8 @@ protected:
     }
 
     FishTest::FishFakes fishFakes;
+    QuietSceneServices sceneServices;
+    ProgressionTest::QuietProgressionServices progressionServices;
     lumar::TestDriver driver;
 };
 

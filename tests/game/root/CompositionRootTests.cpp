@@ -19,6 +19,8 @@
 #include "tests/game/fish/FishFakes.h"
 #include "tests/game/progression/BoostFakes.h"
 #include "tests/game/userdata/UserDataFixture.h"
+#include "tests/game/progression/ProgressionFakes.h"
+#include "tests/game/scene/SceneFakes.h"
 
 namespace ExpansionMap::UserDataTest
 {
@@ -28,6 +30,9 @@ namespace
 class CompositionRootTests : public RecordTest
 {
 protected:
+    QuietSceneServices sceneServices;
+    ProgressionTest::QuietProgressionServices progressionServices;
+
     CUser& MakeUser()
     {
         CUser& user = lumar::GameObject::Create("user")->AddComponent<CUser>();

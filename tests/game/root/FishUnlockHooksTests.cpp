@@ -1,47 +1,26 @@
 // The game root lets the creation scene, the camera's flights and the stone's evolution hold back
-// unlock announcements.
+// unlock announcements: all three go through the one installed IFishUnlockPopups.
 #include <gtest/gtest.h>
-
-#include <functional>
 
 #include "game/base/Service.h"
 #include "game/fish/CFishUnlockManager.h"
-#include "game/fish/IUnlockAnnouncements.h"
-#include "game/progression/CStoneManager.h"
-#include "game/root/FishUnlockHooks.h"
+#include "game/progression/IFishUnlockPopups.h"
 #include "game/root/GameServices.h"
-#include "game/scene/CCameraManager.h"
 
 namespace ExpansionMap
 {
 namespace
 {
 
-TEST(FishUnlockHooks, EverySceneThatHoldsAnnouncementsBackHoldsAndReleasesThem)
+TEST(FishUnlockHooks, TheInstalledHoldHoldsAndReleasesAnnouncements)
 {
     InstallGameServices();
-    FillFishUnlockHooks();
-    struct Case
-    {
-        const char* name;
-        std::function<void()> disable;
-        std::function<void()> enable;
-    };
-    const Case cases[] = {
-        {"creation scene", [] { Service<IUnlockAnnouncements>::Get().DisableFishPopup(); },
-         [] { Service<IUnlockAnnouncements>::Get().EnableFishPopup(); }},
-        {"camera flight", CCameraManager::Hooks().disableFishPopup, CCameraManager::Hooks().enableFishPopup},
-        {"stone evolution", CStoneManager::Hooks().disableFishPopup, CStoneManager::Hooks().enableFishPopup},
-    };
-    for (const Case& c : cases)
-    {
-        ASSERT_TRUE(c.disable && c.enable) << c.name;
-        CFishUnlockManager::EnableFishPopup();
-        c.disable();
-        EXPECT_FALSE(CFishUnlockManager::IsAllowFishPopup()) << c.name;
-        c.enable();
-        EXPECT_TRUE(CFishUnlockManager::IsAllowFishPopup()) << c.name;
-    }
+    IFishUnlockPopups& popups = Service<IFishUnlockPopups>::Get();
+    CFishUnlockManager::EnableFishPopup();
+    popups.DisableFishPopup();
+    EXPECT_FALSE(CFishUnlockManager::IsAllowFishPopup());
+    popups.EnableFishPopup();
+    EXPECT_TRUE(CFishUnlockManager::IsAllowFishPopup());
 }
 
 } // namespace

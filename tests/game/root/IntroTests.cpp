@@ -28,7 +28,6 @@
 #include "game/root/CPrePlaySequenceManager.h"
 #include "game/root/standin/Progression.h"
 #include "game/root/standin/Screens.h"
-#include "game/root/standin/Views.h"
 #include "game/scene/AudioManager.h"
 #include "game/scene/CEnvManager.h"
 #include "game/scene/CMapManager.h"
@@ -39,6 +38,8 @@
 #include "tests/game/progression/SkillFakes.h"
 #include "tests/game/ui/UiFakes.h"
 #include "tests/game/userdata/UserDataFixture.h"
+#include "tests/game/progression/ProgressionFakes.h"
+#include "tests/game/scene/SceneFakes.h"
 
 namespace ExpansionMap::UserDataTest
 {
@@ -69,6 +70,9 @@ protected:
     ProgressionTest::BoostServiceFakes boostFakes;
     testing::UiFakes uiFakes;
     ProgressionTest::SkillFakes skillFakes;
+    QuietSceneServices sceneServices;
+    ProgressionTest::QuietProgressionServices progressionServices;
+    std::vector<bool> stoneLooks; // the stone view's look requests (animated or not)
 
     void SetUp() override
     {
@@ -78,6 +82,8 @@ protected:
         // The boot scene makes it.
         AudioManager::Create();
         ClientVersion::ClearLatestVersion();
+        progressionServices.stoneViews.onStoneEvolutionResult = [this](bool play)
+        { stoneLooks.push_back(play); };
     }
 
     void TearDown() override
@@ -218,8 +224,7 @@ TEST_P(IntroHandOver, SendsTheEntryMessagesAndHandsOverOnTime)
     // Play has begun: the forced tutorial is saved as cleared and nothing is playing.
     EXPECT_EQ(SavedForcedScene(), kForcedEndScene + 1);
     EXPECT_FALSE(Tutorial::isPlaying());
-    EXPECT_EQ(standin::CStoneView::Instance().evolutionResultCount, 1);
-    EXPECT_FALSE(standin::CStoneView::Instance().lastPlayAnimation);
+    EXPECT_EQ(stoneLooks, std::vector<bool>{false});
 
     driver.AdvanceTime(10.0f);
     EXPECT_EQ(Count(M::POST_CREATE_USER), 1);

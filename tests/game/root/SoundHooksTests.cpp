@@ -10,9 +10,6 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/TestDriver.h"
-#include "game/progression/CCoralDyeManager.h"
-#include "game/progression/CCoralManager.h"
-#include "game/progression/CStoneManager.h"
 #include "game/root/SoundHooks.h"
 #include "game/scene/AudioManager.h"
 #include "tests/support/LogCapture.h"
@@ -35,29 +32,13 @@ constexpr Clip kEffectClips[] = {
 class SoundHooksTest : public ::testing::Test
 {
 protected:
-    void SetUp() override
-    {
-        saved = {CStoneManager::Hooks(), CCoralManager::Hooks(), CCoralDyeManager::Hooks()};
-        FillSoundHooks();
-    }
-    void TearDown() override
-    {
-        CStoneManager::Hooks() = saved.stone;
-        CCoralManager::Hooks() = saved.coral;
-        CCoralDyeManager::Hooks() = saved.dye;
-    }
     int Played(const AudioManager& audio) const
     {
         return lumar::audio::AudioMixer::Instance().OneShotCount(audio.effectSpeaker->source());
     }
 
-    struct Saved
-    {
-        CStoneManagerHooks stone;
-        CCoralManagerHooks coral;
-        CCoralDyeManagerHooks dye;
-    } saved;
     UiSoundsService uiSounds;
+    EffectSoundsService effectSounds;
     lumar::TestDriver driver;
 };
 
@@ -71,13 +52,12 @@ struct HookCase
 TEST_F(SoundHooksTest, EachHookPlaysItsOwnClip)
 {
     const HookCase cases[] = {
-        {"stone level-up", [] { CStoneManager::Hooks().playEffectSound("levelup"); }, &AudioManager::levelup},
-        {"stone bonus", [] { CStoneManager::Hooks().playEffectSound("bonusup"); }, &AudioManager::bonusup},
-        {"stone tap", [] { CStoneManager::Hooks().playRandomBubbleSound(); }, nullptr},
-        {"coral bought", [] { CCoralManager::Hooks().playEffectSound("appear"); }, &AudioManager::appear},
-        {"coral level-up", [] { CCoralManager::Hooks().playEffectSound("levelup"); }, &AudioManager::levelup},
-        {"coral dye bonus", [] { CCoralDyeManager::Hooks().playEffectSound("bonusup"); },
-         &AudioManager::bonusup},
+        {"stone level-up", [this] { effectSounds.PlayEffectSound("levelup"); }, &AudioManager::levelup},
+        {"stone bonus", [this] { effectSounds.PlayEffectSound("bonusup"); }, &AudioManager::bonusup},
+        {"stone tap", [this] { effectSounds.PlayRandomBubbleSound(); }, nullptr},
+        {"coral bought", [this] { effectSounds.PlayEffectSound("appear"); }, &AudioManager::appear},
+        {"coral level-up", [this] { effectSounds.PlayEffectSound("levelup"); }, &AudioManager::levelup},
+        {"coral dye bonus", [this] { effectSounds.PlayEffectSound("bonusup"); }, &AudioManager::bonusup},
         {"button", [this] { uiSounds.PlayButtonClick(); }, &AudioManager::buttonClick},
         {"server popup", [this] { uiSounds.PlayAppearSound(); }, &AudioManager::appear},
     };
@@ -121,7 +101,7 @@ TEST_F(SoundHooksTest, AnUnknownNameWarnsAndPlaysNothing)
     AudioManager* audio = AudioManager::Create();
     ASSERT_NE(audio, nullptr);
     lumar::testing::LogCapture log;
-    CCoralManager::Hooks().playEffectSound("fanfare");
+    effectSounds.PlayEffectSound("fanfare");
     EXPECT_EQ(Played(*audio), 0);
     EXPECT_EQ(log.Count(lumar::LogLevel::Warning, "no effect sound fanfare"), 1);
 }
@@ -130,8 +110,8 @@ TEST_F(SoundHooksTest, WithoutAnAudioManagerTheHooksAreSilent)
 {
     ASSERT_EQ(AudioManager::AM(), nullptr);
     lumar::testing::LogCapture log;
-    CStoneManager::Hooks().playEffectSound("levelup");
-    CStoneManager::Hooks().playRandomBubbleSound();
+    effectSounds.PlayEffectSound("levelup");
+    effectSounds.PlayRandomBubbleSound();
     uiSounds.PlayButtonClick();
     EXPECT_EQ(log.Count(lumar::LogLevel::Error), 0);
 }

@@ -23,6 +23,7 @@
 #include "game/userdata/CUser.h"
 #include "tests/game/userdata/UserDataFixture.h"
 #include "tests/support/LogCapture.h"
+#include "tests/game/scene/SceneFakes.h"
 
 namespace ExpansionMap
 {
@@ -49,16 +50,16 @@ Touch Finger(TouchPhase phase, glm::vec2 position)
 class CCameraManagerTest : public UserDataTest::RecordTest
 {
 protected:
+    QuietSceneServices scene;
+
     void SetUp() override
     {
         RecordTest::SetUp();
         Input::Reset();
         inputHook = Input::AttachToEngine(driver.engine());
-        UltimateOrbitCamera::Hooks() = {};
-        CCameraManager::Hooks() = {};
-        CCameraManager::Hooks().isMenuOpen = [this] { return menuOpen; };
-        CCameraManager::Hooks().isForcedTutorialPlaying = [this] { return tutorial; };
-        CCameraManager::Hooks().stoneCameraTarget = [this] { return &stoneTarget->transform(); };
+        scene.cameraScreens.isMenuOpen = [this] { return menuOpen; };
+        scene.tutorialState.isForcedTutorialPlaying = [this] { return tutorial; };
+        scene.cameraTargets.stoneCameraTarget = [this] { return &stoneTarget->transform(); };
         user = &lumar::GameObject::Create("User")->AddComponent<CUser>();
         user->Initialize(CUser::Account{});
         user->CreateUser(MAP_CODE::main);
@@ -79,8 +80,6 @@ protected:
     }
     void TearDown() override
     {
-        UltimateOrbitCamera::Hooks() = {};
-        CCameraManager::Hooks() = {};
         driver.engine().RemoveFrameHook(inputHook);
         Input::Reset();
         RecordTest::TearDown();

@@ -11,12 +11,14 @@
 #include "engine/core/Transform.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/render/Layers.h"
+#include "game/base/Service.h"
 #include "game/frame/GAME_MESSAGE.h"
 #include "game/frame/GameMessageArgs.h"
 #include "game/scene/CEffectManager.h"
 #include "game/scene/effects/EffectComponents.h"
 #include "game/tables/WorldEnums.h"
 #include "game/userdata/CUser.h"
+#include "tests/game/scene/SceneFakes.h"
 #include "tests/game/userdata/UserDataFixture.h"
 #include "tests/support/LogCapture.h"
 
@@ -41,12 +43,15 @@ const char* const kEffectRows = R"([
 class CEffectManagerTest : public ::testing::Test
 {
 protected:
+    FakeEffectParents parents;
+    ScopedServices<IEffectParents> services{parents};
+
     void SetUp() override
     {
         lumar::particles::RegisterParticleComponents();
         RegisterEffectComponents();
         tables = UserDataTest::LoadTables({{"Table/main/main_effect", kEffectRows}});
-        CEffectManager::Hooks() = {};
+        parents = {};
         user = &GameObject::Create("User")->AddComponent<CUser>();
         user->Initialize(CUser::Account{});
         manager = &user->gameObject().AddComponent<CEffectManager>();
@@ -55,7 +60,6 @@ protected:
     void TearDown() override
     {
         lumar::Time::SetTimeScale(1.0f);
-        CEffectManager::Hooks() = {};
         GameObject::Destroy(&user->gameObject());
         driver.Step(1);
     }
@@ -295,8 +299,8 @@ TEST_F(CEffectManagerTest, UiEffectsGoRightAfterThePopupRootOfTheScreens)
     GameObject* screens = GameObject::Create("UI_Canvas");
     for (const char* name : {"Main", "Popup", "Top"})
         GameObject::Create(name, &screens->transform());
-    CEffectManager::Hooks().uiRoot = [screens] { return &screens->transform(); };
-    CEffectManager::Hooks().popupRootSiblingIndex = [screens]
+    parents.uiRoot = [screens] { return &screens->transform(); };
+    parents.popupRootSiblingIndex = [screens]
     { return screens->transform().Find("Popup")->GetSiblingIndex(); };
     auto& other = GameObject::Create("User2")->AddComponent<CUser>();
     other.Initialize(CUser::Account{});

@@ -13,9 +13,11 @@
 #include "engine/platform/Input.h"
 #include "engine/render/Camera.h"
 #include "game/frame/GAME_MESSAGE.h"
+#include "game/base/Service.h"
 #include "game/scene/CTouchManager.h"
 #include "game/tables/WorldEnums.h"
 #include "game/userdata/CUser.h"
+#include "tests/game/scene/SceneFakes.h"
 
 namespace ExpansionMap
 {
@@ -38,11 +40,14 @@ Touch At(int finger, TouchPhase phase, glm::vec2 position)
 class CTouchManagerTest : public ::testing::Test
 {
 protected:
+    FakeTouchScreens screens;
+    ScopedServices<ITouchScreens> services{screens};
+
     void SetUp() override
     {
         Input::Reset();
         inputHook = Input::AttachToEngine(driver.engine());
-        CTouchManager::Hooks() = {};
+        screens = {};
         user = &lumar::GameObject::Create("User")->AddComponent<CUser>();
         user->Initialize(CUser::Account{});
         for (GAME_MESSAGE message :
@@ -58,7 +63,6 @@ protected:
     }
     void TearDown() override
     {
-        CTouchManager::Hooks() = {};
         driver.engine().RemoveFrameHook(inputHook);
         Input::Reset();
     }
@@ -154,7 +158,7 @@ TEST_F(CTouchManagerTest, LiftedFingersTapOncePerFrameAndShowAnEffectEach)
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.name);
-        CTouchManager::Hooks().isTapBlocked = [&c](int finger)
+        screens.isTapBlocked = [&c](int finger)
         {
             for (int b : c.blocked)
                 if (b == kAll || b == finger)
@@ -256,7 +260,7 @@ TEST_F(CTouchManagerTest, ADragThatTurnsTheCameraDoesNotTap)
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.name);
-        CTouchManager::Hooks().isCameraDragOn = [&c] { return c.cameraDrags; };
+        screens.isCameraDragOn = [&c] { return c.cameraDrags; };
         sent.clear();
         Frame({At(3, TouchPhase::Began, c.way.front())});
         for (std::size_t i = 1; i + 1 < c.way.size(); ++i)
@@ -267,7 +271,7 @@ TEST_F(CTouchManagerTest, ADragThatTurnsTheCameraDoesNotTap)
         driver.Step(1, 0.5f);
     }
     // The next touch of the same finger starts afresh.
-    CTouchManager::Hooks().isCameraDragOn = [] { return true; };
+    screens.isCameraDragOn = [] { return true; };
     sent.clear();
     Frame({At(3, TouchPhase::Began, p)});
     Frame({At(3, TouchPhase::Ended, p)});
@@ -299,7 +303,7 @@ TEST_F(CTouchManagerTest, TheEffectAppearsEightUnitsAlongTheUiCamerasRayThroughT
     lumar::GameObject* cameraObject = lumar::GameObject::Create("Camera_UI");
     auto& camera = cameraObject->AddComponent<lumar::render::Camera>();
     cameraObject->transform().SetPosition(glm::vec3(3.0f, -2.0f, -20.0f));
-    CTouchManager::Hooks().uiCamera = [&camera]() -> const lumar::render::Camera* { return &camera; };
+    screens.uiCamera = [&camera]() -> const lumar::render::Camera* { return &camera; };
     sent.clear();
     Frame({At(0, TouchPhase::Ended, screen)});
     ASSERT_EQ(EffectPoints().size(), 1u);
@@ -314,7 +318,7 @@ TEST_F(CTouchManagerTest, TheEffectAppearsEightUnitsAlongTheUiCamerasRayThroughT
 TEST_F(CTouchManagerTest, AMouseClickTapsAsTouchZero)
 {
     std::vector<int> asked;
-    CTouchManager::Hooks().isTapBlocked = [&asked](int finger)
+    screens.isTapBlocked = [&asked](int finger)
     {
         asked.push_back(finger);
         return false;

@@ -18,6 +18,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/resources/Resources.h"
+#include "game/base/Service.h"
 #include "game/scene/effects/AutoMove.h"
 #include "game/scene/effects/Autorotate.h"
 #include "game/scene/effects/CAlphAnimation.h"
@@ -31,6 +32,7 @@
 #include "game/scene/effects/ScrollingUVs_Spinning_start_time.h"
 #include "game/scene/effects/TweenRestarters.h"
 #include "game/scene/effects/UiTween.h"
+#include "tests/game/scene/SceneFakes.h"
 #include "tests/support/LogCapture.h"
 
 namespace ExpansionMap
@@ -328,7 +330,9 @@ TEST(CParticleDirectionController, GivesEveryLiveParticleTheOrbitCamerasRoll)
     lumar::TestDriver driver(0.1f);
     GameObject* orbit = GameObject::Create("orbit");
     orbit->transform().SetLocalEulerAngles({10, 20, 35});
-    CParticleDirectionController::OrbitCamera() = [orbit] { return &orbit->transform(); };
+    FakeOrbitCameraTransform camera;
+    camera.orbitCamera = [orbit] { return &orbit->transform(); };
+    ScopedServices<IOrbitCameraTransform> services(camera);
     lumar::particles::ParticleSettings settings;
     settings.bursts = {{0.0f, 7}};
     settings.rateOverTime = 0.0f;
@@ -343,7 +347,6 @@ TEST(CParticleDirectionController, GivesEveryLiveParticleTheOrbitCamerasRoll)
     for (const auto& p : particles)
         EXPECT_NEAR(p.rotation, 35.0f, 1e-3f);
     EXPECT_GE(controller.liveParticles.capacity(), 16u);
-    CParticleDirectionController::OrbitCamera() = {};
     GameObject::Destroy(effect);
     GameObject::Destroy(orbit);
     driver.Step(1);

@@ -23,6 +23,7 @@
 #include "game/tables/WorldEnums.h"
 #include "game/userdata/CUser.h"
 #include "tests/game/userdata/UserDataFixture.h"
+#include "tests/game/scene/SceneFakes.h"
 
 namespace ExpansionMap
 {
@@ -48,6 +49,7 @@ long Light(const Image& img, float x0, float y0, float x1, float y1)
 
 TEST(EffectRenderGl, ShownEffectsLightTheViewWhereTheyAreUntilTheirTimeIsOver)
 {
+    QuietSceneServices sceneServices;
     lumar::platform::Screen::ResetResolution();
     lumar::platform::WindowOptions options;
     options.hidden = true;

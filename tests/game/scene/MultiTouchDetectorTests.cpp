@@ -15,7 +15,9 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/UiSystem.h"
+#include "game/base/Service.h"
 #include "game/scene/MultiTouchDetector_UGUIButton.h"
+#include "tests/game/scene/SceneFakes.h"
 
 namespace ExpansionMap
 {
@@ -28,6 +30,9 @@ using lumar::platform::Input;
 class MultiTouchDetectorTest : public ::testing::Test
 {
 protected:
+    ProgressionTest::FakeTutorialState tutorialState;
+    ScopedServices<ITutorialState> services{tutorialState};
+
     void SetUp() override
     {
         Input::Reset();
@@ -35,7 +40,7 @@ protected:
         lumar::ui::UiSystem::Options options;
         options.drawWithRenderer = false;
         lumar::ui::UiSystem::Install(driver.engine(), options);
-        MultiTouchDetector::Hooks() = {};
+        tutorialState = {};
         canvas = lumar::GameObject::Create("Canvas");
         canvas->AddComponent<lumar::ui::Canvas>();
         for (char name : std::string("ABC"))
@@ -61,7 +66,6 @@ protected:
     }
     void TearDown() override
     {
-        MultiTouchDetector::Hooks() = {};
         lumar::GameObject::Destroy(canvas);
         driver.Step(1);
         lumar::ui::UiSystem::Uninstall();
@@ -170,7 +174,7 @@ TEST_F(MultiTouchDetectorTest, ButtonsTouchedDuringAMultiFingerTouchStayOffUntil
         buttons.clear();
         clicks.clear();
         SetUp();
-        MultiTouchDetector::Hooks().isTutorialPlaying = [&c] { return c.tutorial; };
+        tutorialState.isTutorialPlaying = [&c] { return c.tutorial; };
         for (std::size_t i = 0; i < c.steps.size(); ++i)
         {
             Frame(c.steps[i].ops);

@@ -18,6 +18,7 @@
 #include "game/scene/UltimateOrbitCamera.h"
 #include "game/userdata/CUser.h"
 #include "tests/support/LogCapture.h"
+#include "tests/game/scene/SceneFakes.h"
 
 namespace ExpansionMap
 {
@@ -43,12 +44,12 @@ Touch Finger(int id, TouchPhase phase, glm::vec2 position, glm::vec2 delta = glm
 class UltimateOrbitCameraTest : public ::testing::Test
 {
 protected:
+    QuietSceneServices scene;
+
     void SetUp() override
     {
         Input::Reset();
         inputHook = Input::AttachToEngine(driver.engine());
-        UltimateOrbitCamera::Hooks() = {};
-        CCameraManager::Hooks() = {};
         user = &lumar::GameObject::Create("User")->AddComponent<CUser>();
         user->Initialize(CUser::Account{});
         user->RegisterMessageHandler(GAME_MESSAGE::CHANGE_TOUCH_ENABLE,
@@ -69,7 +70,6 @@ protected:
     }
     void TearDown() override
     {
-        UltimateOrbitCamera::Hooks() = {};
         driver.engine().RemoveFrameHook(inputHook);
         Input::Reset();
     }
@@ -199,7 +199,7 @@ TEST_F(UltimateOrbitCameraTest, ADragOrbitsOnlyOnceTheScreenWasHeldForATenthOfAS
 TEST_F(UltimateOrbitCameraTest, TheForcedTutorialStopsTheDragButNotTheCollision)
 {
     bool tutorial = true;
-    UltimateOrbitCamera::Hooks().isForcedTutorialPlaying = [&] { return tutorial; };
+    scene.tutorialState.isForcedTutorialPlaying = [&] { return tutorial; };
     camera->tmpPos = glm::vec3(0.0f);
     Obstacle("Ground", camera->transform().right(), 1.0f);
     Frame({Finger(1, TouchPhase::Began, {400, 400})}, 0.2f);
@@ -376,7 +376,7 @@ struct HeightCase
 TEST_F(UltimateOrbitCameraTest, TheHeightIsReportedAsARatioOfItsRange)
 {
     float reported = 99.0f;
-    UltimateOrbitCamera::Hooks().environmentHeight = [&](float r) { reported = r; };
+    scene.cameraSurroundings.environmentHeight = [&](float r) { reported = r; };
     for (const HeightCase& c : {HeightCase{15, 0.5f}, HeightCase{45, 1.0f}, HeightCase{0, 0.0f},
                                 HeightCase{-10, -0.5f}, HeightCase{-35, -1.0f}})
     {

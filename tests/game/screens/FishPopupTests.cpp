@@ -47,7 +47,7 @@ protected:
     void BeforeCreate() override
     {
         CUIManager::popupTweenSeconds = 0.0f;
-        RegisterHudHooks();
+        RegisterHudControllers();
         RegisterScreenControllers();
     }
     void SetUp() override

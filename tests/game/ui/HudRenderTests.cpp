@@ -26,7 +26,7 @@ class HudRender : public testing::UiRenderFixture
 protected:
     void SetUp() override
     {
-        OpenUi([] { RegisterHudHooks(); });
+        OpenUi([] { RegisterHudControllers(); });
         user = &lumar::GameObject::Create("User")->AddComponent<CUser>();
         user->Initialize(CUser::Account{});
         user->userData().vitality.currentVitality = BigInteger(std::int64_t{123456});

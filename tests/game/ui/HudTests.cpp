@@ -49,7 +49,7 @@ public:
     void BeforeCreate() override
     {
         CUIManager::popupTweenSeconds = 0.0f;
-        RegisterHudHooks();
+        RegisterHudControllers();
         mainScreensGuard.emplace(mainScreens);
     }
 
@@ -116,12 +116,12 @@ TEST_F(HudTest, ACoralPaymentRefreshesTheTotalAndAStoneLevelUpTheTapValue)
 {
     StartPlay(100);
     user->userData().vitality.currentVitality = BigInteger(std::int64_t{400});
-    CCoralManager::Hooks().onCoralLifeCoralResult(BigInteger(std::int64_t{300}));
+    RefreshHudAfterCoralPayment(BigInteger(std::int64_t{300}));
     EXPECT_EQ(TextOf(UI_STATE::MAIN_UI, kTotalText),
               NumberUtil::StringTrans(BigInteger(std::int64_t{400}), 3));
 
     user->userData().stone.growth.vitality = BigInteger(std::int64_t{9});
-    CStoneManager::Hooks().onStoneLevelupResult();
+    RefreshHudAfterStoneLevelup();
     EXPECT_EQ(
         TextOf(
             UI_STATE::MAIN_UI,
@@ -129,20 +129,15 @@ TEST_F(HudTest, ACoralPaymentRefreshesTheTotalAndAStoneLevelUpTheTapValue)
         NumberUtil::StringTrans(BigInteger(std::int64_t{9}), 3));
 }
 
-TEST_F(HudTest, TheHudRunsAfterWhatAManagerHookDidBefore)
+TEST_F(HudTest, ATapRefreshesTheTotalAndRegisteringTwiceKeepsOneHud)
 {
-    int earlier = 0;
-    CStoneManager::Hooks().onTapResult = [&](const BigInteger&) { ++earlier; };
-    RegisterHudHooks();
-    RegisterHudHooks();
+    RegisterHudControllers();
+    RegisterHudControllers();
     StartPlay(10);
     user->userData().vitality.currentVitality = BigInteger(std::int64_t{17});
-    CStoneManager::Hooks().onTapResult(BigInteger(std::int64_t{7}));
-    EXPECT_EQ(earlier, 1);
+    RefreshHudAfterStoneTap();
     EXPECT_EQ(TextOf(UI_STATE::MAIN_UI, kTotalText),
               NumberUtil::StringTrans(BigInteger(std::int64_t{17}), 3));
-    CStoneManager::Hooks().onTapResult = {};
-    RegisterHudHooks();
 }
 
 struct GainCase

@@ -21,7 +21,7 @@ class StoneVitalityRender : public testing::UiRenderFixture
 protected:
     void SetUp() override
     {
-        OpenUi([] { RegisterHudHooks(); });
+        OpenUi([] { RegisterHudControllers(); });
         eye = lumar::GameObject::Create("Main Camera");
         eye->SetTag("MainCamera");
         camera = &eye->AddComponent<lumar::render::Camera>();

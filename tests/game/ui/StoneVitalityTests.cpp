@@ -24,7 +24,7 @@ namespace
 class StoneVitalityTest : public testing::UiFrameworkTest
 {
 public:
-    void BeforeCreate() override { RegisterHudHooks(); }
+    void BeforeCreate() override { RegisterHudControllers(); }
 
     void TearDown() override
     {

@@ -25,6 +25,7 @@
 #include "game/ui/CUIManager.h"
 #include "game/userdata/CUser.h"
 #include "tests/game/ui/UiFakes.h"
+#include "tests/game/scene/SceneFakes.h"
 
 namespace ExpansionMap::testing
 {
@@ -34,6 +35,8 @@ namespace ExpansionMap::testing
 class UiFrameworkTest : public ::testing::Test
 {
 public:
+    QuietSceneServices sceneServices;
+
     void SetUp() override
     {
         lumar::platform::Input::Reset();

@@ -24,6 +24,7 @@
 #include "game/base/Service.h"
 #include "game/ui/CUIManager.h"
 #include "tests/game/ui/UiFakes.h"
+#include "tests/game/scene/SceneFakes.h"
 
 namespace ExpansionMap::testing
 {
@@ -31,6 +32,8 @@ namespace ExpansionMap::testing
 class UiRenderFixture : public ::testing::Test
 {
 protected:
+    QuietSceneServices sceneServices;
+
     // Opens the window and makes the registry; `beforeCreate` runs just before (controllers of
     // higher floors register there).
     void OpenUi(const std::function<void()>& beforeCreate = {})

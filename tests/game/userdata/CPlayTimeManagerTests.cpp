@@ -6,25 +6,31 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/TestDriver.h"
+#include "game/base/Service.h"
 #include "game/frame/GAME_MESSAGE.h"
 #include "game/userdata/CPlayTimeManager.h"
 #include "game/userdata/CUser.h"
+#include "game/userdata/IPlayTimeReports.h"
 
 namespace ExpansionMap
 {
 namespace
 {
 
+// Records what each idle minute reports.
+struct FakePlayTimeReports final : IPlayTimeReports
+{
+    std::vector<int>& reports;
+    int& refreshes;
+    FakePlayTimeReports(std::vector<int>& r, int& n) : reports(r), refreshes(n) {}
+    void SendPlayIdleTime(int minutes) override { reports.push_back(minutes); }
+    void RefreshFishCells() override { ++refreshes; }
+};
+
 class CPlayTimeManagerTests : public ::testing::Test
 {
 protected:
-    void SetUp() override
-    {
-        CPlayTimeManager::Hooks().sendPlayIdleTime = [this](int minutes) { reports.push_back(minutes); };
-        CPlayTimeManager::Hooks().refreshFishCells = [this] { ++refreshes; };
-        Make();
-    }
-    void TearDown() override { CPlayTimeManager::Hooks() = {}; }
+    void SetUp() override { Make(); }
 
     void Make()
     {
@@ -43,6 +49,8 @@ protected:
     CPlayTimeManager* watch = nullptr;
     std::vector<int> reports;
     int refreshes = 0;
+    FakePlayTimeReports fake{reports, refreshes};
+    ScopedServices<IPlayTimeReports> services{fake};
 };
 
 TEST_F(CPlayTimeManagerTests, NothingIsCountedBeforeThePlayerIsCreated)

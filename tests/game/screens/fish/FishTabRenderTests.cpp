@@ -36,7 +36,7 @@ protected:
     void SetUp() override
     {
         tables = UserDataTest::LoadTables();
-        OpenUi([] { RegisterHudHooks(); });
+        OpenUi([] { RegisterHudControllers(); });
         user = &lumar::GameObject::Create("User")->AddComponent<CUser>();
         user->Initialize(CUser::Account{});
         user->CreateUser(MAP_CODE::main);

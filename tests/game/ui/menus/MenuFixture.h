@@ -6,6 +6,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "engine/core/Weak.h"
 #include "engine/resources/Resources.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Localization.h"
@@ -15,10 +16,10 @@
 #include "game/progression/CActionManager.h"
 #include "game/progression/CCoralManager.h"
 #include "game/progression/CStoneManager.h"
-#include "game/ui/menus/MenuHooks.h"
 #include "game/ui/menus/CCoralView.h"
 #include "game/ui/menus/CStoneView.h"
 #include "game/ui/menus/MainMenuTabs.h"
+#include "game/ui/menus/ProgressCells.h"
 #include "tests/game/progression/ProgressionFixture.h"
 #include "tests/game/ui/UiFakes.h"
 
@@ -34,7 +35,7 @@ inline const char* kConditions = R"([
 ])";
 
 // The shipped tables (these conditions), the UI system without drawing, English texts, a 1080 x 1920
-// canvas and a player with the coral and stone managers, whose cell hooks reach the cells.
+// canvas and a player with the coral and stone managers, whose news reach the cells.
 class MenuFixture : public ProgressionTest::ProgressionFixture
 {
 protected:
@@ -59,18 +60,87 @@ protected:
         lumar::GameObject::Destroy(canvas);
         driver.Step(1);
         lumar::ui::UiSystem::Uninstall();
-        CCoralManager::Hooks() = {};
-        CStoneManager::Hooks() = {};
         ProgressionFixture::TearDown();
     }
 
-    // The coral and stone managers on the player, with the cells' hooks.
+    // The coral and stone managers on the player, whose news reach the sending cells.
     void AttachManagers()
     {
         Attach<CActionManager>();
         Attach<CCoralManager>();
         Attach<CStoneManager>();
-        ConnectProgressViews(nullptr, nullptr);
+        progressionServices.coralViews.refreshCell = &RefreshCoralCell;
+        progressionServices.coralViews.showCellBonus = &ShowCoralCellBonus;
+        progressionServices.stoneViews.showCellBonus = &ShowStoneCellBonus;
+    }
+
+    // The managers' news reach these views (held weakly; either may be null), as the game root
+    // forwards them.
+    void ConnectViews(CStoneView* stoneView, CCoralView* coralView)
+    {
+        auto& coral = progressionServices.coralViews;
+        coral.refreshCell = &RefreshCoralCell;
+        coral.showCellBonus = &ShowCoralCellBonus;
+        auto& stone = progressionServices.stoneViews;
+        stone.showCellBonus = &ShowStoneCellBonus;
+        if (coralView != nullptr)
+        {
+            lumar::Weak<CCoralView> view(coralView);
+            coral.onRefreshCoralLifeTimeProgress = [view](int idx, float progress)
+            {
+                if (CCoralView* v = view.get())
+                    v->OnRefreshCoralLifeTimeProgress(idx, progress);
+            };
+            coral.onCoralLifeCoralResult = [view](const BigInteger& income)
+            {
+                if (CCoralView* v = view.get())
+                    v->OnCoralLifeCoralResult(income);
+            };
+            coral.onCoralBonusUpResult = [view](const BigInteger& bonus, const std::string& icon)
+            {
+                if (CCoralView* v = view.get())
+                    v->OnCoralBonusUpResult(bonus, icon);
+            };
+            coral.onCoralLevelUp = [view]
+            {
+                if (CCoralView* v = view.get())
+                    v->OnCoralLevelUp();
+            };
+            coral.onRefresh = [view]
+            {
+                if (CCoralView* v = view.get())
+                    v->OnRefresh();
+            };
+        }
+        if (stoneView != nullptr)
+        {
+            lumar::Weak<CStoneView> view(stoneView);
+            stone.onTapResult = [view](const BigInteger& amount)
+            {
+                if (CStoneView* v = view.get())
+                    v->OnTapResult(amount, 1.0f, 1.0f);
+            };
+            stone.onArtifactTapResult = [view](const BigInteger& amount)
+            {
+                if (CStoneView* v = view.get())
+                    v->OnArtifactTapResult(amount);
+            };
+            stone.onStoneBonusUpResult = [view](const BigInteger& bonus)
+            {
+                if (CStoneView* v = view.get())
+                    v->OnStoneBonusUpResult(bonus);
+            };
+            stone.onStoneLevelupResult = [view]
+            {
+                if (CStoneView* v = view.get())
+                    v->OnStoneLevelupResult();
+            };
+            stone.onStoneEvolutionResult = [view](bool play)
+            {
+                if (CStoneView* v = view.get())
+                    v->OnStoneEvolutionResult(play);
+            };
+        }
     }
 
     lumar::GameObject* Instantiate(const char* path)

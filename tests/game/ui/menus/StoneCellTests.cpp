@@ -157,7 +157,7 @@ TEST_F(StoneCellTests, LevelUpThroughTheCellRedrawsItAndOpensTheSet)
 {
     AttachManagers();
     CStoneView& view = canvas->AddComponent<CStoneView>();
-    ConnectProgressViews(&view, nullptr);
+    ConnectViews(&view, nullptr);
     // The HUD's menu with its empty tab slots under the registry's root; the tabs attach to them.
     lumar::GameObject* uiRoot = lumar::GameObject::Create("UI_Canvas");
     UIRoot::Set(uiRoot);
@@ -276,14 +276,14 @@ TEST_F(StoneCellTests, ViewsRedrawTheHudAndToastBonuses)
     { toasts.emplace_back(text, icon); };
     CCoralView& coral = canvas->AddComponent<CCoralView>();
     CStoneView& stone = canvas->AddComponent<CStoneView>();
-    ConnectProgressViews(&stone, &coral);
+    ConnectViews(&stone, &coral);
 
-    CCoralManager::Hooks().onCoralLifeCoralResult(BigInteger(3));
-    CCoralManager::Hooks().onCoralLevelUp();
+    progressionServices.coralViews.OnCoralLifeCoralResult(BigInteger(3));
+    progressionServices.coralViews.OnCoralLevelUp();
     coral.OnCoralCreateResult();
-    CCoralManager::Hooks().onCoralBonusUpResult(BigInteger(77), "IC_Coral_01");
-    CStoneManager::Hooks().onStoneBonusUpResult(BigInteger(88));
-    CStoneManager::Hooks().onTapResult(BigInteger(5)); // the stone is not in view: only the total
+    progressionServices.coralViews.OnCoralBonusUpResult(BigInteger(77), "IC_Coral_01");
+    progressionServices.stoneViews.OnStoneBonusUpResult(BigInteger(88));
+    progressionServices.stoneViews.OnTapResult(BigInteger(5)); // the stone is not in view: only the total
 
     EXPECT_EQ(total, 2);
     EXPECT_EQ(perSecond, 2);
@@ -297,11 +297,11 @@ TEST_F(StoneCellTests, ViewsRedrawTheHudAndToastBonuses)
     EXPECT_EQ(toasts[1],
               std::make_pair(loc.GetFormat("textlog_vitalbonus", {"88"}), std::string("icon_stone")));
 
-    // A destroyed view leaves the hooks harmless.
+    // A destroyed view leaves the news harmless.
     lumar::GameObject::Destroy(canvas);
     canvas = lumar::GameObject::Create("Canvas");
     driver.Step(1);
-    CCoralManager::Hooks().onCoralLevelUp();
+    progressionServices.coralViews.OnCoralLevelUp();
     EXPECT_EQ(perSecond, 2);
 }
 

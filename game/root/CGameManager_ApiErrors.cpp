@@ -1,0 +1,89 @@
+// The game root's answer to a failed server call: a renewed session, the connection-lost popup and
+// its retry, or the error dialog that quits.
+#include "game/root/CGameManager.h"
+
+#include <string>
+
+#include "engine/core/Application.h"
+#include "engine/ui/Localization.h"
+#include "game/net/CApiManager.h"
+#include "game/protocol/ErrorCode.h"
+#include "game/root/CashPaymentServices.h"
+#include "game/screens/CPopupNetworkLoading.h"
+#include "game/services/GameServerUtil.h"
+#include "game/services/SessionRenewal.h"
+#include "game/ui/CPopupDialog.h"
+
+namespace ExpansionMap
+{
+
+void CGameManager::OnApiError(const Protocol::Result& result, const CApiRequest& request)
+{
+    CPopupNetworkLoading::Hide();
+    // An expired login token: signed in again and sent again.
+    if (SessionRenewal::OnApiError(result, request))
+        return;
+    CashPaymentServerService::OnApiError(result, request);
+    const Protocol::ErrorCode code = result.errorCode;
+    if (code == Protocol::ErrorCode::NetworkError || code == Protocol::ErrorCode::SystemError ||
+        code == Protocol::ErrorCode::KeepOfflinePlay || code == Protocol::ErrorCode::TokenExpired)
+    {
+        SendGameMessage(GAME_MESSAGE::CLEAR_WAITING_INAPP_LIST);
+        if (request.request_owner == CApiRequest::REQUEST_OWNER::USER)
+        {
+            CPopupServer::Show(CPopupServer::POPUP::CONNECTION_LOST, true,
+                               [this](CPopupServer::POPUP popup, bool isOK)
+                               { OnRetryButtonClicked(popup, isOK); });
+        }
+        return;
+    }
+    SendGameMessage(GAME_MESSAGE::CLEAR_WAITING_INAPP_LIST);
+    CPopupDialog::Show_CONFIRM(false, "common_error_title", "common_error_text",
+                               [](DIALOG_CALLBACK) { lumar::Application::Quit(0); });
+    const std::string codeName = Protocol::ErrorCodeName(code);
+    lumar::ui::Localization& texts = lumar::ui::Localization::Shared();
+    CPopupDialog::SetCustomText(texts.Get("common_error_title"),
+                                texts.Get("common_error_text") + "\nErrorCode : " + codeName);
+}
+
+void CGameManager::OnRetryButtonClicked(CPopupServer::POPUP popup, bool isOK)
+{
+    if (popup != CPopupServer::POPUP::CONNECTION_LOST || !isOK)
+    {
+        return;
+    }
+    CApiManager::Instance().EnableConnectionChecking();
+    lumar::Weak<CGameManager> self(this);
+    GameServerUtil::LoginToGameServer(CApiRequest::REQUEST_OWNER::USER,
+                                      [self](const Protocol::LoginAck& ack)
+                                      {
+                                          CGameManager* root = self.get();
+                                          if (root == nullptr)
+                                          {
+                                              return;
+                                          }
+                                          if (PlayerObject* user = root->owner())
+                                          {
+                                              user->UpdateAccount(ack.user);
+                                          }
+                                          CPopupDialog::Show_CONFIRM(
+                                              false, "cloud_dialog_title_and_load", "cloud_load_success_desc",
+                                              [self](DIALOG_CALLBACK)
+                                              {
+                                                  CGameManager* again = self.get();
+                                                  if (again == nullptr)
+                                                  {
+                                                      return;
+                                                  }
+                                                  // The restart rebuilds the player from the store:
+                                                  // write what is not saved yet.
+                                                  if (PlayerObject* user = again->owner())
+                                                  {
+                                                      user->Save(true);
+                                                  }
+                                                  again->RestartGame();
+                                              });
+                                      });
+}
+
+} // namespace ExpansionMap

@@ -1,0 +1,62 @@
+#include "game/root/ReportServices.h"
+
+#include "game/fish/CFishUnlockManager.h"
+#include "game/progression/UnlockActionSender.h"
+#include "game/root/FishManagerHooks.h"
+#include "game/root/GameServices.h"
+
+namespace ExpansionMap
+{
+
+void PlayTimeReportsService::SendPlayIdleTime(int minutes)
+{
+    UnlockActionSender::SendPlayIdleTime(minutes);
+}
+
+void PlayTimeReportsService::RefreshFishCells()
+{
+    ExpansionMap::RefreshFishCells();
+}
+
+void FishWorldService::RefreshFishCells()
+{
+    ExpansionMap::RefreshFishCells();
+}
+
+void FishWorldService::EnableExpansionStep(int step)
+{
+    ExpansionMap::EnableExpansionStep(step);
+}
+
+std::vector<int> UnlockFishSearchService::FindUnlockFishes(const UnlockAction& action,
+                                                           const FishUnlockManagement& management)
+{
+    return CFishUnlockManager::FindUnlockFishes(action, management);
+}
+
+void PearlViewsService::OnPearlChanged()
+{
+    LogNotBuiltYetOnce("IPearlViews::OnPearlChanged");
+}
+
+void PaymentAttributionService::SendCashPayment(const Protocol::CashPaymentAck&)
+{
+    LogNotBuiltYetOnce("IPaymentAttribution::SendCashPayment");
+}
+
+void CheatUserService::MakeCheatUser()
+{
+    LogNotBuiltYetOnce("ICheatUser::MakeCheatUser");
+}
+
+void CheatUserService::ShowNextFishNotice()
+{
+    LogNotBuiltYetOnce("ICheatUser::ShowNextFishNotice");
+}
+
+void AttributionMilestonesService::SendStoneLevelUp(int)
+{
+    LogNotBuiltYetOnce("IAttributionMilestones::SendStoneLevelUp");
+}
+
+} // namespace ExpansionMap
