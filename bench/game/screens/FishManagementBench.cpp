@@ -18,12 +18,15 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiRenderer.h"
 #include "engine/ui/UiSystem.h"
+#include "game/scene/TouchRotation.h"
 #include "game/screens/ScreenControllers.h"
 #include "game/screens/fish/CPopupFishManagement.h"
 #include "game/tables/CTableManager.h"
 #include "game/tables/RefFish.h"
 #include "game/ui/CUIManager.h"
 #include "game/userdata/CUser.h"
+#include "game/base/Service.h"
+#include "tests/game/progression/ProgressionFakes.h"
 #include "tests/game/ui/UiFakes.h"
 
 namespace ExpansionMap
@@ -39,6 +42,8 @@ struct Screen
 {
     lumar::TestDriver driver;
     testing::UiFakes fakes;
+    ProgressionTest::FakeTutorialState tutorial;
+    ScopedServices<ITutorialState> tutorialService{tutorial};
     CUser* user = nullptr;
     double firstOpenMs = 0.0;
 
@@ -51,6 +56,7 @@ struct Screen
         lumar::ui::Localization::Shared().LoadDefault();
         CTableManager::Create().Initialize(MAP_CODE::main);
         RegisterScreenControllers();
+        TouchRotation::RegisterComponent();
         CUIManager::Create();
         CUIManager::popupTweenSeconds = 0.0f;
         user = &lumar::GameObject::Create("User")->AddComponent<CUser>();
