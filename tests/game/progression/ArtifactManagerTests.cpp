@@ -107,6 +107,15 @@ std::string LevelTable(const std::vector<ArtifactRow>& rows)
     nlohmann::json table = nlohmann::json::array();
     for (const ArtifactRow& r : rows)
         for (size_t level = 0; level < r.values.size(); ++level)
+        {
+#ifndef __clang__
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wrestrict" // GCC 12: a false -Wrestrict inside std::string (its bug 105329)
+#endif
+            const std::string secret = "s" + std::to_string(r.idx * 100 + static_cast<int>(level));
+#ifndef __clang__
+#pragma GCC diagnostic pop
+#endif
             table.push_back(
                 {{"idx", r.idx},
                  {"level", level},
@@ -116,7 +125,8 @@ std::string LevelTable(const std::vector<ArtifactRow>& rows)
                  {"anim_idle", "idle"},
                  {"anim_levelup", "levelup"},
                  {"cost", 100 + 10 * static_cast<int>(level)},
-                 {"_secret", "s" + std::to_string(r.idx * 100 + static_cast<int>(level))}});
+                 {"_secret", secret}});
+        }
     return table.dump();
 }
 

@@ -69,14 +69,25 @@ std::string Levels()
 {
     nlohmann::json rows = nlohmann::json::array();
     for (int level = 0; level < 3; ++level)
+    {
+#ifndef __clang__
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wrestrict" // GCC 12: a false -Wrestrict inside std::string (its bug 105329)
+#endif
+        const std::string idle = "idle_" + std::to_string(level);
+        const std::string secret = "s" + std::to_string(level);
+#ifndef __clang__
+#pragma GCC diagnostic pop
+#endif
         rows.push_back({{"idx", 7},
                         {"level", level},
                         {"increase_amount", 150.0 * level},
-                        {"anim_idle", "idle_" + std::to_string(level)},
+                        {"anim_idle", idle},
                         {"popup_view_scale", 1.0 + level},
                         {"popup_view_pos_y", 10.0 * level},
                         {"cost", level == 0 ? 1500 : 100},
-                        {"_secret", "s" + std::to_string(level)}});
+                        {"_secret", secret}});
+    }
     return rows.dump();
 }
 
