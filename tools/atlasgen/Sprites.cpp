@@ -77,6 +77,23 @@ std::vector<float> Star(float cx, float cy, float outer, float inner, int points
     return v;
 }
 
+// A check mark; `size` is its pixel size as drawn at native size.
+SpriteDef CheckMark(std::string name, int size)
+{
+    return Icon(std::move(name), size,
+                [](Raster& r, float z)
+                {
+                    r.Fill(
+                        [z](float x, float y)
+                        {
+                            return std::min(
+                                SdSegment(x, y, z * 0.2f, z * 0.52f, z * 0.42f, z * 0.74f, z * 0.075f),
+                                SdSegment(x, y, z * 0.42f, z * 0.74f, z * 0.82f, z * 0.28f, z * 0.075f));
+                        },
+                        kWhite);
+                });
+}
+
 // The camera-view button's icon: an orbit arrow around a dot, open at the upper right, with its head
 // at the gap's end. `active` (shown while the player turns the camera) fills the dot into a disc.
 SpriteDef ViewIcon(std::string name, Rgba color, bool active)
@@ -242,18 +259,7 @@ std::vector<SpriteDef> UiSprites()
                              },
                              kWhite);
                      }));
-    s.push_back(Icon("icon_check", 64,
-                     [](Raster& r, float z)
-                     {
-                         r.Fill(
-                             [z](float x, float y)
-                             {
-                                 return std::min(
-                                     SdSegment(x, y, z * 0.2f, z * 0.52f, z * 0.42f, z * 0.74f, z * 0.075f),
-                                     SdSegment(x, y, z * 0.42f, z * 0.74f, z * 0.82f, z * 0.28f, z * 0.075f));
-                             },
-                             kWhite);
-                     }));
+    s.push_back(CheckMark("icon_check", 64));
     s.push_back(Icon("icon_back", 64,
                      [](Raster& r, float z)
                      {
@@ -525,6 +531,8 @@ std::vector<SpriteDef> UiSprites()
                      },
                      Rgba{1, 1, 1, 0.55f});
              }));
+    // The fish unlock condition's check takes its pixel size, the size of its box.
+    s.push_back(CheckMark("IC_Check", 24));
     s.push_back(MovementIcon("IC_Move_Land", {.land = true}));
     s.push_back(MovementIcon("IC_Move_Land_Fly", {.land = true, .fly = true}));
     s.push_back(MovementIcon("IC_Move_Land_Ocean", {.land = true, .ocean = true}));
@@ -649,10 +657,10 @@ std::vector<SpriteDef> UiSprites()
 
 std::vector<std::pair<std::string, std::string>> UiSpriteAliases()
 {
-    // The check of the fish unlock conditions, the currencies, the stone and the fish menu.
-    return {{"IC_Check", "icon_check"},         {"IC_Pearl_C", "icon_pearl"}, {"IC_heart_C", "icon_vitality"},
-            {"IC_heart_M", "icon_vitality"},    {"IC_Stone", "icon_stone"},   {"IC_Menu_Animal", "icon_fish"},
-            {"Icon_Icon@GiftNoti", "icon_gift"}};
+    // The currencies, the stone and the fish menu.
+    return {{"IC_Pearl_C", "icon_pearl"},    {"IC_heart_C", "icon_vitality"},
+            {"IC_heart_M", "icon_vitality"}, {"IC_Stone", "icon_stone"},
+            {"IC_Menu_Animal", "icon_fish"}, {"Icon_Icon@GiftNoti", "icon_gift"}};
 }
 
 } // namespace atlasgen

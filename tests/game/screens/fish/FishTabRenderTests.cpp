@@ -5,10 +5,12 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/LocalizedText.h"
+#include "engine/ui/SpriteAtlas.h"
 #include "engine/ui/Text.h"
 #include "game/fish/CFishManager.h"
 #include "game/fish/CFishView.h"
@@ -42,6 +44,9 @@ protected:
         user->CreateUser(MAP_CODE::main);
         fishView = &lumar::GameObject::Create("GameManager")->AddComponent<CFishView>();
         fishFakes.fishView.fishView = [this] { return fishView; };
+        // The condition lines' checks come from the UI atlas, as in the game.
+        fishFakes.sprites.getSprite = [](std::string_view name)
+        { return lumar::ui::SpriteRegistry::Shared().GetSprite(name); };
         // The game's camera clears each frame to the sea behind the menu.
         eye = lumar::GameObject::Create("Main Camera");
         eye->SetTag("MainCamera");
