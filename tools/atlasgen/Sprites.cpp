@@ -94,6 +94,34 @@ SpriteDef CheckMark(std::string name, int size)
                 });
 }
 
+// A pearl of radius `rad` at (cx, cy) with a rim, lit from the upper left.
+void PaintPearl(Raster& r, float cx, float cy, float rad)
+{
+    // A soft rim keeps heaped pearls apart.
+    r.Fill([=](float x, float y) { return SdCircle(x, y, cx, cy, rad + 1.5f); },
+           Rgba{0.58f, 0.54f, 0.74f, 1});
+    r.Fill([=](float x, float y) { return SdCircle(x, y, cx, cy, rad); },
+           [=](float x, float y)
+           {
+               const float t = std::clamp(
+                   std::hypot(x - (cx - rad * 0.29f), y - (cy - rad * 0.33f)) / (rad * 1.43f), 0.0f, 1.0f);
+               return Mix(Rgba{1, 1, 1, 1}, Rgba{0.78f, 0.74f, 0.9f, 1}, t);
+           });
+    r.Fill([=](float x, float y) { return SdCircle(x, y, cx - rad * 0.33f, cy - rad * 0.38f, rad * 0.19f); },
+           Rgba{1, 1, 1, 0.9f});
+}
+
+// A heap of pearls, back row first; (x, y, radius) as fractions of the size.
+SpriteDef PearlHeap(std::string name, std::vector<std::array<float, 3>> pearls)
+{
+    return Icon(std::move(name), 64,
+                [pearls](Raster& r, float z)
+                {
+                    for (const auto& [x, y, rad] : pearls)
+                        PaintPearl(r, x * z, y * z, rad * z);
+                });
+}
+
 // The camera-view button's icon: an orbit arrow around a dot, open at the upper right, with its head
 // at the gap's end. `active` (shown while the player turns the camera) fills the dot into a disc.
 SpriteDef ViewIcon(std::string name, Rgba color, bool active)
@@ -531,6 +559,14 @@ std::vector<SpriteDef> UiSprites()
                      },
                      Rgba{1, 1, 1, 0.55f});
              }));
+    // Pearl rewards, more pearls for the larger ones.
+    s.push_back(PearlHeap("IC_Pearl_1", {{0.36f, 0.56f, 0.24f}, {0.64f, 0.6f, 0.22f}}));
+    s.push_back(PearlHeap("IC_Pearl_2", {{0.5f, 0.36f, 0.2f}, {0.3f, 0.64f, 0.2f}, {0.7f, 0.64f, 0.2f}}));
+    s.push_back(PearlHeap("IC_Pearl_3", {{0.36f, 0.3f, 0.16f},
+                                         {0.64f, 0.3f, 0.16f},
+                                         {0.2f, 0.66f, 0.17f},
+                                         {0.8f, 0.66f, 0.17f},
+                                         {0.5f, 0.62f, 0.2f}}));
     // The fish unlock condition's check takes its pixel size, the size of its box.
     s.push_back(CheckMark("IC_Check", 24));
     s.push_back(MovementIcon("IC_Move_Land", {.land = true}));
@@ -657,10 +693,11 @@ std::vector<SpriteDef> UiSprites()
 
 std::vector<std::pair<std::string, std::string>> UiSpriteAliases()
 {
-    // The currencies, the stone and the fish menu.
-    return {{"IC_Pearl_C", "icon_pearl"},    {"IC_heart_C", "icon_vitality"},
-            {"IC_heart_M", "icon_vitality"}, {"IC_Stone", "icon_stone"},
-            {"IC_Menu_Animal", "icon_fish"}, {"Icon_Icon@GiftNoti", "icon_gift"}};
+    // The currencies, the vitality reward, the stone and the fish menu.
+    return {{"IC_Pearl_C", "icon_pearl"},       {"IC_heart_C", "icon_vitality"},
+            {"IC_heart_M", "icon_vitality"},    {"IC_Daily_Heart_Vitality", "icon_vitality"},
+            {"IC_Stone", "icon_stone"},         {"IC_Menu_Animal", "icon_fish"},
+            {"Icon_Icon@GiftNoti", "icon_gift"}};
 }
 
 } // namespace atlasgen
