@@ -77,6 +77,51 @@ std::vector<float> Star(float cx, float cy, float outer, float inner, int points
     return v;
 }
 
+// A check mark; `size` is its pixel size as drawn at native size.
+SpriteDef CheckMark(std::string name, int size)
+{
+    return Icon(std::move(name), size,
+                [](Raster& r, float z)
+                {
+                    r.Fill(
+                        [z](float x, float y)
+                        {
+                            return std::min(
+                                SdSegment(x, y, z * 0.2f, z * 0.52f, z * 0.42f, z * 0.74f, z * 0.075f),
+                                SdSegment(x, y, z * 0.42f, z * 0.74f, z * 0.82f, z * 0.28f, z * 0.075f));
+                        },
+                        kWhite);
+                });
+}
+
+// A pearl of radius `rad` at (cx, cy) with a rim, lit from the upper left.
+void PaintPearl(Raster& r, float cx, float cy, float rad)
+{
+    // A soft rim keeps heaped pearls apart.
+    r.Fill([=](float x, float y) { return SdCircle(x, y, cx, cy, rad + 1.5f); },
+           Rgba{0.58f, 0.54f, 0.74f, 1});
+    r.Fill([=](float x, float y) { return SdCircle(x, y, cx, cy, rad); },
+           [=](float x, float y)
+           {
+               const float t = std::clamp(
+                   std::hypot(x - (cx - rad * 0.29f), y - (cy - rad * 0.33f)) / (rad * 1.43f), 0.0f, 1.0f);
+               return Mix(Rgba{1, 1, 1, 1}, Rgba{0.78f, 0.74f, 0.9f, 1}, t);
+           });
+    r.Fill([=](float x, float y) { return SdCircle(x, y, cx - rad * 0.33f, cy - rad * 0.38f, rad * 0.19f); },
+           Rgba{1, 1, 1, 0.9f});
+}
+
+// A heap of pearls, back row first; (x, y, radius) as fractions of the size.
+SpriteDef PearlHeap(std::string name, std::vector<std::array<float, 3>> pearls)
+{
+    return Icon(std::move(name), 64,
+                [pearls](Raster& r, float z)
+                {
+                    for (const auto& [x, y, rad] : pearls)
+                        PaintPearl(r, x * z, y * z, rad * z);
+                });
+}
+
 // The camera-view button's icon: an orbit arrow around a dot, open at the upper right, with its head
 // at the gap's end. `active` (shown while the player turns the camera) fills the dot into a disc.
 SpriteDef ViewIcon(std::string name, Rgba color, bool active)
@@ -99,6 +144,89 @@ SpriteDef ViewIcon(std::string name, Rgba color, bool active)
                         },
                         color);
                 });
+}
+
+// Where a fish can move, drawn as a small round scene: sky, water (seen from under the surface or
+// at its waves), a green shore and a bird.
+struct Habitat
+{
+    bool land = false;
+    bool ocean = false;   // under water
+    bool surface = false; // on the waves
+    bool fly = false;
+};
+
+SpriteDef MovementIcon(std::string name, Habitat h)
+{
+    return Icon(
+        std::move(name), 64,
+        [h](Raster& r, float z)
+        {
+            const float c = z / 2, radius = z * 0.45f;
+            auto disc = [=](float x, float y) { return SdCircle(x, y, c, c, radius); };
+            auto clip = [=](auto shape)
+            { return [=](float x, float y) { return std::max(shape(x, y), disc(x, y)); }; };
+            r.Fill(disc,
+                   [z](float, float y) {
+                       return Mix(Rgba{0.78f, 0.92f, 1, 1}, Rgba{0.93f, 0.98f, 1, 1}, y / z);
+                   });
+            const bool water = h.ocean || h.surface;
+            // Fully under water without the surface; the waterline is higher with the sea below.
+            const float line = !h.surface ? z * 0.26f : (h.ocean ? z * 0.4f : z * 0.52f);
+            auto wave = [=](float x, float y) { return line + z * 0.025f * std::sin(x / z * 4 * kPi) - y; };
+            if (water)
+            {
+                r.Fill(clip(wave),
+                       [z](float, float y) {
+                           return Mix(Rgba{0.38f, 0.76f, 0.97f, 1}, Rgba{0.1f, 0.42f, 0.8f, 1}, y / z);
+                       });
+                if (h.surface)
+                    r.Fill(clip([=](float x, float y) { return std::abs(wave(x, y)) - z * 0.022f; }), kWhite);
+            }
+            if (h.ocean)
+                r.Fill(
+                    [=](float x, float y)
+                    {
+                        return std::min(
+                            {std::abs(SdCircle(x, y, z * 0.66f, z * 0.74f, z * 0.07f)) - z * 0.018f,
+                             std::abs(SdCircle(x, y, z * 0.78f, z * 0.58f, z * 0.045f)) - z * 0.016f,
+                             SdCircle(x, y, z * 0.62f, z * 0.56f, z * 0.025f)});
+                    },
+                    Rgba{1, 1, 1, 0.9f});
+            if (h.land)
+            {
+                // A shore on the left beside water, else ground across the bottom.
+                auto ground = [=](float x, float y)
+                {
+                    return water ? SdCircle(x, y, z * 0.08f, z * 1.0f, z * 0.52f)
+                                 : SdCircle(x, y, z * 0.5f, z * 1.32f, z * 0.66f);
+                };
+                r.Fill(clip(ground),
+                       [z](float, float y)
+                       {
+                           return Mix(Rgba{0.6f, 0.84f, 0.36f, 1}, Rgba{0.3f, 0.58f, 0.2f, 1},
+                                      std::clamp((y - z * 0.5f) / (z * 0.45f), 0.0f, 1.0f));
+                       });
+            }
+            if (h.fly)
+            {
+                const float bx = water || !h.land ? z * 0.36f : z * 0.5f, by = z * 0.3f;
+                r.Fill(
+                    [=](float x, float y)
+                    {
+                        const float w = z * 0.03f;
+                        return std::min(
+                            {SdSegment(x, y, bx - z * 0.17f, by + z * 0.02f, bx - z * 0.08f, by - z * 0.05f,
+                                       w),
+                             SdSegment(x, y, bx - z * 0.08f, by - z * 0.05f, bx, by + z * 0.04f, w),
+                             SdSegment(x, y, bx, by + z * 0.04f, bx + z * 0.08f, by - z * 0.05f, w),
+                             SdSegment(x, y, bx + z * 0.08f, by - z * 0.05f, bx + z * 0.17f, by + z * 0.02f,
+                                       w)});
+                    },
+                    Rgba{0.2f, 0.26f, 0.36f, 1});
+            }
+            r.Fill([=](float x, float y) { return std::abs(disc(x, y) + z * 0.02f) - z * 0.025f; }, kWhite);
+        });
 }
 
 } // namespace
@@ -159,18 +287,7 @@ std::vector<SpriteDef> UiSprites()
                              },
                              kWhite);
                      }));
-    s.push_back(Icon("icon_check", 64,
-                     [](Raster& r, float z)
-                     {
-                         r.Fill(
-                             [z](float x, float y)
-                             {
-                                 return std::min(
-                                     SdSegment(x, y, z * 0.2f, z * 0.52f, z * 0.42f, z * 0.74f, z * 0.075f),
-                                     SdSegment(x, y, z * 0.42f, z * 0.74f, z * 0.82f, z * 0.28f, z * 0.075f));
-                             },
-                             kWhite);
-                     }));
+    s.push_back(CheckMark("icon_check", 64));
     s.push_back(Icon("icon_back", 64,
                      [](Raster& r, float z)
                      {
@@ -416,7 +533,171 @@ std::vector<SpriteDef> UiSprites()
         Icon("toggle_knob", 64,
              [](Raster& r, float z)
              { r.Fill([z](float x, float y) { return SdCircle(x, y, z / 2, z / 2, z * 0.44f); }, kWhite); }));
+
+    // Gem: a cut stone with lighter upper facets.
+    s.push_back(
+        Icon("UI_Re_Icon@Gem", 64,
+             [](Raster& r, float z)
+             {
+                 const std::vector<float> gem = {z * 0.18f, z * 0.38f, z * 0.32f, z * 0.18f, z * 0.68f,
+                                                 z * 0.18f, z * 0.82f, z * 0.38f, z * 0.5f,  z * 0.86f};
+                 r.Fill([gem](float x, float y) { return SdPolygon(x, y, gem); },
+                        [z](float x, float y)
+                        {
+                            if (y < z * 0.38f)
+                                return Rgba{0.62f, 0.93f, 1, 1};
+                            const bool middle = std::abs(x - z / 2) < (z * 0.86f - y) * 0.35f;
+                            return middle ? Rgba{0.3f, 0.74f, 1, 1} : Rgba{0.14f, 0.52f, 0.92f, 1};
+                        });
+                 r.Fill(
+                     [z](float x, float y)
+                     {
+                         const float w = z * 0.012f;
+                         return std::min({SdSegment(x, y, z * 0.2f, z * 0.38f, z * 0.8f, z * 0.38f, w),
+                                          SdSegment(x, y, z * 0.4f, z * 0.38f, z * 0.5f, z * 0.84f, w),
+                                          SdSegment(x, y, z * 0.6f, z * 0.38f, z * 0.5f, z * 0.84f, w)});
+                     },
+                     Rgba{1, 1, 1, 0.55f});
+             }));
+    // Pearl rewards, more pearls for the larger ones.
+    s.push_back(PearlHeap("IC_Pearl_1", {{0.36f, 0.56f, 0.24f}, {0.64f, 0.6f, 0.22f}}));
+    s.push_back(PearlHeap("IC_Pearl_2", {{0.5f, 0.36f, 0.2f}, {0.3f, 0.64f, 0.2f}, {0.7f, 0.64f, 0.2f}}));
+    s.push_back(PearlHeap("IC_Pearl_3", {{0.36f, 0.3f, 0.16f},
+                                         {0.64f, 0.3f, 0.16f},
+                                         {0.2f, 0.66f, 0.17f},
+                                         {0.8f, 0.66f, 0.17f},
+                                         {0.5f, 0.62f, 0.2f}}));
+    // The fish unlock condition's check takes its pixel size, the size of its box.
+    s.push_back(CheckMark("IC_Check", 24));
+    s.push_back(MovementIcon("IC_Move_Land", {.land = true}));
+    s.push_back(MovementIcon("IC_Move_Land_Fly", {.land = true, .fly = true}));
+    s.push_back(MovementIcon("IC_Move_Land_Ocean", {.land = true, .ocean = true}));
+    s.push_back(MovementIcon("IC_Move_Land_Surface", {.land = true, .surface = true}));
+    s.push_back(MovementIcon("IC_Move_Land_Fly_Surface", {.land = true, .surface = true, .fly = true}));
+    s.push_back(MovementIcon("IC_Move_Ocean", {.ocean = true}));
+    s.push_back(MovementIcon("IC_Move_Ocean_Surface", {.ocean = true, .surface = true}));
+    // Artifacts. Shell: a pink scallop with ribs.
+    s.push_back(
+        Icon("IC_artifact_shell", 64,
+             [](Raster& r, float z)
+             {
+                 const float cx = z * 0.5f, cy = z * 0.8f;
+                 auto fan = [=](float x, float y)
+                 {
+                     const float a = std::atan2(y - cy, x - cx); // -pi (left) .. 0 (right), up is -pi/2
+                     const float edge = z * 0.6f + z * 0.025f * std::cos(a * 14);
+                     const float cone = std::abs(a + kPi / 2) - kPi * 0.36f;
+                     return std::max(std::hypot(x - cx, y - cy) - edge, cone * z * 0.3f);
+                 };
+                 r.Fill(
+                     [=](float x, float y) {
+                         return std::min(fan(x, y), SdRoundBox(x, y, cx, cy + z * 0.02f, z * 0.12f, z * 0.07f,
+                                                               z * 0.03f));
+                     },
+                     [=](float x, float y)
+                     {
+                         const float t = std::clamp(std::hypot(x - cx, y - cy) / (z * 0.6f), 0.0f, 1.0f);
+                         return Mix(Rgba{0.96f, 0.55f, 0.52f, 1}, Rgba{1, 0.84f, 0.74f, 1}, t);
+                     });
+                 r.Fill(
+                     [=](float x, float y)
+                     {
+                         if (fan(x, y) > -z * 0.03f || std::hypot(x - cx, y - cy) < z * 0.1f)
+                             return 1e9f;
+                         float d = 1e9f;
+                         for (int i = 1; i < 7; ++i)
+                         {
+                             const float a = -kPi / 2 + kPi * 0.36f * (static_cast<float>(i) / 3.5f - 1);
+                             d = std::min(d, SdSegment(x, y, cx, cy, cx + std::cos(a) * z,
+                                                       cy + std::sin(a) * z, z * 0.012f));
+                         }
+                         return d;
+                     },
+                     Rgba{0.8f, 0.36f, 0.38f, 0.8f});
+             }));
+    // Lamp: a brass lantern with a warm glow.
+    s.push_back(Icon(
+        "IC_artifact_lamp", 64,
+        [](Raster& r, float z)
+        {
+            r.Fill([z](float x, float y) { return SdCircle(x, y, z * 0.5f, z * 0.56f, z * 0.36f); },
+                   [z](float x, float y)
+                   {
+                       const float t =
+                           std::clamp(std::hypot(x - z * 0.5f, y - z * 0.56f) / (z * 0.36f), 0.0f, 1.0f);
+                       return Rgba{1, 0.88f, 0.45f, 0.45f * (1 - t)};
+                   });
+            const Rgba brass{0.78f, 0.56f, 0.2f, 1};
+            r.Fill(
+                [z](float x, float y)
+                {
+                    const float handle =
+                        y < z * 0.2f ? std::abs(SdCircle(x, y, z * 0.5f, z * 0.2f, z * 0.09f)) - z * 0.025f
+                                     : 1e9f;
+                    const std::vector<float> cap = {z * 0.32f, z * 0.34f, z * 0.4f,  z * 0.22f,
+                                                    z * 0.6f,  z * 0.22f, z * 0.68f, z * 0.34f};
+                    return std::min({handle, SdPolygon(x, y, cap),
+                                     SdRoundBox(x, y, z * 0.5f, z * 0.82f, z * 0.2f, z * 0.05f, z * 0.02f)});
+                },
+                brass);
+            r.Fill([z](float x, float y)
+                   { return SdRoundBox(x, y, z * 0.5f, z * 0.56f, z * 0.15f, z * 0.21f, z * 0.06f); },
+                   [z](float, float y) {
+                       return Mix(Rgba{1, 0.97f, 0.7f, 1}, Rgba{1, 0.72f, 0.25f, 1},
+                                  (y - z * 0.35f) / (z * 0.42f));
+                   });
+            r.Fill(
+                [z](float x, float y)
+                {
+                    return std::min(SdSegment(x, y, z * 0.42f, z * 0.36f, z * 0.42f, z * 0.76f, z * 0.018f),
+                                    SdSegment(x, y, z * 0.58f, z * 0.36f, z * 0.58f, z * 0.76f, z * 0.018f));
+                },
+                brass);
+            r.Fill([z](float x, float y) { return SdCircle(x, y, z * 0.5f, z * 0.6f, z * 0.05f); }, kWhite);
+        }));
+    // Tower: a striped lighthouse sending two beams.
+    s.push_back(Icon(
+        "IC_artifact_tower", 64,
+        [](Raster& r, float z)
+        {
+            for (const float side : {-1.0f, 1.0f})
+            {
+                const std::vector<float> beam = {
+                    z * 0.5f, z * 0.3f, z * (0.5f + side * 0.46f), z * 0.18f, z * (0.5f + side * 0.46f),
+                    z * 0.4f};
+                r.Fill([beam](float x, float y) { return SdPolygon(x, y, beam); },
+                       Rgba{1, 0.9f, 0.4f, 0.45f});
+            }
+            const std::vector<float> body = {z * 0.36f, z * 0.86f, z * 0.42f, z * 0.4f,
+                                             z * 0.58f, z * 0.4f,  z * 0.64f, z * 0.86f};
+            r.Fill([body](float x, float y) { return SdPolygon(x, y, body); },
+                   [z](float, float y)
+                   {
+                       const bool red = static_cast<int>((y - z * 0.4f) / (z * 0.115f)) % 2 == 0;
+                       return red ? Rgba{0.9f, 0.27f, 0.26f, 1} : kWhite;
+                   });
+            r.Fill([z](float x, float y)
+                   { return SdRoundBox(x, y, z * 0.5f, z * 0.4f, z * 0.13f, z * 0.025f, z * 0.01f); },
+                   Rgba{0.25f, 0.3f, 0.38f, 1});
+            r.Fill([z](float x, float y)
+                   { return SdRoundBox(x, y, z * 0.5f, z * 0.31f, z * 0.07f, z * 0.07f, z * 0.015f); },
+                   Rgba{1, 0.86f, 0.35f, 1});
+            const std::vector<float> roof = {z * 0.39f, z * 0.25f, z * 0.5f, z * 0.1f, z * 0.61f, z * 0.25f};
+            r.Fill([roof](float x, float y) { return SdPolygon(x, y, roof); }, Rgba{0.9f, 0.27f, 0.26f, 1});
+            r.Fill([z](float x, float y)
+                   { return SdRoundBox(x, y, z * 0.5f, z * 0.88f, z * 0.22f, z * 0.04f, z * 0.02f); },
+                   Rgba{0.45f, 0.47f, 0.52f, 1});
+        }));
     return s;
+}
+
+std::vector<std::pair<std::string, std::string>> UiSpriteAliases()
+{
+    // The currencies, the vitality reward, the stone and the fish menu.
+    return {{"IC_Pearl_C", "icon_pearl"},       {"IC_heart_C", "icon_vitality"},
+            {"IC_heart_M", "icon_vitality"},    {"IC_Daily_Heart_Vitality", "icon_vitality"},
+            {"IC_Stone", "icon_stone"},         {"IC_Menu_Animal", "icon_fish"},
+            {"Icon_Icon@GiftNoti", "icon_gift"}};
 }
 
 } // namespace atlasgen

@@ -5,6 +5,7 @@
 #include <array>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace atlasgen
@@ -21,5 +22,9 @@ struct SpriteDef
 
 // Every sprite of the UI atlas, in a fixed order.
 std::vector<SpriteDef> UiSprites();
+
+// Further index names for sprites of UiSprites(), as (name, sprite drawn): the same picture under the
+// name another screen asks for.
+std::vector<std::pair<std::string, std::string>> UiSpriteAliases();
 
 } // namespace atlasgen

@@ -122,6 +122,15 @@ int main(int argc, char** argv)
                         {"h", s.height},
                         {"border", {s.border[0], s.border[1], s.border[2], s.border[3]}}};
     }
+    for (const auto& [name, of] : atlasgen::UiSpriteAliases())
+    {
+        if (!list.contains(of) || list.contains(name))
+        {
+            std::cerr << "alias " << name << " of " << of << " is not a new name for a drawn sprite\n";
+            return 1;
+        }
+        list[name] = list[of];
+    }
     if (!WritePng(out / "ui_atlas.png", kWidth, height, page))
     {
         std::cerr << "failed to write " << (out / "ui_atlas.png") << "\n";

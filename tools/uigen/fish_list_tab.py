@@ -218,7 +218,7 @@ def type_row(name, y, with_toggles=False):
         children.append(node("Movement", [rect("MiddleRight", (230, 56), (-24, 0), (1, 0.5))], [
             node(k, [rect("MiddleRight", (56, 56), (0, 0), (1, 0.5)), image("circle", "#2f8f9d"),
                      {"type": "Toggle", "graphic": "Icon", "interactable": False}],
-                 [node("Icon", [rect("MiddleCenter", (36, 36)), image("icon_check")])], active=False)
+                 [node("Icon", [rect("MiddleCenter", (36, 36)), image("IC_Move_" + k)])], active=False)
             for k in kinds]))
     return node(name, [rect("MiddleCenter", (860, 64), (0, y), (0.5, 1))], children)
 

@@ -130,8 +130,7 @@ def general_page():
 
 # ---- the Hidden page ----
 
-MOVEMENTS = [("Land", "#8d6e63"), ("Land_Surface", "#26a69a"), ("Land_Ocean", "#42a5f5"),
-             ("Land_Fly", "#ab47bc"), ("Ocean", "#1e88e5"), ("Ocean_Surface", "#00acc1")]
+MOVEMENTS = ["Land", "Land_Surface", "Land_Ocean", "Land_Fly", "Ocean", "Ocean_Surface"]
 
 
 def info_row(name, y, children):
@@ -154,8 +153,8 @@ def info_panel():
             ]),
         ]),
     ])
-    icons = [node(n, [rect("MiddleRight", (44, 44), (-14, 0), (1, 0.5)), image("circle", color)], active=False)
-             for n, color in MOVEMENTS]
+    icons = [node(n, [rect("MiddleRight", (44, 44), (-14, 0), (1, 0.5)), image("IC_Move_" + n)], active=False)
+             for n in MOVEMENTS]
     movement = info_row("Movement", -264, [
         node("Movement_Set", [rect("StretchAll", (0, 0))], [
             node("Text_00", [rect("StretchAll", (-90, 0), (-20, 0)), text("", 28, INK, "MiddleCenter")]),

@@ -39,9 +39,9 @@ lumar::ui::Localization& Texts()
     return lumar::ui::Localization::Shared();
 }
 
-// The atlas sprite of that name, else the fallback's (the atlas draws a general icon for a name it
-// lacks).
-void SetSprite(lumar::ui::Image* image, const std::string& name, std::string_view fallback)
+// The atlas sprite of that name, else the fallback's (a general icon for a row naming no drawn sprite);
+// without either the image keeps its sprite.
+void SetSprite(lumar::ui::Image* image, const std::string& name, std::string_view fallback = {})
 {
     if (image == nullptr)
         return;
@@ -182,7 +182,7 @@ void CArtifactCell::Refresh()
     if (Model() == nullptr)
         return;
     SetSprite(sprIcon, model->refArtifact->icon, "icon_star");
-    SetSprite(sprCost, GameFormula::GetSrptieName_CurrentcyType(currency()), "icon_pearl");
+    SetSprite(sprCost, GameFormula::GetSrptieName_CurrentcyType(currency()));
     SetText(txtCost, std::to_string(cost()));
     UpdateState();
     SetText(txtLevel_and_Name,

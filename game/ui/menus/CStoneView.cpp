@@ -79,9 +79,9 @@ void CStoneView::OnStoneLevelupResult()
 
 void CStoneView::OnStoneBonusUpResult(const BigInteger& bonus)
 {
-    Toast(lumar::ui::Localization::Shared().GetFormat("textlog_vitalbonus",
-                                                      {NumberUtil::StringTrans(bonus, 3)}),
-          "IC_Stone", "icon_stone");
+    Hud().ShowToast(lumar::ui::Localization::Shared().GetFormat("textlog_vitalbonus",
+                                                                {NumberUtil::StringTrans(bonus, 3)}),
+                    "IC_Stone");
 }
 
 std::pair<const char*, const char*> CStoneView::EvolutionClips(int evolutionLevel)

@@ -12,6 +12,7 @@
 #include "game/screens/fish/CFishManagementListCell.h"
 #include "game/screens/fish/CFishTypeFilter.h"
 #include "game/screens/fish/CpopupFishDetailInfo.h"
+#include "game/tables/RefFishMovementType.h"
 
 namespace ExpansionMap::testing
 {
@@ -208,14 +209,31 @@ TEST_F(FishListTabTest, TheMovementButtonCyclesItsChoicesAndFiltersEveryPage)
                             [](int idx) { return Fish(idx).movement_type == M::Land_Fly_Surface; }));
 }
 
-TEST_F(FishListTabTest, AMovementWithoutAnIconShowsItsNameCentredAndNoIcon)
+TEST_F(FishListTabTest, EachMovementShowsItsIconBesideItsNameAndAllShowsTheNameAlone)
 {
     OpenTab();
-    // No movement type's icon is in the atlas: the name sits at (0, 0), the icon is hidden.
-    for (int press = 0; press < 3; ++press)
+    const M choices[] = {M::None,         M::Land,  M::Land_Fly,     M::Land_Ocean,
+                         M::Land_Surface, M::Ocean, M::Ocean_Surface};
+    for (const M choice : choices)
     {
-        EXPECT_FALSE(TabChild("Btn_Class/BG/Text/Image")->activeSelf());
-        EXPECT_EQ(lumar::ui::EnsureRect(*TabChild("Btn_Class/BG/Text")).anchoredPosition(), glm::vec2(0.0f));
+        SCOPED_TRACE(EnumName(choice));
+        ASSERT_EQ(tab->filterByFamily->GetSelectedMovementType(), choice);
+        lumar::GameObject* icon = TabChild("Btn_Class/BG/Text/Image");
+        const glm::vec2 at = lumar::ui::EnsureRect(*TabChild("Btn_Class/BG/Text")).anchoredPosition();
+        if (choice == M::None)
+        {
+            // "All" has no icon: the name sits centred.
+            EXPECT_FALSE(icon->activeSelf());
+            EXPECT_EQ(at, glm::vec2(0.0f));
+        }
+        else
+        {
+            EXPECT_TRUE(icon->activeSelf());
+            const auto* image = icon->GetComponent<lumar::ui::Image>();
+            EXPECT_EQ(image->spriteName(), RefFishMovementType::FindIcon(choice));
+            EXPECT_NE(image->sprite(), nullptr);
+            EXPECT_EQ(at, tab->filterByFamily->posText);
+        }
         ClickTab("Btn_Class");
     }
 }

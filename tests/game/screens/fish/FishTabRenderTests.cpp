@@ -5,19 +5,25 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/LocalizedText.h"
+#include "engine/ui/SpriteAtlas.h"
 #include "engine/ui/Text.h"
 #include "game/fish/CFishManager.h"
+#include "game/fish/CFishUnlockConditionSlot.h"
 #include "game/fish/CFishView.h"
 #include "game/screens/fish/CMainFishGeneral.h"
 #include "game/screens/fish/CMainFishView.h"
 #include "game/ui/hud/CMainDefault.h"
 #include "game/ui/hud/CMainUI.h"
 #include "game/ui/hud/HudHooks.h"
+#include "game/tables/RefFishUnlockCondition.h"
 #include "game/userdata/CUser.h"
+#include "game/userdata/UnlockAction.h"
 #include "tests/game/fish/FishFakes.h"
 #include "tests/game/ui/UiRenderFixture.h"
 #include "tests/game/userdata/UserDataFixture.h"
@@ -42,6 +48,9 @@ protected:
         user->CreateUser(MAP_CODE::main);
         fishView = &lumar::GameObject::Create("GameManager")->AddComponent<CFishView>();
         fishFakes.fishView.fishView = [this] { return fishView; };
+        // The condition lines' checks come from the UI atlas, as in the game.
+        fishFakes.sprites.getSprite = [](std::string_view name)
+        { return lumar::ui::SpriteRegistry::Shared().GetSprite(name); };
         // The game's camera clears each frame to the sea behind the menu.
         eye = lumar::GameObject::Create("Main Camera");
         eye->SetTag("MainCamera");
@@ -146,6 +155,38 @@ TEST_F(FishTabRender, TheGeneralListDrawsItsLabelsAndCreateButtonsInEachLanguage
         EXPECT_NEAR(grey.r, grey.g, 12) << "the locked fish's button is grey, not green";
         EXPECT_NEAR(grey.g, grey.b, 12);
     }
+}
+
+// A met condition draws the check mark inside its round box, not a filled square.
+TEST_F(FishTabRender, AMetConditionDrawsItsCheckMark)
+{
+    for (const RefFishUnlockCondition* condition : RefFishUnlockCondition::FindAll(1002))
+    {
+        UnlockAction done(*condition);
+        done.UpdateProgress(condition->amount);
+        user->userData().unlockManagement.unlockProgress.actions.push_back(done);
+    }
+    const lumar::render::Image image =
+        ShowTab("en", CMainFishView::kGeneral, "fish_tab_condition_met_en.png");
+    lumar::GameObject* cell = CMainFishView::Find()->contentGeneral->FindCell(1002);
+    ASSERT_NE(cell, nullptr);
+    const auto slots = cell->GetComponentsInChildren<CFishUnlockConditionSlot>();
+    ASSERT_FALSE(slots.empty());
+    lumar::ui::Image* check = slots.front()->spriteUnlockState;
+    ASSERT_NE(check, nullptr);
+    const lumar::ui::Rect r = lumar::ui::EnsureRect(check->gameObject()).CanvasRect();
+    // Fractions of the box from its top left.
+    auto at = [&](float fx, float fy)
+    {
+        const glm::vec2 p = ui->canvas()->CanvasToScreen(
+            {r.min.x + fx * (r.max.x - r.min.x), r.max.y - fy * (r.max.y - r.min.y)});
+        return glm::ivec4(At(image, static_cast<int>(p.x), static_cast<int>(p.y)));
+    };
+    const glm::ivec4 stroke = at(0.42f, 0.7f);
+    EXPECT_GT(stroke.b - stroke.r, 30) << "the check's stroke in the complete colour";
+    const glm::ivec4 blank = at(0.5f, 0.12f);
+    EXPECT_GT(blank.r, 220) << "the cell shows between the strokes";
+    EXPECT_NEAR(blank.r, blank.b, 15);
 }
 
 TEST_F(FishTabRender, TheHiddenPageDrawsTheTargetInEachLanguage)

@@ -290,12 +290,13 @@ TEST_F(StoneCellTests, ViewsRedrawTheHudAndToastBonuses)
     EXPECT_EQ(fish, 1);
     auto& loc = lumar::ui::Localization::Shared();
     ASSERT_EQ(toasts.size(), 2u);
-    // The atlas has no picture named by the rows' icons: the toasts take the drawn coral and stone icons.
+    // The atlas has no picture named by the coral row's icon: that toast takes the drawn coral icon; the
+    // stone's toast shows the stone's own.
     ASSERT_EQ(MenuCellParts::AtlasSprite("IC_Coral_01"), nullptr);
     EXPECT_EQ(toasts[0],
               std::make_pair(loc.GetFormat("textlog_vitalbonus", {"77"}), std::string("icon_coral")));
     EXPECT_EQ(toasts[1],
-              std::make_pair(loc.GetFormat("textlog_vitalbonus", {"88"}), std::string("icon_stone")));
+              std::make_pair(loc.GetFormat("textlog_vitalbonus", {"88"}), std::string("IC_Stone")));
 
     // A destroyed view leaves the news harmless.
     lumar::GameObject::Destroy(canvas);
