@@ -24,9 +24,9 @@
 #include "game/ui/menus/CArtifactCell.h"
 #include "game/ui/menus/CMainMenuStone.h"
 #include "game/ui/menus/IArtifactPopups.h"
-#include "game/ui/menus/MenuHooks.h"
 #include "game/userdata/ArtifactManagement.h"
 #include "game/userdata/CUser.h"
+#include "tests/game/progression/ProgressionFakes.h"
 #include "tests/game/userdata/UserDataFixture.h"
 #include "tests/support/ScopedPrefs.h"
 
@@ -72,8 +72,6 @@ protected:
     {
         lumar::GameObject::Destroy(&user->gameObject());
         UiRenderFixture::TearDown();
-        CCoralManager::Hooks() = {};
-        CStoneManager::Hooks() = {};
         tables.reset();
     }
     template <class T> T& Attach()
@@ -86,6 +84,7 @@ protected:
     lumar::testing::ScopedMemoryPrefs prefs;
     std::unique_ptr<CTableManager> tables;
     CUser* user = nullptr;
+    ProgressionTest::QuietProgressionServices progressionServices;
     NoViews views;
     NoPopups popups;
     ScopedServices<Artifact::IArtifactViews, IArtifactPopups> guard{views, popups};
@@ -100,7 +99,6 @@ TEST_F(StoneTabRender, ArtifactCellsDrawTheirOwnIconsAndThePearlPrice)
     Attach<CActionManager>();
     Attach<CCoralManager>();
     Attach<CStoneManager>();
-    ConnectProgressViews(nullptr, nullptr);
     CArtifactManager& artifacts = Attach<CArtifactManager>();
     artifacts.CreateModel();
     artifacts.CalculateArtifactAbilityOfAll();
