@@ -8,6 +8,11 @@
 #include <cstdint>
 #include <vector>
 
+namespace lumar::render
+{
+class TextureBase;
+}
+
 namespace lumar::ui
 {
 
@@ -21,11 +26,14 @@ struct UiTexture
         White, // untextured: the colour alone
         Atlas, // an RGBA sprite atlas page
         Glyph, // the text glyph atlas (coverage in red)
-        Raw,   // a GL texture id owned by someone else
+        Raw,   // a GL texture id owned by someone else, or an engine texture resolved when drawn
     };
     Kind kind = Kind::White;
     const SpriteAtlas* atlas = nullptr;
     std::uint32_t rawId = 0;
+    // A render texture or picture of the renderer (kept alive by its image until the frame is drawn);
+    // the GL renderer asks the renderer for its name, so the list itself needs no GL.
+    const render::TextureBase* texture = nullptr;
     bool operator==(const UiTexture&) const = default;
 };
 
