@@ -2,6 +2,7 @@
 // popup on a real GL context (xvfb-run with Mesa), and checks that cells and texts are drawn.
 #include "tests/game/ui/UiRenderFixture.h"
 
+#include <cstdlib>
 #include <string>
 
 #include "engine/core/GameObject.h"
@@ -119,6 +120,41 @@ TEST_F(FishScreensRender, TheDetailPopupIsDrawnWithItsTexts)
         ui->hide(UI_STATE::POPUP_FISH_DETAIL_INFO);
         driver.Step(30);
     }
+}
+
+TEST_F(FishScreensRender, TheDetailPopupShowsTheTurningFishModelInItsModelArea)
+{
+    const RefFish& fish = *tables.fishes_management[0];
+    CpopupFishDetailInfo::Show(fish, nullptr);
+    lumar::GameObject& popup = *ui->get_object(UI_STATE::POPUP_FISH_DETAIL_INFO);
+    const lumar::Transform* icon = popup.transform().Find("Icon/Image");
+    ASSERT_NE(icon, nullptr);
+    EXPECT_FALSE(icon->gameObject().activeSelf()) << "the model, not the icon, shows in the model area";
+    const lumar::render::Image first = Shot("fish_detail_model_en.png");
+    // The area's plain backdrop is (219, 233, 240); the model's pixels differ from it.
+    const lumar::ui::Rect area = ScreenRect(UI_STATE::POPUP_FISH_DETAIL_INFO, "Icon/ModelView");
+    auto modelPixels = [&area](const lumar::render::Image& image)
+    {
+        int n = 0;
+        for (int y = static_cast<int>(area.min.y) + 4; y < static_cast<int>(area.max.y) - 4; ++y)
+            for (int x = static_cast<int>(area.min.x) + 4; x < static_cast<int>(area.max.x) - 4; ++x)
+            {
+                const glm::u8vec4 p = At(image, x, y);
+                n += std::abs(p.r - 219) + std::abs(p.g - 233) + std::abs(p.b - 240) > 60 ? 1 : 0;
+            }
+        return n;
+    };
+    EXPECT_GT(modelPixels(first), 400);
+    // It turns: a second later other pixels are covered.
+    driver.Step(60);
+    const lumar::render::Image later = Shot("fish_detail_model_later_en.png");
+    int changed = 0;
+    for (int y = static_cast<int>(area.min.y); y < static_cast<int>(area.max.y); ++y)
+        for (int x = static_cast<int>(area.min.x); x < static_cast<int>(area.max.x); ++x)
+            changed += At(first, x, y) != At(later, x, y) ? 1 : 0;
+    EXPECT_GT(changed, 100);
+    ui->hide(UI_STATE::POPUP_FISH_DETAIL_INFO);
+    driver.Step(30);
 }
 
 TEST_F(FishScreensRender, TheFishGetAndUnlockedPopupsAreDrawnWithTheirTexts)
