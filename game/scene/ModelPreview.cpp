@@ -83,9 +83,10 @@ bool ModelPreview::ScreenBox(glm::vec4& box) const
 void ModelPreview::LateUpdate()
 {
     lumar::render::Camera& camera = EnsureCamera();
-    glm::vec4 box;
-    const int width = ScreenBox(box) ? static_cast<int>(std::lround(box.z - box.x)) : 0;
-    const int height = ScreenBox(box) ? static_cast<int>(std::lround(box.w - box.y)) : 0;
+    glm::vec4 box(0.0f);
+    const bool placed = ScreenBox(box);
+    const int width = placed ? static_cast<int>(std::lround(box.z - box.x)) : 0;
+    const int height = placed ? static_cast<int>(std::lround(box.w - box.y)) : 0;
     if (width < 2 || height < 2 || image_ == nullptr)
     {
         camera.SetEnabled(false);
@@ -108,7 +109,8 @@ void ModelPreview::Frame(lumar::render::Camera& camera)
     lumar::GameObject* root = target.get();
     glm::vec3 lo(0.0f);
     glm::vec3 hi(0.0f);
-    std::vector<glm::vec4> spheres;
+    std::vector<glm::vec4>& spheres = spheres_;
+    spheres.clear();
     if (root != nullptr && !root->isDestroyed())
         for (const lumar::render::MeshRenderer* renderer :
              root->GetComponentsInChildren<lumar::render::MeshRenderer>())

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include <glm/vec2.hpp>
 #include <glm/vec4.hpp>
@@ -51,6 +52,7 @@ private:
     lumar::Weak<lumar::render::Camera> camera_;
     lumar::ui::RawImage* image_ = nullptr;
     std::shared_ptr<lumar::render::RenderTexture> texture_;
+    std::vector<glm::vec4> spheres_; // kept between frames: no allocation per frame
 };
 
 } // namespace ExpansionMap
