@@ -6,6 +6,7 @@
 #include <glm/vec4.hpp>
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 namespace lumar::render
@@ -31,8 +32,8 @@ struct UiTexture
     Kind kind = Kind::White;
     const SpriteAtlas* atlas = nullptr;
     std::uint32_t rawId = 0;
-    // A render texture or picture of the renderer (kept alive by its image until the frame is drawn);
-    // the GL renderer asks the renderer for its name, so the list itself needs no GL.
+    // A render texture or picture of the renderer (held by the list until it is next cleared); the GL
+    // renderer asks the renderer for its name, so the list itself needs no GL.
     const render::TextureBase* texture = nullptr;
     bool operator==(const UiTexture&) const = default;
 };
@@ -69,10 +70,13 @@ public:
     const std::vector<UiVertex>& Vertices() const { return vertices; }
     const std::vector<UiBatch>& Batches() const { return batches; }
     std::size_t QuadCount() const { return vertices.size() / 6; }
+    // Keeps a texture that quads sample alive until the next Clear (its image may go before the draw).
+    void Retain(std::shared_ptr<const render::TextureBase> texture);
 
 private:
     std::vector<UiVertex> vertices;
     std::vector<UiBatch> batches;
+    std::vector<std::shared_ptr<const render::TextureBase>> retained;
 };
 
 } // namespace lumar::ui

@@ -160,6 +160,7 @@ void RawImage::Populate(GraphicContext& context)
     tex.kind = texture || textureId ? UiTexture::Kind::Raw : UiTexture::Kind::White;
     tex.rawId = textureId;
     tex.texture = texture.get();
+    context.list.Retain(texture);
     EmitQuad(context, rectTransform().rect(), {uvRect.x, uvRect.y, uvRect.x + uvRect.z, uvRect.y + uvRect.w},
              DrawColor(context), tex);
 }
