@@ -83,10 +83,13 @@ bool ModelPreview::ScreenBox(glm::vec4& box) const
 void ModelPreview::LateUpdate()
 {
     lumar::render::Camera& camera = EnsureCamera();
-    glm::vec4 box(0.0f);
-    const bool placed = ScreenBox(box);
-    const int width = placed ? static_cast<int>(std::lround(box.z - box.x)) : 0;
-    const int height = placed ? static_cast<int>(std::lround(box.w - box.y)) : 0;
+    // The image's own size in pixels, without its popup's opening scale: the texture is made once for
+    // the open popup, not again on every frame of the tween (the image shows it scaled meanwhile).
+    const lumar::ui::Canvas* canvas = gameObject().GetComponentInParent<lumar::ui::Canvas>();
+    const lumar::ui::Rect own = lumar::ui::EnsureRect(gameObject()).rect();
+    const float pixels = canvas != nullptr ? canvas->scaleFactor() : 0.0f;
+    const int width = static_cast<int>(std::lround(own.width() * pixels));
+    const int height = static_cast<int>(std::lround(own.height() * pixels));
     if (width < 2 || height < 2 || image_ == nullptr)
     {
         camera.SetEnabled(false);
