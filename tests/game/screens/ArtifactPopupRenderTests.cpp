@@ -1,5 +1,5 @@
 // Draws the artifact popup on a real GL context (xvfb-run with Mesa) with the shipped lamp's model
-// and checks that its turning copy shows in the popup's model area.
+// and checks that its copy shows in the popup's model area.
 #include <gtest/gtest.h>
 
 #include "tests/game/ui/UiRenderFixture.h"
@@ -90,7 +90,7 @@ protected:
     ScopedServices<Artifact::IArtifactViews> guard{views};
 };
 
-TEST_F(ArtifactPopupRender, TheTurningCopyShowsInTheModelArea)
+TEST_F(ArtifactPopupRender, TheCopyShowsInTheModelArea)
 {
     Artifact::CModel* lamp = manager->GetModel(2);
     ASSERT_NE(lamp, nullptr);
