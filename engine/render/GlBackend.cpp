@@ -478,6 +478,11 @@ Image GlBackend::ReadPixels(RenderTexture* source, int x, int y, int w, int h, b
     return rgb;
 }
 
+std::uint32_t GlBackend::NativeTextureId(const TextureBase& texture)
+{
+    return TextureName(state, texture);
+}
+
 void GlBackend::BindScreenForOverlay(int width, int height)
 {
     glBindFramebuffer(GL_FRAMEBUFFER, state->screenFbo);

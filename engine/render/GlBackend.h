@@ -28,6 +28,7 @@ public:
                        const ViewUniforms& view, const glm::mat4* models, int count) override;
     void Blit(const TextureBase* src, RenderTexture* dst, const Material* material, int pass) override;
     Image ReadPixels(RenderTexture* source, int x, int y, int w, int h, bool alpha) override;
+    std::uint32_t NativeTextureId(const TextureBase& texture) override;
     void BindScreenForOverlay(int width, int height) override;
     void Present(int windowWidth, int windowHeight) override;
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include <glm/mat4x4.hpp>
 #include <glm/vec3.hpp>
 #include <glm/vec4.hpp>
@@ -55,6 +57,8 @@ public:
     virtual void Blit(const TextureBase* src, RenderTexture* dst, const Material* material, int pass) = 0;
     // Reads a rectangle (bottom-left origin) of a target (null: the screen buffer); rows from the top.
     virtual Image ReadPixels(RenderTexture* source, int x, int y, int w, int h, bool alpha) = 0;
+    // The API's name of a texture for overlay drawing (made or uploaded as needed); 0 when there is none.
+    virtual std::uint32_t NativeTextureId(const TextureBase&) { return 0; }
     // Binds the screen buffer with default state for overlay drawing.
     virtual void BindScreenForOverlay(int width, int height) = 0;
     // Shows the screen buffer in the window's drawable area.

@@ -100,6 +100,10 @@ public:
     // without touching the screen buffer. False with a log line on failure.
     bool SaveCameraImage(Camera& camera, const std::string& path);
 
+    // The GL name of a texture (a render texture a camera draws into, a picture) for an overlay pass to
+    // sample; 0 on the null backend.
+    std::uint32_t NativeTextureId(const TextureBase& texture) { return backend_->NativeTextureId(texture); }
+
     // Overlay passes draw after the 3D cameras with their own GL code, into the bound screen buffer of
     // the given size. Ordered by `order`; returns an id for RemoveOverlayPass.
     int AddOverlayPass(std::function<void(int width, int height)> pass, int order = 0);

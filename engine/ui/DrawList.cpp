@@ -1,5 +1,7 @@
 #include "engine/ui/DrawList.h"
 
+#include <algorithm>
+
 namespace lumar::ui
 {
 
@@ -7,6 +9,13 @@ void DrawList::Clear()
 {
     vertices.clear();
     batches.clear();
+    retained.clear();
+}
+
+void DrawList::Retain(std::shared_ptr<const render::TextureBase> texture)
+{
+    if (texture && std::find(retained.begin(), retained.end(), texture) == retained.end())
+        retained.push_back(std::move(texture));
 }
 
 void DrawList::AddQuad(const glm::vec2 corners[4], const glm::vec4& uv, const glm::vec4& color,

@@ -6,7 +6,13 @@
 #include <glm/vec4.hpp>
 
 #include <cstdint>
+#include <memory>
 #include <vector>
+
+namespace lumar::render
+{
+class TextureBase;
+}
 
 namespace lumar::ui
 {
@@ -21,11 +27,14 @@ struct UiTexture
         White, // untextured: the colour alone
         Atlas, // an RGBA sprite atlas page
         Glyph, // the text glyph atlas (coverage in red)
-        Raw,   // a GL texture id owned by someone else
+        Raw,   // a GL texture id owned by someone else, or an engine texture resolved when drawn
     };
     Kind kind = Kind::White;
     const SpriteAtlas* atlas = nullptr;
     std::uint32_t rawId = 0;
+    // A render texture or picture of the renderer (held by the list until it is next cleared); the GL
+    // renderer asks the renderer for its name, so the list itself needs no GL.
+    const render::TextureBase* texture = nullptr;
     bool operator==(const UiTexture&) const = default;
 };
 
@@ -61,10 +70,13 @@ public:
     const std::vector<UiVertex>& Vertices() const { return vertices; }
     const std::vector<UiBatch>& Batches() const { return batches; }
     std::size_t QuadCount() const { return vertices.size() / 6; }
+    // Keeps a texture that quads sample alive until the next Clear (its image may go before the draw).
+    void Retain(std::shared_ptr<const render::TextureBase> texture);
 
 private:
     std::vector<UiVertex> vertices;
     std::vector<UiBatch> batches;
+    std::vector<std::shared_ptr<const render::TextureBase>> retained;
 };
 
 } // namespace lumar::ui

@@ -1,5 +1,6 @@
 #include "engine/ui/Image.h"
 
+#include "engine/render/Texture.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/SpriteAtlas.h"
 
@@ -156,8 +157,10 @@ void Image::PopulateFilled(GraphicContext& context, const Rect& r, const glm::ve
 void RawImage::Populate(GraphicContext& context)
 {
     UiTexture tex;
-    tex.kind = textureId ? UiTexture::Kind::Raw : UiTexture::Kind::White;
+    tex.kind = texture || textureId ? UiTexture::Kind::Raw : UiTexture::Kind::White;
     tex.rawId = textureId;
+    tex.texture = texture.get();
+    context.list.Retain(texture);
     EmitQuad(context, rectTransform().rect(), {uvRect.x, uvRect.y, uvRect.x + uvRect.z, uvRect.y + uvRect.w},
              DrawColor(context), tex);
 }

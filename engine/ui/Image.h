@@ -2,7 +2,13 @@
 
 #include "engine/ui/Graphic.h"
 
+#include <memory>
 #include <string>
+
+namespace lumar::render
+{
+class TextureBase;
+}
 
 namespace lumar::ui
 {
@@ -51,10 +57,13 @@ private:
     std::string spriteName_;
 };
 
-// Draws a texture by GL id (a render texture, a photo), with a UV rectangle (x, y, w, h).
+// Draws a texture with a UV rectangle (x, y, w, h; v up, as a render texture's rows): the renderer's
+// `texture` (a render texture a camera draws into, a photo) when set, else a GL texture by id.
+// Without either it is a plain rectangle of its colour.
 class RawImage : public Graphic
 {
 public:
+    std::shared_ptr<render::TextureBase> texture;
     std::uint32_t textureId = 0;
     glm::vec4 uvRect{0, 0, 1, 1};
 

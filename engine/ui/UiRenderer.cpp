@@ -1,5 +1,6 @@
 #include "engine/ui/UiRenderer.h"
 
+#include "engine/render/Renderer.h"
 #include "engine/text/FontLibrary.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
@@ -162,7 +163,12 @@ std::uint32_t GlUiRenderer::TextureFor(const UiTexture& texture, bool& coverage)
     case UiTexture::Kind::White:
         return white;
     case UiTexture::Kind::Raw:
-        return texture.rawId ? texture.rawId : white;
+    {
+        const std::uint32_t id = texture.texture != nullptr
+                                     ? render::Renderer::Get().NativeTextureId(*texture.texture)
+                                     : texture.rawId;
+        return id != 0 ? id : white;
+    }
     case UiTexture::Kind::Atlas:
     {
         if (!texture.atlas)

@@ -106,6 +106,7 @@ void UiSystem::Uninstall()
         Localization::Shared().RemoveListener(s.localeListener);
     s.localeListener = 0;
     s.engine = nullptr;
+    s.list.Clear(); // lets go of the textures it held
     s.gl.reset();
     TweenRunner::Shared().KillAll();
     EventSystem::Current().CancelAll();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include <glm/geometric.hpp>
 #include <glm/gtc/quaternion.hpp>
@@ -13,6 +14,7 @@
 #include "engine/platform/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/resources/ComponentRegistry.h"
+#include "game/scene/ModelPreview.h"
 
 namespace ExpansionMap
 {
@@ -136,12 +138,17 @@ void TouchRotation::Update()
         deltaY = touchDeltaPos.y;
         touchPrevPos = position;
         const lumar::render::Camera* camera = targetCamera.get();
-        if (Alive(targetObject) == nullptr && camera != nullptr && !camera->isDestroyed())
+        if (Alive(targetObject) == nullptr)
         {
-            const lumar::render::Ray ray = camera->ScreenPointToRay(position);
-            if (auto hit = lumar::physics::Physics::Raycast({ray.origin, ray.direction},
-                                                            lumar::physics::kInfinity, targetLayer))
-                targetObject = &hit->gameObject();
+            std::optional<lumar::render::Ray> ray;
+            if (const ModelPreview* view = preview.get(); view != nullptr && !view->isDestroyed())
+                ray = view->ScreenPointToRay(position);
+            else if (camera != nullptr && !camera->isDestroyed())
+                ray = camera->ScreenPointToRay(position);
+            if (ray)
+                if (auto hit = lumar::physics::Physics::Raycast({ray->origin, ray->direction},
+                                                                lumar::physics::kInfinity, targetLayer))
+                    targetObject = &hit->gameObject();
         }
     }
 

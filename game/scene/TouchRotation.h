@@ -13,6 +13,8 @@
 namespace ExpansionMap
 {
 
+class ModelPreview;
+
 // Drag-to-turn for a 3D model shown in a popup. The primary pointer (the first finger down; the
 // mouse is touch 0) picks a model on targetLayer and turns it as it drags; the listed behaviours
 // (the popup's own rotator) pause while a model is held. Released after a flick, the model keeps
@@ -39,8 +41,10 @@ public:
     void LateUpdate() override;
 
     lumar::Weak<lumar::render::Camera> targetCamera; // the main camera when none is set by Start
-    std::uint32_t targetLayer = 0xFFFFFFFBu;         // layer mask of pickable models
-    bool rotationAround = false;                     // vertical drags also pitch the model
+    // When set, models are picked through the preview's camera at the pointer's place on its image.
+    lumar::Weak<ModelPreview> preview;
+    std::uint32_t targetLayer = 0xFFFFFFFBu; // layer mask of pickable models
+    bool rotationAround = false;             // vertical drags also pitch the model
     std::vector<lumar::Weak<lumar::Component>> lstPauseTarget;
     float rotationSpeed = 10.0f;
     float slowDownDamper = 4.0f;

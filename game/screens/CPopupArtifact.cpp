@@ -13,11 +13,13 @@
 #include "engine/ui/Localization.h"
 #include "engine/ui/Text.h"
 #include "game/economy/GameFormula.h"
+#include "game/frame/EngineUtil.h"
 #include "game/frame/Utility.h"
 #include "game/progression/ArtifactManager.h"
 #include "game/progression/ArtifactModel.h"
 #include "game/progression/CArtifactObject.h"
 #include "game/scene/AudioManager.h"
+#include "game/scene/ModelPreview.h"
 #include "game/scene/TouchRotation.h"
 #include "game/tables/RefArtifact.h"
 #include "game/tables/RefArtifactLevel.h"
@@ -62,12 +64,21 @@ void CPopupArtifact::Awake()
     sprCostType = Get<lumar::ui::Image>("Btn_Set/Btn_OneBtn/Text/Text_Icon/Image");
     CUIManager::add_button_event(btnClose, [this] { OnClose(); });
     CUIManager::add_button_event(btnPurchase, [this] { OnClick_Purchase(); });
+    // The copy is drawn by a preview camera into the raw image behind the touch area.
+    ModelPreview* preview = nullptr;
+    if (lumar::GameObject* view = Get("Rotate/ModelView"))
+    {
+        preview = &EngineUtil::AddComponentOnce<ModelPreview>(*view);
+        preview->target = goModelContainer;
+        preview->layer = kUiLayer;
+    }
     if (goTouchRotation != nullptr)
         if (auto* rotation = goTouchRotation->GetComponent<TouchRotation>())
         {
             if (CUIManager::Exists())
                 if (lumar::GameObject* camera = CUIManager::Instance().gui_camera())
                     rotation->targetCamera = camera->GetComponent<lumar::render::Camera>();
+            rotation->preview = preview;
         }
 }
 

@@ -71,6 +71,8 @@ def artifact_popup():
         box("Title", (760, 110), (0, 470), [label("", 50, "#1d4e5a")]),
         box("Icon", (400, 400), (0, 180), [{"type": "Image", "sprite": "white", "color": [0.86, 0.93, 0.96, 1], "raycastTarget": False}]),
         box("Rotate", (420, 420), (0, 180), [], [
+            # The copy, drawn by its preview camera into the texture of this raw image.
+            full("ModelView", [{"type": "RawImage", "raycastTarget": False}]),
             full("ModelTouchArea", [{"type": "Image", "sprite": "white", "color": [1, 1, 1, 0]}, {"type": "TouchRotation"}], [
                 full("ModelContainer", []),
             ]),

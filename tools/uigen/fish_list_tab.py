@@ -247,9 +247,12 @@ def fish_detail_popup():
         rarity_set(top - 142),
         node("Icon", [rect("MiddleCenter", (860, 440), (0, top - 214), (0.5, 1)), image("cell_bg", "#dbe9f0",
                                                                                     imageType="Sliced")], [
-            # The fish's icon, drawn twice its sprite's size, behind the model's place.
+            # The fish's icon, drawn twice its sprite's size where the model shows; shown when there
+            # is no model.
             node("Image", [rect("MiddleCenter", (150, 150)), image("icon_fish", preserveAspect=True)],
                  scale=(2, 2, 1)),
+            # The model, drawn by its preview camera into the texture of this raw image.
+            node("ModelView", [rect("StretchAll", (0, 0)), {"type": "RawImage", "raycastTarget": False}]),
             node("ModelTouchArea", [rect("StretchAll", (0, 0)), image("white", "#ffffff00", True)], [
                 node("ModelContainer", [rect("MiddleCenter", (10, 10), (0, -120))]),
             ]),

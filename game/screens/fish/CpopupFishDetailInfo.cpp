@@ -22,6 +22,7 @@
 #include "game/fish/ai/CFishResourceManager.h"
 #include "game/frame/EngineUtil.h"
 #include "game/frame/Utility.h"
+#include "game/scene/ModelPreview.h"
 #include "game/scene/TouchRotation.h"
 #include "game/screens/fish/FishRecords.h"
 #include "game/screens/fish/SimpleRotator.h"
@@ -160,6 +161,13 @@ void CpopupFishDetailInfo::Awake()
             rotation.targetCamera = uiCamera;
         if (modelContainer != nullptr)
             rotation.AddPauseTargetScript(&EngineUtil::AddComponentOnce<SimpleRotator>(*modelContainer));
+        if (lumar::GameObject* view = ChildObject(*this, "Icon/ModelView"); view != nullptr)
+        {
+            ModelPreview& preview = EngineUtil::AddComponentOnce<ModelPreview>(*view);
+            preview.target = modelContainer;
+            preview.layer = lumar::render::Layers::kUI;
+            rotation.preview = &preview;
+        }
     }
     for (const auto& [type, toggle] : toggleMovementTypes)
     {
@@ -220,6 +228,8 @@ void CpopupFishDetailInfo::SetFishModelPosition(const RefFish& fish)
         area->SetLocalRotation(glm::quat(1, 0, 0, 0));
     fishResourcePool->PushAll();
     lumar::GameObject* model = fishResourcePool->Pop(fish.idx, &modelContainer->transform());
+    // The icon stands in where the model shows when the fish has none.
+    ShowGraphic(imageIcon, model == nullptr);
     if (model == nullptr)
         return;
     if (const RefFishAnimation* row = RefFishAnimation::GetRandomAnimation(fish, ANIMAL_AI_STATE::MOVE))

@@ -82,7 +82,7 @@ public:
     std::array<lumar::ui::Image*, kConditionRows> imageOn{};
     std::array<lumar::ui::Image*, kConditionRows> imageOff{};
     lumar::GameObject* modelContainer = nullptr;
-    // The fish's icon beside the model ("Icon/Image").
+    // The fish's icon where the model shows ("Icon/Image"), shown when the fish has no model.
     lumar::ui::Image* imageIcon = nullptr;
 
 private:

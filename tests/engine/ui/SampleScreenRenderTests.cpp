@@ -7,8 +7,16 @@
 #include "engine/platform/Input.h"
 #include "engine/platform/Screen.h"
 #include "engine/platform/Window.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Layers.h"
+#include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshFilter.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/PngFile.h"
+#include "engine/render/RenderTexture.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/Shader.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
@@ -237,6 +245,76 @@ TEST_F(SampleScreenRender, InputFieldDrawsItsSelectionBehindTheTextAndItsCaret)
     }
     EXPECT_GT(caret, 0);
     GameObject::Destroy(top);
+}
+
+TEST_F(SampleScreenRender, ARawImageShowsWhatACameraDrewIntoItsRenderTexture)
+{
+    // A red square on the fish layer in the upper part of the preview camera's view.
+    auto mesh = std::make_shared<render::Mesh>();
+    for (const glm::vec3 p : {glm::vec3(-0.5f, -0.5f, 0), glm::vec3(-0.5f, 0.5f, 0), glm::vec3(0.5f, 0.5f, 0),
+                              glm::vec3(0.5f, -0.5f, 0)})
+    {
+        render::Vertex v;
+        v.position = p;
+        v.normal = {0, 0, -1};
+        mesh->vertices.push_back(v);
+    }
+    mesh->indices = {0, 1, 2, 0, 2, 3};
+    mesh->RecalculateBounds();
+    mesh->MarkChanged();
+    auto red = std::make_shared<render::Material>(render::Shader::Find("Unlit"));
+    red->SetColor("_Color", {1, 0, 0, 1});
+    GameObject* square = GameObject::Create("Square");
+    square->SetLayer(render::Layers::kFish);
+    square->transform().SetPosition({0.0f, 1.5f, 5.0f});
+    square->transform().SetLocalScale(glm::vec3(2.0f));
+    square->AddComponent<render::MeshFilter>().mesh = mesh;
+    square->AddComponent<render::MeshRenderer>().SetSharedMaterial(red);
+
+    GameObject* eye = GameObject::Create("PreviewCamera");
+    auto& camera = eye->AddComponent<render::Camera>();
+    camera.cullingMask = 1u << render::Layers::kFish;
+    camera.clearFlags = render::CameraClearFlags::SolidColor;
+    camera.backgroundColor = {0, 0, 1, 1};
+    camera.targetTexture = std::make_shared<render::RenderTexture>(128, 128);
+
+    // The raw image at canvas (100, 200) size 400: screen pixels (50, 100) to (250, 300).
+    GameObject* top = GameObject::Create("PreviewCanvas");
+    top->AddComponent<Canvas>().sortingOrder = 100;
+    GameObject* view = GameObject::Create("View", &top->transform());
+    auto& rt = EnsureRect(*view);
+    rt.SetAnchorMin({0, 0});
+    rt.SetAnchorMax({0, 0});
+    rt.SetPivot({0, 0});
+    rt.SetSizeDelta({400, 400});
+    rt.SetAnchoredPosition({100, 200});
+    view->AddComponent<RawImage>().texture = camera.targetTexture;
+
+    const render::Image image = Shot("ui_raw_image_render_texture.png");
+    auto isRed = [](glm::u8vec4 p) { return p.r > 200 && p.g < 40 && p.b < 40; };
+    auto isBlue = [](glm::u8vec4 p) { return p.r < 40 && p.g < 40 && p.b > 200; };
+    // Upright: the square near the image's top, the camera's clear colour at its bottom.
+    EXPECT_TRUE(isRed(At(image, {150, 260}))) << "the square, above the middle of the image";
+    EXPECT_TRUE(isBlue(At(image, {150, 120}))) << "the clear colour, low in the image";
+    EXPECT_TRUE(isBlue(At(image, {60, 260}))) << "beside the square, inside the image";
+    // Nothing of the texture outside the image's rect, and the square is not drawn on the screen.
+    for (const glm::vec2 outside :
+         {glm::vec2(40, 260), glm::vec2(260, 260), glm::vec2(150, 310), glm::vec2(150, 90)})
+    {
+        EXPECT_FALSE(isRed(At(image, outside))) << outside.x << "," << outside.y;
+        EXPECT_FALSE(isBlue(At(image, outside))) << outside.x << "," << outside.y;
+    }
+    int redPixels = 0;
+    for (int y = 0; y < image.height; ++y)
+        for (int x = 0; x < image.width; ++x)
+            redPixels += isRed(image.GetPixel(x, y)) ? 1 : 0;
+    // The square covers about a third of the image's width and of its height (70 x 70 pixels).
+    EXPECT_GT(redPixels, 200 * 200 / 12);
+    EXPECT_LT(redPixels, 200 * 200 / 3);
+
+    GameObject::Destroy(top);
+    GameObject::Destroy(eye);
+    GameObject::Destroy(square);
 }
 
 } // namespace

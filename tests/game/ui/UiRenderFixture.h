@@ -16,6 +16,7 @@
 #include "engine/platform/Screen.h"
 #include "engine/platform/Window.h"
 #include "engine/render/PngFile.h"
+#include "engine/render/RenderTypes.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Localization.h"
@@ -49,6 +50,8 @@ protected:
         window = lumar::platform::Window::Create(o, &error);
         ASSERT_NE(window, nullptr) << error;
         ASSERT_TRUE(lumar::render::Renderer::Get().Initialize(lumar::render::Renderer::Mode::OpenGL));
+        // The models of the popups' previews, as the game's display session registers them.
+        lumar::render::RegisterRenderTypes();
         window->AttachToEngine(driver.engine());
         renderHook = lumar::render::Renderer::Get().AttachToEngine(driver.engine());
         lumar::ui::UiSystem::Install(driver.engine());

@@ -2,8 +2,12 @@
 
 #include <vector>
 
+#include "engine/render/Camera.h"
+#include "engine/render/Layers.h"
+#include "engine/render/RenderTexture.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Localization.h"
+#include "game/scene/ModelPreview.h"
 #include "game/screens/fish/CPopupFishGet.h"
 #include "game/screens/fish/CPopupFishUnlocked.h"
 #include "game/screens/fish/CpopupFishDetailInfo.h"
@@ -159,6 +163,40 @@ TEST_F(FishPopupTest, ASecondDetailLeavesOnlyTheSecondFishsModel)
     for (int i = 0; i < container->transform().childCount(); ++i)
         active += container->transform().GetChild(i)->gameObject().activeSelf() ? 1 : 0;
     EXPECT_EQ(active, 1);
+}
+
+TEST_F(FishPopupTest, TheIconStandsInForTheModelOnlyWhenAFishHasNone)
+{
+    RefFish withoutModel = Fish(1002);
+    withoutModel.idx = 999001;
+    withoutModel.resource = "AI/fish/no_such_model";
+    struct Case
+    {
+        const RefFish* fish;
+        bool iconShown;
+    };
+    for (const Case& c : {Case{&Fish(1001), false}, Case{&withoutModel, true}, Case{&Fish(1002), false}})
+    {
+        SCOPED_TRACE(c.fish->idx);
+        CpopupFishDetailInfo::Show(*c.fish, nullptr);
+        Settle();
+        lumar::GameObject* icon = Child(kDetail, "Icon/Image");
+        ASSERT_NE(icon, nullptr);
+        EXPECT_EQ(icon->activeSelf(), c.iconShown);
+        EXPECT_EQ(icon->GetComponent<lumar::ui::Image>()->spriteName(), c.fish->icon);
+    }
+    // The preview's camera sees the UI layer alone, into a render texture shown by the model area.
+    auto* preview = Child(kDetail, "Icon/ModelView")->GetComponent<ModelPreview>();
+    ASSERT_NE(preview, nullptr);
+    ASSERT_NE(preview->camera(), nullptr);
+    EXPECT_EQ(preview->camera()->cullingMask, 1u << lumar::render::Layers::kUI);
+    ASSERT_NE(preview->camera()->targetTexture, nullptr);
+    EXPECT_EQ(preview->image()->texture, preview->camera()->targetTexture);
+    // Closed, it draws nothing and holds no texture.
+    CUIManager::Instance().hide(kDetail);
+    Settle();
+    EXPECT_FALSE(preview->camera()->enabled());
+    EXPECT_EQ(preview->image()->texture, nullptr);
 }
 
 TEST_F(FishPopupTest, EveryWayOutOfTheDetailClosesItAndRunsTheCallback)

@@ -2,10 +2,16 @@
 // popup on a real GL context (xvfb-run with Mesa), and checks that cells and texts are drawn.
 #include "tests/game/ui/UiRenderFixture.h"
 
+#include <cstdlib>
 #include <string>
 
+#include <glm/gtc/quaternion.hpp>
+
 #include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/platform/Input.h"
 #include "engine/resources/Resources.h"
+#include "game/scene/TouchRotation.h"
 #include "game/screens/ScreenControllers.h"
 #include "game/screens/fish/CFishManagementTapListView.h"
 #include "game/screens/fish/CPopupFishGet.h"
@@ -119,6 +125,74 @@ TEST_F(FishScreensRender, TheDetailPopupIsDrawnWithItsTexts)
         ui->hide(UI_STATE::POPUP_FISH_DETAIL_INFO);
         driver.Step(30);
     }
+}
+
+TEST_F(FishScreensRender, TheDetailPopupShowsTheTurningFishModelInItsModelArea)
+{
+    const RefFish& fish = *tables.fishes_management[0];
+    CpopupFishDetailInfo::Show(fish, nullptr);
+    lumar::GameObject& popup = *ui->get_object(UI_STATE::POPUP_FISH_DETAIL_INFO);
+    const lumar::Transform* icon = popup.transform().Find("Icon/Image");
+    ASSERT_NE(icon, nullptr);
+    EXPECT_FALSE(icon->gameObject().activeSelf()) << "the model, not the icon, shows in the model area";
+    const lumar::render::Image first = Shot("fish_detail_model_en.png");
+    // The area's plain backdrop is (219, 233, 240); the model's pixels differ from it.
+    const lumar::ui::Rect area = ScreenRect(UI_STATE::POPUP_FISH_DETAIL_INFO, "Icon/ModelView");
+    auto modelPixels = [&area](const lumar::render::Image& image)
+    {
+        int n = 0;
+        for (int y = static_cast<int>(area.min.y) + 4; y < static_cast<int>(area.max.y) - 4; ++y)
+            for (int x = static_cast<int>(area.min.x) + 4; x < static_cast<int>(area.max.x) - 4; ++x)
+            {
+                const glm::u8vec4 p = At(image, x, y);
+                n += std::abs(p.r - 219) + std::abs(p.g - 233) + std::abs(p.b - 240) > 60 ? 1 : 0;
+            }
+        return n;
+    };
+    EXPECT_GT(modelPixels(first), 400);
+    // It turns: a second later other pixels are covered.
+    driver.Step(60);
+    const lumar::render::Image later = Shot("fish_detail_model_later_en.png");
+    int changed = 0;
+    for (int y = static_cast<int>(area.min.y); y < static_cast<int>(area.max.y); ++y)
+        for (int x = static_cast<int>(area.min.x); x < static_cast<int>(area.max.x); ++x)
+            changed += At(first, x, y) != At(later, x, y) ? 1 : 0;
+    EXPECT_GT(changed, 100);
+    ui->hide(UI_STATE::POPUP_FISH_DETAIL_INFO);
+    driver.Step(30);
+}
+
+TEST_F(FishScreensRender, DraggingOverTheModelAreaPicksAndTurnsTheModel)
+{
+    CpopupFishDetailInfo::Show(*tables.fishes_management[0], nullptr);
+    Shot("fish_detail_before_drag_en.png");
+    lumar::GameObject& popup = *ui->get_object(UI_STATE::POPUP_FISH_DETAIL_INFO);
+    auto& rotation =
+        *popup.transform().Find("Icon/ModelTouchArea")->gameObject().GetComponent<TouchRotation>();
+    const lumar::ui::Rect area = ScreenRect(UI_STATE::POPUP_FISH_DETAIL_INFO, "Icon/ModelView");
+    const glm::vec2 centre = (area.min + area.max) * 0.5f;
+    // Off the model, inside the area: nothing is picked.
+    lumar::platform::Input::QueueMouseButton(0, true, {area.min.x + 5.0f, area.min.y + 5.0f});
+    driver.Step(2);
+    EXPECT_EQ(rotation.targetObject.get(), nullptr);
+    lumar::platform::Input::QueueMouseButton(0, false, {area.min.x + 5.0f, area.min.y + 5.0f});
+    driver.Step(2);
+    // On the model: picked through the preview camera, and the drag turns it.
+    lumar::platform::Input::QueueMouseButton(0, true, centre);
+    driver.Step(1);
+    lumar::GameObject* picked = rotation.targetObject.get();
+    ASSERT_NE(picked, nullptr) << "the model under the pointer is picked";
+    const glm::quat before = picked->transform().rotation();
+    for (int i = 1; i <= 10; ++i)
+    {
+        lumar::platform::Input::QueueMouseMove(centre + glm::vec2(8.0f * static_cast<float>(i), 0.0f));
+        driver.Step(1);
+    }
+    EXPECT_LT(std::abs(glm::dot(before, picked->transform().rotation())), 0.999f) << "the drag turned it";
+    lumar::platform::Input::QueueMouseButton(0, false, centre + glm::vec2(80.0f, 0.0f));
+    driver.Step(2);
+    ui->hide(UI_STATE::POPUP_FISH_DETAIL_INFO);
+    driver.Step(30);
 }
 
 TEST_F(FishScreensRender, TheFishGetAndUnlockedPopupsAreDrawnWithTheirTexts)
