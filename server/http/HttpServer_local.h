@@ -76,7 +76,6 @@ class HttpSession : public std::enable_shared_from_this<HttpSession>
 {
 public:
     HttpSession(tcp::socket socket, HttpServer::Impl& server);
-    ~HttpSession();
 
     void Begin();
     // Closes the connection unless a call is in progress, which closes after its answer.
@@ -106,6 +105,20 @@ private:
     void Discard();
     void Close();
 
+    // Tells the server the connection is gone. Declared first, so destroyed last: until the socket,
+    // its timer and the buffers are released, the connection still counts as open.
+    struct Registration
+    {
+        Registration(HttpServer::Impl& owner, HttpSession* self) : server(owner), session(self) {}
+        ~Registration() { server.Removed(session); }
+        Registration(const Registration&) = delete;
+        Registration& operator=(const Registration&) = delete;
+
+        HttpServer::Impl& server;
+        HttpSession* session;
+    };
+
+    Registration registration;
     beast::tcp_stream stream;
     HttpServer::Impl& server;
     beast::flat_buffer buffer;

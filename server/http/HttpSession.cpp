@@ -45,13 +45,8 @@ bool IsParseError(const beast::error_code& ec)
 } // namespace
 
 HttpSession::HttpSession(tcp::socket socket, HttpServer::Impl& owner)
-    : stream(std::move(socket)), server(owner)
+    : registration{owner, this}, stream(std::move(socket)), server(owner)
 {
-}
-
-HttpSession::~HttpSession()
-{
-    server.Removed(this);
 }
 
 void HttpSession::Begin()

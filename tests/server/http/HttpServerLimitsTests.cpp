@@ -350,9 +350,19 @@ TEST(HttpServerLimits, ConnectionsAboveTheCapAreClosedAtOnce)
 TEST(HttpServerLimits, RunningOutOfDescriptorsDoesNotSpinTheAcceptorAndServesOnceTheyAreBack)
 {
     auto server = StartServer(SmallServer());
-    RawConnection first(server->Port());
-    ASSERT_EQ((first.Send(Post("1")), first.Read(5s).status), 200);
+    {
+        // The server serves, then goes idle: while no descriptor is free, nothing but its failing
+        // accept may run, for whatever else runs may need one (the sanitizers' checks open a pipe).
+        RawConnection first(server->Port());
+        ASSERT_EQ((first.Send(Post("1", "Connection: close\r\n")), first.Read(5s).status), 200);
+        ASSERT_TRUE(first.ClosedWithin(5s));
+    }
+    for (int wait = 0; wait < 500 && server->Connections() > 0; ++wait)
+        std::this_thread::sleep_for(10ms);
+    ASSERT_EQ(server->Connections(), 0);
+
     std::unique_ptr<RawConnection> waiting;
+    bool sent = false;
     double spent = 0;
     {
         const auto open = static_cast<rlim_t>(std::distance(
@@ -360,12 +370,12 @@ TEST(HttpServerLimits, RunningOutOfDescriptorsDoesNotSpinTheAcceptorAndServesOnc
         const FileLimit full(
             open); // the client's socket takes the last descriptor; the server's accept fails
         waiting = std::make_unique<RawConnection>(server->Port());
-        ASSERT_TRUE(waiting->connected());
-        ASSERT_TRUE(waiting->Send(Post("2")));
+        sent = waiting->connected() && waiting->Send(Post("2"));
         const double before = CpuSeconds();
         std::this_thread::sleep_for(600ms);
         spent = CpuSeconds() - before;
-    }
+    } // asserted once descriptors are back: a failure's message needs them too
+    ASSERT_TRUE(sent) << "the client could not connect and send with the last descriptor";
     EXPECT_LT(spent, 0.3) << "the acceptor spun on its failing accepts";
     const auto answer = waiting->Read(5s);
     EXPECT_EQ(answer.status, 200);
