@@ -30,6 +30,7 @@
 #include "game/userdata/ServerTime.h"
 #include "game/userdata/UnlockAction.h"
 #include "server/http/GameServer.h"
+#include "tests/flows/EmbeddedServerFlow.h"
 #include "tests/flows/FlowSupport.h"
 #include "tests/flows/ScriptedPlay.h"
 #include "tests/support/TempDir.h"
@@ -40,44 +41,11 @@ namespace
 {
 constexpr const char* kApiKey = "HiddenFishFlowKey0123456789abcde";
 
-class HiddenFishFlowTests : public ::testing::Test
+class HiddenFishFlowTests : public flows::EmbeddedServerFlow
 {
 protected:
-    void SetUp() override
-    {
-        inputHook = flows::InstallClicks(driver);
-        ServerTime::Reset();
-        clock = std::make_unique<flows::PlayClock>(
-            *lumar::compat::DateTime::FromParts(2026, 3, 1, 9, 0, 0, lumar::compat::DateTimeKind::Utc));
-        lumar::prefs::PlayerPrefs::SetBackend(std::make_unique<lumar::prefs::MemoryPrefsBackend>());
-        flows::AgreeToTermsBeforehand();
-        UserContainer::Instance().account = Protocol::Account{};
-        RegisterGameScenes();
-        lumar::server::GameServerOptions options =
-            flows::FlowServerOptions(dir.path() / "server.sqlite", kApiKey);
-        options.api.now = clock->ServerNow();
-        std::string error;
-        server = lumar::server::GameServer::Start(options, &error);
-        ASSERT_NE(server, nullptr) << error;
-        flows::UseGameServer(*server, kApiKey);
-        play = std::make_unique<flows::ScriptedPlay>(driver, *clock);
-    }
-    void TearDown() override
-    {
-        CGameManager::ForceDestroy();
-        CUIManager::ForceDestroy();
-        driver.Step(1);
-        if (server)
-            server->Stop();
-        play.reset();
-        clock.reset();
-        lumar::Settings::Reset();
-        lumar::prefs::PlayerPrefs::SetBackend(nullptr);
-        ServerTime::Reset();
-        flows::RemoveClicks(driver, inputHook);
-    }
+    HiddenFishFlowTests() : EmbeddedServerFlow(kApiKey) {}
 
-    static CUser& Player() { return *CGameManager::Instance().owner(); }
     static HiddenFishTarget& Target() { return Player().userData().hiddenFish; }
     int64_t PackedNowPlus(int seconds) const { return clock->Now().AddSeconds(seconds).ToBinary(); }
 
@@ -99,13 +67,6 @@ protected:
         ASSERT_TRUE(flows::StepUntil(driver, [] { return !CApiManager::Instance().IsBusy(); }));
         driver.Step(2);
     }
-
-    lumar::testing::TempDir dir;
-    lumar::TestDriver driver{0.05f};
-    int inputHook = 0;
-    std::unique_ptr<flows::PlayClock> clock;
-    std::unique_ptr<lumar::server::GameServer> server;
-    std::unique_ptr<flows::ScriptedPlay> play;
 };
 
 TEST_F(HiddenFishFlowTests, AFoundTargetIsReplacedAtOnceAndItsCoolTimeOutlivesARestart)

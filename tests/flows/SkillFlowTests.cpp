@@ -39,6 +39,7 @@
 #include "game/userdata/Skill.h"
 #include "server/http/GameServer.h"
 #include "server/storage/ServerStorage.h"
+#include "tests/flows/EmbeddedServerFlow.h"
 #include "tests/flows/FlowSupport.h"
 #include "tests/flows/ScriptedPlay.h"
 #include "tests/support/TempDir.h"
@@ -51,44 +52,11 @@ constexpr const char* kApiKey = "SkillFlowKey0123456789abcdefghij";
 constexpr int kIncrease = 2; // the income skill, on the second button
 constexpr int64_t kSecond = 10'000'000;
 
-class SkillFlowTests : public ::testing::Test
+class SkillFlowTests : public flows::EmbeddedServerFlow
 {
 protected:
-    void SetUp() override
-    {
-        inputHook = flows::InstallClicks(driver);
-        ServerTime::Reset();
-        clock = std::make_unique<flows::PlayClock>(
-            *lumar::compat::DateTime::FromParts(2026, 3, 1, 9, 0, 0, lumar::compat::DateTimeKind::Utc));
-        lumar::prefs::PlayerPrefs::SetBackend(std::make_unique<lumar::prefs::MemoryPrefsBackend>());
-        flows::AgreeToTermsBeforehand();
-        UserContainer::Instance().account = Protocol::Account{};
-        RegisterGameScenes();
-        lumar::server::GameServerOptions options =
-            flows::FlowServerOptions(dir.path() / "server.sqlite", kApiKey);
-        options.api.now = clock->ServerNow();
-        std::string error;
-        server = lumar::server::GameServer::Start(options, &error);
-        ASSERT_NE(server, nullptr) << error;
-        flows::UseGameServer(*server, kApiKey);
-        play = std::make_unique<flows::ScriptedPlay>(driver, *clock);
-    }
-    void TearDown() override
-    {
-        CGameManager::ForceDestroy();
-        CUIManager::ForceDestroy();
-        driver.Step(1);
-        if (server)
-            server->Stop();
-        play.reset();
-        clock.reset();
-        lumar::Settings::Reset();
-        lumar::prefs::PlayerPrefs::SetBackend(nullptr);
-        ServerTime::Reset();
-        flows::RemoveClicks(driver, inputHook);
-    }
+    SkillFlowTests() : EmbeddedServerFlow(kApiKey) {}
 
-    static CUser& Player() { return *CGameManager::Instance().owner(); }
     static CMainMenuSkillButton& Button(int index)
     {
         return *MainMenuTabs::Stone()->cell_skill_buttons.at(static_cast<std::size_t>(index));
@@ -107,41 +75,7 @@ protected:
         }
     }
 
-    void WaitForTheServer()
-    {
-        ASSERT_TRUE(flows::StepUntil(driver, [] { return !CApiManager::Instance().IsBusy(); }));
-        driver.Step(2);
-    }
-    // Pearls mailed by the server's administrator and taken in the game.
-    void MailPearls(int amount)
-    {
-        {
-            std::unique_ptr<lumar::server::ServerStorage> admin = lumar::server::ServerStorage::Open(
-                lumar::server::StorageEngine::Sqlite, (dir.path() / "server.sqlite").string());
-            ASSERT_NE(admin, nullptr);
-            lumar::server::MailRecord mail;
-            mail.user_idx = Player().account().idx;
-            mail.reward_type = static_cast<int>(Protocol::REWARD_TYPE::PEARL);
-            mail.quantity = amount;
-            mail.text_en = "Pearls for a skill";
-            ASSERT_TRUE(admin->SendMail(mail, 1).ok());
-        }
-        std::optional<Protocol::GetListMailAck> list;
-        CApiSender::GetListMail({}, [&](const Protocol::GetListMailAck& ack) { list = ack; });
-        ASSERT_TRUE(flows::StepUntil(driver, [&] { return list.has_value(); }));
-        ASSERT_EQ(list->mails.size(), 1u);
-        Protocol::GetRewardMailReq take;
-        take.idx = list->mails[0].idx;
-        take.mailboxType = list->mails[0].mailbox_type;
-        bool taken = false;
-        CApiSender::GetRewardMail(take,
-                                  [&](const Protocol::GetRewardMailAck& ack)
-                                  {
-                                      Player().account().UpdateCash(ack.cash);
-                                      taken = true;
-                                  });
-        ASSERT_TRUE(flows::StepUntil(driver, [&] { return taken; }));
-    }
+    void MailPearls(int amount) { EmbeddedServerFlow::MailPearls(amount, "Pearls for a skill"); }
     // The OK button of the pearl confirmation.
     void ConfirmPearls()
     {
@@ -153,13 +87,6 @@ protected:
         flows::ClickObject(driver, ok->gameObject());
         WaitForTheServer();
     }
-
-    lumar::testing::TempDir dir;
-    lumar::TestDriver driver{0.05f};
-    int inputHook = 0;
-    std::unique_ptr<flows::PlayClock> clock;
-    std::unique_ptr<lumar::server::GameServer> server;
-    std::unique_ptr<flows::ScriptedPlay> play;
 };
 
 TEST_F(SkillFlowTests, ASkillRunOverWhileTheGameWasClosedIsOverAfterTheRestartAndItsCoolDownRight)
