@@ -23,7 +23,7 @@ from tabledata_common import (  # noqa: E402
 COMMON = os.path.join(TABLE_DIR, "common")
 MAIN = os.path.join(TABLE_DIR, "main")
 
-T = {}  # localisation: key -> {"en": ..., "ko": ..., "ja": ...}
+T = {}  # localisation: key -> {language code: text}
 
 
 def text(key, en, ko="", ja=""):
@@ -716,11 +716,15 @@ def write_localisation():
         text(key, en, ko, ja)
     for n, line in enumerate(texts.STONE_TALK, start=1):
         text(f"stone_talk_{n}", *line)
+    for key, by_language in texts.FEATURE_TEXTS.items():
+        if key in T:
+            raise SystemExit(f"localisation key {key} given twice")
+        T[key] = dict(by_language)
     path = os.path.join(COMMON, "Localization.csv")
     with open(path, "w", encoding="utf-8", newline="\n") as f:
         f.write(",".join(["Key"] + [name for _, name in LANGUAGES]) + "\n")
         for key in sorted(T):
-            cells = [key] + [T[key].get(code, "") if code in ("en", "ko", "ja") else "" for code, _ in LANGUAGES]
+            cells = [key] + [T[key].get(code, "") for code, _ in LANGUAGES]
             f.write(",".join(csv_field(c) for c in cells) + "\n")
 
 

@@ -4,6 +4,8 @@ Every entry is (English, Korean, Japanese); Korean and Japanese are given for wh
 first play shows and may be empty elsewhere (the interface falls back to English).
 """
 
+from tabledata_common import LANGUAGES
+
 CORAL_EXPLAIN = [
     "A soft fan that sways with every current.",
     "Slow-growing and patient, it hums with the tide.",
@@ -435,3 +437,19 @@ STONE_TALK = [
     ("I will be here when you come back.", "네가 돌아올 때도 여기 있을게.", "きみが戻ってきても、ここにいるよ。"),
     ("Good things grow slowly.", "좋은 것은 천천히 자라.", "いいものは、ゆっくり育つ。"),
 ]
+
+
+# Texts of later features, one module each: key -> {language code: text}, every language of
+# tabledata_common.LANGUAGES given.
+FEATURE_TEXTS = {}
+
+
+def add_feature_texts(module_texts):
+    codes = {code for code, _ in LANGUAGES}
+    for key, by_language in module_texts.items():
+        if key in FEATURE_TEXTS:
+            raise SystemExit(f"localisation key {key} given twice")
+        unknown = set(by_language) - codes
+        if unknown or "en" not in by_language:
+            raise SystemExit(f"localisation key {key}: bad languages {sorted(unknown) or 'no en'}")
+        FEATURE_TEXTS[key] = by_language
