@@ -38,6 +38,7 @@
 #include "engine/render/DisplaySession.h"
 #include "engine/render/PngFile.h"
 #include "engine/render/Renderer.h"
+#include "engine/ui/DebugGui.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiComponents.h"
 #include "engine/ui/UiSystem.h"
@@ -306,6 +307,10 @@ int main(int argc, char** argv)
             return 1;
         }
         SetWindowIcon(*display->window());
+#if LUMAR_DEV_TOOLS
+        // The developer overlay (F1), which the tester panel and the debug console draw on.
+        lumar::ui::DebugGui::Install(engine, *display->window());
+#endif
     }
     engine.SetHeadless(options.headless);
     lumar::particles::ParticleRendering::Install(lumar::render::Renderer::Get());
@@ -353,6 +358,7 @@ int main(int argc, char** argv)
     options.startScene = ExpansionMap::kBootSceneIndex;
     const int status = engine.Run(options);
     lumar::particles::ParticleRendering::Uninstall();
+    lumar::ui::DebugGui::Uninstall();
     lumar::ui::UiSystem::Uninstall();
     if (gameServer)
         gameServer->Stop();

@@ -309,6 +309,8 @@ void Window::PumpEvents()
     SDL_Event e;
     while (SDL_PollEvent(&e))
     {
+        if (eventObserver_)
+            eventObserver_(&e);
         switch (e.type)
         {
         case SDL_QUIT:

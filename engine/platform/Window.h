@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -55,6 +56,11 @@ public:
     // Reads every pending SDL event; call once per frame before Input::NewFrame (done by the BeginFrame
     // hook).
     void PumpEvents();
+    // Sees every event PumpEvents reads (an SDL_Event), before the window handles it; empty: none.
+    void SetEventObserver(std::function<void(const void* sdlEvent)> observer)
+    {
+        eventObserver_ = std::move(observer);
+    }
     void SwapBuffers();
     // Adds the event pump (BeginFrame) and the buffer swap (EndFrame) to the engine's frame.
     void AttachToEngine(Engine& engine);
@@ -86,6 +92,7 @@ private:
     std::uint64_t engineId_ = 0; // tells the attached engine from a later one at the same address
     int beginHook_ = 0;
     int endHook_ = 0;
+    std::function<void(const void* sdlEvent)> eventObserver_;
     bool closeRequested_ = false;
     bool focused_ = true;
     bool minimized_ = false;

@@ -20,10 +20,18 @@ namespace
 struct State
 {
     Engine* engine = nullptr;
+    platform::Window* window = nullptr;
     int hook = 0;
     bool visible = false;
     bool wantsPointer = false;
-    std::map<int, std::pair<std::string, std::function<void()>>> panels;
+    struct Panel
+    {
+        std::string title;
+        std::function<void()> draw;
+        std::function<bool()> shown;
+        int flags = 0;
+    };
+    std::map<int, Panel> panels;
     int nextId = 1;
 };
 
@@ -60,6 +68,8 @@ bool DebugGui::Install(Engine& engine, platform::Window& window)
                                          DebugGui::Toggle();
                                  });
     UiSystem::SetAfterUiDraw([](int w, int h) { DebugGui::Draw(w, h); });
+    window.SetEventObserver([](const void* event) { DebugGui::ProcessEvent(event); });
+    s.window = &window;
     return true;
 }
 
@@ -69,6 +79,9 @@ void DebugGui::Uninstall()
     if (!s.engine)
         return;
     s.engine->RemoveFrameHook(s.hook);
+    if (s.window != nullptr && platform::Window::Current() == s.window)
+        s.window->SetEventObserver({});
+    s.window = nullptr;
     UiSystem::SetAfterUiDraw({});
     ImGui_ImplOpenGL3_Shutdown();
     ImGui_ImplSDL2_Shutdown();
@@ -78,16 +91,23 @@ void DebugGui::Uninstall()
     s.wantsPointer = false;
 }
 
+void DebugGui::ProcessEvent(const void* sdlEvent)
+{
+    if (S().engine != nullptr && sdlEvent != nullptr)
+        ImGui_ImplSDL2_ProcessEvent(static_cast<const SDL_Event*>(sdlEvent));
+}
+
 bool DebugGui::installed()
 {
     return S().engine != nullptr;
 }
 
-int DebugGui::AddPanel(std::string title, std::function<void()> draw)
+int DebugGui::AddPanel(std::string title, std::function<void()> draw, std::function<bool()> shown,
+                       int windowFlags)
 {
     State& s = S();
     const int id = s.nextId++;
-    s.panels.emplace(id, std::make_pair(std::move(title), std::move(draw)));
+    s.panels.emplace(id, State::Panel{std::move(title), std::move(draw), std::move(shown), windowFlags});
     return id;
 }
 
@@ -128,10 +148,12 @@ void DebugGui::Draw(int width, int height)
     const auto panels = s.panels;
     for (const auto& [id, panel] : panels)
     {
-        if (ImGui::Begin(panel.first.c_str()))
+        if (panel.shown && !panel.shown())
+            continue;
+        if (ImGui::Begin(panel.title.c_str(), nullptr, panel.flags))
         {
-            if (panel.second)
-                panel.second();
+            if (panel.draw)
+                panel.draw();
         }
         ImGui::End();
     }

@@ -28,8 +28,10 @@ public:
     static void Uninstall();
     static bool installed();
 
-    // Adds a panel drawn every frame while the overlay is visible; returns its id.
-    static int AddPanel(std::string title, std::function<void()> draw);
+    // Adds a panel drawn every frame while the overlay is visible (and `shown`, when given, says
+    // so); `windowFlags` are ImGui's window flags. Returns its id.
+    static int AddPanel(std::string title, std::function<void()> draw, std::function<bool()> shown = {},
+                        int windowFlags = 0);
     static void RemovePanel(int id);
 
     static bool visible();
@@ -38,6 +40,9 @@ public:
     // True while the overlay is visible and the pointer is over one of its windows (the game and the
     // UI should then ignore the pointer).
     static bool WantsPointer();
+
+    // Hands a window event (an SDL_Event) to the overlay; the window does this for every event.
+    static void ProcessEvent(const void* sdlEvent);
 
     // Draws one overlay frame into the bound framebuffer (the UI system calls this).
     static void Draw(int width, int height);

@@ -36,6 +36,7 @@
 #include "game/root/CExpansionMapUserFactory.h"
 #include "game/root/ArtifactServices.h"
 #include "game/root/CameraRig.h"
+#include "game/root/DeveloperTools.h"
 #include "game/scene/AudioManager.h"
 #include "game/scene/CCameraManager.h"
 #include "game/ui/CPopupDialog.h"
@@ -197,6 +198,8 @@ void CGameManager::SetRuntimeOption()
 
 void CGameManager::LoadingFinished()
 {
+    if (PlayerObject* user = owner())
+        OpenDeveloperTools(*user);
     CApiManager& api = CApiManager::Instance();
     SessionRenewal::Reset();
     api.clear_error_callback();
@@ -258,6 +261,11 @@ void CGameManager::FillIncomeEffect(PlayerObject& user)
 void CGameManager::ValidateResources()
 {
     ValidateFishes();
+}
+
+void CGameManager::OnDestroy()
+{
+    CloseDeveloperTools();
 }
 
 void CGameManager::RestartGame()

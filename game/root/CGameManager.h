@@ -41,6 +41,7 @@ public:
     static constexpr float kLoadingStepWait = 0.5f; // seconds of game time between two steps
 
     void Start() override;
+    void OnDestroy() override;
 
     // Sets the screen sleep timeout to "never" (the desktop has no such setting; kept for the call).
     void SetupSystemValue();

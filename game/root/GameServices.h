@@ -76,7 +76,7 @@ namespace ExpansionMap
 // | IFishWorld | progression/IFishWorld.h | FishWorldService (root/ReportServices.h) |
 // | IPearlViews | net/IPearlViews.h | PearlViewsService (root/ReportServices.h; not built yet) |
 // | IPaymentAttribution | net/IPaymentAttribution.h | PaymentAttributionService (ditto; not built yet) |
-// | ICheatUser | net/ICheatUser.h | CheatUserService (root/ReportServices.h; not built yet) |
+// | ICheatUser | net/ICheatUser.h | CheatUserService (root/ReportServices.h) |
 // | IAttributionMilestones | progression/IAttributionMilestones.h | AttributionMilestonesService (ditto) |
 // | ICoralSetViews | progression/ICoralSetViews.h | CoralSetViewsService (root/CoralStoneHooks.h) |
 // | ICoralCameraFlight | progression/ICoralCameraFlight.h | CoralCameraFlightService (ditto) |

@@ -1,9 +1,13 @@
 #include "game/root/ReportServices.h"
 
+#include "game/base/Service.h"
 #include "game/fish/CFishUnlockManager.h"
+#include "game/fish/IFishHud.h"
 #include "game/progression/UnlockActionSender.h"
 #include "game/root/FishManagerHooks.h"
 #include "game/root/GameServices.h"
+#include "game/userdata/CUser.h"
+#include "game/userdata/CheatUtil.h"
 
 namespace ExpansionMap
 {
@@ -46,12 +50,13 @@ void PaymentAttributionService::SendCashPayment(const Protocol::CashPaymentAck&)
 
 void CheatUserService::MakeCheatUser()
 {
-    LogNotBuiltYetOnce("ICheatUser::MakeCheatUser");
+    if (CUser* user = CUser::Current())
+        CheatUtil::MakeCheatUser(*user);
 }
 
 void CheatUserService::ShowNextFishNotice()
 {
-    LogNotBuiltYetOnce("ICheatUser::ShowNextFishNotice");
+    Service<IFishHud>::Get().ShowNextFishNotice();
 }
 
 void AttributionMilestonesService::SendStoneLevelUp(int)

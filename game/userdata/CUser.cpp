@@ -8,6 +8,7 @@
 #include "game/frame/RuntimeClientOption.h"
 #include "game/frame/Utility.h"
 #include "game/userdata/CUserDataQueryManager.h"
+#include "game/userdata/CheatUtil.h"
 #include "game/userdata/RecordLog.h"
 #include "game/userdata/ServerTime.h"
 
@@ -85,14 +86,11 @@ void CUser::CreateUser(MAP_CODE mapCode)
     InitializeRuntimeData();
     SetDefaultData();
 
-    const bool cheat = account_.player_role == kCheatRole;
-    Utility::isMasterUser = cheat;
-    Utility::testMaxCurrency = cheat;
-    if (cheat)
-    {
-        userData_.unlockManagement.unlockedFishInventory.UnlockAllFishes();
-        userData_.vitality.UpdateVitality(BigInteger::GetMaxValue());
-    }
+    // The flags of an earlier account of this run never carry over.
+    Utility::isMasterUser = false;
+    Utility::testMaxCurrency = false;
+    if (account_.player_role == kCheatRole)
+        CheatUtil::MakeCheatUser(*this);
 }
 
 void CUser::CreateMapData(MAP_CODE mapCode)
