@@ -100,7 +100,8 @@ public:
     // Logs at or above a level, newest first, at most `limit`.
     Stored<std::vector<ClientLogRecord>> ListClientLogs(int minLevel, int limit);
 
-    // Tester permission. The admin grants a role (0 takes it away); the account applies it.
+    // Tester permission. The admin grants a role (0 takes it away), which makes a player a tester at
+    // once; the account applies the granted role through its tester tools.
     Stored<bool> SetMasterPermission(std::int32_t user_idx, int player_role);
     // Gives the account its granted role; NotExists when none was granted.
     Stored<MasterPermission> ApplyMasterPermission(std::int32_t user_idx);

@@ -248,6 +248,8 @@ Stored<bool> ServerStorage::SetMasterPermission(std::int32_t user_idx, int playe
                 db->Run("INSERT INTO master_permissions (user_idx, player_role) VALUES ($1, $2) "
                         "ON CONFLICT (user_idx) DO UPDATE SET player_role = excluded.player_role",
                         {user_idx, player_role});
+                // A grant makes the account a tester at once (its tools then ask for the granted role).
+                db->Run("UPDATE accounts SET player_role = 1 WHERE idx = $1 AND player_role = 0", {user_idx});
             }
             tx.Commit();
             return Done(true);

@@ -546,6 +546,7 @@ TEST_P(ServerStorageTest, OnlyAGrantedTesterGetsTheMasterRole)
     EXPECT_EQ(storage->GetAccount(user).value.player_role, 0);
 
     ASSERT_TRUE(storage->SetMasterPermission(user, 99).ok());
+    EXPECT_EQ(storage->GetAccount(user).value.player_role, 1) << "a tester until the role is applied";
     ASSERT_TRUE(storage->ChangeCash(user, 12, "gift", "", kNow).ok());
     auto applied = storage->ApplyMasterPermission(user);
     ASSERT_TRUE(applied.ok());
