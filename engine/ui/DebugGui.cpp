@@ -144,6 +144,12 @@ void DebugGui::Draw(int width, int height)
     // Draw at the render resolution the UI uses.
     io.DisplaySize = ImVec2(static_cast<float>(width), static_cast<float>(height));
     io.DisplayFramebufferScale = ImVec2(1.0f, 1.0f);
+    // The pointer as the game reads it (screen pixels, y up): the backend's own reading needs the
+    // window to hold the input focus, which a desktop without a window manager never gives.
+    const glm::vec2 mouse = platform::Input::mousePosition();
+    io.MousePos = ImVec2(mouse.x, static_cast<float>(height) - mouse.y);
+    io.MouseDown[0] =
+        io.MouseDown[0] || platform::Input::GetMouseButton(0) || platform::Input::GetMouseButtonDown(0);
     ImGui::NewFrame();
     const auto panels = s.panels;
     for (const auto& [id, panel] : panels)
