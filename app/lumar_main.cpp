@@ -43,6 +43,7 @@
 #include "engine/ui/UiComponents.h"
 #include "engine/ui/UiSystem.h"
 #include "game/base/EnumNames.h"
+#include "game/root/DeveloperTools.h"
 #include "game/root/GameScenes.h"
 #include "game/root/GameServices.h"
 #include "game/screens/CPopupServer.h"
@@ -67,6 +68,9 @@ void PrintUsage(std::FILE* out)
                "  --version          print the version\n"
                "  --help             show this text\n",
                out);
+    if (const std::string scenes = ExpansionMap::TestSceneNames(); !scenes.empty())
+        std::fprintf(out, "  --test-scene NAME  start in a test scene of the developer tools:\n%s",
+                     scenes.c_str());
 }
 
 void PrintHelp()
@@ -109,7 +113,8 @@ struct Arguments
     bool help = false;
     bool version = false;
     bool exitAtTitle = false;
-    std::string error; // the first unknown or malformed option; empty when all are fine
+    std::string testScene; // a developer build's test scene to start in, instead of the game
+    std::string error;     // the first unknown or malformed option; empty when all are fine
 };
 
 bool IsCount(std::string_view text)
@@ -160,6 +165,14 @@ Arguments CheckArguments(int argc, char** argv)
             needs(IsSeconds, "a number of seconds (0 or more)");
         else if (arg == "--set")
             needs(IsSetting, "key=value");
+        else if (arg == "--test-scene" && !ExpansionMap::TestSceneNames().empty())
+        {
+            if (value == nullptr || ExpansionMap::TestSceneIndex(value) < 0)
+                out.error = "--test-scene needs one of:\n" + ExpansionMap::TestSceneNames();
+            else
+                out.testScene = value;
+            ++i;
+        }
         else if (arg.rfind("--set=", 0) == 0)
         {
             if (!IsSetting(arg.substr(6)))
@@ -321,6 +334,7 @@ int main(int argc, char** argv)
     ui.drawWithRenderer = !options.headless;
     lumar::ui::UiSystem::Install(engine, ui);
     ExpansionMap::RegisterGameScenes();
+    ExpansionMap::RegisterTestScenes();
     if (const std::vector<std::string_view> missing = ExpansionMap::MissingGameServices(); !missing.empty())
     {
         lumar::Log::Error("cannot start: {} not installed", fmt::join(missing, ", "));
@@ -355,7 +369,8 @@ int main(int argc, char** argv)
             }
         });
 
-    options.startScene = ExpansionMap::kBootSceneIndex;
+    options.startScene = arguments.testScene.empty() ? ExpansionMap::kBootSceneIndex
+                                                     : ExpansionMap::TestSceneIndex(arguments.testScene);
     const int status = engine.Run(options);
     lumar::particles::ParticleRendering::Uninstall();
     lumar::ui::DebugGui::Uninstall();
