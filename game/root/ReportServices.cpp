@@ -4,6 +4,8 @@
 #include "game/progression/UnlockActionSender.h"
 #include "game/root/FishManagerHooks.h"
 #include "game/root/GameServices.h"
+#include "game/root/ShopServices.h"
+#include "game/screens/shop/CShopView.h"
 
 namespace ExpansionMap
 {
@@ -36,7 +38,8 @@ std::vector<int> UnlockFishSearchService::FindUnlockFishes(const UnlockAction& a
 
 void PearlViewsService::OnPearlChanged()
 {
-    LogNotBuiltYetOnce("IPearlViews::OnPearlChanged");
+    if (CShopView* shop = CurrentShopView())
+        shop->OnPearlChanged();
 }
 
 void PaymentAttributionService::SendCashPayment(const Protocol::CashPaymentAck&)
