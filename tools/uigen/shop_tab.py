@@ -49,7 +49,7 @@ def shop_cell():
         ]),
     ], active=False)
     button = node("Btn", [rect("MiddleRight", (230, 120), (-26, 0), (1, 0.5)),
-                          hit_image(WHITE, "button_rounded", imageType="Sliced"), {"type": "Button"}])
+                          hit_image("#ffb74d", "button_rounded", imageType="Sliced"), {"type": "Button"}])
     cost = node("Text_Cost", [rect("MiddleRight", (230, 120), (-26, 0), (1, 0.5))], [
         label("Text_00", rect("HorStretchTop", (0, 46), (0, -10), (0.5, 1)), "", 28),
         node("Text_01", [rect("HorStretchBottom", (-70, 46), (22, 12), (0.5, 0)), fit("", 30)], [
@@ -222,7 +222,7 @@ def popup(name, height, children):
 def title(height):
     return node("Title_BG", [rect("MiddleCenter", (900, 120), (0, height / 2 - 60)),
                              image("panel_rounded", "#0000001e", imageType="Sliced")], [
-        node("Title", [rect("StretchAll", (-200, 0)), fit("", 44, WHITE)]),
+        node("Title", [rect("StretchAll", (-200, 0)), fit("", 44, INK)]),
     ])
 
 

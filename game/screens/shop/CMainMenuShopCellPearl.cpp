@@ -116,10 +116,17 @@ void CMainMenuShopCellPearl::RefreshIcon()
         if (textPrice != nullptr)
         {
             lumar::ui::RectTransform& rect = lumar::ui::EnsureRect(textPrice->gameObject());
-            const float y = rect.anchoredPosition().y;
+            // Centred across its parent at its present size, at the height it has now.
+            const lumar::ui::Rect box = rect.CanvasRect();
+            lumar::Transform* parent = rect.transform().parent();
+            const float y =
+                parent != nullptr
+                    ? box.center().y - lumar::ui::EnsureRect(parent->gameObject()).CanvasRect().center().y
+                    : rect.anchoredPosition().y;
             rect.SetAnchorMin({0.5f, 0.5f});
             rect.SetAnchorMax({0.5f, 0.5f});
             rect.SetPivot({0.5f, 0.5f});
+            rect.SetSizeDelta({box.width(), box.height()});
             rect.SetAnchoredPosition({0.0f, y});
         }
     }

@@ -1,10 +1,13 @@
 #include "game/screens/shop/CMainMenuShopView.h"
 
+#include <algorithm>
+#include <string>
 #include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/resources/Resources.h"
+#include "engine/ui/UiAnimator.h"
 #include "game/frame/EngineUtil.h"
 #include "game/screens/shop/CMainMenuShopCharacter.h"
 #include "game/screens/shop/CMainMenuShopPackage.h"
@@ -19,6 +22,25 @@ namespace
 template <class T> T* AttachView(lumar::GameObject* object)
 {
     return object != nullptr ? &EngineUtil::AddComponentOnce<T>(*object) : nullptr;
+}
+
+// The chosen sub-menu's button at full strength, the others dimmed.
+void AddTabLook(lumar::GameObject* button)
+{
+    if (button == nullptr)
+        return;
+    auto& animator = EngineUtil::AddComponentOnce<lumar::ui::UiAnimator>(*button);
+    const std::string isOn(CMainBtnAniamtion::KEY_ANI_ISON);
+    if (std::any_of(animator.boolBindings.begin(), animator.boolBindings.end(),
+                    [&](const lumar::ui::UiAnimator::BoolBinding& b) { return b.parameter == isOn; }))
+        return;
+    constexpr float kOff = 0.45f;
+    animator.states.insert(animator.states.end(),
+                           {{"On_Idle", 0.0f, lumar::ui::Ease::OutQuad, 1.0f, 1.0f, -1, -1, false},
+                            {"Off_Idle", 0.0f, lumar::ui::Ease::OutQuad, kOff, kOff, -1, -1, false},
+                            {"On", 0.2f, lumar::ui::Ease::OutQuad, kOff, 1.0f, -1, -1, false},
+                            {"Off", 0.2f, lumar::ui::Ease::OutQuad, 1.0f, kOff, -1, -1, false}});
+    animator.boolBindings.push_back({isOn, "On", "Off"});
 }
 
 } // namespace
@@ -67,6 +89,8 @@ void CMainMenuShopView::Awake()
     const TabBackgroundOffsets pearl{{0, -70}, {0, 35}, {0, 35}};
     const TabBackgroundOffsets package{{70, -35}, {-35, -35}, {-35, 70}};
     const TabBackgroundOffsets character{{35, 0}, {35, 0}, {-70, 0}};
+    for (const char* button : {"Shop_Menu/Btn_Pearl", "Shop_Menu/Btn_Package", "Shop_Menu/Btn_Character"})
+        AddTabLook(Get(button));
     std::vector<CButtonViewEffectManager::MenuClass> menus;
     menus.emplace_back(static_cast<int>(MENUTYPE::PEARL), Get("Shop_Menu/Btn_Pearl"), Get("Content_Pearl"),
                        pearl);

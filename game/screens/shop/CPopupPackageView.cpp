@@ -69,9 +69,15 @@ std::string CPopupPackageView::GetRewardText(REWARD_TYPE type, int index) const
         return {};
     case REWARD_TYPE::INSTANT_PRODUCT:
         if (const RefInstantProduct* product = RefInstantProduct::Find(reward->reward_idx))
-            return P::Format(P::Localised("iap_package_desc4"),
-                             {P::Localised("instantitem_name1"),
-                              Service<IShopServices>::Get().InstantProductRewardString(*product)});
+        {
+            // The name names the product's hours of income ("4 h of Vitality").
+            const std::string name =
+                P::Format(P::Localised("instantitem_name1"),
+                          {P::Format(P::Localised("text_time_hour"),
+                                     {P::Hours(static_cast<float>(product->duration))})});
+            const std::string value = Service<IShopServices>::Get().InstantProductRewardString(*product);
+            return value.empty() ? name : P::Format(P::Localised("iap_package_desc4"), {name, value});
+        }
         return {};
     default:
         return {};

@@ -61,7 +61,15 @@ void CShopProductPopup::Refresh(const RefShop& row)
     if (refFish != nullptr)
         SetFishModelPosition(*refFish);
     else
+    {
+        // Without a character the product's own picture stands where the model would.
         preview.Clear();
+        if (imageIcon != nullptr)
+        {
+            imageIcon->SetSpriteName(row.icon_name);
+            CUIManager::set_active_obj(&imageIcon->gameObject(), true);
+        }
+    }
 }
 
 void CShopProductPopup::SetText()

@@ -440,6 +440,19 @@ TEST_F(ShopTabTests, ThePackagePopupListsTheRewardLinesAndBuysAfterClosing)
     EXPECT_EQ(shop.bought, std::vector<std::string>{"lumar.package.orca"});
 }
 
+TEST_F(ShopTabTests, APackageWithoutACharacterShowsItsRewardsAndItsOwnPicture)
+{
+    CPopupPackageView::Show(Row(601));
+    driver.Step(2);
+    EXPECT_EQ(TextOf(UI_STATE::POPUP_PACKAGE_VIEW, "Product_Description/Text"),
+              "300 Pearls\n" + ShopProducts::Localised("booster_tide_name") +
+                  ": 2\n4 h of Vitality: 4 h of income");
+    EXPECT_FALSE(Active(UI_STATE::POPUP_PACKAGE_VIEW, "Rarity_Set"));
+    const auto* picture = Child(UI_STATE::POPUP_PACKAGE_VIEW, "Icon/Image")->GetComponent<lumar::ui::Image>();
+    EXPECT_TRUE(picture->gameObject().activeInHierarchy());
+    EXPECT_EQ(picture->spriteName(), "IC_Package_starter");
+}
+
 TEST_F(ShopTabTests, ClosingThePackagePopupOrOwningItsCharacterBuysNothing)
 {
     CPopupPackageView::Show(Row(kOtterPackage));
@@ -475,7 +488,6 @@ TEST_F(ShopTabTests, TheCharacterPopupShowsTheBenefitsAndTheBigNumberPrice)
     Click(UI_STATE::POPUP_CHARACTER_VIEW, "Btn_Exit");
     EXPECT_FALSE(ui->IsPopup(UI_STATE::POPUP_CHARACTER_VIEW));
 }
-
 
 } // namespace
 } // namespace ExpansionMap
