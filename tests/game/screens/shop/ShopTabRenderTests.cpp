@@ -3,6 +3,7 @@
 // pages and buttons are drawn where they belong.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -16,6 +17,7 @@
 #include "game/screens/shop/CMainMenuShopView.h"
 #include "game/screens/shop/CPopupCharacterView.h"
 #include "game/screens/shop/CPopupPackageView.h"
+#include "game/screens/shop/CShopView.h"
 #include "game/screens/shop/IShopServices.h"
 #include "game/tables/RefShop.h"
 #include "game/ui/hud/CMainDefault.h"
@@ -178,6 +180,21 @@ TEST_F(ShopTabRender, ThePackageAndCharacterPopupsDrawTheirTitleAndBuyButton)
     const lumar::ui::Rect buy = ScreenRect(UI_STATE::POPUP_CHARACTER_VIEW, "Btn_Set/Btn_OneBtn");
     const glm::u8vec4 c = At(image, static_cast<int>(buy.min.x) + 20, static_cast<int>(buy.center().y));
     EXPECT_GT(c.r, 200) << "the orange buy button";
+}
+
+// The game root's refresh entry writes the account's pearls into the HUD, also when they did not change.
+TEST_F(ShopTabRender, OnPearlChangedShowsTheAccountsPearlsEachTime)
+{
+    auto& shopView = lumar::GameObject::Create("Root")->AddComponent<CShopView>();
+    CMainUI& hud = *ui->get_component<CMainUI>();
+    for (std::int64_t pearls : {1234, 1234, 0})
+    {
+        user->account().UpdateCash(pearls);
+        hud.text_cash->text = "stale";
+        shopView.OnPearlChanged();
+        EXPECT_EQ(hud.text_cash->text, std::to_string(pearls));
+    }
+    lumar::GameObject::Destroy(&shopView.gameObject());
 }
 
 } // namespace
