@@ -115,7 +115,6 @@ void CMainMenuShopPackage::Awake()
             lumar::GameObject::Destroy(&dots[i]->gameObject());
     }
     RefreshEmpty();
-    SetPageIndex(0);
 }
 
 void CMainMenuShopPackage::OnEnable()

@@ -15,6 +15,16 @@
 
 namespace ExpansionMap
 {
+namespace
+{
+
+// A row's number argument with thousands separators; one that is not a whole number as written.
+std::string ArgText(const std::string& number, const std::string& written)
+{
+    return number.empty() ? written : number;
+}
+
+} // namespace
 
 const RefShopPackageReward* ShopProducts::NthReward(const RefShop& row, REWARD_TYPE type, int n)
 {
@@ -107,13 +117,13 @@ std::string ShopProducts::Format(std::string format, const std::vector<std::stri
 std::string ShopProducts::RowName(const RefShop& row)
 {
     const std::string text = Localised(row.name);
-    return row.name_arg0.empty() ? text : Format(text, {row.GetNameArg0Text()});
+    return row.name_arg0.empty() ? text : Format(text, {ArgText(row.GetNameArg0Text(), row.name_arg0)});
 }
 
 std::string ShopProducts::RowDesc(const RefShop& row)
 {
     const std::string text = Localised(row.desc);
-    return row.desc_arg0.empty() ? text : Format(text, {row.GetDescArg0Text()});
+    return row.desc_arg0.empty() ? text : Format(text, {ArgText(row.GetDescArg0Text(), row.desc_arg0)});
 }
 
 std::string ShopProducts::CharacterBenefits(const RefShopPackageReward& reward)

@@ -49,7 +49,8 @@ public:
     static std::string Localised(std::string_view key);
     // `format` with "{0}", "{1}" replaced by the arguments.
     static std::string Format(std::string format, const std::vector<std::string>& args);
-    // The title of a pearl row: its name, with name_arg0 written with thousands separators when set.
+    // The title of a pearl row: its name, with name_arg0 written with thousands separators when set
+    // (as written when it is not a whole number).
     static std::string RowName(const RefShop& row);
     // The same for its description and desc_arg0.
     static std::string RowDesc(const RefShop& row);

@@ -212,6 +212,24 @@ TEST_F(ShopTabTests, APearlCellShowsTheStorePriceAndItsBuyButtonStartsTheStorePu
     EXPECT_EQ(shop.bought, std::vector<std::string>{"lumar.pearl.330"});
 }
 
+TEST_F(ShopTabTests, APearlTitleReadsItsNumberArgumentSafely)
+{
+    const struct
+    {
+        const char* arg;
+        const char* title;
+    } cases[] = {{"1200", "1,200 Pearls"},
+                 {" 330 ", "330 Pearls"},
+                 {"12a", "12a Pearls"},
+                 {"99999999999999999999999", "99,999,999,999,999,999,999,999 Pearls"}};
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.arg);
+        Row(402).name_arg0 = c.arg;
+        EXPECT_EQ(ShopProducts::RowName(Row(402)), c.title);
+    }
+}
+
 TEST_F(ShopTabTests, TheMidasTapCellIsOfferedUntilBoughtAndGoesWhenBought)
 {
     ASSERT_NE(Tab().view_pearl->cell_midastap, nullptr);
