@@ -440,6 +440,29 @@ TEST_F(ShopTabTests, APackagePageShowsItsRewardSlotsAndBenefits)
     EXPECT_EQ(TextAt(orca, "Img_Set/Icon/Icon_ (1)/Text_Set/Text"), "1,000");
 }
 
+TEST_F(ShopTabTests, APopupHidesThePagesParticlesUntilItCloses)
+{
+    ShowSubMenu(CMainMenuShopView::MENUTYPE::PACKAGE);
+    CMainMenuShopPackageCell& page = *Tab().view_package->cellList.front();
+    EXPECT_TRUE(page.objParticle->activeSelf());
+    CPopupPackageView::Show(Row(kOrcaPackage));
+    driver.Step(2);
+    EXPECT_FALSE(page.objParticle->activeSelf());
+    PressBack();
+    driver.Step(2);
+    EXPECT_TRUE(page.objParticle->activeSelf());
+}
+
+TEST_F(ShopTabTests, ASubMenuChosenWhileTheTabIsHiddenShowsWhenItIsShownAgain)
+{
+    Tab().gameObject().SetActive(false);
+    Tab().buttonViewEffect->OnChangeMenu(static_cast<int>(CMainMenuShopView::MENUTYPE::CHARACTER));
+    Tab().gameObject().SetActive(true);
+    driver.Step(2);
+    EXPECT_TRUE(Tab().view_character->gameObject().activeInHierarchy());
+    EXPECT_FALSE(Tab().view_pearl->gameObject().activeInHierarchy());
+}
+
 // ---- the popups ----
 
 TEST_F(ShopTabTests, ThePackagePopupListsTheRewardLinesAndBuysAfterClosing)
