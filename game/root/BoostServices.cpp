@@ -24,6 +24,7 @@
 #include "game/screens/CPopupBooster.h"
 #include "game/screens/CPopupCashCommon.h"
 #include "game/screens/CPopupMidasTap.h"
+#include "game/screens/shop/CMainMenuShopView.h"
 #include "game/tables/RefBooster.h"
 #include "game/tables/RefMidasTap.h"
 #include "game/ui/CUIManager.h"
@@ -172,14 +173,16 @@ public:
                                 lumar::ui::Localization::Shared().Get(row.name_key),
                                 record.endDurationTime_Trial);
         PlaySound("notification");
+        RefreshShopCell();
     }
     void Finish_Trial(const RefMidasTap&, const MidasTap& record) override
     {
         if (CNotificationPool* pool = CNotificationPool::Current())
             pool->Remove_Timer(Key(record));
         HideEffect();
+        RefreshShopCell();
     }
-    void Finish_Cooldown(const RefMidasTap&, const MidasTap&) override {}
+    void Finish_Cooldown(const RefMidasTap&, const MidasTap&) override { RefreshShopCell(); }
     void Bought(const RefMidasTap& row, const MidasTap& record) override
     {
         if (CNotificationPool* pool = CNotificationPool::Current())
@@ -188,6 +191,8 @@ public:
             pool->Remove_Timer(Key(record));
         }
         PlaySound("notification");
+        if (CMainMenuShopView* shop = CMainMenuShopView::Find())
+            shop->BoughtMidasTap();
     }
     bool IsPopup() override { return CUIManager::Exists() && CUIManager::Instance().IsPopup(); }
     bool IsPointerOverUI() override
@@ -214,6 +219,12 @@ public:
 
 private:
     static std::string Key(const MidasTap& record) { return "MidasTap_" + std::to_string(record.idx); }
+    // The Midas tap cell of the shop's pearl page.
+    static void RefreshShopCell()
+    {
+        if (CMainMenuShopView* shop = CMainMenuShopView::Find())
+            shop->RefreshMidasTap();
+    }
 };
 
 class WeatherEffectsService final : public IWeatherEffects

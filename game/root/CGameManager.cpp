@@ -39,6 +39,7 @@
 #include "game/root/DeveloperTools.h"
 #include "game/scene/AudioManager.h"
 #include "game/scene/CCameraManager.h"
+#include "game/screens/shop/CShopView.h"
 #include "game/ui/CPopupDialog.h"
 #include "game/ui/menus/CCoralView.h"
 #include "game/ui/menus/CSocialView.h"
@@ -121,6 +122,7 @@ void CGameManager::InitializeManagers()
     coralView = &gameObject().AddComponent<CCoralView>();
     socialView = &gameObject().AddComponent<CSocialView>();
     fishView = &gameObject().AddComponent<CFishView>();
+    shopView = &gameObject().AddComponent<CShopView>();
     lumar::Log::Info("game root: step 0 done (map {})", EnumName(currentMapCode));
 }
 

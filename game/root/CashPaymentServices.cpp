@@ -6,7 +6,9 @@
 
 #include "game/net/CApiRequest.h"
 #include "game/net/CApiSender.h"
+#include "game/root/ShopServices.h"
 #include "game/screens/CPopupCashCommon.h"
+#include "game/screens/shop/CShopView.h"
 #include "game/ui/CUIManager.h"
 #include "game/ui/hud/CMainUI.h"
 #include "game/userdata/CUser.h"
@@ -48,6 +50,11 @@ void CashPaymentServerService::SendCashPayment(const Protocol::CashPaymentReq& r
 
 void CashPaymentServerService::OnPearlChanged()
 {
+    if (CShopView* shop = CurrentShopView())
+    {
+        shop->OnPearlChanged();
+        return;
+    }
     CUser* user = CUser::Current();
     CMainUI* hud = CUIManager::Exists() ? CUIManager::Instance().get_component<CMainUI>() : nullptr;
     if (user != nullptr && hud != nullptr)

@@ -30,6 +30,8 @@
 #include "game/progression/IMidasTapScreens.h"
 #include "game/progression/IWeatherEffects.h"
 #include "game/root/BoostServices.h"
+#include "game/root/ShopServices.h"
+#include "game/screens/shop/IShopServices.h"
 #include "game/screens/fish/IFishPopupServices.h"
 #include "game/ui/menus/IArtifactPopups.h"
 #include "game/progression/IArtifactViews.h"
@@ -155,6 +157,8 @@ void InstallGameServices()
     InstallArtifactServices();
     // Skills
     InstallSkillServices();
+    // The shop tab and its popups.
+    InstallShopServices();
     // Progression, scene, play time and the API sender.
     InstallProgressionAndSceneServices();
 }
@@ -181,6 +185,8 @@ std::vector<std::string_view> MissingGameServices()
     CollectMissing<Artifact::IArtifactViews, IArtifactPopups>(missing);
     // Skills
     CollectMissing<ISkillServices, ISkillScreens>(missing);
+    // The shop tab and its popups.
+    CollectMissing<IShopServices>(missing);
     // Progression, scene, play time and the API sender.
     CollectMissing<ITouchScreens, IEffectParents, IOrbitCameraTransform, ICameraScreens, ICameraSurroundings,
                    ICameraTargets, IPlayTimeReports, IUnlockFishSearch, IPearlViews, IPaymentAttribution,

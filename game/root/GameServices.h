@@ -64,6 +64,9 @@ namespace ExpansionMap
 // Skills
 // | ISkillServices | game/progression/ISkillServices.h | SkillServices (SkillServices.h) |
 // | ISkillScreens | game/ui/menus/ISkillScreens.h | SkillScreensService (SkillServices.h) |
+// The shop tab and its popups:
+// | IShopServices | game/screens/shop/IShopServices.h | ShopServicesService (ShopServices.cpp) |
+//
 // Progression, scene, play time and the API sender (implementers in root/SceneHostServices.h):
 // | ITouchScreens | scene/ITouchScreens.h | TouchScreensService |
 // | IEffectParents | scene/IEffectParents.h | EffectParentsService |
@@ -74,7 +77,7 @@ namespace ExpansionMap
 // | IPlayTimeReports | userdata/IPlayTimeReports.h | PlayTimeReportsService (root/ReportServices.h) |
 // | IUnlockFishSearch | progression/IUnlockFishSearch.h | UnlockFishSearchService (root/ReportServices.h) |
 // | IFishWorld | progression/IFishWorld.h | FishWorldService (root/ReportServices.h) |
-// | IPearlViews | net/IPearlViews.h | PearlViewsService (root/ReportServices.h; not built yet) |
+// | IPearlViews | net/IPearlViews.h | PearlViewsService (root/ReportServices.h) |
 // | IPaymentAttribution | net/IPaymentAttribution.h | PaymentAttributionService (ditto; not built yet) |
 // | ICheatUser | net/ICheatUser.h | CheatUserService (root/ReportServices.h) |
 // | IAttributionMilestones | progression/IAttributionMilestones.h | AttributionMilestonesService (ditto) |

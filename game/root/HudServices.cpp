@@ -9,6 +9,7 @@
 #include "game/root/GameServices.h"
 #include "game/root/standin/Screens.h"
 #include "game/screens/fish/CPopupFishManagement.h"
+#include "game/screens/shop/CMainMenuShopView.h"
 #include "game/ui/hud/ComingSoon.h"
 #include "game/ui/menus/MainMenuTabs.h"
 #include "game/userdata/CUser.h"
@@ -30,6 +31,7 @@ void MainScreensService::InitializeMainScreens()
 {
     MainMenuTabs::Attach();
     FishTab::Attach();
+    CMainMenuShopView::Attach();
     HudMainScreens::InitializeMainScreens();
 }
 
@@ -163,12 +165,15 @@ std::optional<std::int64_t> HudShopService::Pearls()
 
 void HudShopService::RefreshShop()
 {
-    LogNotBuiltYetOnce("IHudShop::RefreshShop");
+    if (CMainMenuShopView* shop = CMainMenuShopView::Find())
+        shop->Refresh();
 }
 
 void HudShopService::ShowShopPearlTab()
 {
-    LogNotBuiltYetOnce("IHudShop::ShowShopPearlTab");
+    CMainMenuShopView* shop = CMainMenuShopView::Find();
+    if (shop != nullptr && shop->buttonViewEffect != nullptr)
+        shop->buttonViewEffect->OnChangeMenu(static_cast<int>(CMainMenuShopView::MENUTYPE::PEARL));
 }
 
 void HudShopService::CreateOfferwallPlacement()

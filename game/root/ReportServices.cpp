@@ -8,6 +8,8 @@
 #include "game/root/GameServices.h"
 #include "game/userdata/CUser.h"
 #include "game/userdata/CheatUtil.h"
+#include "game/root/ShopServices.h"
+#include "game/screens/shop/CShopView.h"
 
 namespace ExpansionMap
 {
@@ -40,7 +42,8 @@ std::vector<int> UnlockFishSearchService::FindUnlockFishes(const UnlockAction& a
 
 void PearlViewsService::OnPearlChanged()
 {
-    LogNotBuiltYetOnce("IPearlViews::OnPearlChanged");
+    if (CShopView* shop = CurrentShopView())
+        shop->OnPearlChanged();
 }
 
 void PaymentAttributionService::SendCashPayment(const Protocol::CashPaymentAck&)

@@ -14,6 +14,8 @@
 #include "game/screens/fish/CPopupFishGet.h"
 #include "game/screens/fish/CPopupFishUnlocked.h"
 #include "game/screens/fish/CpopupFishDetailInfo.h"
+#include "game/screens/shop/CPopupCharacterView.h"
+#include "game/screens/shop/CPopupPackageView.h"
 #include "game/ui/CUIManager.h"
 
 namespace ExpansionMap
@@ -39,6 +41,9 @@ void RegisterScreenControllers()
     CUIManager::SetController<CPopupFishManagement>(UI_STATE::POPUP_FISH_MANAGEMENT);
     // Artifacts
     CUIManager::SetController<Artifact::CPopupArtifact>(UI_STATE::POPUP_ARTIFACT);
+    // The shop's package and character popups
+    CUIManager::SetController<CPopupPackageView>(UI_STATE::POPUP_PACKAGE_VIEW);
+    CUIManager::SetController<CPopupCharacterView>(UI_STATE::POPUP_CHARACTER_VIEW);
 }
 
 } // namespace ExpansionMap

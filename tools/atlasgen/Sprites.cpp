@@ -1,6 +1,9 @@
 #include "Sprites.h"
 
+#include "Sprites_S2.h"
+
 #include <algorithm>
+#include <iterator>
 #include <cmath>
 #include <numbers>
 
@@ -688,16 +691,21 @@ std::vector<SpriteDef> UiSprites()
                    { return SdRoundBox(x, y, z * 0.5f, z * 0.88f, z * 0.22f, z * 0.04f, z * 0.02f); },
                    Rgba{0.45f, 0.47f, 0.52f, 1});
         }));
+    for (SpriteDef& shop : ShopSprites()) // the shop's pictures (Sprites_S2.cpp)
+        s.push_back(std::move(shop));
     return s;
 }
 
 std::vector<std::pair<std::string, std::string>> UiSpriteAliases()
 {
     // The currencies, the vitality reward, the stone and the fish menu.
-    return {{"IC_Pearl_C", "icon_pearl"},       {"IC_heart_C", "icon_vitality"},
-            {"IC_heart_M", "icon_vitality"},    {"IC_Daily_Heart_Vitality", "icon_vitality"},
-            {"IC_Stone", "icon_stone"},         {"IC_Menu_Animal", "icon_fish"},
-            {"Icon_Icon@GiftNoti", "icon_gift"}};
+    std::vector<std::pair<std::string, std::string>> aliases = {
+        {"IC_Pearl_C", "icon_pearl"},       {"IC_heart_C", "icon_vitality"},
+        {"IC_heart_M", "icon_vitality"},    {"IC_Daily_Heart_Vitality", "icon_vitality"},
+        {"IC_Stone", "icon_stone"},         {"IC_Menu_Animal", "icon_fish"},
+        {"Icon_Icon@GiftNoti", "icon_gift"}};
+    std::ranges::copy(ShopSpriteAliases(), std::back_inserter(aliases)); // the shop's (Sprites_S2.cpp)
+    return aliases;
 }
 
 } // namespace atlasgen

@@ -1,0 +1,50 @@
+#include "game/root/ShopServices.h"
+
+#include "engine/core/GameObject.h"
+#include "game/base/Service.h"
+#include "game/root/CGameManager.h"
+#include "game/root/GameServices.h"
+#include "game/screens/shop/CShopView.h"
+#include "game/screens/shop/IShopServices.h"
+#include "game/services/CEngineInAppPurchasing.h"
+
+namespace ExpansionMap
+{
+namespace
+{
+
+class ShopServicesService final : public IShopServices
+{
+public:
+    void BuyProductID(const std::string& productId) override
+    {
+        CEngineInAppPurchasing::Instance().BuyProductID(productId);
+    }
+    std::string InstantProductReward(const RefInstantProduct&) override
+    {
+        LogNotBuiltYetOnce("IShopServices::InstantProductReward");
+        return {};
+    }
+    std::string InstantProductRewardString(const RefInstantProduct&) override
+    {
+        LogNotBuiltYetOnce("IShopServices::InstantProductRewardString");
+        return {};
+    }
+};
+
+ShopServicesService shopServices;
+
+} // namespace
+
+void InstallShopServices()
+{
+    Service<IShopServices>::Install(&shopServices);
+}
+
+CShopView* CurrentShopView()
+{
+    CGameManager* root = CGameManager::KeptInstance();
+    return root != nullptr ? root->shopView : nullptr;
+}
+
+} // namespace ExpansionMap
