@@ -14,7 +14,8 @@ class RefShopPackageReward;
 class CPackageRewardManager : public lumar::Component
 {
 public:
-    void TakePackageReward(const RefShop& /*row*/, const std::vector<const RefShopPackageReward*>& /*rewards*/)
+    void TakePackageReward(const RefShop& /*row*/,
+                           const std::vector<const RefShopPackageReward*>& /*rewards*/)
     {
         lumar::Log::Warning("CPackageRewardManager::TakePackageReward: not built yet");
     }

@@ -1,0 +1,204 @@
+// Store purchases in the real game headless against its own server: the store dialog's buy, cancel
+// and decline; pearls and the Midas tap granted once the server verified the receipt; a purchase
+// left pending by a run that ended at any step is finished by the next start, granted exactly once.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/prefs/PlayerPrefs.h"
+#include "engine/ui/Text.h"
+#include "game/net/CApiManager.h"
+#include "game/net/CApiSender.h"
+#include "game/services/CEngineInAppPurchasing.h"
+#include "game/services/CSandboxStoreDialog.h"
+#include "game/services/CUserIAPManager.h"
+#include "game/services/SandboxStore.h"
+#include "game/tables/RefShop.h"
+#include "game/ui/CUIManager.h"
+#include "game/ui/UIRoot.h"
+#include "game/ui/hud/CMainUI.h"
+#include "game/userdata/CUser.h"
+#include "tests/flows/EmbeddedServerFlow.h"
+
+namespace ExpansionMap
+{
+namespace
+{
+constexpr const char* kApiKey = "StoreFlowKey0123456789abcdefghij";
+constexpr const char* kReceiptKey = "store-flow-sandbox-receipt-key";
+constexpr const char* kPearls60 = "lumar.pearl.60";
+
+class StoreFlowTests : public flows::EmbeddedServerFlow
+{
+protected:
+    StoreFlowTests() : EmbeddedServerFlow(kApiKey, kReceiptKey) {}
+
+    void SetUp() override
+    {
+        EmbeddedServerFlow::SetUp();
+        SandboxStore::Shared().Reset();
+    }
+    void TearDown() override
+    {
+        ForgetTheProcess();
+        EmbeddedServerFlow::TearDown();
+    }
+
+    // What a killed process loses: everything but the preferences store and the server's database.
+    void ForgetTheProcess()
+    {
+        CApiManager::Instance().clear_requests();
+        play->Quit();
+        if (CEngineInAppPurchasing* store = CEngineInAppPurchasing::KeptInstance())
+            lumar::GameObject::Destroy(&store->gameObject());
+        driver.Step(1);
+        SandboxStore::Shared().Reset();
+    }
+    void Restart()
+    {
+        ForgetTheProcess();
+        ASSERT_EQ(play->StartGame(), "");
+        WaitForTheServer();
+        WaitForTheServer();
+    }
+
+    static lumar::GameObject* DialogButton(const char* name)
+    {
+        lumar::Transform* t = UIRoot::Get()->transform().Find(std::string("Popup_Store/Btn_Set/") + name);
+        return t != nullptr ? &t->gameObject() : nullptr;
+    }
+    void Choose(const char* button)
+    {
+        driver.Step(1);
+        lumar::GameObject* b = DialogButton(button);
+        ASSERT_NE(b, nullptr) << "the store dialog is open";
+        flows::ClickObject(driver, *b);
+    }
+    void Buy(const char* productId, const char* button = "Btn_Buy")
+    {
+        CEngineInAppPurchasing::Instance().BuyProductID(productId);
+        Choose(button);
+        WaitForTheServer();
+        WaitForTheServer();
+    }
+    static std::string HudPearls()
+    {
+        CMainUI* hud = CUIManager::Instance().get_component<CMainUI>();
+        return hud != nullptr && hud->text_cash != nullptr ? hud->text_cash->text : "(no HUD)";
+    }
+    static size_t Pending() { return SandboxStore::Shared().PendingTransactions().size(); }
+    // The server's own balance of the player.
+    int64_t ServerCash()
+    {
+        std::optional<int64_t> cash;
+        Protocol::VerifyIAPReq nothing; // an unsigned receipt is refused with the account's balance
+        nothing.refShopIdx = RefShop::FindByEngineProductID(kPearls60)->idx;
+        CApiSender::VerifyIAP(nothing, [&](const Protocol::VerifyIAPAck& ack) { cash = ack.currentCash; });
+        EXPECT_TRUE(flows::StepUntil(driver, [&] { return cash.has_value(); }));
+        return cash.value_or(-1);
+    }
+};
+
+TEST_F(StoreFlowTests, BoughtPearlsReachTheHudOnceVerifiedAndTheirPurchaseIsConfirmed)
+{
+    ASSERT_EQ(play->StartGame(), "");
+    ASSERT_EQ(Player().account().cash(), 0);
+    Buy(kPearls60);
+    EXPECT_EQ(Player().account().cash(), 60);
+    EXPECT_EQ(HudPearls(), "60");
+    EXPECT_EQ(Pending(), 0u) << "a verified consumable is confirmed";
+    EXPECT_EQ(CSandboxStoreDialog::Open(), nullptr);
+    EXPECT_EQ(ServerCash(), 60);
+}
+
+TEST_F(StoreFlowTests, CancelAndDeclineBuyNothingAndLeaveNothingPending)
+{
+    ASSERT_EQ(play->StartGame(), "");
+    for (const char* button : {"Btn_Cancel", "Btn_Fail"})
+    {
+        SCOPED_TRACE(button);
+        Buy(kPearls60, button);
+        EXPECT_EQ(Player().account().cash(), 0);
+        EXPECT_EQ(Pending(), 0u);
+        EXPECT_EQ(CSandboxStoreDialog::Open(), nullptr);
+    }
+    Buy(kPearls60);
+    EXPECT_EQ(Player().account().cash(), 60) << "a later purchase still goes through";
+}
+
+TEST_F(StoreFlowTests, TheMidasTapBoughtInTheStoreIsOwnedAfterVerification)
+{
+    ASSERT_EQ(play->StartGame(), "");
+    ASSERT_FALSE(Player().sharingData().midasTap.is_bought);
+    Buy("lumar.midastap");
+    EXPECT_TRUE(Player().sharingData().midasTap.is_bought);
+    EXPECT_FALSE(Player().account().IsAvailablePurchase(
+        REWARD_TYPE::MIDAS_TAP, RefShop::FindByEngineProductID("lumar.midastap")->idx));
+}
+
+// Where a run of a purchase can end, and what the store and the server hold then.
+enum class EndedAt
+{
+    DialogOpen,       // before the player chose
+    BeforeTheServer,  // bought, pending, the verification never sent
+    AfterTheServer,   // the server granted, the game never read its answer
+    BeforeTheConfirm, // granted in the game, the store's confirmation never written
+    AfterTheConfirm,  // the whole purchase done
+};
+
+class StorePurchaseEndedTests : public StoreFlowTests, public ::testing::WithParamInterface<EndedAt>
+{
+};
+
+TEST_P(StorePurchaseEndedTests, TheNextStartGrantsThePearlsExactlyOnce)
+{
+    ASSERT_EQ(play->StartGame(), "");
+    const EndedAt at = GetParam();
+    const bool bought = at != EndedAt::DialogOpen;
+    CEngineInAppPurchasing::Instance().BuyProductID(kPearls60);
+    if (at != EndedAt::DialogOpen)
+        Choose("Btn_Buy");
+    if (at == EndedAt::AfterTheServer)
+    {
+        // The answer is read by nobody: the player object goes before it arrives.
+        ASSERT_TRUE(Player().GetComponent<CUserIAPManager>()->IsVerifying());
+        const int64_t before = Player().account().cash();
+        Player().GetComponent<CUserIAPManager>()->OnClearWaitingList();
+        WaitForTheServer();
+        ASSERT_EQ(Player().account().cash(), before);
+        ASSERT_EQ(ServerCash(), 60) << "the server granted it";
+    }
+    std::string keptPending;
+    if (at == EndedAt::BeforeTheConfirm)
+        keptPending = lumar::PlayerPrefs::GetString(SandboxStore::kPendingKey);
+    if (at == EndedAt::BeforeTheConfirm || at == EndedAt::AfterTheConfirm)
+    {
+        WaitForTheServer();
+        WaitForTheServer();
+        WaitForTheServer(); // the play-data save after the grant
+        ASSERT_EQ(Player().account().cash(), 60);
+    }
+    if (at == EndedAt::BeforeTheConfirm)
+        lumar::PlayerPrefs::SetString(SandboxStore::kPendingKey, keptPending);
+    EXPECT_EQ(Pending(), (at == EndedAt::DialogOpen || at == EndedAt::AfterTheConfirm) ? 0u : 1u);
+
+    Restart();
+    EXPECT_EQ(Player().account().cash(), bought ? 60 : 0);
+    EXPECT_EQ(HudPearls(), bought ? "60" : "0");
+    EXPECT_EQ(Pending(), 0u) << "the next start verifies what was left pending";
+    EXPECT_EQ(ServerCash(), bought ? 60 : 0);
+    Restart();
+    EXPECT_EQ(Player().account().cash(), bought ? 60 : 0) << "and a third start grants nothing more";
+}
+
+INSTANTIATE_TEST_SUITE_P(EachStep, StorePurchaseEndedTests,
+                         ::testing::Values(EndedAt::DialogOpen, EndedAt::BeforeTheServer,
+                                           EndedAt::AfterTheServer, EndedAt::BeforeTheConfirm,
+                                           EndedAt::AfterTheConfirm));
+
+} // namespace
+} // namespace ExpansionMap
