@@ -224,12 +224,15 @@ void CUserIAPManager::VerifyNextProduct()
             req.transactionId = product.transactionID;
         inFlightTransaction_ = req.transactionId;
         lumar::Weak<CUserIAPManager> self(this);
-        CApiSender::VerifyIAP(req,
-                              [self](const Protocol::VerifyIAPAck& ack)
-                              {
-                                  if (CUserIAPManager* manager = self.get())
-                                      manager->OnVerifyIAPAck(ack);
-                              });
+        // A purchase kept from an earlier run is verified silently, without the network wait.
+        CApiSender::VerifyIAP(
+            req,
+            [self](const Protocol::VerifyIAPAck& ack)
+            {
+                if (CUserIAPManager* manager = self.get())
+                    manager->OnVerifyIAPAck(ack);
+            },
+            head.askedByPlayer ? CApiSender::Owner::USER : CApiSender::Owner::SYSTEM);
         return;
     }
 }
@@ -280,14 +283,18 @@ void CUserIAPManager::VerifySucceeded(const Protocol::VerifyIAPAck& ack)
     if (row != nullptr)
     {
         goOn = Grant(*row, done.reason);
-        ShowItemGetPopup(*row);
+        // A purchase finished for an earlier run is told without a popup over whatever is shown.
+        if (done.askedByPlayer)
+            ShowItemGetPopup(*row);
+        else
+            ShowNotification(*row);
         if (done.reason == VERIFY_REASON::PURCHASE)
         {
             IPurchaseReports& reports = Service<IPurchaseReports>::Get();
             reports.SendPurchaseEvent(*row, ack.orderId);
             reports.SendPayLog(ack.orderId, *row);
         }
-        SavePlaydataToServer(*row);
+        SavePlaydataToServer(*row, done.askedByPlayer);
     }
     GoOn(goOn);
 }
@@ -412,20 +419,27 @@ void CUserIAPManager::ShowItemGetPopup(const RefShop& row)
         return;
     lumar::ui::Localization& texts = lumar::ui::Localization::Shared();
     const std::string quantity = std::to_string(row.reward_quantity);
-    const std::string desc = texts.GetFormat("textlog_purchase_pearl", {quantity});
-    CPopupItemGet::Show(
-        [desc](const std::any&)
-        {
-            if (CNotificationPool* pool = CNotificationPool::Current())
-                pool->Refresh("IC_Pearl_1", desc, 60.0f, 60.0f);
-        },
-        &row, row.icon_name, texts.GetFormat(row.name, {quantity}), desc);
+    const RefShop* shown = &row;
+    CPopupItemGet::Show([shown](const std::any&) { ShowNotification(*shown); }, shown, row.icon_name,
+                        texts.GetFormat(row.name, {quantity}),
+                        texts.GetFormat("textlog_purchase_pearl", {quantity}));
 }
 
-void CUserIAPManager::SavePlaydataToServer(const RefShop& row)
+void CUserIAPManager::ShowNotification(const RefShop& row)
+{
+    if (row.reward_type != REWARD_TYPE::PEARL)
+        return;
+    const std::string desc = lumar::ui::Localization::Shared().GetFormat(
+        "textlog_purchase_pearl", {std::to_string(row.reward_quantity)});
+    if (CNotificationPool* pool = CNotificationPool::Current())
+        pool->Refresh("IC_Pearl_1", desc, 60.0f, 60.0f);
+}
+
+void CUserIAPManager::SavePlaydataToServer(const RefShop& row, bool askedByPlayer)
 {
     if (row.reward_type == REWARD_TYPE::MIDAS_TAP || row.reward_type == REWARD_TYPE::PEARL)
-        ServerPlaydataUtil::SendSaveDataReq();
+        ServerPlaydataUtil::SendSaveDataReq({}, askedByPlayer ? CApiRequest::REQUEST_OWNER::USER
+                                                              : CApiRequest::REQUEST_OWNER::SYSTEM);
 }
 
 void CUserIAPManager::AlreadyConsumedReceipt(const StoreProduct& product)

@@ -72,7 +72,8 @@ public:
     bool IsAlreadyHaveCharacter(const std::vector<const RefShopPackageReward*>& rewards) const;
 
     void ShowItemGetPopup(const RefShop& row);
-    void SavePlaydataToServer(const RefShop& row);
+    static void ShowNotification(const RefShop& row);
+    void SavePlaydataToServer(const RefShop& row, bool askedByPlayer = true);
     void AlreadyConsumedReceipt(const StoreProduct& product);
 
     // Whether a verification request is waiting for its answer, and whose.

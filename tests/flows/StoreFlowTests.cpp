@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Settings.h"
 #include "engine/core/Transform.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/ui/Text.h"
@@ -18,6 +19,7 @@
 #include "game/services/CUserIAPManager.h"
 #include "game/services/SandboxStore.h"
 #include "game/tables/RefShop.h"
+#include "game/frame/GAME_MESSAGE.h"
 #include "game/ui/CUIManager.h"
 #include "game/ui/UIRoot.h"
 #include "game/ui/hud/CMainUI.h"
@@ -90,6 +92,17 @@ protected:
         CMainUI* hud = CUIManager::Instance().get_component<CMainUI>();
         return hud != nullptr && hud->text_cash != nullptr ? hud->text_cash->text : "(no HUD)";
     }
+    void StartServerAgain()
+    {
+        lumar::server::GameServerOptions options =
+            flows::FlowServerOptions(dir.path() / "server.sqlite", kApiKey);
+        options.api.now = clock->ServerNow();
+        options.api.sandboxReceiptKey = kReceiptKey;
+        std::string error;
+        server = lumar::server::GameServer::Start(options, &error);
+        ASSERT_NE(server, nullptr) << error;
+        flows::UseGameServer(*server, kApiKey);
+    }
     static size_t Pending() { return SandboxStore::Shared().PendingTransactions().size(); }
     // The server's own balance of the player.
     int64_t ServerCash()
@@ -138,6 +151,57 @@ TEST_F(StoreFlowTests, TheMidasTapBoughtInTheStoreIsOwnedAfterVerification)
     EXPECT_TRUE(Player().sharingData().midasTap.is_bought);
     EXPECT_FALSE(Player().account().IsAvailablePurchase(
         REWARD_TYPE::MIDAS_TAP, RefShop::FindByEngineProductID("lumar.midastap")->idx));
+}
+
+TEST_F(StoreFlowTests, APurchaseBoughtWhileAnotherIsVerifiedIsVerifiedNext)
+{
+    ASSERT_EQ(play->StartGame(), "");
+    CEngineInAppPurchasing::Instance().BuyProductID(kPearls60);
+    Choose("Btn_Buy");
+    ASSERT_TRUE(Player().GetComponent<CUserIAPManager>()->IsVerifying());
+    Buy("lumar.pearl.330");
+    WaitForTheServer();
+    EXPECT_EQ(Player().account().cash(), 390) << "both purchases granted";
+    EXPECT_EQ(Pending(), 0u);
+    EXPECT_EQ(ServerCash(), 390);
+}
+
+TEST_F(StoreFlowTests, AReceiptTheServerRefusesIsConfirmedDroppedAndShownAsAnError)
+{
+    ASSERT_EQ(play->StartGame(), "");
+    lumar::Settings::Set("server.sandbox_receipt_key", "a-key-the-server-does-not-know");
+    Buy(kPearls60);
+    EXPECT_EQ(Player().account().cash(), 0);
+    EXPECT_EQ(Pending(), 0u) << "an invalid receipt is not handed over again";
+    ASSERT_TRUE(CUIManager::Instance().IsShowing(UI_STATE::POPUP_DIALOG_COMMON));
+    lumar::Transform* body = UIRoot::Get()->transform().Find("UI_Popup/Popup_Dialog/Text");
+    ASSERT_NE(body, nullptr);
+    const std::string text = body->gameObject().GetComponent<lumar::ui::Text>()->text;
+    EXPECT_NE(text.find("\nErrorCode : InvalidReceipt"), std::string::npos) << text;
+}
+
+TEST_F(StoreFlowTests, APurchaseTheServerNeverAnsweredStaysPendingAndIsGrantedAtTheNextStart)
+{
+    ASSERT_EQ(play->StartGame(), "");
+    server->Stop();
+    Buy(kPearls60);
+    EXPECT_EQ(Player().account().cash(), 0);
+    EXPECT_FALSE(Player().GetComponent<CUserIAPManager>()->IsVerifying()) << "its own failure ends the wait";
+    EXPECT_TRUE(Player().GetComponent<CUserIAPManager>()->purchasedProductQueue.empty());
+    EXPECT_EQ(Pending(), 1u);
+    StartServerAgain();
+    Restart();
+    EXPECT_EQ(Player().account().cash(), 60);
+    EXPECT_EQ(Pending(), 0u);
+}
+
+TEST_F(StoreFlowTests, ARestoreWithNothingKeptSendsNothing)
+{
+    ASSERT_EQ(play->StartGame(), "");
+    CUserIAPManager* iap = Player().GetComponent<CUserIAPManager>();
+    Player().HandleMessage(GAME_MESSAGE::RESTORE_INAPP);
+    EXPECT_EQ(iap->currentVerifyReason, CUserIAPManager::VERIFY_REASON::NONE);
+    EXPECT_FALSE(iap->IsVerifying());
 }
 
 // Where a run of a purchase can end, and what the store and the server hold then.
