@@ -1,6 +1,7 @@
 #include "game/services/CEngineInAppPurchasing.h"
 
 #include "engine/core/Log.h"
+#include "engine/ui/Localization.h"
 #include "game/frame/GAME_MESSAGE.h"
 #include "game/scene/AudioManager.h"
 #include "game/services/CSandboxStoreDialog.h"
@@ -23,7 +24,8 @@ std::vector<StoreProductDefinition> CEngineInAppPurchasing::Catalogue()
         d.appleId = row->product_id_ios;
         d.samsungId = row->product_id_galaxystore;
         d.price = row->price;
-        d.title = row->name;
+        d.title =
+            lumar::ui::Localization::Shared().GetFormat(row->name, {std::to_string(row->reward_quantity)});
         catalogue.push_back(std::move(d));
     }
     return catalogue;

@@ -106,8 +106,7 @@ void CSandboxStoreDialog::Awake()
 void CSandboxStoreDialog::Refresh(const StoreProduct& product, std::function<void(StoreDialogChoice)> answer)
 {
     answer_ = std::move(answer);
-    const std::string title = lumar::ui::Localization::Shared().Get(product.localizedTitle);
-    SetText(text_product, title.empty() ? product.id : title);
+    SetText(text_product, product.localizedTitle.empty() ? product.id : product.localizedTitle);
     SetText(text_price, product.localizedPriceString);
 }
 
