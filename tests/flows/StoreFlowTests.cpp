@@ -13,7 +13,9 @@
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/ui/Text.h"
 #include "game/net/CApiManager.h"
+#include "game/net/CApiRequest.h"
 #include "game/net/CApiSender.h"
+#include "game/root/CGameManager.h"
 #include "game/services/CEngineInAppPurchasing.h"
 #include "game/services/CSandboxStoreDialog.h"
 #include "game/services/CUserIAPManager.h"
@@ -191,6 +193,30 @@ TEST_F(StoreFlowTests, APurchaseTheServerNeverAnsweredStaysPendingAndIsGrantedAt
     EXPECT_EQ(Pending(), 1u);
     StartServerAgain();
     Restart();
+    EXPECT_EQ(Player().account().cash(), 60);
+    EXPECT_EQ(Pending(), 0u);
+}
+
+TEST_F(StoreFlowTests, OnlyTheAnswerOfItsOwnPurchaseGrantsAndOnlyItsOwnErrorEndsTheWait)
+{
+    ASSERT_EQ(play->StartGame(), "");
+    CEngineInAppPurchasing::Instance().BuyProductID(kPearls60);
+    Choose("Btn_Buy");
+    CUserIAPManager* iap = Player().GetComponent<CUserIAPManager>();
+    ASSERT_TRUE(iap->IsVerifying());
+    Protocol::VerifyIAPAck stray;
+    stray.transactionId = "SANDBOX.another-purchase";
+    stray.currentCash = 9999;
+    iap->OnVerifyIAPAck(stray);
+    EXPECT_EQ(Player().account().cash(), 0) << "an answer for another purchase changes nothing";
+    // Another call's failure meanwhile (the game root hears of every one).
+    Protocol::Result failed;
+    failed.errorCode = Protocol::ErrorCode::NetworkError;
+    CGameManager::Instance().OnApiError(
+        failed, CApiRequest(CApiSender::uri_save_playdata, CApiRequest::REQUEST_OWNER::SYSTEM));
+    EXPECT_TRUE(iap->IsVerifying());
+    WaitForTheServer();
+    WaitForTheServer();
     EXPECT_EQ(Player().account().cash(), 60);
     EXPECT_EQ(Pending(), 0u);
 }
