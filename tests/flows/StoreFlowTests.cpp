@@ -155,6 +155,21 @@ TEST_F(StoreFlowTests, TheMidasTapBoughtInTheStoreIsOwnedAfterVerification)
         REWARD_TYPE::MIDAS_TAP, RefShop::FindByEngineProductID("lumar.midastap")->idx));
 }
 
+TEST_F(StoreFlowTests, ABoughtPackageIsOwnedAndItsNonConsumablePurchaseIsSettledAtTheNextStart)
+{
+    ASSERT_EQ(play->StartGame(), "");
+    const RefShop* package = RefShop::FindByEngineProductID("lumar.package.starter");
+    ASSERT_NE(package, nullptr);
+    const int idx = package->idx;
+    Buy("lumar.package.starter");
+    EXPECT_FALSE(Player().account().IsAvailablePurchase(REWARD_TYPE::PACKAGE, idx)) << "the server's list";
+    EXPECT_EQ(Pending(), 1u) << "a non-consumable is not confirmed by its first verification";
+    Restart();
+    EXPECT_FALSE(Player().account().IsAvailablePurchase(REWARD_TYPE::PACKAGE, idx));
+    EXPECT_EQ(Pending(), 0u) << "the receipt the server used is confirmed";
+    EXPECT_EQ(Player().account().cash(), 0);
+}
+
 TEST_F(StoreFlowTests, APurchaseBoughtWhileAnotherIsVerifiedIsVerifiedNext)
 {
     ASSERT_EQ(play->StartGame(), "");
