@@ -10,8 +10,10 @@ namespace ExpansionMap
 
 namespace
 {
-constexpr std::array<std::string_view, 7> kSecretNames{
-    "token", "receipt", "purchaseToken", "secret", "platform_id", "socialAccounts", "dbid"};
+// A store receipt's payload carries the purchase token and the signature inside it.
+constexpr std::array<std::string_view, 9> kSecretNames{"token",  "receipt",     "purchaseToken",
+                                                       "secret", "platform_id", "socialAccounts",
+                                                       "dbid",   "payload",     "signature"};
 constexpr const char* kMask = "***";
 
 bool IsSecretName(std::string_view name)

@@ -178,9 +178,9 @@ void CApiSender::GetRewardMail(const GetRewardMailReq& req, Callback<GetRewardMa
     Send<GetRewardMailReq, GetRewardMailAck>(uri_get_rewardmail, req, std::move(callback), Owner::USER);
 }
 
-void CApiSender::VerifyIAP(const VerifyIAPReq& req, Callback<VerifyIAPAck> callback)
+void CApiSender::VerifyIAP(const VerifyIAPReq& req, Callback<VerifyIAPAck> callback, Owner owner)
 {
-    Send<VerifyIAPReq, VerifyIAPAck>(uri_verify_iap, req, std::move(callback), Owner::USER);
+    Send<VerifyIAPReq, VerifyIAPAck>(uri_verify_iap, req, std::move(callback), owner);
 }
 
 void CApiSender::SavePlaydata(const SavePlayDataReq& req, Callback<SavePlayDataAck> callback, Owner owner)

@@ -67,8 +67,9 @@ public:
     // USER.
     static void GetRewardMail(const Protocol::GetRewardMailReq& req,
                               Callback<Protocol::GetRewardMailAck> callback);
-    // USER.
-    static void VerifyIAP(const Protocol::VerifyIAPReq& req, Callback<Protocol::VerifyIAPAck> callback);
+    // USER unless told otherwise.
+    static void VerifyIAP(const Protocol::VerifyIAPReq& req, Callback<Protocol::VerifyIAPAck> callback,
+                          Owner owner = Owner::USER);
     // USER unless told otherwise.
     static void SavePlaydata(const Protocol::SavePlayDataReq& req,
                              Callback<Protocol::SavePlayDataAck> callback, Owner owner = Owner::USER);

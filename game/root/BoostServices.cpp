@@ -25,6 +25,7 @@
 #include "game/screens/CPopupCashCommon.h"
 #include "game/screens/CPopupMidasTap.h"
 #include "game/screens/shop/CMainMenuShopView.h"
+#include "game/services/CEngineInAppPurchasing.h"
 #include "game/tables/RefBooster.h"
 #include "game/tables/RefMidasTap.h"
 #include "game/ui/CUIManager.h"
@@ -213,8 +214,7 @@ public:
     void ShowRewardedVideo(std::function<void(bool)> onResult) override { ShowVideo(std::move(onResult)); }
     void BuyProductID(const std::string& productId) override
     {
-        lumar::Log::Debug("store purchase of {} asked", productId);
-        LogNotBuiltYetOnce("IMidasTapScreens::BuyProductID");
+        CEngineInAppPurchasing::Instance().BuyProductID(productId);
     }
 
 private:

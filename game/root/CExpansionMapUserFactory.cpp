@@ -20,6 +20,7 @@
 #include "game/root/CPrePlaySequenceManager.h"
 #include "game/root/standin/Screens.h"
 #include "game/scene/CEffectManager.h"
+#include "game/services/CUserIAPManager.h"
 #include "game/scene/CTouchManager.h"
 #include "game/scene/CUserEnvManager.h"
 #include "game/userdata/CPlayTimeManager.h"
@@ -51,7 +52,7 @@ const std::array<CExpansionMapUserFactory::ManagerEntry, 34> CExpansionMapUserFa
     {"CEffectManager", &AttachAndInitialize<CEffectManager>},
     {"CPrePlaySequenceManager", &AttachAndInitialize<CPrePlaySequenceManager>},
     {"CUserSaveManager", &AttachAndInitialize<CUserSaveManager>},
-    {"CUserIAPManager", nullptr},
+    {"CUserIAPManager", &AttachAndInitialize<CUserIAPManager>},
     {"CMailboxManager", nullptr},
     {"CStoneManager", &AttachAndInitialize<CStoneManager>},
     {"CCoralManager", &AttachAndInitialize<CCoralManager>},

@@ -18,6 +18,7 @@
 #include "game/net/CApiManager.h"
 #include "game/screens/fish/CPopupFishManagement.h"
 #include "game/screens/CPopupNetworkLoading.h"
+#include "game/services/CEngineInAppPurchasing.h"
 #include "game/screens/CPopupServer.h"
 #include "game/services/CGatewayPage.h"
 #include "game/services/CSocialManager.h"
@@ -117,6 +118,7 @@ void CGameManager::InitializeManagers()
     CCameraManager::Instance().Initialize(orbitCamera);
     PlaceCameraOnView(CCameraViewProperty::VIEW_TARGET::INTRO);
     CUIManager::Create();
+    CEngineInAppPurchasing::Instance().InitializePurchasing();
     videoManager = &gameObject().AddComponent<standin::CVideoAdManager>();
     stoneView = &gameObject().AddComponent<CStoneView>();
     coralView = &gameObject().AddComponent<CCoralView>();

@@ -7,6 +7,7 @@
 #include "engine/core/Application.h"
 #include "engine/ui/Localization.h"
 #include "game/net/CApiManager.h"
+#include "game/net/CApiSender.h"
 #include "game/protocol/ErrorCode.h"
 #include "game/root/CashPaymentServices.h"
 #include "game/screens/CPopupNetworkLoading.h"
@@ -24,11 +25,14 @@ void CGameManager::OnApiError(const Protocol::Result& result, const CApiRequest&
     if (SessionRenewal::OnApiError(result, request))
         return;
     CashPaymentServerService::OnApiError(result, request);
+    // Only the verification request's own failure drops the waiting purchases (they stay pending
+    // in the store); another call's error leaves a verification in flight alone.
+    if (request.uri == CApiSender::uri_verify_iap)
+        SendGameMessage(GAME_MESSAGE::CLEAR_WAITING_INAPP_LIST);
     const Protocol::ErrorCode code = result.errorCode;
     if (code == Protocol::ErrorCode::NetworkError || code == Protocol::ErrorCode::SystemError ||
         code == Protocol::ErrorCode::KeepOfflinePlay || code == Protocol::ErrorCode::TokenExpired)
     {
-        SendGameMessage(GAME_MESSAGE::CLEAR_WAITING_INAPP_LIST);
         if (request.request_owner == CApiRequest::REQUEST_OWNER::USER)
         {
             CPopupServer::Show(CPopupServer::POPUP::CONNECTION_LOST, true,
@@ -37,7 +41,6 @@ void CGameManager::OnApiError(const Protocol::Result& result, const CApiRequest&
         }
         return;
     }
-    SendGameMessage(GAME_MESSAGE::CLEAR_WAITING_INAPP_LIST);
     CPopupDialog::Show_CONFIRM(false, "common_error_title", "common_error_text",
                                [](DIALOG_CALLBACK) { lumar::Application::Quit(0); });
     const std::string codeName = Protocol::ErrorCodeName(code);

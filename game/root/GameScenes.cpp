@@ -39,6 +39,7 @@
 #include "game/screens/ScreenControllers.h"
 #include "game/screens/fish/FishScreenComponents.h"
 #include "game/services/GlobalExceptionHandler.h"
+#include "game/services/CSandboxStoreDialog.h"
 #include "game/services/ServiceControllers.h"
 #include "game/tables/CTableManager.h"
 #include "game/ui/menus/CSkillEffect.h"
@@ -53,6 +54,7 @@ void RegisterGameComponents()
 {
     RegisterScreenControllers();
     RegisterServiceControllers();
+    RegisterSandboxStoreDialog();
     RegisterFishManagerComponents();
     RegisterFishSceneComponents();
     RegisterEffectComponents();

@@ -48,6 +48,8 @@
 #include "game/root/ScreenServices.h"
 #include "game/root/SoundHooks.h"
 #include "game/root/SkillServices.h"
+#include "game/root/StoreServices.h"
+#include "game/services/IPurchaseReports.h"
 
 namespace ExpansionMap
 {
@@ -161,6 +163,8 @@ void InstallGameServices()
     InstallShopServices();
     // Progression, scene, play time and the API sender.
     InstallProgressionAndSceneServices();
+    // The store and its purchase verification.
+    InstallStoreServices();
 }
 
 std::vector<std::string_view> MissingGameServices()
@@ -192,6 +196,8 @@ std::vector<std::string_view> MissingGameServices()
                    ICameraTargets, IPlayTimeReports, IUnlockFishSearch, IPearlViews, IPaymentAttribution,
                    ICheatUser, ICoralSetViews, ICoralCameraFlight, IEffectSounds, IAttributionMilestones,
                    IStoneObjects, IStoneCamera, IFishWorld, ICoralViews, IStoneViews>(missing);
+    // The store and its purchase verification.
+    CollectMissing<IPurchaseReports>(missing);
     return missing;
 }
 

@@ -88,6 +88,10 @@ namespace ExpansionMap
 // | IStoneCamera | progression/IStoneCamera.h | StoneCameraService (root/CoralStoneHooks.h) |
 // | ICoralViews | progression/ICoralViews.h | CoralViewsService (root/CoralStoneHooks.h) |
 // | IStoneViews | progression/IStoneViews.h | StoneViewsService (root/CoralStoneHooks.h) |
+//
+// The store and its purchase verification:
+// | IPurchaseReports | services/IPurchaseReports.h | PurchaseReportsService (root/StoreServices.h; the
+//   attribution and pay-log reports not built yet) |
 
 // Installs every implementation (RegisterGameScenes calls it). Safe to call again.
 void InstallGameServices();

@@ -33,7 +33,11 @@ namespace ExpansionMap::flows
 class EmbeddedServerFlow : public ::testing::Test
 {
 protected:
-    explicit EmbeddedServerFlow(const char* key) : apiKey(key) {}
+    // A non-empty `receiptKey` is the sandbox store's receipt key, shared by the game and the server.
+    explicit EmbeddedServerFlow(const char* key, const char* receiptKey = "")
+        : apiKey(key), sandboxKey(receiptKey)
+    {
+    }
 
     void SetUp() override
     {
@@ -47,6 +51,9 @@ protected:
         RegisterGameScenes();
         lumar::server::GameServerOptions options = FlowServerOptions(dir.path() / "server.sqlite", apiKey);
         options.api.now = clock->ServerNow();
+        options.api.sandboxReceiptKey = sandboxKey;
+        if (*sandboxKey != '\0')
+            lumar::Settings::Set("server.sandbox_receipt_key", sandboxKey);
         std::string error;
         server = lumar::server::GameServer::Start(options, &error);
         ASSERT_NE(server, nullptr) << error;
@@ -107,6 +114,7 @@ protected:
     }
 
     const char* apiKey;
+    const char* sandboxKey;
     lumar::testing::TempDir dir;
     lumar::TestDriver driver{0.05f};
     int inputHook = 0;

@@ -463,7 +463,8 @@ TEST_F(StartupFlowTests, ServerErrorsLeadToTheRetryPopupOrTheQuitDialog)
         {
             ASSERT_TRUE(api.IsOffline()) << "the case before leaves the client offline";
         }
-        CApiSender::Ping({}, c.owner);
+        // A store verification: its own failure also drops the waiting purchases.
+        CApiSender::VerifyIAP({}, {}, c.owner);
         ++expectedClears;
         ASSERT_TRUE(StepUntil(driver, [&] { return clears == expectedClears; })) << c.code;
         EXPECT_EQ(ServerPopupShown(), c.retryPopup) << c.code;
@@ -489,6 +490,14 @@ TEST_F(StartupFlowTests, ServerErrorsLeadToTheRetryPopupOrTheQuitDialog)
     }
     CPopupServer::Hide();
     CPopupDialog::ForceHide();
+    driver.Step(1);
+    // Another call's failure leaves a verification in flight alone.
+    api.RestoreConnectionState();
+    server.Push({503, ""});
+    CApiSender::Ping({}, Owner::SYSTEM);
+    ASSERT_TRUE(StepUntil(driver, [&] { return !api.IsBusy(); }));
+    driver.Step(2);
+    EXPECT_EQ(clears, expectedClears);
 }
 
 TEST_F(StartupFlowTests, RetryAfterAConnectionLossSavesAtOnceThenRestartsIntoANewGameRoot)

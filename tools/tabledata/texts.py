@@ -457,3 +457,5 @@ def add_feature_texts(module_texts):
 
 import texts_S2  # noqa: E402
 add_feature_texts(texts_S2.TEXTS)
+import texts_S1  # noqa: E402
+add_feature_texts(texts_S1.TEXTS)

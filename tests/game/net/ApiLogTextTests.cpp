@@ -38,6 +38,10 @@ INSTANTIATE_TEST_SUITE_P(
         LogTextCase{"NestedAndInLists",
                     R"({"a":[{"receipt":"{\"x\":1}"},{"purchaseToken":42}],"b":{"secret":null}})",
                     R"({"a":[{"receipt":"***"},{"purchaseToken":"***"}],"b":{"secret":"***"}})"},
+        LogTextCase{
+            "VerifyIAPReqPayload",
+            R"({"refShopIdx":401,"payload":"{\"json\":\"{\\\"purchaseToken\\\":\\\"t1\\\"}\",\"signature\":\"c2ln\"}"})",
+            R"({"refShopIdx":401,"payload":"***"})"},
         LogTextCase{"LinkAccountReq", R"({"platform_type":4,"platform_id":"5f0c9a","nickname":""})",
                     R"({"platform_type":4,"platform_id":"***","nickname":""})"},
         LogTextCase{"LinkedSocialAccounts",

@@ -1,0 +1,44 @@
+#include "game/root/StoreServices.h"
+
+#include "game/base/Service.h"
+#include "game/net/IPearlViews.h"
+#include "game/root/GameServices.h"
+#include "game/ui/CUIManager.h"
+#include "game/ui/hud/CMainUI.h"
+#include "game/ui/hud/IHudShop.h"
+#include "game/userdata/CUser.h"
+
+namespace ExpansionMap
+{
+
+void PurchaseReportsService::OnPearlChanged()
+{
+    CUser* user = CUser::Current();
+    CMainUI* hud = CUIManager::Exists() ? CUIManager::Instance().get_component<CMainUI>() : nullptr;
+    if (user != nullptr && hud != nullptr)
+        hud->OnRefresh_Cash(user->account().cash());
+    Service<IPearlViews>::Get().OnPearlChanged();
+}
+
+void PurchaseReportsService::OnVerifyIAPSucceeded()
+{
+    Service<IHudShop>::Get().RefreshShop();
+}
+
+void PurchaseReportsService::SendPurchaseEvent(const RefShop&, const std::string&)
+{
+    LogNotBuiltYetOnce("IPurchaseReports::SendPurchaseEvent");
+}
+
+void PurchaseReportsService::SendPayLog(const std::string&, const RefShop&)
+{
+    LogNotBuiltYetOnce("IPurchaseReports::SendPayLog");
+}
+
+void InstallStoreServices()
+{
+    static PurchaseReportsService purchaseReports;
+    Service<IPurchaseReports>::Install(&purchaseReports);
+}
+
+} // namespace ExpansionMap

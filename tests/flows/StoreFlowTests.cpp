@@ -1,0 +1,309 @@
+// Store purchases in the real game headless against its own server: the store dialog's buy, cancel
+// and decline; pearls and the Midas tap granted once the server verified the receipt; a purchase
+// left pending by a run that ended at any step is finished by the next start, granted exactly once.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Settings.h"
+#include "engine/core/Transform.h"
+#include "engine/prefs/PlayerPrefs.h"
+#include "engine/ui/Text.h"
+#include "game/net/CApiManager.h"
+#include "game/net/CApiRequest.h"
+#include "game/net/CApiSender.h"
+#include "game/root/CGameManager.h"
+#include "game/services/CEngineInAppPurchasing.h"
+#include "game/services/CSandboxStoreDialog.h"
+#include "game/services/CUserIAPManager.h"
+#include "game/services/SandboxStore.h"
+#include "game/tables/RefShop.h"
+#include "game/frame/GAME_MESSAGE.h"
+#include "game/ui/CUIManager.h"
+#include "game/ui/UIRoot.h"
+#include "game/ui/hud/CMainUI.h"
+#include "game/userdata/CUser.h"
+#include "tests/flows/EmbeddedServerFlow.h"
+
+namespace ExpansionMap
+{
+namespace
+{
+constexpr const char* kApiKey = "StoreFlowKey0123456789abcdefghij";
+constexpr const char* kReceiptKey = "store-flow-sandbox-receipt-key";
+constexpr const char* kPearls60 = "lumar.pearl.60";
+
+class StoreFlowTests : public flows::EmbeddedServerFlow
+{
+protected:
+    StoreFlowTests() : EmbeddedServerFlow(kApiKey, kReceiptKey) {}
+
+    void SetUp() override
+    {
+        EmbeddedServerFlow::SetUp();
+        SandboxStore::Shared().Reset();
+    }
+    void TearDown() override
+    {
+        ForgetTheProcess();
+        EmbeddedServerFlow::TearDown();
+    }
+
+    // What a killed process loses: everything but the preferences store and the server's database.
+    void ForgetTheProcess()
+    {
+        CApiManager::Instance().clear_requests();
+        play->Quit();
+        if (CEngineInAppPurchasing* store = CEngineInAppPurchasing::KeptInstance())
+            lumar::GameObject::Destroy(&store->gameObject());
+        driver.Step(1);
+        SandboxStore::Shared().Reset();
+    }
+    void Restart()
+    {
+        ForgetTheProcess();
+        ASSERT_EQ(play->StartGame(), "");
+        WaitForTheServer();
+        WaitForTheServer();
+    }
+
+    static lumar::GameObject* DialogButton(const char* name)
+    {
+        lumar::Transform* t = UIRoot::Get()->transform().Find(std::string("Popup_Store/Btn_Set/") + name);
+        return t != nullptr ? &t->gameObject() : nullptr;
+    }
+    void Choose(const char* button)
+    {
+        driver.Step(1);
+        lumar::GameObject* b = DialogButton(button);
+        ASSERT_NE(b, nullptr) << "the store dialog is open";
+        flows::ClickObject(driver, *b);
+    }
+    void Buy(const char* productId, const char* button = "Btn_Buy")
+    {
+        CEngineInAppPurchasing::Instance().BuyProductID(productId);
+        Choose(button);
+        WaitForTheServer();
+        WaitForTheServer();
+    }
+    static std::string HudPearls()
+    {
+        CMainUI* hud = CUIManager::Instance().get_component<CMainUI>();
+        return hud != nullptr && hud->text_cash != nullptr ? hud->text_cash->text : "(no HUD)";
+    }
+    void StartServerAgain()
+    {
+        lumar::server::GameServerOptions options =
+            flows::FlowServerOptions(dir.path() / "server.sqlite", kApiKey);
+        options.api.now = clock->ServerNow();
+        options.api.sandboxReceiptKey = kReceiptKey;
+        std::string error;
+        server = lumar::server::GameServer::Start(options, &error);
+        ASSERT_NE(server, nullptr) << error;
+        flows::UseGameServer(*server, kApiKey);
+    }
+    static size_t Pending() { return SandboxStore::Shared().PendingTransactions().size(); }
+    // The server's own balance of the player.
+    int64_t ServerCash()
+    {
+        std::optional<int64_t> cash;
+        Protocol::VerifyIAPReq nothing; // an unsigned receipt is refused with the account's balance
+        nothing.refShopIdx = RefShop::FindByEngineProductID(kPearls60)->idx;
+        CApiSender::VerifyIAP(nothing, [&](const Protocol::VerifyIAPAck& ack) { cash = ack.currentCash; });
+        EXPECT_TRUE(flows::StepUntil(driver, [&] { return cash.has_value(); }));
+        return cash.value_or(-1);
+    }
+};
+
+TEST_F(StoreFlowTests, BoughtPearlsReachTheHudOnceVerifiedAndTheirPurchaseIsConfirmed)
+{
+    ASSERT_EQ(play->StartGame(), "");
+    ASSERT_EQ(Player().account().cash(), 0);
+    Buy(kPearls60);
+    EXPECT_EQ(Player().account().cash(), 60);
+    EXPECT_EQ(HudPearls(), "60");
+    EXPECT_EQ(Pending(), 0u) << "a verified consumable is confirmed";
+    EXPECT_EQ(CSandboxStoreDialog::Open(), nullptr);
+    EXPECT_EQ(ServerCash(), 60);
+}
+
+TEST_F(StoreFlowTests, CancelAndDeclineBuyNothingAndLeaveNothingPending)
+{
+    ASSERT_EQ(play->StartGame(), "");
+    for (const char* button : {"Btn_Cancel", "Btn_Fail"})
+    {
+        SCOPED_TRACE(button);
+        Buy(kPearls60, button);
+        EXPECT_EQ(Player().account().cash(), 0);
+        EXPECT_EQ(Pending(), 0u);
+        EXPECT_EQ(CSandboxStoreDialog::Open(), nullptr);
+    }
+    Buy(kPearls60);
+    EXPECT_EQ(Player().account().cash(), 60) << "a later purchase still goes through";
+}
+
+TEST_F(StoreFlowTests, TheMidasTapBoughtInTheStoreIsOwnedAfterVerification)
+{
+    ASSERT_EQ(play->StartGame(), "");
+    ASSERT_FALSE(Player().sharingData().midasTap.is_bought);
+    Buy("lumar.midastap");
+    EXPECT_TRUE(Player().sharingData().midasTap.is_bought);
+    EXPECT_FALSE(Player().account().IsAvailablePurchase(
+        REWARD_TYPE::MIDAS_TAP, RefShop::FindByEngineProductID("lumar.midastap")->idx));
+}
+
+TEST_F(StoreFlowTests, ABoughtPackageIsOwnedAndItsNonConsumablePurchaseIsSettledAtTheNextStart)
+{
+    ASSERT_EQ(play->StartGame(), "");
+    const RefShop* package = RefShop::FindByEngineProductID("lumar.package.starter");
+    ASSERT_NE(package, nullptr);
+    const int idx = package->idx;
+    Buy("lumar.package.starter");
+    EXPECT_FALSE(Player().account().IsAvailablePurchase(REWARD_TYPE::PACKAGE, idx)) << "the server's list";
+    EXPECT_EQ(Pending(), 1u) << "a non-consumable is not confirmed by its first verification";
+    Restart();
+    EXPECT_FALSE(Player().account().IsAvailablePurchase(REWARD_TYPE::PACKAGE, idx));
+    EXPECT_EQ(Pending(), 0u) << "the receipt the server used is confirmed";
+    EXPECT_EQ(Player().account().cash(), 0);
+}
+
+TEST_F(StoreFlowTests, APurchaseBoughtWhileAnotherIsVerifiedIsVerifiedNext)
+{
+    ASSERT_EQ(play->StartGame(), "");
+    CEngineInAppPurchasing::Instance().BuyProductID(kPearls60);
+    Choose("Btn_Buy");
+    ASSERT_TRUE(Player().GetComponent<CUserIAPManager>()->IsVerifying());
+    Buy("lumar.pearl.330");
+    WaitForTheServer();
+    EXPECT_EQ(Player().account().cash(), 390) << "both purchases granted";
+    EXPECT_EQ(Pending(), 0u);
+    EXPECT_EQ(ServerCash(), 390);
+}
+
+TEST_F(StoreFlowTests, AReceiptTheServerRefusesIsConfirmedDroppedAndShownAsAnError)
+{
+    ASSERT_EQ(play->StartGame(), "");
+    lumar::Settings::Set("server.sandbox_receipt_key", "a-key-the-server-does-not-know");
+    Buy(kPearls60);
+    EXPECT_EQ(Player().account().cash(), 0);
+    EXPECT_EQ(Pending(), 0u) << "an invalid receipt is not handed over again";
+    ASSERT_TRUE(CUIManager::Instance().IsShowing(UI_STATE::POPUP_DIALOG_COMMON));
+    lumar::Transform* body = UIRoot::Get()->transform().Find("UI_Popup/Popup_Dialog/Text");
+    ASSERT_NE(body, nullptr);
+    const std::string text = body->gameObject().GetComponent<lumar::ui::Text>()->text;
+    EXPECT_NE(text.find("\nErrorCode : InvalidReceipt"), std::string::npos) << text;
+}
+
+TEST_F(StoreFlowTests, APurchaseTheServerNeverAnsweredStaysPendingAndIsGrantedAtTheNextStart)
+{
+    ASSERT_EQ(play->StartGame(), "");
+    server->Stop();
+    Buy(kPearls60);
+    EXPECT_EQ(Player().account().cash(), 0);
+    EXPECT_FALSE(Player().GetComponent<CUserIAPManager>()->IsVerifying()) << "its own failure ends the wait";
+    EXPECT_TRUE(Player().GetComponent<CUserIAPManager>()->purchasedProductQueue.empty());
+    EXPECT_EQ(Pending(), 1u);
+    StartServerAgain();
+    Restart();
+    EXPECT_EQ(Player().account().cash(), 60);
+    EXPECT_EQ(Pending(), 0u);
+}
+
+TEST_F(StoreFlowTests, OnlyTheAnswerOfItsOwnPurchaseGrantsAndOnlyItsOwnErrorEndsTheWait)
+{
+    ASSERT_EQ(play->StartGame(), "");
+    CEngineInAppPurchasing::Instance().BuyProductID(kPearls60);
+    Choose("Btn_Buy");
+    CUserIAPManager* iap = Player().GetComponent<CUserIAPManager>();
+    ASSERT_TRUE(iap->IsVerifying());
+    Protocol::VerifyIAPAck stray;
+    stray.transactionId = "SANDBOX.another-purchase";
+    stray.currentCash = 9999;
+    iap->OnVerifyIAPAck(stray);
+    EXPECT_EQ(Player().account().cash(), 0) << "an answer for another purchase changes nothing";
+    // Another call's failure meanwhile (the game root hears of every one).
+    Protocol::Result failed;
+    failed.errorCode = Protocol::ErrorCode::NetworkError;
+    CGameManager::Instance().OnApiError(
+        failed, CApiRequest(CApiSender::uri_save_playdata, CApiRequest::REQUEST_OWNER::SYSTEM));
+    EXPECT_TRUE(iap->IsVerifying());
+    WaitForTheServer();
+    WaitForTheServer();
+    EXPECT_EQ(Player().account().cash(), 60);
+    EXPECT_EQ(Pending(), 0u);
+}
+
+TEST_F(StoreFlowTests, ARestoreWithNothingKeptSendsNothing)
+{
+    ASSERT_EQ(play->StartGame(), "");
+    CUserIAPManager* iap = Player().GetComponent<CUserIAPManager>();
+    Player().HandleMessage(GAME_MESSAGE::RESTORE_INAPP);
+    EXPECT_EQ(iap->currentVerifyReason, CUserIAPManager::VERIFY_REASON::NONE);
+    EXPECT_FALSE(iap->IsVerifying());
+}
+
+// Where a run of a purchase can end, and what the store and the server hold then.
+enum class EndedAt
+{
+    DialogOpen,       // before the player chose
+    BeforeTheServer,  // bought, pending, the verification never sent
+    AfterTheServer,   // the server granted, the game never read its answer
+    BeforeTheConfirm, // granted in the game, the store's confirmation never written
+    AfterTheConfirm,  // the whole purchase done
+};
+
+class StorePurchaseEndedTests : public StoreFlowTests, public ::testing::WithParamInterface<EndedAt>
+{
+};
+
+TEST_P(StorePurchaseEndedTests, TheNextStartGrantsThePearlsExactlyOnce)
+{
+    ASSERT_EQ(play->StartGame(), "");
+    const EndedAt at = GetParam();
+    const bool bought = at != EndedAt::DialogOpen;
+    CEngineInAppPurchasing::Instance().BuyProductID(kPearls60);
+    if (at != EndedAt::DialogOpen)
+        Choose("Btn_Buy");
+    if (at == EndedAt::AfterTheServer)
+    {
+        // The answer is read by nobody: the player object goes before it arrives.
+        ASSERT_TRUE(Player().GetComponent<CUserIAPManager>()->IsVerifying());
+        const int64_t before = Player().account().cash();
+        Player().GetComponent<CUserIAPManager>()->OnClearWaitingList();
+        WaitForTheServer();
+        ASSERT_EQ(Player().account().cash(), before);
+        ASSERT_EQ(ServerCash(), 60) << "the server granted it";
+    }
+    std::string keptPending;
+    if (at == EndedAt::BeforeTheConfirm)
+        keptPending = lumar::PlayerPrefs::GetString(SandboxStore::kPendingKey);
+    if (at == EndedAt::BeforeTheConfirm || at == EndedAt::AfterTheConfirm)
+    {
+        WaitForTheServer();
+        WaitForTheServer();
+        WaitForTheServer(); // the play-data save after the grant
+        ASSERT_EQ(Player().account().cash(), 60);
+    }
+    if (at == EndedAt::BeforeTheConfirm)
+        lumar::PlayerPrefs::SetString(SandboxStore::kPendingKey, keptPending);
+    EXPECT_EQ(Pending(), (at == EndedAt::DialogOpen || at == EndedAt::AfterTheConfirm) ? 0u : 1u);
+
+    Restart();
+    EXPECT_EQ(Player().account().cash(), bought ? 60 : 0);
+    EXPECT_EQ(HudPearls(), bought ? "60" : "0");
+    EXPECT_EQ(Pending(), 0u) << "the next start verifies what was left pending";
+    EXPECT_EQ(ServerCash(), bought ? 60 : 0);
+    Restart();
+    EXPECT_EQ(Player().account().cash(), bought ? 60 : 0) << "and a third start grants nothing more";
+}
+
+INSTANTIATE_TEST_SUITE_P(EachStep, StorePurchaseEndedTests,
+                         ::testing::Values(EndedAt::DialogOpen, EndedAt::BeforeTheServer,
+                                           EndedAt::AfterTheServer, EndedAt::BeforeTheConfirm,
+                                           EndedAt::AfterTheConfirm));
+
+} // namespace
+} // namespace ExpansionMap
