@@ -115,7 +115,7 @@ void CGameManager::InitializeManagers()
     CCameraManager::Instance().Initialize(orbitCamera);
     PlaceCameraOnView(CCameraViewProperty::VIEW_TARGET::INTRO);
     CUIManager::Create();
-    videoManager = &gameObject().AddComponent<standin::CVideoAdManager>();
+    videoManager = &gameObject().AddComponent<CVideoAdManager>();
     stoneView = &gameObject().AddComponent<CStoneView>();
     coralView = &gameObject().AddComponent<CCoralView>();
     socialView = &gameObject().AddComponent<CSocialView>();

@@ -11,6 +11,7 @@
 #include "game/screens/CPopupServer.h"
 #include "game/protocol/Envelope.h"
 #include "game/root/standin/SceneServices.h"
+#include "game/services/CVideoAdManager.h"
 #include "game/root/standin/Screens.h"
 #include "game/scene/UltimateOrbitCamera.h"
 #include "game/ui/UI_STATE.h"
@@ -99,7 +100,7 @@ public:
     void set_owner(PlayerObject* user) { owner_ = user; }
     CMapManager* mapManager = nullptr;
     CFishResourceManager* fishResourceManager = nullptr;
-    standin::CVideoAdManager* videoManager = nullptr;
+    CVideoAdManager* videoManager = nullptr;
     CStoneView* stoneView = nullptr;
     CCoralView* coralView = nullptr;
     CSocialView* socialView = nullptr;

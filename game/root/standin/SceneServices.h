@@ -1,7 +1,5 @@
 #pragma once
 
-#include <functional>
-
 #include "engine/core/Component.h"
 
 namespace ExpansionMap::standin
@@ -13,20 +11,6 @@ class CAppNotificationManager : public lumar::Component
 {
 public:
     void Start() override;
-};
-
-// Stand-in of the rewarded-video front end: records its set-up; a video asked for plays nothing and
-// counts as watched at once, unless the internet check is on and the game is offline.
-class CVideoAdManager : public lumar::Component
-{
-public:
-    void Initialize(bool isConsentGDPR);
-    static void ShowAds(bool checkInternet, std::function<void(bool watched)> onResult);
-    void SetTestFlag(bool flag) { testFlag = flag; }
-
-    bool initialized = false;
-    bool consentGDPR = false;
-    bool testFlag = false;
 };
 
 } // namespace ExpansionMap::standin

@@ -1,0 +1,138 @@
+// Rewarded videos in the real game headless against its own server: a booster trial asks for a video,
+// the server is pinged, the overlay plays; watched to the end the booster runs and the achievement
+// count rises; skipped, or with no video to be had, nothing is granted and the trial can be asked
+// for again.
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+
+#include "engine/core/Settings.h"
+#include "engine/core/Transform.h"
+#include "game/services/CVideoAdManager.h"
+#include "game/services/LocalVideoService.h"
+#include "game/tables/SharedEnums.h"
+#include "game/ui/CPopupDialog.h"
+#include "game/ui/CUIManager.h"
+#include "game/userdata/Booster.h"
+#include "tests/flows/EmbeddedServerFlow.h"
+#include "tests/flows/FlowSupport.h"
+
+namespace ExpansionMap
+{
+namespace
+{
+constexpr const char* kApiKey = "VideoFlowKey0123456789abcdefghij";
+constexpr int kTide = 1;
+
+class VideoAdFlowTests : public flows::EmbeddedServerFlow
+{
+protected:
+    VideoAdFlowTests() : EmbeddedServerFlow(kApiKey) {}
+
+    static bool Running(int idx)
+    {
+        const Booster* b = Booster::Find(idx);
+        return b != nullptr && b->IsDuration();
+    }
+    // Counts the videos reported to the achievements.
+    void CountVideos()
+    {
+        Player().RegisterMessageHandler(GAME_MESSAGE::INCREASE_ACHIEVEMENT_ACTION,
+                                        [this](const GameMessageArgs& args)
+                                        {
+                                            if (GetGameMessageArg<MISSION_TYPE>(args, 0) ==
+                                                MISSION_TYPE::SEE_AD_COUNT)
+                                                ++videosCounted;
+                                        });
+    }
+    // The booster popup's trial button.
+    void AskForATrial()
+    {
+        Player().HandleMessage(GAME_MESSAGE::BOOSTER_BUY, MakeGameMessageArgs(kTide));
+        driver.Step(10);
+        lumar::GameObject* popup = CUIManager::Instance().get_object(UI_STATE::POPUP_BOOSTER);
+        ASSERT_NE(popup, nullptr);
+        lumar::Transform* trial = popup->transform().Find("Btn_Set/Btn_TwoBtn/Btn_01");
+        ASSERT_NE(trial, nullptr);
+        flows::ClickObject(driver, trial->gameObject());
+        ASSERT_TRUE(CUIManager::Instance().IsShowing(UI_STATE::POPUP_NETWORK_LOADING));
+    }
+    bool OverlayPlaying()
+    {
+        return flows::StepUntil(driver, [] { return CVideoAdOverlay::Playing() != nullptr; });
+    }
+
+    int videosCounted = 0;
+};
+
+TEST_F(VideoAdFlowTests, AVideoWatchedToTheEndStartsTheBoosterTrialAndCountsOnce)
+{
+    lumar::Settings::Set("video_ads.play_seconds", "3");
+    ASSERT_EQ(play->StartGame(), "");
+    CountVideos();
+    AskForATrial();
+    ASSERT_TRUE(OverlayPlaying());
+    EXPECT_FALSE(CUIManager::Instance().IsShowing(UI_STATE::POPUP_NETWORK_LOADING));
+    EXPECT_FALSE(Running(kTide)) << "not before the end of the video";
+    ASSERT_TRUE(flows::StepUntil(driver, [] { return CVideoAdOverlay::Playing() == nullptr; }));
+    driver.Step(2);
+    EXPECT_TRUE(Running(kTide));
+    EXPECT_EQ(videosCounted, 1);
+}
+
+TEST_F(VideoAdFlowTests, ASkippedVideoGrantsNothingAndTheTrialCanBeAskedForAgain)
+{
+    ASSERT_EQ(play->StartGame(), "");
+    CountVideos();
+    AskForATrial();
+    ASSERT_TRUE(OverlayPlaying());
+    lumar::Transform* skip = CVideoAdOverlay::Playing()->transform().Find("Panel/Btn_Skip");
+    ASSERT_NE(skip, nullptr);
+    flows::ClickObject(driver, skip->gameObject());
+    driver.Step(2);
+    EXPECT_EQ(CVideoAdOverlay::Playing(), nullptr);
+    EXPECT_FALSE(Running(kTide));
+    EXPECT_EQ(videosCounted, 0);
+    // The skipped request is over: a new one plays.
+    driver.Step(20);
+    AskForATrial();
+    EXPECT_TRUE(OverlayPlaying());
+}
+
+TEST_F(VideoAdFlowTests, WithNoVideoAvailableThePlayerIsToldAndTheTrialCanBeAskedForAgain)
+{
+    lumar::Settings::Set("video_ads.fill", "none");
+    ASSERT_EQ(play->StartGame(), "");
+    CountVideos();
+    AskForATrial();
+    ASSERT_TRUE(flows::StepUntil(
+        driver, [] { return CUIManager::Instance().IsShowing(UI_STATE::POPUP_DIALOG_COMMON); }));
+    EXPECT_FALSE(CUIManager::Instance().IsShowing(UI_STATE::POPUP_NETWORK_LOADING));
+    EXPECT_EQ(CVideoAdOverlay::Playing(), nullptr);
+    EXPECT_FALSE(Running(kTide));
+    EXPECT_EQ(videosCounted, 0);
+    // The answered request frees the trial: with videos back it plays.
+    CPopupDialog::ForceHide();
+    lumar::Settings::Set("video_ads.fill", "ok");
+    driver.Step(20);
+    AskForATrial();
+    EXPECT_TRUE(OverlayPlaying());
+}
+
+TEST_F(VideoAdFlowTests, WhenTheServerDoesNotAnswerThePingTheRequestEndsWithoutAVideo)
+{
+    ASSERT_EQ(play->StartGame(), "");
+    server->Stop();
+    std::optional<bool> answer;
+    CGameManager::Instance().videoManager->ShowAds([&](bool r) { answer = r; }, true);
+    ASSERT_TRUE(flows::StepUntil(
+        driver, [&] { return answer.has_value(); }, 20));
+    EXPECT_FALSE(*answer);
+    EXPECT_EQ(CVideoAdOverlay::Playing(), nullptr);
+    EXPECT_FALSE(CUIManager::Instance().IsShowing(UI_STATE::POPUP_NETWORK_LOADING));
+}
+
+} // namespace
+} // namespace ExpansionMap
