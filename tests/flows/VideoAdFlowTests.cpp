@@ -10,6 +10,8 @@
 
 #include "engine/core/Settings.h"
 #include "engine/core/Transform.h"
+#include "engine/platform/Input.h"
+#include "game/services/CPopupAdsOut.h"
 #include "game/services/CVideoAdManager.h"
 #include "game/services/LocalVideoService.h"
 #include "game/tables/SharedEnums.h"
@@ -132,6 +134,56 @@ TEST_F(VideoAdFlowTests, WhenTheServerDoesNotAnswerThePingTheRequestEndsWithoutA
     EXPECT_FALSE(*answer);
     EXPECT_EQ(CVideoAdOverlay::Playing(), nullptr);
     EXPECT_FALSE(CUIManager::Instance().IsShowing(UI_STATE::POPUP_NETWORK_LOADING));
+}
+
+// The ads opt-out popup: confirmed, the choice is kept and consent withdrawn; left any other way,
+// nothing changes; both go back to the about popup.
+TEST_F(VideoAdFlowTests, TheAdsOptOutKeepsTheChoiceWithdrawsConsentAndReturnsToAbout)
+{
+    struct Case
+    {
+        const char* leave; // a button's path, or null for the back key
+        bool optedOut;
+    };
+    const Case cases[] = {
+        {"Panel/Btn_Exit", false},
+        {"Panel/Btn_Set/Btn_TwoBtn/Btn_01", false},
+        {nullptr, false},
+        {"Panel/Btn_Set/Btn_TwoBtn/Btn_00", true},
+    };
+    ASSERT_EQ(play->StartGame(), "");
+    CVideoAdManager& videos = *CGameManager::Instance().videoManager;
+    for (const Case& c : cases)
+    {
+        const std::string name = c.leave != nullptr ? c.leave : "back key";
+        CPopupAdsOut::Show();
+        driver.Step(10);
+        ASSERT_TRUE(CUIManager::Instance().IsShowing(UI_STATE::POPUP_ADSOUT)) << name;
+        if (c.leave != nullptr)
+        {
+            lumar::Transform* button =
+                CUIManager::Instance().get_object(UI_STATE::POPUP_ADSOUT)->transform().Find(c.leave);
+            ASSERT_NE(button, nullptr) << name;
+            flows::ClickObject(driver, button->gameObject());
+        }
+        else
+        {
+            lumar::platform::Input::QueueKey(lumar::platform::KeyCode::Escape, true);
+            driver.Step(1);
+            lumar::platform::Input::QueueKey(lumar::platform::KeyCode::Escape, false);
+        }
+        driver.Step(10);
+        EXPECT_FALSE(CUIManager::Instance().IsShowing(UI_STATE::POPUP_ADSOUT)) << name;
+        EXPECT_TRUE(CUIManager::Instance().IsShowing(UI_STATE::POPUP_ABOUT)) << name;
+        EXPECT_EQ(Player().optionData().isAdsOut(), c.optedOut) << name;
+        EXPECT_EQ(lumar::prefs::PlayerPrefs::GetInt("AdsOut", 0), c.optedOut ? 1 : 0) << name;
+        EXPECT_EQ(videos.mediation()->firstNetworkConsent(), !c.optedOut) << name;
+        CUIManager::Instance().hide(UI_STATE::POPUP_ABOUT);
+        driver.Step(10);
+    }
+    // Videos stay available after the opt-out.
+    AskForATrial();
+    EXPECT_TRUE(OverlayPlaying());
 }
 
 } // namespace
