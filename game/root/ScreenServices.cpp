@@ -2,12 +2,12 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
+#include "engine/platform/UrlOpener.h"
 #include "game/frame/Utility.h"
 #include "game/root/GameScenes.h"
 #include "game/root/GameServices.h"
 #include "game/screens/CPopupDataConflict.h"
 #include "game/services/CSocialManager.h"
-#include "game/ui/hud/ComingSoon.h"
 
 namespace ExpansionMap
 {
@@ -29,9 +29,7 @@ void TermsActionsService::SendAgreeEvent()
 
 void TermsActionsService::OpenUrl(const std::string& url)
 {
-    LogNotBuiltYetOnce("ITermsActions::OpenUrl");
-    lumar::Log::Info("terms: open {}", url);
-    ShowComingSoon();
+    lumar::platform::UrlOpener::Open(url);
 }
 
 void GatewayReportsService::SetUserIdx(const Protocol::Account&)
