@@ -22,7 +22,9 @@
 #include "game/services/CGatewayPage.h"
 #include "game/services/CSocialManager.h"
 #include "game/services/GlobalExceptionHandler.h"
+#include "game/services/SDKManager.h"
 #include "game/services/SessionRenewal.h"
+#include "game/services/ZentManager.h"
 #include "game/net/UserContainer.h"
 #include "game/economy/GameFormula.h"
 #include "game/economy/IncomeEffect.h"
@@ -101,7 +103,7 @@ lumar::Routine CGameManager::LoadingWithRendering()
 void CGameManager::InitializeManagers()
 {
     currentMapCode = GlobalDataContainer::mapCode;
-    appNotiManager = &gameObject().AddComponent<standin::CAppNotificationManager>();
+    appNotiManager = &gameObject().AddComponent<CAppNotificationManager>();
     CSocialManager::Instance().Initialize();
     // The common tables are loaded again with the map's: the table manager is rebuilt per scene.
     CTableManager& tables = CTableManager::Create();
@@ -133,6 +135,10 @@ void CGameManager::CreateUser()
     FillIncomeEffect(user);
     user.Save(false);
     ApplyGDPRToVideoAds();
+    ZentManager& zent = SDKManager::Instance().zent();
+    zent.Setup();
+    zent.SendUserMasterLog();
+    zent.SendLoginLog();
     CUIManager& ui = CUIManager::Instance();
     ui.show(UI_STATE::MAIN_DEFAULT);
     ui.show(UI_STATE::MAIN_UI);

@@ -4,6 +4,8 @@
 #include "game/progression/UnlockActionSender.h"
 #include "game/root/FishManagerHooks.h"
 #include "game/root/GameServices.h"
+#include "game/services/AttributionManager.h"
+#include "game/services/SDKManager.h"
 
 namespace ExpansionMap
 {
@@ -39,9 +41,9 @@ void PearlViewsService::OnPearlChanged()
     LogNotBuiltYetOnce("IPearlViews::OnPearlChanged");
 }
 
-void PaymentAttributionService::SendCashPayment(const Protocol::CashPaymentAck&)
+void PaymentAttributionService::SendCashPayment(const Protocol::CashPaymentAck& ack)
 {
-    LogNotBuiltYetOnce("IPaymentAttribution::SendCashPayment");
+    SDKManager::Instance().attribution().SendCashPayment(ack);
 }
 
 void CheatUserService::MakeCheatUser()
@@ -54,9 +56,9 @@ void CheatUserService::ShowNextFishNotice()
     LogNotBuiltYetOnce("ICheatUser::ShowNextFishNotice");
 }
 
-void AttributionMilestonesService::SendStoneLevelUp(int)
+void AttributionMilestonesService::SendStoneLevelUp(int level)
 {
-    LogNotBuiltYetOnce("IAttributionMilestones::SendStoneLevelUp");
+    SDKManager::Instance().attribution().SendStoneLevelUp(level);
 }
 
 } // namespace ExpansionMap
