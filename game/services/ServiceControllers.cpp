@@ -2,6 +2,7 @@
 
 #include "game/services/CGatewayPage.h"
 #include "game/services/CPopupAdsOut.h"
+#include "game/services/CRateUsManager.h"
 #include "game/ui/CUIManager.h"
 
 namespace ExpansionMap
@@ -12,6 +13,7 @@ void RegisterServiceControllers()
     CUIManager::SetController<CGatewayPage>(UI_STATE::DATA_UI);
     // Rewarded videos and the outside services.
     CUIManager::SetController<CPopupAdsOut>(UI_STATE::POPUP_ADSOUT);
+    CUIManager::SetController<CPopupRateUs>(UI_STATE::POPUP_RATEUS);
 }
 
 } // namespace ExpansionMap
