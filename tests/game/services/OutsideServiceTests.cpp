@@ -21,7 +21,10 @@
 #include "game/services/ServiceEventLog.h"
 #include "game/services/ZentManager.h"
 #include "game/tables/RefShop.h"
+#include "engine/core/GameObject.h"
+#include "game/userdata/CUser.h"
 #include "game/userdata/ServerTime.h"
+#include "tests/game/userdata/UserDataFixture.h"
 #include "tests/support/TempDir.h"
 
 namespace ExpansionMap
@@ -288,6 +291,42 @@ TEST_F(OutsideServiceTests, WithoutALogServiceAddressTheFormsGoToTheEventLogOneA
     const std::vector<Json> lines = Lines("log_service");
     EXPECT_EQ(lines[0]["adid"], "0");
     EXPECT_EQ(lines[1]["macaddress"], "0");
+}
+
+// The log service's parameters come from the player of each set-up.
+class LogServiceParamsTests : public UserDataTest::RecordTest
+{
+protected:
+    void TearDown() override
+    {
+        SDKManager::ForceDestroy();
+        driver.Step(1);
+        RecordTest::TearDown();
+    }
+    static CUser& MakeUser(std::int32_t idx)
+    {
+        CUser& user = lumar::GameObject::Create("user")->AddComponent<CUser>();
+        CUser::Account account;
+        account.idx = idx;
+        user.Initialize(account);
+        user.CreateUser(MAP_CODE::main);
+        return user;
+    }
+    lumar::TestDriver driver{0.1f};
+};
+
+TEST_F(LogServiceParamsTests, EachSetUpLogsTheAccountOfItsOwnPlayer)
+{
+    ZentManager& zent = SDKManager::Instance().zent();
+    CUser& first = MakeUser(7);
+    zent.Setup();
+    EXPECT_EQ(zent.params().m_szGuid, "7");
+    lumar::GameObject::Destroy(&first.gameObject());
+    driver.Step(1);
+    MakeUser(8);
+    zent.Setup();
+    EXPECT_EQ(zent.params().m_szGuid, "8") << "a new account after a restart is logged as itself";
+    EXPECT_EQ(zent.params().m_szCountry, SDKManager::DeviceRegion());
 }
 
 } // namespace
