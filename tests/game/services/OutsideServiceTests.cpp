@@ -5,7 +5,9 @@
 
 #include <filesystem>
 #include <fstream>
+#include <chrono>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -25,6 +27,8 @@
 #include "game/userdata/CUser.h"
 #include "game/userdata/ServerTime.h"
 #include "tests/game/userdata/UserDataFixture.h"
+#include "tests/support/FaultServer.h"
+#include "tests/support/LogCapture.h"
 #include "tests/support/TempDir.h"
 
 namespace ExpansionMap
@@ -291,6 +295,33 @@ TEST_F(OutsideServiceTests, WithoutALogServiceAddressTheFormsGoToTheEventLogOneA
     const std::vector<Json> lines = Lines("log_service");
     EXPECT_EQ(lines[0]["adid"], "0");
     EXPECT_EQ(lines[1]["macaddress"], "0");
+}
+
+TEST_F(OutsideServiceTests, TheLogServicePostsItsFormsAndCountsAnAnswerThatIsNotTwoHundredAsAFailure)
+{
+    lumar::testing::FaultServer server;
+    server.Push({500, "oops"});
+    server.Push({204, ""});
+    lumar::Settings::Set("log_service.live_url", server.Url() + "game_server_100/");
+    ZentManager& zent = Hub().zent();
+    lumar::testing::LogCapture log;
+    zent.Setup();
+    zent.SendUserMasterLog();
+    zent.SendLoginLog();
+    for (int i = 0; i < 200 && server.received().size() < 2; ++i)
+    {
+        driver.Step(1, 0.1f);
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    for (int i = 0; i < 20; ++i)
+        driver.Step(1, 0.1f);
+    const auto received = server.received();
+    ASSERT_EQ(received.size(), 2u);
+    EXPECT_EQ(received[0].path, "/game_server_100/cs_zent_user_master.php");
+    EXPECT_EQ(received[1].path, "/game_server_100/cs_zent_login_log.php");
+    EXPECT_NE(received[0].headers.at("content-type").find("multipart/form-data"), std::string::npos);
+    EXPECT_EQ(log.Count(lumar::LogLevel::Error, "HTTP 500"), 1);
+    EXPECT_TRUE(Events("log_service").empty()) << "with an address nothing goes to the event log";
 }
 
 // The log service's parameters come from the player of each set-up.
