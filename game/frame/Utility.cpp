@@ -18,6 +18,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Settings.h"
+#include "engine/platform/UrlOpener.h"
 #include "engine/render/MeshRenderer.h"
 #include "game/frame/LayerUtil.h"
 #include "game/frame/PlatformUtil.h"
@@ -156,8 +157,7 @@ void Utility::GotoStore()
         lumar::Log::Warning("GotoStore: no store page address is set");
         return;
     }
-    // Stand-in until the platform layer has an address opener: the request is logged.
-    lumar::Log::Info("GotoStore: open {}", address);
+    lumar::platform::UrlOpener::Open(address);
 }
 
 void Utility::SetFishShadow(lumar::GameObject& obj)

@@ -12,6 +12,7 @@ struct CurlTransfer::Handles
     CURLM* multi = nullptr;
     CURL* easy = nullptr;
     curl_slist* headers = nullptr;
+    curl_mime* form = nullptr;
     char error[CURL_ERROR_SIZE] = {};
 };
 
@@ -47,9 +48,23 @@ CurlTransfer::CurlTransfer(const Options& options) : handles_(std::make_unique<H
         h.headers = curl_slist_append(h.headers, line.c_str());
 
     curl_easy_setopt(h.easy, CURLOPT_URL, options.url.c_str());
-    curl_easy_setopt(h.easy, CURLOPT_POST, 1L);
-    curl_easy_setopt(h.easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(options.body.size()));
-    curl_easy_setopt(h.easy, CURLOPT_COPYPOSTFIELDS, options.body.c_str());
+    if (options.form.empty())
+    {
+        curl_easy_setopt(h.easy, CURLOPT_POST, 1L);
+        curl_easy_setopt(h.easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(options.body.size()));
+        curl_easy_setopt(h.easy, CURLOPT_COPYPOSTFIELDS, options.body.c_str());
+    }
+    else
+    {
+        h.form = curl_mime_init(h.easy);
+        for (const auto& [name, value] : options.form)
+        {
+            curl_mimepart* part = curl_mime_addpart(h.form);
+            curl_mime_name(part, name.c_str());
+            curl_mime_data(part, value.data(), value.size());
+        }
+        curl_easy_setopt(h.easy, CURLOPT_MIMEPOST, h.form);
+    }
     curl_easy_setopt(h.easy, CURLOPT_HTTPHEADER, h.headers);
     curl_easy_setopt(h.easy, CURLOPT_WRITEFUNCTION, &AppendBody);
     curl_easy_setopt(h.easy, CURLOPT_WRITEDATA, &reply_.body);
@@ -83,6 +98,7 @@ CurlTransfer::~CurlTransfer()
     if (h.multi != nullptr)
         curl_multi_cleanup(h.multi);
     curl_slist_free_all(h.headers);
+    curl_mime_free(h.form);
 }
 
 bool CurlTransfer::Poll()

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace ExpansionMap
@@ -15,7 +16,9 @@ public:
     struct Options
     {
         std::string url;
-        std::string body;                 // sent as is; empty sends an empty POST
+        std::string body; // sent as is; empty sends an empty POST
+        // Sections of a multipart/form-data POST (name, UTF-8 text) in place of the body.
+        std::vector<std::pair<std::string, std::string>> form;
         std::vector<std::string> headers; // "Name: value" lines
         bool httpsOnly = false;           // refuse any scheme but https
         // "sha256//..." (CertPublicKey): the only key accepted, in place of the CA chain check.

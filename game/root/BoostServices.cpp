@@ -17,7 +17,7 @@
 #include "game/progression/IWeatherEffects.h"
 #include "game/root/CGameManager.h"
 #include "game/root/GameServices.h"
-#include "game/root/standin/SceneServices.h"
+#include "game/root/VideoAdServices.h"
 #include "game/scene/AudioManager.h"
 #include "game/scene/CEnvManager.h"
 #include "game/scene/CMapManager.h"
@@ -68,7 +68,7 @@ void PlaySound(std::string_view clip)
 
 void ShowVideo(std::function<void(bool)> onResult)
 {
-    standin::CVideoAdManager::ShowAds(true, std::move(onResult));
+    ShowRewardedVideoWithPing(std::move(onResult));
 }
 
 class BoosterScreensService final : public IBoosterScreens

@@ -21,6 +21,7 @@
 #include "game/root/standin/Screens.h"
 #include "game/scene/CEffectManager.h"
 #include "game/services/CUserIAPManager.h"
+#include "game/services/CRateUsManager.h"
 #include "game/scene/CTouchManager.h"
 #include "game/scene/CUserEnvManager.h"
 #include "game/userdata/CPlayTimeManager.h"
@@ -77,7 +78,7 @@ const std::array<CExpansionMapUserFactory::ManagerEntry, 34> CExpansionMapUserFa
     {"CSkillManager", &AttachAndInitialize<CSkillManager>},
     {"CBoosterManager", &AttachAndInitialize<CBoosterManager>},
     {"CMidasTapManager", &AttachAndInitialize<CMidasTapManager>},
-    {"CRateUsManager", nullptr},
+    {"CRateUsManager", &AttachAndInitialize<CRateUsManager>},
     {"CTimingControlManager", nullptr},
     {"CInstantProductManager", nullptr},
     {"CUserEnvManager", &AttachAndInitialize<CUserEnvManager>},

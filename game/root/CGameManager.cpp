@@ -23,7 +23,9 @@
 #include "game/services/CGatewayPage.h"
 #include "game/services/CSocialManager.h"
 #include "game/services/GlobalExceptionHandler.h"
+#include "game/services/SDKManager.h"
 #include "game/services/SessionRenewal.h"
+#include "game/services/ZentManager.h"
 #include "game/net/UserContainer.h"
 #include "game/economy/GameFormula.h"
 #include "game/economy/IncomeEffect.h"
@@ -104,7 +106,7 @@ lumar::Routine CGameManager::LoadingWithRendering()
 void CGameManager::InitializeManagers()
 {
     currentMapCode = GlobalDataContainer::mapCode;
-    appNotiManager = &gameObject().AddComponent<standin::CAppNotificationManager>();
+    appNotiManager = &gameObject().AddComponent<CAppNotificationManager>();
     CSocialManager::Instance().Initialize();
     // The common tables are loaded again with the map's: the table manager is rebuilt per scene.
     CTableManager& tables = CTableManager::Create();
@@ -119,7 +121,7 @@ void CGameManager::InitializeManagers()
     PlaceCameraOnView(CCameraViewProperty::VIEW_TARGET::INTRO);
     CUIManager::Create();
     CEngineInAppPurchasing::Instance().InitializePurchasing();
-    videoManager = &gameObject().AddComponent<standin::CVideoAdManager>();
+    videoManager = &gameObject().AddComponent<CVideoAdManager>();
     stoneView = &gameObject().AddComponent<CStoneView>();
     coralView = &gameObject().AddComponent<CCoralView>();
     socialView = &gameObject().AddComponent<CSocialView>();
@@ -138,6 +140,10 @@ void CGameManager::CreateUser()
     FillIncomeEffect(user);
     user.Save(false);
     ApplyGDPRToVideoAds();
+    ZentManager& zent = SDKManager::Instance().zent();
+    zent.Setup();
+    zent.SendUserMasterLog();
+    zent.SendLoginLog();
     CUIManager& ui = CUIManager::Instance();
     ui.show(UI_STATE::MAIN_DEFAULT);
     ui.show(UI_STATE::MAIN_UI);

@@ -10,7 +10,8 @@
 #include "game/net/CApiRequest.h"
 #include "game/screens/CPopupServer.h"
 #include "game/protocol/Envelope.h"
-#include "game/root/standin/SceneServices.h"
+#include "game/services/CAppNotificationManager.h"
+#include "game/services/CVideoAdManager.h"
 #include "game/root/standin/Screens.h"
 #include "game/scene/UltimateOrbitCamera.h"
 #include "game/ui/UI_STATE.h"
@@ -100,13 +101,13 @@ public:
     void set_owner(PlayerObject* user) { owner_ = user; }
     CMapManager* mapManager = nullptr;
     CFishResourceManager* fishResourceManager = nullptr;
-    standin::CVideoAdManager* videoManager = nullptr;
+    CVideoAdManager* videoManager = nullptr;
     CStoneView* stoneView = nullptr;
     CCoralView* coralView = nullptr;
     CSocialView* socialView = nullptr;
     CFishView* fishView = nullptr;
     CShopView* shopView = nullptr;
-    standin::CAppNotificationManager* appNotiManager = nullptr;
+    CAppNotificationManager* appNotiManager = nullptr;
 
     // Which loading step has finished (-1 before step 0); for the flow tests and the start-up log.
     int loadingStepsDone() const { return stepsDone; }

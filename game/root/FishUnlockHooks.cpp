@@ -12,7 +12,7 @@
 #include "game/net/CApiSender.h"
 #include "game/progression/IFishUnlockPopups.h"
 #include "game/root/GameServices.h"
-#include "game/root/standin/SceneServices.h"
+#include "game/root/VideoAdServices.h"
 #include "game/ui/CAtlasManager.h"
 
 namespace ExpansionMap
@@ -47,7 +47,7 @@ class RewardedVideosService final : public IRewardedVideos
 public:
     void ShowRewardedVideo(std::function<void(bool)> onResult) override
     {
-        standin::CVideoAdManager::ShowAds(true, std::move(onResult));
+        ShowRewardedVideoWithPing(std::move(onResult));
     }
 };
 

@@ -26,7 +26,7 @@ namespace ExpansionMap
 // | IFishCreationScenes | game/fish | FishCreationScenesService (FishSceneHooks.cpp) |
 // | IUiSprites | game/fish | UiSpritesService (FishUnlockHooks.cpp) |
 // | IServerPing | game/fish | ServerPingService (FishUnlockHooks.cpp) |
-// | IRewardedVideos | game/fish | RewardedVideosService (FishUnlockHooks.cpp) |
+// | IRewardedVideos | game/fish | RewardedVideosService (FishUnlockHooks.cpp; VideoAdServices.h) |
 // | IFishUnlockPopups | game/progression | FishUnlockPopupsService (FishUnlockHooks.cpp) |
 // | IUiSounds | game/ui/IUiSounds.h | UiSoundsService (SoundHooks.h) |
 // | IServerPopupActions | game/screens/IServerPopupActions.h | ServerPopupActionsService (ScreenServices.h) |
@@ -78,7 +78,7 @@ namespace ExpansionMap
 // | IUnlockFishSearch | progression/IUnlockFishSearch.h | UnlockFishSearchService (root/ReportServices.h) |
 // | IFishWorld | progression/IFishWorld.h | FishWorldService (root/ReportServices.h) |
 // | IPearlViews | net/IPearlViews.h | PearlViewsService (root/ReportServices.h) |
-// | IPaymentAttribution | net/IPaymentAttribution.h | PaymentAttributionService (ditto; not built yet) |
+// | IPaymentAttribution | net/IPaymentAttribution.h | PaymentAttributionService (ditto) |
 // | ICheatUser | net/ICheatUser.h | CheatUserService (root/ReportServices.h) |
 // | IAttributionMilestones | progression/IAttributionMilestones.h | AttributionMilestonesService (ditto) |
 // | ICoralSetViews | progression/ICoralSetViews.h | CoralSetViewsService (root/CoralStoneHooks.h) |

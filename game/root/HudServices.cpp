@@ -10,6 +10,8 @@
 #include "game/root/standin/Screens.h"
 #include "game/screens/fish/CPopupFishManagement.h"
 #include "game/screens/shop/CMainMenuShopView.h"
+#include "game/services/AnalyticsManager.h"
+#include "game/services/SDKManager.h"
 #include "game/ui/hud/ComingSoon.h"
 #include "game/ui/menus/MainMenuTabs.h"
 #include "game/userdata/CUser.h"
@@ -178,7 +180,7 @@ void HudShopService::ShowShopPearlTab()
 
 void HudShopService::CreateOfferwallPlacement()
 {
-    LogNotBuiltYetOnce("IHudShop::CreateOfferwallPlacement");
+    SDKManager::Instance().offerwall().CreatePlacement(OfferwallManager::PLACEMENT_TYPE::MAIN_MENU);
 }
 
 } // namespace ExpansionMap

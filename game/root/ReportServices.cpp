@@ -10,6 +10,8 @@
 #include "game/userdata/CheatUtil.h"
 #include "game/root/ShopServices.h"
 #include "game/screens/shop/CShopView.h"
+#include "game/services/AttributionManager.h"
+#include "game/services/SDKManager.h"
 
 namespace ExpansionMap
 {
@@ -46,9 +48,9 @@ void PearlViewsService::OnPearlChanged()
         shop->OnPearlChanged();
 }
 
-void PaymentAttributionService::SendCashPayment(const Protocol::CashPaymentAck&)
+void PaymentAttributionService::SendCashPayment(const Protocol::CashPaymentAck& ack)
 {
-    LogNotBuiltYetOnce("IPaymentAttribution::SendCashPayment");
+    SDKManager::Instance().attribution().SendCashPayment(ack);
 }
 
 void CheatUserService::MakeCheatUser()
@@ -62,9 +64,9 @@ void CheatUserService::ShowNextFishNotice()
     Service<IFishHud>::Get().ShowNextFishNotice();
 }
 
-void AttributionMilestonesService::SendStoneLevelUp(int)
+void AttributionMilestonesService::SendStoneLevelUp(int level)
 {
-    LogNotBuiltYetOnce("IAttributionMilestones::SendStoneLevelUp");
+    SDKManager::Instance().attribution().SendStoneLevelUp(level);
 }
 
 } // namespace ExpansionMap

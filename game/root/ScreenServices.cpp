@@ -2,12 +2,15 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
+#include "engine/platform/UrlOpener.h"
 #include "game/frame/Utility.h"
 #include "game/root/GameScenes.h"
 #include "game/root/GameServices.h"
 #include "game/screens/CPopupDataConflict.h"
+#include "game/services/AnalyticsManager.h"
+#include "game/services/AttributionManager.h"
 #include "game/services/CSocialManager.h"
-#include "game/ui/hud/ComingSoon.h"
+#include "game/services/SDKManager.h"
 
 namespace ExpansionMap
 {
@@ -24,29 +27,27 @@ void ServerPopupActionsService::OpenStore()
 
 void TermsActionsService::SendAgreeEvent()
 {
-    LogNotBuiltYetOnce("ITermsActions::SendAgreeEvent");
+    SDKManager::Instance().attribution().SendTrackEvent(AttributionManager::EVENT_TOKEN::TurmsAgree);
 }
 
 void TermsActionsService::OpenUrl(const std::string& url)
 {
-    LogNotBuiltYetOnce("ITermsActions::OpenUrl");
-    lumar::Log::Info("terms: open {}", url);
-    ShowComingSoon();
+    lumar::platform::UrlOpener::Open(url);
 }
 
-void GatewayReportsService::SetUserIdx(const Protocol::Account&)
+void GatewayReportsService::SetUserIdx(const Protocol::Account& account)
 {
-    LogNotBuiltYetOnce("IGatewayReports::SetUserIdx");
+    SDKManager::Instance().attribution().SetUserIdx(account);
 }
 
-void GatewayReportsService::SendTrackEvent(CGatewayPage::TRACK_EVENT)
+void GatewayReportsService::SendTrackEvent(CGatewayPage::TRACK_EVENT event)
 {
-    LogNotBuiltYetOnce("IGatewayReports::SendTrackEvent");
+    SDKManager::Instance().attribution().SendTrackEvent(static_cast<AttributionManager::EVENT_TOKEN>(event));
 }
 
 void GatewayReportsService::SendDailyFirstLogin()
 {
-    LogNotBuiltYetOnce("IGatewayReports::SendDailyFirstLogin");
+    SDKManager::Instance().analytics().SendDailyFirstLogin();
 }
 
 void AccountSwitchingService::ShowDataConflict(const Protocol::LinkAccountAck& ack)

@@ -5,7 +5,7 @@
 #include "game/fish/IArtifactBonuses.h"
 #include "game/net/CApiSender.h"
 #include "game/root/CGameManager.h"
-#include "game/root/standin/SceneServices.h"
+#include "game/root/VideoAdServices.h"
 #include "game/scene/AudioManager.h"
 #include "game/scene/CMapManager.h"
 #include "game/screens/CPopupCashCommon.h"
@@ -50,7 +50,7 @@ void SkillServices::ShowUnlockPopup(const RefSkill& row, const std::string& titl
 
 void SkillServices::ShowRewardedVideo(std::function<void(bool watched)> onResult)
 {
-    standin::CVideoAdManager::ShowAds(true, std::move(onResult));
+    ShowRewardedVideoWithPing(std::move(onResult));
 }
 
 void SkillServices::PopupPearlGuide()

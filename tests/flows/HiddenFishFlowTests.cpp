@@ -21,6 +21,7 @@
 #include "game/net/UserContainer.h"
 #include "game/progression/UnlockActionSender.h"
 #include "game/root/CGameManager.h"
+#include "game/services/LocalVideoService.h"
 #include "game/root/GameScenes.h"
 #include "game/tables/RefFish.h"
 #include "game/tables/RefFishUnlockCondition.h"
@@ -111,7 +112,11 @@ TEST_F(HiddenFishFlowTests, AFoundTargetIsReplacedAtOnceAndItsCoolTimeOutlivesAR
     EXPECT_GT(Target().GetRemainTime(), 0.0);
 
     clock->Advance(86'400.0f);
+    lumar::Settings::Set("video_ads.play_seconds", "0.5");
     AskForShuffle();
+    ASSERT_TRUE(flows::StepUntil(driver, [] { return CVideoAdOverlay::Playing() != nullptr; }));
+    ASSERT_TRUE(flows::StepUntil(driver, [] { return CVideoAdOverlay::Playing() == nullptr; }));
+    driver.Step(2);
     EXPECT_NE(Target().refFishIdx, second) << "after the ping and the video";
     EXPECT_EQ(Target().nextTime, PackedNowPlus(86'400));
 }

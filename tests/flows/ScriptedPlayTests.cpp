@@ -69,6 +69,10 @@
 #include "game/screens/fish/CPopupFishManagement.h"
 #include "engine/ui/RecyclingList.h"
 #include "game/userdata/ServerTime.h"
+#include "game/services/CPopupAdsOut.h"
+#include "game/services/CRateUsManager.h"
+#include "game/services/CVideoAdManager.h"
+#include "game/services/LocalVideoService.h"
 #include "server/http/GameServer.h"
 #include "tests/flows/FlowSupport.h"
 #include "tests/flows/ScriptedPlay.h"
@@ -1254,6 +1258,35 @@ TEST_F(ScriptedPlayPicture, TheFishManagementPopupShowsThirtyStoredFishInEachLan
     EXPECT_GT(Differing(pictures[1], pictures[2]), 500);
     CPopupFishManagement::Hide();
     driver.Step(5);
+}
+
+// Rewarded videos and the outside services' popups, drawn over the game.
+TEST_F(ScriptedPlayPicture, TheVideoOverlayAndTheAdsOptOutAndRateUsPopupsCoverTheGame)
+{
+    NewWorld("service-screens");
+    lumar::Settings::Set("video_ads.play_seconds", "30");
+    ASSERT_EQ(play->StartGame(), "");
+    driver.Step(30);
+    const lumar::render::Image game = Shot("services_game.png");
+    const int pixels = game.width * game.height;
+
+    CGameManager::Instance().videoManager->ShowAds([](bool) {}, false);
+    ASSERT_TRUE(flows::StepUntil(driver, [] { return CVideoAdOverlay::Playing() != nullptr; }));
+    driver.Step(20);
+    EXPECT_GT(Differing(game, Shot("services_video_overlay.png")), pixels / 2)
+        << "the overlay covers the game";
+    CVideoAdOverlay::Playing()->Skip();
+    driver.Step(30);
+
+    CPopupAdsOut::Show();
+    driver.Step(30);
+    EXPECT_GT(Differing(game, Shot("services_ads_out.png")), pixels / 10);
+    CUIManager::Instance().hide(UI_STATE::POPUP_ADSOUT);
+    driver.Step(30);
+
+    CPopupRateUs::Show([](bool) {});
+    driver.Step(30);
+    EXPECT_GT(Differing(game, Shot("services_rate_us.png")), pixels / 10);
 }
 
 } // namespace

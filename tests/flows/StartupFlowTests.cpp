@@ -353,7 +353,7 @@ TEST(StartupOptionsFlowTests, RunTimeOptionsOfTheAccountAreApplied)
         EXPECT_EQ(GlobalExceptionHandler::ignore, c.ignore) << c.options;
         EXPECT_EQ(GlobalExceptionHandler::is_send_error, c.sendError) << c.options;
         EXPECT_EQ(GlobalExceptionHandler::send_error_interval, c.interval) << c.options;
-        EXPECT_EQ(CGameManager::Instance().videoManager->testFlag, c.testAds) << c.options;
+        EXPECT_EQ(CGameManager::Instance().videoManager->IsTestOn(), c.testAds) << c.options;
         // The registry's canvas lives in this engine's world: it goes with it.
         CUIManager::ForceDestroy();
         local.Step(1);
@@ -366,10 +366,11 @@ TEST_F(StartupFlowTests, WithdrawnAdConsentInitialisesVideosWithoutConsent)
 {
     lumar::prefs::PlayerPrefs::SetInt("AdsOut", 1);
     BootToTitle();
-    const standin::CVideoAdManager* video = CGameManager::Instance().videoManager;
+    CVideoAdManager* video = CGameManager::Instance().videoManager;
     ASSERT_NE(video, nullptr);
-    EXPECT_TRUE(video->initialized);
-    EXPECT_FALSE(video->consentGDPR);
+    ASSERT_TRUE(video->initialized());
+    EXPECT_FALSE(video->mediation()->firstNetworkConsent());
+    EXPECT_EQ(video->mediation()->secondNetworkConsent(), CAdNetworkMediationManager::CONSENT_STATUS::DENIED);
 }
 
 TEST_F(StartupFlowTests, AFreshPlayerGetsTheLongIntroAndTheNextStartTheShortOne)

@@ -459,3 +459,5 @@ import texts_S2  # noqa: E402
 add_feature_texts(texts_S2.TEXTS)
 import texts_S1  # noqa: E402
 add_feature_texts(texts_S1.TEXTS)
+import texts_s3  # noqa: E402
+add_feature_texts(texts_s3.TEXTS)

@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/core/Settings.h"
 #include "game/root/HudServices.h"
 #include "game/root/ScreenServices.h"
 #include "game/screens/ScreenControllers.h"
@@ -29,6 +30,7 @@ TEST_F(RootHudServicesTest, ScreensNotBuiltYetShowTheNoticeAndTheFishMenuNothing
 {
     HudScreensService screens;
     TermsActionsService terms;
+    lumar::Settings::Set("desktop.url_opener", "true");
     struct Case
     {
         const char* name;
@@ -41,7 +43,9 @@ TEST_F(RootHudServicesTest, ScreensNotBuiltYetShowTheNoticeAndTheFishMenuNothing
         {"achievements", [&] { screens.ShowAchievement(); }, true},
         {"options", [&] { screens.ShowOption(); }, true},
         {"ranking tab", [&] { screens.ShowSocialTab(CMainUI::MENUTYPE_SOCIAL::RANK); }, true},
-        {"policy page", [&] { terms.OpenUrl("https://policy.example/policy/TermsofService_EN.html"); }, true},
+        // The policy page opens in the desktop's opener: no notice.
+        {"policy page", [&] { terms.OpenUrl("https://policy.example/policy/TermsofService_EN.html"); },
+         false},
         {"fish menu", [&] { EXPECT_FALSE(screens.ShowFishMenu(std::any())); }, false},
         {"update popup", [&] { screens.ShowUpdatePopup(); }, false},
     };
@@ -54,6 +58,7 @@ TEST_F(RootHudServicesTest, ScreensNotBuiltYetShowTheNoticeAndTheFishMenuNothing
         ui->hide(S::POPUP_DIALOG_COMMON);
         Settle();
     }
+    lumar::Settings::Reset();
 }
 
 class RootFishManagementButtonTest : public testing::UiFrameworkTest

@@ -1,0 +1,24 @@
+#include "game/root/VideoAdServices.h"
+
+#include "engine/core/Log.h"
+#include "game/root/CGameManager.h"
+#include "game/services/CVideoAdManager.h"
+
+namespace ExpansionMap
+{
+
+void ShowRewardedVideoWithPing(std::function<void(bool watched)> onResult)
+{
+    CGameManager* root = CGameManager::KeptInstance();
+    CVideoAdManager* videos = root != nullptr ? root->videoManager : nullptr;
+    if (videos == nullptr)
+    {
+        lumar::Log::Warning("rewarded video asked for without the game root's front end");
+        if (onResult)
+            onResult(false);
+        return;
+    }
+    videos->ShowAds(std::move(onResult), true);
+}
+
+} // namespace ExpansionMap

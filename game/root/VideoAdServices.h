@@ -1,0 +1,12 @@
+#pragma once
+
+#include <functional>
+
+namespace ExpansionMap
+{
+
+// A rewarded video through the game root's front end, with the server ping first; answers false
+// when there is no front end.
+void ShowRewardedVideoWithPing(std::function<void(bool watched)> onResult);
+
+} // namespace ExpansionMap
