@@ -8,6 +8,7 @@
 #include "game/devtools/scenes/FrameRateCounters.h"
 #include "game/devtools/scenes/TestVideoAdGUI.h"
 #include "game/net/CApiManager.h"
+#include "game/services/CVideoAdManager.h"
 #include "game/tables/CTableManager.h"
 
 namespace ExpansionMap
@@ -41,7 +42,9 @@ const SceneEntry kScenes[] = {
      []
      {
          CommonServices();
-         GameObject::Create("VideoTest")->AddComponent<TestVideoAdGUI>();
+         GameObject* test = GameObject::Create("VideoTest");
+         test->AddComponent<CVideoAdManager>();
+         test->AddComponent<TestVideoAdGUI>();
      }},
     {"test_fps",
      []

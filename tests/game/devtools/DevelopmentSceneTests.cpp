@@ -11,6 +11,7 @@
 #include "game/devtools/scenes/DevelopmentScenes.h"
 #include "game/devtools/scenes/FrameRateCounters.h"
 #include "game/devtools/scenes/TestVideoAdGUI.h"
+#include "game/services/CVideoAdManager.h"
 
 namespace ExpansionMap
 {
@@ -83,6 +84,13 @@ TEST(DevelopmentScenes, EachSceneLoadsByNameWithItsScript)
         ASSERT_TRUE(lumar::SceneManager::LoadScene(DevelopmentSceneIndex(name))) << name;
         driver.Step(2);
         ASSERT_NE(lumar::SceneManager::GetSceneByName(name), nullptr) << name;
+        if (name == "test_video")
+        {
+            const TestVideoAdGUI* video = lumar::GameObject::FindObjectOfType<TestVideoAdGUI>();
+            ASSERT_NE(video, nullptr);
+            ASSERT_NE(video->videoAdManager(), nullptr) << "the scene brings its own video front end";
+            EXPECT_TRUE(video->videoAdManager()->initialized());
+        }
     }
     EXPECT_NE(lumar::GameObject::FindObjectOfType<MathTest>(), nullptr)
         << "the last scene is the comparisons'";
