@@ -18,6 +18,7 @@
 #include "game/progression/CStoneManager.h"
 #include "game/root/CIntroManager.h"
 #include "game/root/CPrePlaySequenceManager.h"
+#include "game/root/RewardServices_R3.h"
 #include "game/root/standin/Screens.h"
 #include "game/scene/CEffectManager.h"
 #include "game/scene/CTouchManager.h"
@@ -60,7 +61,7 @@ const std::array<CExpansionMapUserFactory::ManagerEntry, 34> CExpansionMapUserFa
     {"CActionManager", &AttachAndInitialize<CActionManager>},
     {"CFishUnlockManager", &AttachAndInitialize<CFishUnlockManager>},
     {"CFishBubbleManager", &AttachFishBubbleManager},
-    {"CAbsenceRewardManager", nullptr},
+    {"CAbsenceRewardManager", &AttachAbsenceRewardManager},
     {"CAttendanceInitialManager", nullptr},
     {"CAttendanceContinuityManager", nullptr},
     {"CTouchManager", &AttachAndInitialize<CTouchManager>},

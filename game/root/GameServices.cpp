@@ -46,6 +46,8 @@
 #include "game/root/ScreenServices.h"
 #include "game/root/SoundHooks.h"
 #include "game/root/SkillServices.h"
+#include "game/root/RewardServices_R3.h"
+#include "game/progression/IAbsenceRewardScreens.h"
 
 namespace ExpansionMap
 {
@@ -157,6 +159,8 @@ void InstallGameServices()
     InstallSkillServices();
     // Progression, scene, play time and the API sender.
     InstallProgressionAndSceneServices();
+    // Rewards (R3)
+    InstallRewardServicesR3();
 }
 
 std::vector<std::string_view> MissingGameServices()
@@ -186,6 +190,8 @@ std::vector<std::string_view> MissingGameServices()
                    ICameraTargets, IPlayTimeReports, IUnlockFishSearch, IPearlViews, IPaymentAttribution,
                    ICheatUser, ICoralSetViews, ICoralCameraFlight, IEffectSounds, IAttributionMilestones,
                    IStoneObjects, IStoneCamera, IFishWorld, ICoralViews, IStoneViews>(missing);
+    // Rewards (R3)
+    CollectMissing<IAbsenceRewardScreens>(missing);
     return missing;
 }
 

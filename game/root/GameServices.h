@@ -64,6 +64,10 @@ namespace ExpansionMap
 // Skills
 // | ISkillServices | game/progression/ISkillServices.h | SkillServices (SkillServices.h) |
 // | ISkillScreens | game/ui/menus/ISkillScreens.h | SkillScreensService (SkillServices.h) |
+// Rewards:
+// | IAbsenceRewardScreens | progression/IAbsenceRewardScreens.h | AbsenceRewardScreensService
+// (RewardServices_R3.cpp) |
+//
 // Progression, scene, play time and the API sender (implementers in root/SceneHostServices.h):
 // | ITouchScreens | scene/ITouchScreens.h | TouchScreensService |
 // | IEffectParents | scene/IEffectParents.h | EffectParentsService |

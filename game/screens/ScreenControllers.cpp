@@ -1,5 +1,6 @@
 #include "game/screens/ScreenControllers.h"
 
+#include "game/screens/CPopupAbsenceReward.h"
 #include "game/screens/CPopupAddFishTank.h"
 #include "game/screens/CPopupBooster.h"
 #include "game/screens/CPopupArtifact.h"
@@ -39,6 +40,8 @@ void RegisterScreenControllers()
     CUIManager::SetController<CPopupFishManagement>(UI_STATE::POPUP_FISH_MANAGEMENT);
     // Artifacts
     CUIManager::SetController<Artifact::CPopupArtifact>(UI_STATE::POPUP_ARTIFACT);
+    // Rewards
+    CUIManager::SetController<CPopupAbsenceReward>(UI_STATE::POPUP_ABSENCE_REWARD);
 }
 
 } // namespace ExpansionMap

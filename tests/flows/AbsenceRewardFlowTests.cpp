@@ -1,0 +1,163 @@
+// The absence reward in the real game headless against its own server: the game closed for ten hours
+// and opened again offers eight hours of the corals' income in its popup, and taking it raises the
+// vitality by that amount once.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "engine/core/Settings.h"
+#include "engine/core/TestDriver.h"
+#include "engine/core/Transform.h"
+#include "engine/prefs/MemoryPrefsBackend.h"
+#include "engine/prefs/PlayerPrefs.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/base/NumberUtil.h"
+#include "game/net/UserContainer.h"
+#include "game/progression/CAbsenceRewardManager.h"
+#include "game/progression/CCoralManager.h"
+#include "game/root/CGameManager.h"
+#include "game/root/GameScenes.h"
+#include "game/tables/CTableManager.h"
+#include "game/tables/RefCoral.h"
+#include "game/ui/CUIManager.h"
+#include "game/userdata/CUser.h"
+#include "game/userdata/ServerTime.h"
+#include "server/http/GameServer.h"
+#include "tests/flows/FlowSupport.h"
+#include "tests/flows/ScriptedPlay.h"
+#include "tests/support/TempDir.h"
+
+namespace ExpansionMap
+{
+namespace
+{
+constexpr const char* kApiKey = "AbsenceFlowKey0123456789abcdefgh";
+constexpr float kTenHours = 10.0f * 3600.0f;
+
+class AbsenceRewardFlowTests : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        inputHook = flows::InstallClicks(driver);
+        ServerTime::Reset();
+        clock = std::make_unique<flows::PlayClock>(
+            *lumar::compat::DateTime::FromParts(2026, 3, 1, 9, 0, 0, lumar::compat::DateTimeKind::Utc));
+        lumar::prefs::PlayerPrefs::SetBackend(std::make_unique<lumar::prefs::MemoryPrefsBackend>());
+        flows::AgreeToTermsBeforehand();
+        UserContainer::Instance().account = Protocol::Account{};
+        RegisterGameScenes();
+        lumar::server::GameServerOptions options =
+            flows::FlowServerOptions(dir.path() / "server.sqlite", kApiKey);
+        options.api.now = clock->ServerNow();
+        std::string error;
+        server = lumar::server::GameServer::Start(options, &error);
+        ASSERT_NE(server, nullptr) << error;
+        flows::UseGameServer(*server, kApiKey);
+        play = std::make_unique<flows::ScriptedPlay>(driver, *clock);
+    }
+    void TearDown() override
+    {
+        CGameManager::ForceDestroy();
+        CUIManager::ForceDestroy();
+        driver.Step(1);
+        if (server)
+            server->Stop();
+        play.reset();
+        clock.reset();
+        lumar::Settings::Reset();
+        lumar::prefs::PlayerPrefs::SetBackend(nullptr);
+        ServerTime::Reset();
+        flows::RemoveClicks(driver, inputHook);
+    }
+
+    static CUser& Player() { return *CGameManager::Instance().owner(); }
+    static CAbsenceRewardManager* Absence()
+    {
+        return Player().gameObject().GetComponent<CAbsenceRewardManager>();
+    }
+    static bool PopupShown() { return CUIManager::Instance().IsShowing(UI_STATE::POPUP_ABSENCE_REWARD); }
+    static lumar::GameObject* Object(const char* path)
+    {
+        lumar::GameObject* screen = CUIManager::Instance().get_object(UI_STATE::POPUP_ABSENCE_REWARD);
+        lumar::Transform* t = screen != nullptr ? screen->transform().Find(path) : nullptr;
+        return t != nullptr ? &t->gameObject() : nullptr;
+    }
+    static std::string TextAt(const char* path)
+    {
+        lumar::GameObject* object = Object(path);
+        auto* text = object != nullptr ? object->GetComponent<lumar::ui::Text>() : nullptr;
+        return text != nullptr ? text->text : std::string("<none>");
+    }
+    // A first coral bought with vitality handed to the player, so the corals earn while away.
+    void BuyFirstCoral()
+    {
+        const RefCoral* row = nullptr;
+        for (const RefCoral& r : CTableManager::Instance()->corals)
+            if (r.visible == 1 && row == nullptr)
+                row = &r;
+        ASSERT_NE(row, nullptr);
+        Player().userData().vitality.IncreaseVitiality(BigInteger(1e9));
+        Player().HandleMessage(GAME_MESSAGE::BUY_CORAL, MakeGameMessageArgs(row));
+        driver.Step(5);
+        ASSERT_GT(CCoralManager::GetCoralValueAll(), BigInteger());
+    }
+
+    lumar::testing::TempDir dir;
+    lumar::TestDriver driver{0.05f};
+    int inputHook = 0;
+    std::unique_ptr<flows::PlayClock> clock;
+    std::unique_ptr<lumar::server::GameServer> server;
+    std::unique_ptr<flows::ScriptedPlay> play;
+};
+
+TEST_F(AbsenceRewardFlowTests, TenHoursClosedOffersEightHoursOfIncomeAndTakingItPaysOnce)
+{
+    ASSERT_EQ(play->StartGame(), "");
+    EXPECT_FALSE(PopupShown()) << "a first start has no absence";
+    BuyFirstCoral();
+    play->Quit();
+
+    clock->Advance(kTenHours);
+    ASSERT_EQ(play->StartGame(), "");
+    ASSERT_NE(Absence(), nullptr);
+    ASSERT_TRUE(flows::StepUntil(driver, [] { return PopupShown(); })) << "the absence popup opens";
+    const BigInteger reward = CCoralManager::GetCoralValueAll() * BigInteger(int64_t{28800});
+    EXPECT_EQ(Absence()->reward, reward);
+    const std::string text = NumberUtil::StringTrans(reward, 3);
+    EXPECT_EQ(TextAt("Container_Cost/Text"), text);
+    EXPECT_EQ(TextAt("Container_Cost_x2/Text"), text);
+    EXPECT_NEAR(Absence()->progress, 1.25f, 1e-3f);
+    auto* fill = Object("Icon/Fill")->GetComponent<lumar::ui::Image>();
+    ASSERT_NE(fill, nullptr);
+    EXPECT_FLOAT_EQ(fill->fillAmount, 1.0f);
+
+    int grants = 0;
+    Player().RegisterMessageHandler(GAME_MESSAGE::ABSENCE_GET_REWARD,
+                                    [&](const GameMessageArgs&) { ++grants; });
+    driver.Step(10);
+    const BigInteger before = Player().userData().vitality.currentVitality;
+    lumar::GameObject* take = Object("Btn_Set/Btn_TwoBtn/Btn_00");
+    ASSERT_NE(take, nullptr);
+    ASSERT_TRUE(take->activeInHierarchy());
+    flows::ClickObject(driver, *take);
+    EXPECT_EQ(grants, 1);
+    EXPECT_FALSE(PopupShown());
+    const BigInteger after = Player().userData().vitality.currentVitality;
+    EXPECT_GE(after, before + reward);
+    EXPECT_LT(after, before + reward + CCoralManager::GetCoralValueAll() * BigInteger(int64_t{5}))
+        << "the reward once, and at most a few seconds of play";
+    EXPECT_FALSE(Absence()->HasReward());
+
+    // Taken: a restart at once finds no absence to pay.
+    play->Quit();
+    ASSERT_EQ(play->StartGame(), "");
+    driver.Step(20);
+    EXPECT_FALSE(PopupShown());
+}
+
+} // namespace
+} // namespace ExpansionMap
