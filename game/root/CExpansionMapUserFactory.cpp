@@ -8,6 +8,8 @@
 #include "game/fish/CFishUnlockManager.h"
 #include "game/fish/CHiddenFishManager.h"
 #include "game/progression/CActionManager.h"
+#include "game/progression/CADFreeManager.h"
+#include "game/progression/CInstantProductManager.h"
 #include "game/progression/CBoosterManager.h"
 #include "game/progression/CArtifactManager.h"
 #include "game/progression/CCoralDyeManager.h"
@@ -79,9 +81,9 @@ const std::array<CExpansionMapUserFactory::ManagerEntry, 34> CExpansionMapUserFa
     {"CMidasTapManager", &AttachAndInitialize<CMidasTapManager>},
     {"CRateUsManager", nullptr},
     {"CTimingControlManager", nullptr},
-    {"CInstantProductManager", nullptr},
+    {"CInstantProductManager", &AttachAndInitialize<CInstantProductManager>},
     {"CUserEnvManager", &AttachAndInitialize<CUserEnvManager>},
-    {"CADFreeManager", nullptr},
+    {"CADFreeManager", &AttachAndInitialize<CADFreeManager>},
 }};
 
 void CExpansionMapUserFactory::Create(CUser& user, MAP_CODE /*map_code*/)

@@ -48,6 +48,8 @@
 #include "game/root/SkillServices.h"
 #include "game/root/RewardServices_R3.h"
 #include "game/progression/IAbsenceRewardScreens.h"
+#include "game/progression/IADFreeScreens.h"
+#include "game/progression/IInstantProductScreens.h"
 
 namespace ExpansionMap
 {
@@ -191,7 +193,7 @@ std::vector<std::string_view> MissingGameServices()
                    ICheatUser, ICoralSetViews, ICoralCameraFlight, IEffectSounds, IAttributionMilestones,
                    IStoneObjects, IStoneCamera, IFishWorld, ICoralViews, IStoneViews>(missing);
     // Rewards (R3)
-    CollectMissing<IAbsenceRewardScreens>(missing);
+    CollectMissing<IAbsenceRewardScreens, IADFreeScreens, IInstantProductScreens>(missing);
     return missing;
 }
 

@@ -65,8 +65,10 @@ namespace ExpansionMap
 // | ISkillServices | game/progression/ISkillServices.h | SkillServices (SkillServices.h) |
 // | ISkillScreens | game/ui/menus/ISkillScreens.h | SkillScreensService (SkillServices.h) |
 // Rewards:
-// | IAbsenceRewardScreens | progression/IAbsenceRewardScreens.h | AbsenceRewardScreensService
-// (RewardServices_R3.cpp) |
+// | IAbsenceRewardScreens | progression/IAbsenceRewardScreens.h | AbsenceRewardScreensService (R3) |
+// | IADFreeScreens | progression/IADFreeScreens.h | ADFreeScreensService (R3) |
+// | IInstantProductScreens | progression/IInstantProductScreens.h | InstantProductScreensService (R3) |
+// (R3: RewardServices_R3.cpp)
 //
 // Progression, scene, play time and the API sender (implementers in root/SceneHostServices.h):
 // | ITouchScreens | scene/ITouchScreens.h | TouchScreensService |

@@ -1,5 +1,6 @@
 #include "game/root/RewardServices_R3.h"
 
+#include <any>
 #include <functional>
 #include <string>
 #include <utility>
@@ -11,6 +12,15 @@
 #include "game/net/CApiManager.h"
 #include "game/progression/CAbsenceRewardManager.h"
 #include "game/progression/IAbsenceRewardScreens.h"
+#include "game/progression/IADFreeScreens.h"
+#include "game/progression/IInstantProductScreens.h"
+#include "game/net/CApiSender.h"
+#include "game/net/ServerPlaydataUtil.h"
+#include "game/protocol/Messages.h"
+#include "game/screens/CPopupCashCommon.h"
+#include "game/screens/ICashPaymentServer.h"
+#include "game/ui/CPopupItemGet.h"
+#include "game/ui/menus/CADFreeView.h"
 #include "game/root/GameServices.h"
 #include "game/root/standin/EntryAbsenceStep.h"
 #include "game/root/standin/SceneServices.h"
@@ -72,12 +82,110 @@ public:
     }
     void ResetNotificationLaunch() override {}
 };
+void ShowNoticeWithSound(const std::string& icon, const std::string& text, float width, float height,
+                         bool sound)
+{
+    if (CNotificationPool* pool = CNotificationPool::Current())
+        pool->Refresh(icon, text, width, height);
+    if (AudioManager* audio = AudioManager::AM(); audio != nullptr && sound)
+        audio->PlayEffectSound(audio->notification);
+}
+
+void ShowItemGetPopup(const std::string& icon, const std::string& title, const std::string& text,
+                      std::function<void()> onClose)
+{
+    CPopupItemGet::Show(
+        [onClose = std::move(onClose)](const std::any&)
+        {
+            if (onClose)
+                onClose();
+        },
+        std::any(), icon, title, text);
+}
+
+class ADFreeScreensService final : public IADFreeScreens
+{
+public:
+    void Ping(std::function<void()> onAnswer) override
+    {
+        CApiSender::Ping([onAnswer = std::move(onAnswer)](const Protocol::PingAck&) { onAnswer(); },
+                         CApiSender::Owner::USER);
+    }
+    void ShowRewardedVideo(std::function<void(bool)> onResult) override
+    {
+        standin::CVideoAdManager::ShowAds(true, std::move(onResult));
+    }
+    void TakePearlReward(const Protocol::CashPaymentReq& request, std::function<void()> onPaid,
+                         std::function<void()> onFailed) override
+    {
+        ICashPaymentServer& server = Service<ICashPaymentServer>::Get();
+        server.SendCashPayment(
+            request, server.NewRequestId(),
+            [onPaid = std::move(onPaid)](const Protocol::CashPaymentAck&)
+            {
+                Service<ICashPaymentServer>::Get().OnPearlChanged();
+                if (onPaid)
+                    onPaid();
+            },
+            [onFailed = std::move(onFailed)](Protocol::ErrorCode)
+            {
+                if (onFailed)
+                    onFailed();
+            });
+    }
+    void SaveDataToServer() override { ServerPlaydataUtil::SendSaveDataReq(); }
+    void ShowItemGet(const std::string& icon, const std::string& title, const std::string& text,
+                     std::function<void()> onClose) override
+    {
+        ShowItemGetPopup(icon, title, text, std::move(onClose));
+    }
+    void ShowNotice(const std::string& icon, const std::string& text, float width, float height) override
+    {
+        ShowNoticeWithSound(icon, text, width, height, true);
+    }
+    void PlayClickSound() override
+    {
+        if (AudioManager* audio = AudioManager::AM())
+            audio->PlayEffectSound(audio->buttonClick);
+    }
+    void OnChangeState(int idx) override { CADFreeView::OnChangeState(idx); }
+};
+
+class InstantProductScreensService final : public IInstantProductScreens
+{
+public:
+    void ShowPearlGuide() override { CMainUI::PopupGuideAndShowPearlShop(); }
+    void ShowCashPayment(const Protocol::CashPaymentReq& request, int cost,
+                         std::function<void()> onPaid) override
+    {
+        CPopupCashCommon::Show(request, cost,
+                               [onPaid = std::move(onPaid)](const Protocol::CashPaymentAck&)
+                               {
+                                   if (onPaid)
+                                       onPaid();
+                               });
+    }
+    void ShowItemGet(const std::string& icon, const std::string& title, const std::string& text,
+                     std::function<void()> onClose) override
+    {
+        ShowItemGetPopup(icon, title, text, std::move(onClose));
+    }
+    void ShowNotice(const std::string& icon, const std::string& text, float width, float height,
+                    bool sound) override
+    {
+        ShowNoticeWithSound(icon, text, width, height, sound);
+    }
+};
 } // namespace
 
 void InstallRewardServicesR3()
 {
     static AbsenceRewardScreensService absenceScreens;
     Service<IAbsenceRewardScreens>::Install(&absenceScreens);
+    static ADFreeScreensService adFreeScreens;
+    Service<IADFreeScreens>::Install(&adFreeScreens);
+    static InstantProductScreensService instantProductScreens;
+    Service<IInstantProductScreens>::Install(&instantProductScreens);
 }
 
 void AttachAbsenceRewardManager(CUser& user)

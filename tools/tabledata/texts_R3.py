@@ -14,4 +14,17 @@ TEXTS = {
         "pt-BR": "Bem-vindo de volta!",
         "es": "¡Bienvenido de nuevo!",
     },
+    "btn_ad_watch": {
+        "en": "Watch",
+        "zh-Hans": "观看",
+        "zh-Hant": "觀看",
+        "fr": "Regarder",
+        "de": "Ansehen",
+        "id": "Tonton",
+        "ru": "Смотреть",
+        "ko": "시청",
+        "ja": "見る",
+        "pt-BR": "Assistir",
+        "es": "Ver",
+    },
 }

@@ -7,7 +7,7 @@ import sys
 
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
 from boost_ui import label, pill, WHITE  # noqa: E402
-from menu_cells import image, node, rect  # noqa: E402
+from menu_cells import CELL_HEIGHT, image, node, rect, text  # noqa: E402
 
 ROOT = pathlib.Path(__file__).resolve().parents[2] / "content" / "UI" / "prefabs"
 DARK = "#1d4e5a"
@@ -65,6 +65,34 @@ def absence_popup():
     }
 
 
+def ad_cell():
+    """The rewarded-video offer cell: no "Cell" wrapper; the button shows "watch" or the countdown."""
+    btn_set = node("Btn_Set", [rect("VertStretchRight", (260, 0), (0, 0), (1, 0.5))], [
+        node("Btn", [rect("MiddleRight", (220, 110), (-20, 0), (1, 0.5)),
+                     {"type": "Image", "sprite": "button_rounded", "color": WHITE, "imageType": "Sliced"},
+                     {"type": "Button"}]),
+        node("Text_AD", [rect("MiddleRight", (220, 110), (-20, 0), (1, 0.5))], [
+            node("Icon", [rect("MiddleLeft", (44, 44), (24, 0), (0, 0.5)), image("icon_gift")]),
+            node("Text_01", [rect("StretchAll", (-70, 0), (28, 0)), text("", 30, WHITE, "MiddleCenter"),
+                             {"type": "LocalizedText", "key": "btn_ad_watch"}]),
+        ]),
+        node("Text_Timer", [rect("MiddleRight", (220, 110), (-20, 0), (1, 0.5))], [
+            node("Text_01", [rect("StretchAll", (0, 0)), text("00:00", 32, WHITE, "MiddleCenter")]),
+        ], active=False),
+    ])
+    return node("Cell_AD", [rect("HorStretchTop", (0, CELL_HEIGHT), (0, 0), (0.5, 1))], [
+        node("BG_Blur", [rect("StretchAll", (-16, -10)), image("cell_bg", imageType="Sliced")]),
+        node("Icon", [rect("MiddleLeft", (130, 130), (28, 0), (0, 0.5))], [
+            node("Icon", [rect("MiddleCenter", (110, 110)), image("icon_vitality")]),
+        ]),
+        node("Main_Text", [rect("HorStretchMiddle", (-460, 44), (-80, 36)), text("", 32)]),
+        node("SubText", [rect("HorStretchMiddle", (-460, 60), (-80, -24))], [
+            node("Text", [rect("StretchAll", (0, 0)), text("", 24, "#2e6b57")]),
+        ]),
+        btn_set,
+    ])
+
+
 CHECK = "--check" in sys.argv[1:]
 stale = []
 
@@ -81,6 +109,7 @@ def write(path, tree):
 
 if __name__ == "__main__":
     write(ROOT / "popups" / "Popup_AbsenceReward.prefab.json", absence_popup())
+    write(ROOT / "scrollcell" / "Cell_AD.prefab.json", ad_cell())
     if stale:
         print("stale prefabs (run tools/uigen/rewards_r3.py):", *stale, sep="\n  ")
         sys.exit(1)

@@ -20,6 +20,7 @@
 #include "game/tables/RefCoral.h"
 #include "game/userdata/AbsenceReward.h"
 #include "tests/game/progression/ProgressionFixture.h"
+#include "tests/game/progression/RewardFakes.h"
 
 namespace ExpansionMap
 {
@@ -27,37 +28,7 @@ namespace
 {
 using DateTime = lumar::compat::DateTime;
 
-class FakeAbsenceScreens final : public IAbsenceRewardScreens
-{
-public:
-    struct Shown
-    {
-        bool confirm;
-        std::string text;
-        float progress;
-    };
-    bool IsOnline() override { return online; }
-    void ShowPopup(bool confirm, const std::string& text, float progress) override
-    {
-        shown.push_back({confirm, text, progress});
-    }
-    void HidePopup() override { ++hidden; }
-    void RefreshVitality(const BigInteger&) override { ++vitalityRefreshes; }
-    void ShowRewardNotice(const std::string& text) override { notices.push_back(text); }
-    void QueueAppLaunchOfferwall() override { ++offerwalls; }
-    void ShowRewardedVideo(std::function<void(bool)> onResult) override { video = std::move(onResult); }
-    bool IsLaunchedFromNotification() override { return fromNotification; }
-    void ResetNotificationLaunch() override { fromNotification = false; }
-
-    bool online = true;
-    bool fromNotification = false;
-    std::vector<Shown> shown;
-    std::vector<std::string> notices;
-    int hidden = 0;
-    int vitalityRefreshes = 0;
-    int offerwalls = 0;
-    std::function<void(bool)> video;
-};
+using ProgressionTest::FakeAbsenceScreens;
 
 class CAbsenceRewardManagerTests : public ProgressionTest::ProgressionFixture
 {
