@@ -9,6 +9,7 @@
 #include "game/fish/CHiddenFishManager.h"
 #include "game/progression/CActionManager.h"
 #include "game/progression/CADFreeManager.h"
+#include "game/progression/CCharacterManager.h"
 #include "game/progression/CInstantProductManager.h"
 #include "game/progression/CBoosterManager.h"
 #include "game/progression/CArtifactManager.h"
@@ -72,7 +73,7 @@ const std::array<CExpansionMapUserFactory::ManagerEntry, 34> CExpansionMapUserFa
     {"CGiftboxManager", nullptr},
     {"CTutorialManager", &AttachAndInitialize<standin::CTutorialManager>},
     {"CArtifactManager", &AttachAndInitialize<CArtifactManager>},
-    {"CCharacterManager", nullptr},
+    {"CCharacterManager", &AttachAndInitialize<CCharacterManager>},
     {"CIntroManager", &AttachAndInitialize<CIntroManager>},
     {"CHiddenFishManager", &AttachAndInitialize<CHiddenFishManager>},
     {"CPlayTimeManager", &AttachAndInitialize<CPlayTimeManager>},

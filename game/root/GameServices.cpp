@@ -50,6 +50,7 @@
 #include "game/progression/IAbsenceRewardScreens.h"
 #include "game/progression/IADFreeScreens.h"
 #include "game/progression/IInstantProductScreens.h"
+#include "game/progression/IShopRewardScreens.h"
 
 namespace ExpansionMap
 {
@@ -193,7 +194,8 @@ std::vector<std::string_view> MissingGameServices()
                    ICheatUser, ICoralSetViews, ICoralCameraFlight, IEffectSounds, IAttributionMilestones,
                    IStoneObjects, IStoneCamera, IFishWorld, ICoralViews, IStoneViews>(missing);
     // Rewards (R3)
-    CollectMissing<IAbsenceRewardScreens, IADFreeScreens, IInstantProductScreens>(missing);
+    CollectMissing<IAbsenceRewardScreens, IADFreeScreens, IInstantProductScreens, IShopRewardScreens>(
+        missing);
     return missing;
 }
 

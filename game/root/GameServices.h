@@ -68,6 +68,7 @@ namespace ExpansionMap
 // | IAbsenceRewardScreens | progression/IAbsenceRewardScreens.h | AbsenceRewardScreensService (R3) |
 // | IADFreeScreens | progression/IADFreeScreens.h | ADFreeScreensService (R3) |
 // | IInstantProductScreens | progression/IInstantProductScreens.h | InstantProductScreensService (R3) |
+// | IShopRewardScreens | progression/IShopRewardScreens.h | ShopRewardScreensService (R3) |
 // (R3: RewardServices_R3.cpp)
 //
 // Progression, scene, play time and the API sender (implementers in root/SceneHostServices.h):

@@ -14,6 +14,9 @@
 #include "game/progression/IAbsenceRewardScreens.h"
 #include "game/progression/IADFreeScreens.h"
 #include "game/progression/IInstantProductScreens.h"
+#include "game/progression/IShopRewardScreens.h"
+#include "game/tables/RefShop.h"
+#include "engine/core/Log.h"
 #include "game/net/CApiSender.h"
 #include "game/net/ServerPlaydataUtil.h"
 #include "game/protocol/Messages.h"
@@ -176,6 +179,35 @@ public:
         ShowNoticeWithSound(icon, text, width, height, sound);
     }
 };
+class ShopRewardScreensService final : public IShopRewardScreens
+{
+public:
+    void SaveDataToServer(std::function<void()> onAnswer) override
+    {
+        ServerPlaydataUtil::SendSaveDataReq(std::move(onAnswer));
+    }
+    void ShowCashPayment(const Protocol::CashPaymentReq& request, int cost,
+                         std::function<void()> onPaid) override
+    {
+        CPopupCashCommon::Show(request, cost,
+                               [onPaid = std::move(onPaid)](const Protocol::CashPaymentAck&)
+                               {
+                                   if (onPaid)
+                                       onPaid();
+                               });
+    }
+    void ShowPearlGuide() override { CMainUI::PopupGuideAndShowPearlShop(); }
+    void ShowItemGet(const std::string& icon, const std::string& title, const std::string& text) override
+    {
+        ShowItemGetPopup(icon, title, text, {});
+    }
+    bool IsPopupOpen() override { return CUIManager::Exists() && CUIManager::Instance().IsPopup(); }
+    void OnPackageItemPurchased(const RefShop& shop) override
+    {
+        lumar::Log::Debug("package {} granted", shop.idx);
+        LogNotBuiltYetOnce("IShopRewardScreens::OnPackageItemPurchased");
+    }
+};
 } // namespace
 
 void InstallRewardServicesR3()
@@ -186,6 +218,8 @@ void InstallRewardServicesR3()
     Service<IADFreeScreens>::Install(&adFreeScreens);
     static InstantProductScreensService instantProductScreens;
     Service<IInstantProductScreens>::Install(&instantProductScreens);
+    static ShopRewardScreensService shopRewardScreens;
+    Service<IShopRewardScreens>::Install(&shopRewardScreens);
 }
 
 void AttachAbsenceRewardManager(CUser& user)

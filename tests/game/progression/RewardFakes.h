@@ -9,6 +9,7 @@
 #include "game/progression/IADFreeScreens.h"
 #include "game/progression/IAbsenceRewardScreens.h"
 #include "game/progression/IInstantProductScreens.h"
+#include "game/progression/IShopRewardScreens.h"
 #include "game/protocol/Messages.h"
 
 namespace ExpansionMap::ProgressionTest
@@ -139,6 +140,38 @@ public:
     std::vector<Notice> notices;
 };
 
+// The package and character rewards' services: the server save and the confirm dialog wait until the
+// test answers them; the popups count as open until the test closes them.
+class FakeShopRewardScreens final : public IShopRewardScreens
+{
+public:
+    void SaveDataToServer(std::function<void()> onAnswer) override { saves.push_back(std::move(onAnswer)); }
+    void ShowCashPayment(const Protocol::CashPaymentReq& request, int cost,
+                         std::function<void()> onPaid) override
+    {
+        payments.push_back(request);
+        costs.push_back(cost);
+        paid = std::move(onPaid);
+    }
+    void ShowPearlGuide() override { ++guides; }
+    void ShowItemGet(const std::string& icon, const std::string&, const std::string& text) override
+    {
+        itemGets.push_back(icon + ": " + text);
+        popupOpen = true;
+    }
+    bool IsPopupOpen() override { return popupOpen; }
+    void OnPackageItemPurchased(const RefShop&) override { ++shopRefreshes; }
+
+    std::vector<std::function<void()>> saves;
+    std::vector<Protocol::CashPaymentReq> payments;
+    std::vector<int> costs;
+    std::function<void()> paid;
+    int guides = 0;
+    std::vector<std::string> itemGets;
+    bool popupOpen = false;
+    int shopRefreshes = 0;
+};
+
 // The reward managers' services as fakes, installed for the guard's lifetime (for tests that attach
 // the whole composition root).
 struct RewardServiceFakes
@@ -146,8 +179,9 @@ struct RewardServiceFakes
     FakeAbsenceScreens absenceScreens;
     FakeADFreeScreens adFreeScreens;
     FakeInstantProductScreens instantProductScreens;
-    ScopedServices<IAbsenceRewardScreens, IADFreeScreens, IInstantProductScreens> guard{
-        absenceScreens, adFreeScreens, instantProductScreens};
+    FakeShopRewardScreens shopRewardScreens;
+    ScopedServices<IAbsenceRewardScreens, IADFreeScreens, IInstantProductScreens, IShopRewardScreens> guard{
+        absenceScreens, adFreeScreens, instantProductScreens, shopRewardScreens};
 };
 
 } // namespace ExpansionMap::ProgressionTest
