@@ -7,7 +7,23 @@
 #include <memory>
 #include <string>
 
+#include <filesystem>
+
+#include "engine/anim/Animation.h"
 #include "engine/core/Settings.h"
+#include "engine/particles/ParticleSystem.h"
+#include "engine/physics/Collider.h"
+#include "engine/platform/Screen.h"
+#include "engine/platform/Window.h"
+#include "engine/render/PngFile.h"
+#include "engine/render/RenderTypes.h"
+#include "engine/render/Renderer.h"
+#include "engine/ui/UiSystem.h"
+#include "game/ui/UIRoot.h"
+#include "game/ui/hud/CMainDefault.h"
+#include "game/ui/menus/CMainMenuADFreeCell.h"
+#include "game/ui/menus/CMainMenuStone.h"
+#include "game/ui/menus/MainMenuTabs.h"
 #include "engine/core/TestDriver.h"
 #include "engine/core/Transform.h"
 #include "engine/prefs/MemoryPrefsBackend.h"
@@ -157,6 +173,87 @@ TEST_F(AbsenceRewardFlowTests, TenHoursClosedOffersEightHoursOfIncomeAndTakingIt
     ASSERT_EQ(play->StartGame(), "");
     driver.Step(20);
     EXPECT_FALSE(PopupShown());
+}
+
+// The same flow drawn in a hidden window: the absence popup over the aquarium, then the stone tab with
+// the ad offer and instant-product cells.
+class AbsenceRewardPicture : public AbsenceRewardFlowTests
+{
+protected:
+    void SetUp() override
+    {
+        AbsenceRewardFlowTests::SetUp();
+        lumar::ui::UiSystem::Uninstall();
+        lumar::platform::Screen::ResetResolution();
+        lumar::platform::WindowOptions o;
+        o.hidden = true;
+        o.vsync = false;
+        o.highDpi = false;
+        std::string error;
+        window = lumar::platform::Window::Create(o, &error);
+        ASSERT_NE(window, nullptr) << error;
+        ASSERT_TRUE(lumar::render::Renderer::Get().Initialize(lumar::render::Renderer::Mode::OpenGL));
+        lumar::render::RegisterRenderTypes();
+        lumar::physics::RegisterPhysicsComponents();
+        lumar::anim::RegisterAnimationComponents();
+        lumar::particles::RegisterParticleComponents();
+        driver.engine().SetHeadless(false);
+        renderHook = lumar::render::Renderer::Get().AttachToEngine(driver.engine());
+        lumar::ui::UiSystem::Install(driver.engine());
+    }
+    void TearDown() override
+    {
+        AbsenceRewardFlowTests::TearDown();
+        driver.engine().RemoveFrameHook(renderHook);
+        lumar::render::Renderer::Get().Shutdown();
+        window.reset();
+    }
+    lumar::render::Image Shot(const std::string& name)
+    {
+        driver.Step(2);
+        lumar::render::Image image = lumar::render::Renderer::Get().ReadPixels();
+        const auto pictures = std::filesystem::path(LUMAR_TEST_OUTPUT_DIR);
+        std::filesystem::create_directories(pictures);
+        lumar::render::WritePng((pictures / name).string(), image);
+        return image;
+    }
+
+    std::unique_ptr<lumar::platform::Window> window;
+    int renderHook = 0;
+};
+
+TEST_F(AbsenceRewardPicture, TheAbsencePopupAndTheRewardCellsAreDrawnInTheGame)
+{
+    ASSERT_EQ(play->StartGame(), "");
+    BuyFirstCoral();
+    play->Quit();
+    clock->Advance(kTenHours);
+    ASSERT_EQ(play->StartGame(), "");
+    ASSERT_TRUE(flows::StepUntil(driver, [] { return PopupShown(); }));
+    driver.Step(30);
+    const lumar::render::Image popup = Shot("absence_popup_in_game.png");
+    const glm::u8vec4 centre = popup.GetPixel(popup.width / 2, popup.height / 2);
+    EXPECT_GT(centre.r + centre.g + centre.b, 3 * 150) << "the popup's light frame is in the middle";
+    flows::ClickObject(driver, *Object("Btn_Set/Btn_TwoBtn/Btn_00"));
+    driver.Step(60);
+    flows::ClickObject(
+        driver,
+        UIRoot::Get()->transform().Find("Main_Default/Bottom_Menu/Bottom_Menu/Btn_Menu")->gameObject());
+    driver.Step(30);
+    ASSERT_TRUE(CMainDefault::IsMenuOpen());
+    CMainMenuStone* tab = MainMenuTabs::Stone();
+    ASSERT_NE(tab, nullptr);
+    ASSERT_NE(tab->cell_adfree, nullptr);
+    ASSERT_FALSE(tab->cells_instant.empty());
+    // The reward cells sit under the boosters: the list scrolled to the ad offer's cell.
+    driver.Step(5);
+    auto* content = tab->transform_root_cell->gameObject().GetComponent<lumar::ui::RectTransform>();
+    auto* cell = tab->cell_adfree->gameObject().GetComponent<lumar::ui::RectTransform>();
+    ASSERT_NE(content, nullptr);
+    ASSERT_NE(cell, nullptr);
+    content->SetAnchoredPosition({content->anchoredPosition().x, -cell->anchoredPosition().y - 60.0f});
+    driver.Step(10);
+    Shot("stone_tab_reward_cells.png");
 }
 
 } // namespace
