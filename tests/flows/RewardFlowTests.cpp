@@ -1,6 +1,6 @@
-// The absence reward in the real game headless against its own server: the game closed for ten hours
-// and opened again offers eight hours of the corals' income in its popup, and taking it raises the
-// vitality by that amount once.
+// Rewards in the real game headless against its own server: the game closed for ten hours and opened
+// again offers eight hours of the corals' income in its popup, and taking it raises the vitality by
+// that amount once; the pearl video offer is paid once by the server and then cools down.
 
 #include <gtest/gtest.h>
 
@@ -42,6 +42,12 @@
 #include "game/userdata/CUser.h"
 #include "game/userdata/ServerTime.h"
 #include "server/http/GameServer.h"
+#include "server/storage/ServerStorage.h"
+#include "game/net/CApiManager.h"
+#include "game/progression/CADFreeManager.h"
+#include "game/tables/RefADFree.h"
+#include "game/userdata/ADFree.h"
+#include "game/ui/CPopupItemGet.h"
 #include "tests/flows/FlowSupport.h"
 #include "tests/flows/ScriptedPlay.h"
 #include "tests/support/TempDir.h"
@@ -53,7 +59,7 @@ namespace
 constexpr const char* kApiKey = "AbsenceFlowKey0123456789abcdefgh";
 constexpr float kTenHours = 10.0f * 3600.0f;
 
-class AbsenceRewardFlowTests : public ::testing::Test
+class RewardFlowTests : public ::testing::Test
 {
 protected:
     void SetUp() override
@@ -74,12 +80,16 @@ protected:
         ASSERT_NE(server, nullptr) << error;
         flows::UseGameServer(*server, kApiKey);
         play = std::make_unique<flows::ScriptedPlay>(driver, *clock);
+        admin = lumar::server::ServerStorage::Open(lumar::server::StorageEngine::Sqlite,
+                                                   (dir.path() / "server.sqlite").string());
+        ASSERT_NE(admin, nullptr);
     }
     void TearDown() override
     {
         CGameManager::ForceDestroy();
         CUIManager::ForceDestroy();
         driver.Step(1);
+        admin.reset();
         if (server)
             server->Stop();
         play.reset();
@@ -128,9 +138,10 @@ protected:
     std::unique_ptr<flows::PlayClock> clock;
     std::unique_ptr<lumar::server::GameServer> server;
     std::unique_ptr<flows::ScriptedPlay> play;
+    std::unique_ptr<lumar::server::ServerStorage> admin;
 };
 
-TEST_F(AbsenceRewardFlowTests, TenHoursClosedOffersEightHoursOfIncomeAndTakingItPaysOnce)
+TEST_F(RewardFlowTests, TenHoursClosedOffersEightHoursOfIncomeAndTakingItPaysOnce)
 {
     ASSERT_EQ(play->StartGame(), "");
     EXPECT_FALSE(PopupShown()) << "a first start has no absence";
@@ -175,14 +186,37 @@ TEST_F(AbsenceRewardFlowTests, TenHoursClosedOffersEightHoursOfIncomeAndTakingIt
     EXPECT_FALSE(PopupShown());
 }
 
+TEST_F(RewardFlowTests, ThePearlVideoOfferIsPaidOnceByTheServerAndThenCoolsDown)
+{
+    ASSERT_EQ(play->StartGame(), "");
+    const RefADFree* offer = RefADFree::Find(REWARD_TYPE::PEARL);
+    ASSERT_NE(offer, nullptr);
+    const int64_t before = Player().account().cash();
+    Player().HandleMessage(GAME_MESSAGE::ADFREE_GET, MakeGameMessageArgs(offer));
+    ASSERT_TRUE(
+        flows::StepUntil(driver, [] { return CUIManager::Instance().IsShowing(UI_STATE::POPUP_ITEMGET); }))
+        << "the item-get popup follows the server's grant";
+    EXPECT_EQ(Player().account().cash(), before + offer->reward_value);
+    EXPECT_EQ(admin->GetAccount(Player().account().idx).value.cash, before + offer->reward_value);
+    const ADFree* record = ADFree::Find(offer->idx);
+    ASSERT_NE(record, nullptr);
+    EXPECT_TRUE(record->IsCooldown());
+
+    // A second request during the cool-down pays nothing.
+    Player().HandleMessage(GAME_MESSAGE::ADFREE_GET, MakeGameMessageArgs(offer));
+    ASSERT_TRUE(flows::StepUntil(driver, [] { return !CApiManager::Instance().IsBusy(); }));
+    driver.Step(10);
+    EXPECT_EQ(admin->GetAccount(Player().account().idx).value.cash, before + offer->reward_value);
+}
+
 // The same flow drawn in a hidden window: the absence popup over the aquarium, then the stone tab with
 // the ad offer and instant-product cells.
-class AbsenceRewardPicture : public AbsenceRewardFlowTests
+class RewardPicture : public RewardFlowTests
 {
 protected:
     void SetUp() override
     {
-        AbsenceRewardFlowTests::SetUp();
+        RewardFlowTests::SetUp();
         lumar::ui::UiSystem::Uninstall();
         lumar::platform::Screen::ResetResolution();
         lumar::platform::WindowOptions o;
@@ -203,7 +237,7 @@ protected:
     }
     void TearDown() override
     {
-        AbsenceRewardFlowTests::TearDown();
+        RewardFlowTests::TearDown();
         driver.engine().RemoveFrameHook(renderHook);
         lumar::render::Renderer::Get().Shutdown();
         window.reset();
@@ -222,7 +256,7 @@ protected:
     int renderHook = 0;
 };
 
-TEST_F(AbsenceRewardPicture, TheAbsencePopupAndTheRewardCellsAreDrawnInTheGame)
+TEST_F(RewardPicture, TheAbsencePopupAndTheRewardCellsAreDrawnInTheGame)
 {
     ASSERT_EQ(play->StartGame(), "");
     BuyFirstCoral();
