@@ -45,7 +45,11 @@
 #include "server/storage/ServerStorage.h"
 #include "game/net/CApiManager.h"
 #include "game/progression/CADFreeManager.h"
+#include "game/progression/CCharacterManager.h"
+#include "game/progression/CInstantProductManager.h"
+#include "game/tables/RefInstantProduct.h"
 #include "game/tables/RefADFree.h"
+#include "game/tables/RefShop.h"
 #include "game/userdata/ADFree.h"
 #include "game/ui/CPopupItemGet.h"
 #include "tests/flows/FlowSupport.h"
@@ -139,6 +143,30 @@ protected:
     std::unique_ptr<lumar::server::GameServer> server;
     std::unique_ptr<flows::ScriptedPlay> play;
     std::unique_ptr<lumar::server::ServerStorage> admin;
+
+    // Pearls granted on the server, brought into the game by a restart.
+    void StartWithPearls(std::int64_t pearls)
+    {
+        ASSERT_EQ(play->StartGame(), "");
+        ASSERT_TRUE(admin->ChangeCash(Player().account().idx, pearls, "flow grant", "", 1).ok());
+        play->Quit();
+        ASSERT_EQ(play->StartGame(), "");
+        ASSERT_EQ(Player().account().cash(), pearls);
+    }
+    std::int64_t ServerPearls() { return admin->GetAccount(Player().account().idx).value.cash; }
+    // Confirms the pearl dialog and waits for the server's answer.
+    void ConfirmPearls()
+    {
+        ASSERT_TRUE(flows::StepUntil(
+            driver, [] { return CUIManager::Instance().IsShowing(UI_STATE::POPUP_DIALOG_COMMON); }));
+        driver.Step(10);
+        lumar::GameObject* screen = CUIManager::Instance().get_object(UI_STATE::POPUP_DIALOG_COMMON);
+        lumar::Transform* ok = screen->transform().Find("Btn_Set/Btn_TwoBtn/Btn_01");
+        ASSERT_NE(ok, nullptr);
+        flows::ClickObject(driver, ok->gameObject());
+        ASSERT_TRUE(flows::StepUntil(driver, [] { return !CApiManager::Instance().IsBusy(); }));
+        driver.Step(5);
+    }
 };
 
 TEST_F(RewardFlowTests, TenHoursClosedOffersEightHoursOfIncomeAndTakingItPaysOnce)
@@ -207,6 +235,43 @@ TEST_F(RewardFlowTests, ThePearlVideoOfferIsPaidOnceByTheServerAndThenCoolsDown)
     ASSERT_TRUE(flows::StepUntil(driver, [] { return !CApiManager::Instance().IsBusy(); }));
     driver.Step(10);
     EXPECT_EQ(admin->GetAccount(Player().account().idx).value.cash, before + offer->reward_value);
+}
+
+TEST_F(RewardFlowTests, AnInstantProductBoughtWithPearlsIsChargedOnceAndPaysItsVitality)
+{
+    StartWithPearls(500);
+    const RefInstantProduct& row = *RefInstantProduct::FindShowList().front();
+    Player().HandleMessage(GAME_MESSAGE::BUY_INSTANT_PRODUCT, MakeGameMessageArgs(row.idx));
+    const BigInteger before = Player().userData().vitality.currentVitality;
+    const BigInteger reward = CInstantProductManager::CalculateReward(row);
+    ConfirmPearls();
+    EXPECT_EQ(ServerPearls(), 500 - row.cost);
+    EXPECT_EQ(Player().account().cash(), 500 - row.cost);
+    EXPECT_GE(Player().userData().vitality.currentVitality, before + reward);
+    EXPECT_TRUE(CUIManager::Instance().IsShowing(UI_STATE::POPUP_ITEMGET));
+}
+
+TEST_F(RewardFlowTests, ACharacterBoughtWithPearlsArrivesOnceAndLeavesTheList)
+{
+    StartWithPearls(1000);
+    CCharacterManager* characters = CCharacterManager::Instance();
+    ASSERT_NE(characters, nullptr);
+    ASSERT_FALSE(characters->GetProductList().empty());
+    const RefShop& product = *characters->GetProductList().front();
+    int arrivals = 0;
+    Player().RegisterMessageHandler(GAME_MESSAGE::PLAY_FISH_CREATION_SCENE,
+                                    [&](const GameMessageArgs&) { ++arrivals; });
+    characters->Purchase(product.idx);
+    ConfirmPearls();
+    ASSERT_TRUE(flows::StepUntil(driver, [&] { return arrivals > 0; }));
+    EXPECT_EQ(arrivals, 1);
+    EXPECT_EQ(ServerPearls(), 1000 - product.price_pearl);
+    EXPECT_TRUE(Player().userData().characterProduct.IsHave(product.idx));
+    for (const RefShop* row : characters->GetProductList())
+        EXPECT_NE(row->idx, product.idx);
+    characters->Purchase(product.idx);
+    driver.Step(20);
+    EXPECT_FALSE(CUIManager::Instance().IsShowing(UI_STATE::POPUP_DIALOG_COMMON)) << "owned: not sold again";
 }
 
 // The same flow drawn in a hidden window: the absence popup over the aquarium, then the stone tab with
