@@ -214,6 +214,34 @@ TEST_F(RewardFlowTests, TenHoursClosedOffersEightHoursOfIncomeAndTakingItPaysOnc
     EXPECT_FALSE(PopupShown());
 }
 
+TEST_F(RewardFlowTests, TheDoubledClaimAfterTheVideoPaysTwiceTheRewardAndIsConfirmed)
+{
+    ASSERT_EQ(play->StartGame(), "");
+    BuyFirstCoral();
+    play->Quit();
+    clock->Advance(kTenHours);
+    ASSERT_EQ(play->StartGame(), "");
+    ASSERT_TRUE(flows::StepUntil(driver, [] { return PopupShown(); }));
+    driver.Step(10);
+    const BigInteger reward = Absence()->reward;
+    const BigInteger before = Player().userData().vitality.currentVitality;
+    flows::ClickObject(driver, *Object("Btn_Set/Btn_TwoBtn/Btn_01"));
+    ASSERT_TRUE(flows::StepUntil(driver, [] { return Object("Btn_Set/Btn_OneBtn")->activeInHierarchy(); }))
+        << "the confirm form after the server's ping and the video";
+    const BigInteger doubled = reward * CAbsenceRewardManager::MULTIPLE_AD;
+    const BigInteger after = Player().userData().vitality.currentVitality;
+    EXPECT_GE(after, before + doubled);
+    EXPECT_LT(after, before + doubled + CCoralManager::GetCoralValueAll() * BigInteger(int64_t{5}));
+    EXPECT_EQ(TextAt("Container_Cost_x2/Text"), NumberUtil::StringTrans(doubled, 3));
+    driver.Step(10);
+    flows::ClickObject(driver, *Object("Btn_Set/Btn_OneBtn"));
+    driver.Step(10);
+    EXPECT_FALSE(PopupShown());
+    EXPECT_LT(Player().userData().vitality.currentVitality,
+              after + CCoralManager::GetCoralValueAll() * BigInteger(int64_t{5}))
+        << "the confirmation grants nothing more";
+}
+
 TEST_F(RewardFlowTests, ThePearlVideoOfferIsPaidOnceByTheServerAndThenCoolsDown)
 {
     ASSERT_EQ(play->StartGame(), "");
