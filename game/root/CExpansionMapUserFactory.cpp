@@ -8,6 +8,9 @@
 #include "game/fish/CFishUnlockManager.h"
 #include "game/fish/CHiddenFishManager.h"
 #include "game/progression/CActionManager.h"
+#include "game/progression/CADFreeManager.h"
+#include "game/progression/CCharacterManager.h"
+#include "game/progression/CInstantProductManager.h"
 #include "game/progression/CBoosterManager.h"
 #include "game/progression/CArtifactManager.h"
 #include "game/progression/CCoralDyeManager.h"
@@ -18,6 +21,7 @@
 #include "game/progression/CStoneManager.h"
 #include "game/root/CIntroManager.h"
 #include "game/root/CPrePlaySequenceManager.h"
+#include "game/root/RewardServices_R3.h"
 #include "game/root/standin/Screens.h"
 #include "game/scene/CEffectManager.h"
 #include "game/services/CUserIAPManager.h"
@@ -62,7 +66,7 @@ const std::array<CExpansionMapUserFactory::ManagerEntry, 34> CExpansionMapUserFa
     {"CActionManager", &AttachAndInitialize<CActionManager>},
     {"CFishUnlockManager", &AttachAndInitialize<CFishUnlockManager>},
     {"CFishBubbleManager", &AttachFishBubbleManager},
-    {"CAbsenceRewardManager", nullptr},
+    {"CAbsenceRewardManager", &AttachAbsenceRewardManager},
     {"CAttendanceInitialManager", nullptr},
     {"CAttendanceContinuityManager", nullptr},
     {"CTouchManager", &AttachAndInitialize<CTouchManager>},
@@ -71,7 +75,7 @@ const std::array<CExpansionMapUserFactory::ManagerEntry, 34> CExpansionMapUserFa
     {"CGiftboxManager", nullptr},
     {"CTutorialManager", &AttachAndInitialize<standin::CTutorialManager>},
     {"CArtifactManager", &AttachAndInitialize<CArtifactManager>},
-    {"CCharacterManager", nullptr},
+    {"CCharacterManager", &AttachAndInitialize<CCharacterManager>},
     {"CIntroManager", &AttachAndInitialize<CIntroManager>},
     {"CHiddenFishManager", &AttachAndInitialize<CHiddenFishManager>},
     {"CPlayTimeManager", &AttachAndInitialize<CPlayTimeManager>},
@@ -80,9 +84,9 @@ const std::array<CExpansionMapUserFactory::ManagerEntry, 34> CExpansionMapUserFa
     {"CMidasTapManager", &AttachAndInitialize<CMidasTapManager>},
     {"CRateUsManager", &AttachAndInitialize<CRateUsManager>},
     {"CTimingControlManager", nullptr},
-    {"CInstantProductManager", nullptr},
+    {"CInstantProductManager", &AttachAndInitialize<CInstantProductManager>},
     {"CUserEnvManager", &AttachAndInitialize<CUserEnvManager>},
-    {"CADFreeManager", nullptr},
+    {"CADFreeManager", &AttachAndInitialize<CADFreeManager>},
 }};
 
 void CExpansionMapUserFactory::Create(CUser& user, MAP_CODE /*map_code*/)

@@ -50,6 +50,11 @@
 #include "game/root/SkillServices.h"
 #include "game/root/StoreServices.h"
 #include "game/services/IPurchaseReports.h"
+#include "game/root/RewardServices_R3.h"
+#include "game/progression/IAbsenceRewardScreens.h"
+#include "game/progression/IADFreeScreens.h"
+#include "game/progression/IInstantProductScreens.h"
+#include "game/progression/IShopRewardScreens.h"
 
 namespace ExpansionMap
 {
@@ -165,6 +170,8 @@ void InstallGameServices()
     InstallProgressionAndSceneServices();
     // The store and its purchase verification.
     InstallStoreServices();
+    // Rewards (R3)
+    InstallRewardServicesR3();
 }
 
 std::vector<std::string_view> MissingGameServices()
@@ -198,6 +205,9 @@ std::vector<std::string_view> MissingGameServices()
                    IStoneObjects, IStoneCamera, IFishWorld, ICoralViews, IStoneViews>(missing);
     // The store and its purchase verification.
     CollectMissing<IPurchaseReports>(missing);
+    // Rewards (R3)
+    CollectMissing<IAbsenceRewardScreens, IADFreeScreens, IInstantProductScreens, IShopRewardScreens>(
+        missing);
     return missing;
 }
 

@@ -66,6 +66,12 @@ namespace ExpansionMap
 // | ISkillScreens | game/ui/menus/ISkillScreens.h | SkillScreensService (SkillServices.h) |
 // The shop tab and its popups:
 // | IShopServices | game/screens/shop/IShopServices.h | ShopServicesService (ShopServices.cpp) |
+// Rewards:
+// | IAbsenceRewardScreens | progression/IAbsenceRewardScreens.h | AbsenceRewardScreensService (R3) |
+// | IADFreeScreens | progression/IADFreeScreens.h | ADFreeScreensService (R3) |
+// | IInstantProductScreens | progression/IInstantProductScreens.h | InstantProductScreensService (R3) |
+// | IShopRewardScreens | progression/IShopRewardScreens.h | ShopRewardScreensService (R3) |
+// (R3: RewardServices_R3.cpp)
 //
 // Progression, scene, play time and the API sender (implementers in root/SceneHostServices.h):
 // | ITouchScreens | scene/ITouchScreens.h | TouchScreensService |

@@ -1,5 +1,6 @@
 #include "game/screens/ScreenControllers.h"
 
+#include "game/screens/CPopupAbsenceReward.h"
 #include "game/screens/CPopupAddFishTank.h"
 #include "game/screens/CPopupBooster.h"
 #include "game/screens/CPopupArtifact.h"
@@ -44,6 +45,8 @@ void RegisterScreenControllers()
     // The shop's package and character popups
     CUIManager::SetController<CPopupPackageView>(UI_STATE::POPUP_PACKAGE_VIEW);
     CUIManager::SetController<CPopupCharacterView>(UI_STATE::POPUP_CHARACTER_VIEW);
+    // Rewards
+    CUIManager::SetController<CPopupAbsenceReward>(UI_STATE::POPUP_ABSENCE_REWARD);
 }
 
 } // namespace ExpansionMap

@@ -461,3 +461,5 @@ import texts_S1  # noqa: E402
 add_feature_texts(texts_S1.TEXTS)
 import texts_s3  # noqa: E402
 add_feature_texts(texts_s3.TEXTS)
+import texts_R3  # noqa: E402
+add_feature_texts(texts_R3.TEXTS)

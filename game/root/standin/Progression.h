@@ -1,21 +1,11 @@
 #pragma once
 
-#include <cstdint>
+#include "game/progression/CTimingControlManager.h"
 
 namespace ExpansionMap::standin
 {
 
-// The entry-timing steps (the argument of CHECK_TIMING_CONTROL); the manager itself is not built yet.
-class CTimingControlManager
-{
-public:
-    enum class TYPE : int32_t
-    {
-        INITIALIZE_ATTENDANCE = 0,
-        CONTINUITY_ATTENDANCE = 1,
-        ABSENCE_REWARD = 2,
-        END = 3,
-    };
-};
+// The entry-timing steps (the argument of CHECK_TIMING_CONTROL).
+using CTimingControlManager = ExpansionMap::CTimingControlManager;
 
 } // namespace ExpansionMap::standin

@@ -21,6 +21,11 @@
 #include "game/ui/CUIManager.h"
 #include "game/ui/menus/CArtifactCell.h"
 #include "game/ui/menus/CMainMenuBoosterCell.h"
+#include "game/ui/menus/CMainMenuADFreeCell.h"
+#include "game/ui/menus/CMainMenuInstantProductCell.h"
+#include "game/progression/CInstantProductManager.h"
+#include "game/tables/RefADFree.h"
+#include "game/tables/RefInstantProduct.h"
 #include "game/ui/menus/MenuCellParts.h"
 #include "game/userdata/CUser.h"
 
@@ -67,6 +72,7 @@ void CMainMenuStone::Awake()
         }
     else
         lumar::Log::Warning("stone tab: no cell template {}", CMainMenuBoosterCell::kTemplate);
+    BuildRewardCells();
     BuildSkills();
     LayoutCells();
     // The artifact cells close the list.
@@ -80,6 +86,10 @@ void CMainMenuStone::LayoutCells()
         rects.push_back(cell_stone->gameObject().GetComponent<lumar::ui::RectTransform>());
     for (CMainMenuBoosterCell* cell : cells_booster)
         rects.push_back(cell->gameObject().GetComponent<lumar::ui::RectTransform>());
+    if (cell_adfree != nullptr)
+        rects.push_back(cell_adfree->gameObject().GetComponent<lumar::ui::RectTransform>());
+    for (CMainMenuInstantProductCell* cell : cells_instant)
+        rects.push_back(cell->gameObject().GetComponent<lumar::ui::RectTransform>());
     float y = 0.0f;
     for (lumar::ui::RectTransform* rect : rects)
     {
@@ -90,6 +100,36 @@ void CMainMenuStone::LayoutCells()
     }
     if (auto* content = transform_root_cell->gameObject().GetComponent<lumar::ui::RectTransform>())
         content->SetSizeDelta({content->sizeDelta().x, y + kCellSpacing});
+}
+
+void CMainMenuStone::BuildRewardCells()
+{
+    if (const RefADFree* row = RefADFree::Find(REWARD_TYPE::VITALITY);
+        row != nullptr && lumar::Resources::Exists(CMainMenuADFreeCell::kTemplate))
+        if (lumar::GameObject* cell =
+                lumar::Resources::Instantiate(CMainMenuADFreeCell::kTemplate, transform_root_cell))
+        {
+            cell->SetName("Cell_AD_" + std::to_string(row->idx));
+            cell->transform().SetLocalScale(glm::vec3(1.0f));
+            cell_adfree = &cell->AddComponent<CMainMenuADFreeCell>();
+            cell_adfree->Initialize(row);
+        }
+    if (!lumar::Resources::Exists(CMainMenuInstantProductCell::kTemplate))
+        return;
+    for (const RefInstantProduct* row : RefInstantProduct::FindShowList())
+    {
+        if (!CInstantProductManager::Grants(*row))
+            continue;
+        lumar::GameObject* cell =
+            lumar::Resources::Instantiate(CMainMenuInstantProductCell::kTemplate, transform_root_cell);
+        if (cell == nullptr)
+            continue;
+        cell->SetName("Cell_InstantProduct_" + std::to_string(row->idx));
+        cell->transform().SetLocalScale(glm::vec3(1.0f));
+        auto& instant = cell->AddComponent<CMainMenuInstantProductCell>();
+        instant.Initialize(row);
+        cells_instant.push_back(&instant);
+    }
 }
 
 void CMainMenuStone::OnRefresh_Stone()

@@ -23,6 +23,8 @@ class CMainMenuBoosterCell;
 class CMainMenuSkillCell;
 class CMainMenuSkillButton;
 class CMainMenuSkillRefreshButton;
+class CMainMenuADFreeCell;
+class CMainMenuInstantProductCell;
 class Skill;
 class SkillRecharge;
 
@@ -61,10 +63,14 @@ public:
     CMainMenuSkillRefreshButton* cell_skillRecharge_button = nullptr;
     // One per booster row shown in the shop, under the stone cell.
     std::vector<CMainMenuBoosterCell*> cells_booster;
+    // The vitality ad offer and the instant products shown in the shop, under the boosters.
+    CMainMenuADFreeCell* cell_adfree = nullptr;
+    std::vector<CMainMenuInstantProductCell*> cells_instant;
 
 private:
     // Stacks the cells from the top and sizes the content to hold them.
     void LayoutCells();
+    void BuildRewardCells();
 };
 
 // The stone cell: the stone's level and tap income, its bonus progress and the one / ten / hundred level

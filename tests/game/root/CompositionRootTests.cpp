@@ -18,6 +18,7 @@
 #include "game/userdata/CVitalityManager.h"
 #include "tests/game/fish/FishFakes.h"
 #include "tests/game/progression/BoostFakes.h"
+#include "tests/game/progression/RewardFakes.h"
 #include "tests/game/userdata/UserDataFixture.h"
 #include "tests/game/progression/ProgressionFakes.h"
 #include "tests/game/scene/SceneFakes.h"
@@ -43,6 +44,7 @@ protected:
 
     FishTest::FishFakes fishFakes;
     ProgressionTest::BoostServiceFakes boostFakes;
+    ProgressionTest::RewardServiceFakes rewardFakes;
     lumar::TestDriver driver;
 };
 

@@ -35,6 +35,7 @@
 #include "game/userdata/CUser.h"
 #include "tests/game/fish/FishFakes.h"
 #include "tests/game/progression/BoostFakes.h"
+#include "tests/game/progression/RewardFakes.h"
 #include "tests/game/progression/SkillFakes.h"
 #include "tests/game/ui/UiFakes.h"
 #include "tests/game/userdata/UserDataFixture.h"
@@ -68,6 +69,7 @@ class IntroTest : public RecordTest
 protected:
     FishTest::FishFakes fishFakes;
     ProgressionTest::BoostServiceFakes boostFakes;
+    ProgressionTest::RewardServiceFakes rewardFakes;
     testing::UiFakes uiFakes;
     ProgressionTest::SkillFakes skillFakes;
     QuietSceneServices sceneServices;
