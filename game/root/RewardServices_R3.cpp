@@ -26,7 +26,9 @@
 #include "game/ui/menus/CADFreeView.h"
 #include "game/root/GameServices.h"
 #include "game/root/standin/EntryAbsenceStep.h"
-#include "game/root/standin/SceneServices.h"
+#include "game/root/VideoAdServices.h"
+#include "game/root/CGameManager.h"
+#include "game/services/CAppNotificationManager.h"
 #include "game/scene/AudioManager.h"
 #include "game/screens/CPopupAbsenceReward.h"
 #include "game/ui/CUIManager.h"
@@ -76,14 +78,25 @@ public:
     }
     void ShowRewardedVideo(std::function<void(bool)> onResult) override
     {
-        standin::CVideoAdManager::ShowAds(false, std::move(onResult));
+        ExpansionMap::ShowRewardedVideo(std::move(onResult), false);
     }
     bool IsLaunchedFromNotification() override
     {
-        LogNotBuiltYetOnce("IAbsenceRewardScreens::IsLaunchedFromNotification");
-        return false;
+        const CAppNotificationManager* notifications = Notifications();
+        return notifications != nullptr && notifications->is_recieved();
     }
-    void ResetNotificationLaunch() override {}
+    void ResetNotificationLaunch() override
+    {
+        if (CAppNotificationManager* notifications = Notifications())
+            notifications->ResetRecieved();
+    }
+
+private:
+    static CAppNotificationManager* Notifications()
+    {
+        CGameManager* root = CGameManager::KeptInstance();
+        return root != nullptr ? root->appNotiManager : nullptr;
+    }
 };
 void ShowNoticeWithSound(const std::string& icon, const std::string& text, float width, float height,
                          bool sound)
@@ -116,7 +129,7 @@ public:
     }
     void ShowRewardedVideo(std::function<void(bool)> onResult) override
     {
-        standin::CVideoAdManager::ShowAds(true, std::move(onResult));
+        ExpansionMap::ShowRewardedVideo(std::move(onResult), true);
     }
     void TakePearlReward(const Protocol::CashPaymentReq& request, std::function<void()> onPaid,
                          std::function<void()> onFailed) override

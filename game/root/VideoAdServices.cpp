@@ -9,6 +9,11 @@ namespace ExpansionMap
 
 void ShowRewardedVideoWithPing(std::function<void(bool watched)> onResult)
 {
+    ShowRewardedVideo(std::move(onResult), true);
+}
+
+void ShowRewardedVideo(std::function<void(bool watched)> onResult, bool ping)
+{
     CGameManager* root = CGameManager::KeptInstance();
     CVideoAdManager* videos = root != nullptr ? root->videoManager : nullptr;
     if (videos == nullptr)
@@ -18,7 +23,7 @@ void ShowRewardedVideoWithPing(std::function<void(bool watched)> onResult)
             onResult(false);
         return;
     }
-    videos->ShowAds(std::move(onResult), true);
+    videos->ShowAds(std::move(onResult), ping);
 }
 
 } // namespace ExpansionMap

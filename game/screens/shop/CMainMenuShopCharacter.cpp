@@ -45,19 +45,19 @@ void CMainMenuShopCharacter::Awake()
 void CMainMenuShopCharacter::OnEnable()
 {
     lumar::Weak<CMainMenuShopCharacter> self(this);
-    refreshListener_ = CCharacterManager::Instance().RefreshScrollView.AddListener(
-        [self]
+    if (CCharacterManager* characters = CCharacterManager::Instance())
+        characters->RefreshScrollView = [self]
         {
             if (CMainMenuShopCharacter* view = self.get())
                 view->SetInfinityScroll();
-        });
+        };
     SetInfinityScroll();
 }
 
 void CMainMenuShopCharacter::OnDisable()
 {
-    CCharacterManager::Instance().RefreshScrollView.RemoveListener(refreshListener_);
-    refreshListener_ = 0;
+    if (CCharacterManager* characters = CCharacterManager::Instance())
+        characters->RefreshScrollView = [] {};
 }
 
 void CMainMenuShopCharacter::SetInfinityScroll()

@@ -31,7 +31,6 @@ public:
     std::vector<const RefShop*> products;
 
 private:
-    int refreshListener_ = 0;
 };
 
 } // namespace ExpansionMap

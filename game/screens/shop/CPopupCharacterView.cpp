@@ -50,7 +50,8 @@ std::string CPopupCharacterView::Price() const
 
 void CPopupCharacterView::Buy(const RefShop& row)
 {
-    CCharacterManager::Instance().Purchase(row.idx);
+    if (CCharacterManager* characters = CCharacterManager::Instance())
+        characters->Purchase(row.idx);
 }
 
 } // namespace ExpansionMap
