@@ -7,7 +7,9 @@
 #include "game/fish/CFishManager.h"
 #include "game/fish/CFishUnlockManager.h"
 #include "game/fish/CHiddenFishManager.h"
+#include "game/progression/CAchievementManager.h"
 #include "game/progression/CActionManager.h"
+#include "game/progression/CMailboxManager.h"
 #include "game/progression/CBoosterManager.h"
 #include "game/progression/CArtifactManager.h"
 #include "game/progression/CCoralDyeManager.h"
@@ -52,7 +54,7 @@ const std::array<CExpansionMapUserFactory::ManagerEntry, 34> CExpansionMapUserFa
     {"CPrePlaySequenceManager", &AttachAndInitialize<CPrePlaySequenceManager>},
     {"CUserSaveManager", &AttachAndInitialize<CUserSaveManager>},
     {"CUserIAPManager", nullptr},
-    {"CMailboxManager", nullptr},
+    {"CMailboxManager", &AttachAndInitialize<CMailboxManager>},
     {"CStoneManager", &AttachAndInitialize<CStoneManager>},
     {"CCoralManager", &AttachAndInitialize<CCoralManager>},
     {"CCoralDyeManager", &AttachAndInitialize<CCoralDyeManager>},
@@ -64,7 +66,7 @@ const std::array<CExpansionMapUserFactory::ManagerEntry, 34> CExpansionMapUserFa
     {"CAttendanceInitialManager", nullptr},
     {"CAttendanceContinuityManager", nullptr},
     {"CTouchManager", &AttachAndInitialize<CTouchManager>},
-    {"CAchievementManager", nullptr},
+    {"CAchievementManager", &AttachAndInitialize<CAchievementManager>},
     {"CVitalityManager", &AttachAndInitialize<CVitalityManager>},
     {"CGiftboxManager", nullptr},
     {"CTutorialManager", &AttachAndInitialize<standin::CTutorialManager>},

@@ -9,6 +9,7 @@
 #include "game/net/CApiManager.h"
 #include "game/protocol/ErrorCode.h"
 #include "game/root/CashPaymentServices.h"
+#include "game/root/RewardServices_R1.h"
 #include "game/screens/CPopupNetworkLoading.h"
 #include "game/services/GameServerUtil.h"
 #include "game/services/SessionRenewal.h"
@@ -24,6 +25,8 @@ void CGameManager::OnApiError(const Protocol::Result& result, const CApiRequest&
     if (SessionRenewal::OnApiError(result, request))
         return;
     CashPaymentServerService::OnApiError(result, request);
+    if (MailboxServicesService::OnApiError(result, request))
+        return;
     const Protocol::ErrorCode code = result.errorCode;
     if (code == Protocol::ErrorCode::NetworkError || code == Protocol::ErrorCode::SystemError ||
         code == Protocol::ErrorCode::KeepOfflinePlay || code == Protocol::ErrorCode::TokenExpired)

@@ -46,6 +46,10 @@
 #include "game/root/ScreenServices.h"
 #include "game/root/SoundHooks.h"
 #include "game/root/SkillServices.h"
+// Achievements and the mailbox
+#include "game/progression/IAchievementServices.h"
+#include "game/progression/IMailboxServices.h"
+#include "game/root/RewardServices_R1.h"
 
 namespace ExpansionMap
 {
@@ -157,6 +161,8 @@ void InstallGameServices()
     InstallSkillServices();
     // Progression, scene, play time and the API sender.
     InstallProgressionAndSceneServices();
+    // Achievements and the mailbox
+    InstallRewardServices_R1();
 }
 
 std::vector<std::string_view> MissingGameServices()
@@ -186,6 +192,8 @@ std::vector<std::string_view> MissingGameServices()
                    ICameraTargets, IPlayTimeReports, IUnlockFishSearch, IPearlViews, IPaymentAttribution,
                    ICheatUser, ICoralSetViews, ICoralCameraFlight, IEffectSounds, IAttributionMilestones,
                    IStoneObjects, IStoneCamera, IFishWorld, ICoralViews, IStoneViews>(missing);
+    // Achievements and the mailbox
+    CollectMissing<IAchievementServices, IMailboxServices>(missing);
     return missing;
 }
 

@@ -85,6 +85,11 @@ namespace ExpansionMap
 // | IStoneCamera | progression/IStoneCamera.h | StoneCameraService (root/CoralStoneHooks.h) |
 // | ICoralViews | progression/ICoralViews.h | CoralViewsService (root/CoralStoneHooks.h) |
 // | IStoneViews | progression/IStoneViews.h | StoneViewsService (root/CoralStoneHooks.h) |
+//
+// Achievements and the mailbox:
+// | IAchievementServices | progression/IAchievementServices.h | AchievementServicesService
+// (root/RewardServices_R1.h) | | IMailboxServices | progression/IMailboxServices.h | MailboxServicesService
+// (root/RewardServices_R1.h) |
 
 // Installs every implementation (RegisterGameScenes calls it). Safe to call again.
 void InstallGameServices();

@@ -8,6 +8,10 @@
 #include "game/root/FishTabServices.h"
 #include "game/root/GameServices.h"
 #include "game/root/standin/Screens.h"
+#include "game/progression/CAchievementManager.h"
+#include "game/progression/CMailboxManager.h"
+#include "game/screens/CPopupAchievement.h"
+#include "game/screens/CPopupMailBox.h"
 #include "game/screens/fish/CPopupFishManagement.h"
 #include "game/ui/hud/ComingSoon.h"
 #include "game/ui/menus/MainMenuTabs.h"
@@ -92,12 +96,12 @@ void HudScreensService::OpenCamera()
 
 void HudScreensService::ShowMail()
 {
-    ComingSoon("IHudScreens::ShowMail");
+    CPopupMailBox::Show();
 }
 
 void HudScreensService::ShowAchievement()
 {
-    ComingSoon("IHudScreens::ShowAchievement");
+    CPopupAchievement::Show();
 }
 
 void HudScreensService::ShowOption()
@@ -128,14 +132,12 @@ void HudScreensService::ShowUpdatePopup()
 
 bool HudNewsService::HasNewMail()
 {
-    LogNotBuiltYetOnce("IHudNews::HasNewMail");
-    return false;
+    return CMailboxManager::IsHasNewMail();
 }
 
 bool HudNewsService::HasNewAchievement()
 {
-    LogNotBuiltYetOnce("IHudNews::HasNewAchievement");
-    return false;
+    return CAchievementManager::IsHasNewReceive();
 }
 
 int HudFishService::LiveFishCount()

@@ -1,10 +1,12 @@
 #include "game/screens/ScreenControllers.h"
 
+#include "game/screens/CPopupAchievement.h"
 #include "game/screens/CPopupAddFishTank.h"
 #include "game/screens/CPopupBooster.h"
 #include "game/screens/CPopupArtifact.h"
 #include "game/screens/CPopupDataConflict.h"
 #include "game/screens/CPopupLevelUp.h"
+#include "game/screens/CPopupMailBox.h"
 #include "game/screens/CPopupMidasTap.h"
 #include "game/screens/CPopupNewFishFriend.h"
 #include "game/screens/CPopupSendFish.h"
@@ -39,6 +41,9 @@ void RegisterScreenControllers()
     CUIManager::SetController<CPopupFishManagement>(UI_STATE::POPUP_FISH_MANAGEMENT);
     // Artifacts
     CUIManager::SetController<Artifact::CPopupArtifact>(UI_STATE::POPUP_ARTIFACT);
+    // Achievements and the mailbox
+    CUIManager::SetController<CPopupAchievement>(UI_STATE::POPUP_ACHIEVEMENT);
+    CUIManager::SetController<CPopupMailBox>(UI_STATE::POPUP_MAILBOX);
 }
 
 } // namespace ExpansionMap

@@ -37,8 +37,6 @@ TEST_F(RootHudServicesTest, ScreensNotBuiltYetShowTheNoticeAndTheFishMenuNothing
     };
     const std::vector<Case> cases = {
         {"photo", [&] { screens.OpenCamera(); }, true},
-        {"mail", [&] { screens.ShowMail(); }, true},
-        {"achievements", [&] { screens.ShowAchievement(); }, true},
         {"options", [&] { screens.ShowOption(); }, true},
         {"ranking tab", [&] { screens.ShowSocialTab(CMainUI::MENUTYPE_SOCIAL::RANK); }, true},
         {"policy page", [&] { terms.OpenUrl("https://policy.example/policy/TermsofService_EN.html"); }, true},
