@@ -60,7 +60,16 @@ void AchievementServicesService::SendRewardPayment(
     std::function<void(Protocol::ErrorCode)> onFailed)
 {
     ICashPaymentServer& server = Service<ICashPaymentServer>::Get();
-    server.SendCashPayment(req, server.NewRequestId(), std::move(onPaid), std::move(onFailed));
+    server.SendCashPayment(
+        req, server.NewRequestId(),
+        [onPaid = std::move(onPaid)](const Protocol::CashPaymentAck& ack)
+        {
+            // The account holds the answer's balance by now; the HUD shows it.
+            Service<ICashPaymentServer>::Get().OnPearlChanged();
+            if (onPaid)
+                onPaid(ack);
+        },
+        std::move(onFailed));
 }
 
 void AchievementServicesService::RefreshNewIcon()
