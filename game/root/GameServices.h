@@ -87,9 +87,8 @@ namespace ExpansionMap
 // | IStoneViews | progression/IStoneViews.h | StoneViewsService (root/CoralStoneHooks.h) |
 //
 // Achievements and the mailbox:
-// | IAchievementServices | progression/IAchievementServices.h | AchievementServicesService
-// (root/RewardServices_R1.h) | | IMailboxServices | progression/IMailboxServices.h | MailboxServicesService
-// (root/RewardServices_R1.h) |
+// | IAchievementServices | progression | AchievementServicesService (RewardServices_R1.h) |
+// | IMailboxServices | progression | MailboxServicesService (RewardServices_R1.h) |
 
 // Installs every implementation (RegisterGameScenes calls it). Safe to call again.
 void InstallGameServices();
