@@ -271,7 +271,8 @@ TEST_F(RewardPopupTest, TheGetButtonClaimsTheMailAndClosesThePopup)
     CPopupMailBox::Show();
     Settle();
     ASSERT_EQ(MailCells().size(), 1u);
-    Click(S::POPUP_MAILBOX, "Panel/Scroll View/Viewport/Content/" + MailCells()[0]->name() + "/Cell/Btn_Set/Btn");
+    Click(S::POPUP_MAILBOX,
+          "Panel/Scroll View/Viewport/Content/" + MailCells()[0]->name() + "/Cell/Btn_Set/Btn");
     Settle();
     ASSERT_EQ(Count(GAME_MESSAGE::MAILBOX_GETREWARD), 1);
     EXPECT_EQ(std::any_cast<int64_t>(sent.back().second[0]), 41);
