@@ -7,10 +7,12 @@
 #include "game/fish/CFishManager.h"
 #include "game/fish/CFishUnlockManager.h"
 #include "game/fish/CHiddenFishManager.h"
+#include "game/progression/CAchievementManager.h"
 #include "game/progression/CActionManager.h"
 #include "game/progression/CADFreeManager.h"
 #include "game/progression/CCharacterManager.h"
 #include "game/progression/CInstantProductManager.h"
+#include "game/progression/CMailboxManager.h"
 #include "game/progression/CBoosterManager.h"
 #include "game/progression/CArtifactManager.h"
 #include "game/progression/CCoralDyeManager.h"
@@ -58,7 +60,7 @@ const std::array<CExpansionMapUserFactory::ManagerEntry, 34> CExpansionMapUserFa
     {"CPrePlaySequenceManager", &AttachAndInitialize<CPrePlaySequenceManager>},
     {"CUserSaveManager", &AttachAndInitialize<CUserSaveManager>},
     {"CUserIAPManager", &AttachAndInitialize<CUserIAPManager>},
-    {"CMailboxManager", nullptr},
+    {"CMailboxManager", &AttachAndInitialize<CMailboxManager>},
     {"CStoneManager", &AttachAndInitialize<CStoneManager>},
     {"CCoralManager", &AttachAndInitialize<CCoralManager>},
     {"CCoralDyeManager", &AttachAndInitialize<CCoralDyeManager>},
@@ -70,7 +72,7 @@ const std::array<CExpansionMapUserFactory::ManagerEntry, 34> CExpansionMapUserFa
     {"CAttendanceInitialManager", nullptr},
     {"CAttendanceContinuityManager", nullptr},
     {"CTouchManager", &AttachAndInitialize<CTouchManager>},
-    {"CAchievementManager", nullptr},
+    {"CAchievementManager", &AttachAndInitialize<CAchievementManager>},
     {"CVitalityManager", &AttachAndInitialize<CVitalityManager>},
     {"CGiftboxManager", nullptr},
     {"CTutorialManager", &AttachAndInitialize<standin::CTutorialManager>},

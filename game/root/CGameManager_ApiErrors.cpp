@@ -10,6 +10,7 @@
 #include "game/net/CApiSender.h"
 #include "game/protocol/ErrorCode.h"
 #include "game/root/CashPaymentServices.h"
+#include "game/root/RewardServices_R1.h"
 #include "game/screens/CPopupNetworkLoading.h"
 #include "game/services/GameServerUtil.h"
 #include "game/services/SessionRenewal.h"
@@ -25,6 +26,8 @@ void CGameManager::OnApiError(const Protocol::Result& result, const CApiRequest&
     if (SessionRenewal::OnApiError(result, request))
         return;
     CashPaymentServerService::OnApiError(result, request);
+    if (MailboxServicesService::OnApiError(result, request))
+        return;
     // Only the verification request's own failure drops the waiting purchases (they stay pending
     // in the store); another call's error leaves a verification in flight alone.
     if (request.uri == CApiSender::uri_verify_iap)

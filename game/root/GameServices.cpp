@@ -55,6 +55,10 @@
 #include "game/progression/IADFreeScreens.h"
 #include "game/progression/IInstantProductScreens.h"
 #include "game/progression/IShopRewardScreens.h"
+// Achievements and the mailbox
+#include "game/progression/IAchievementServices.h"
+#include "game/progression/IMailboxServices.h"
+#include "game/root/RewardServices_R1.h"
 
 namespace ExpansionMap
 {
@@ -172,6 +176,8 @@ void InstallGameServices()
     InstallStoreServices();
     // Rewards (R3)
     InstallRewardServicesR3();
+    // Achievements and the mailbox
+    InstallRewardServices_R1();
 }
 
 std::vector<std::string_view> MissingGameServices()
@@ -208,6 +214,8 @@ std::vector<std::string_view> MissingGameServices()
     // Rewards (R3)
     CollectMissing<IAbsenceRewardScreens, IADFreeScreens, IInstantProductScreens, IShopRewardScreens>(
         missing);
+    // Achievements and the mailbox
+    CollectMissing<IAchievementServices, IMailboxServices>(missing);
     return missing;
 }
 

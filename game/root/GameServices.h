@@ -98,6 +98,9 @@ namespace ExpansionMap
 // The store and its purchase verification:
 // | IPurchaseReports | services/IPurchaseReports.h | PurchaseReportsService (root/StoreServices.h; the
 //   attribution and pay-log reports not built yet) |
+// Achievements and the mailbox:
+// | IAchievementServices | progression | AchievementServicesService (RewardServices_R1.h) |
+// | IMailboxServices | progression | MailboxServicesService (RewardServices_R1.h) |
 
 // Installs every implementation (RegisterGameScenes calls it). Safe to call again.
 void InstallGameServices();

@@ -8,6 +8,10 @@
 #include "game/root/FishTabServices.h"
 #include "game/root/GameServices.h"
 #include "game/root/standin/Screens.h"
+#include "game/progression/CAchievementManager.h"
+#include "game/progression/CMailboxManager.h"
+#include "game/screens/CPopupAchievement.h"
+#include "game/screens/CPopupMailBox.h"
 #include "game/screens/fish/CPopupFishManagement.h"
 #include "game/screens/shop/CMainMenuShopView.h"
 #include "game/services/AnalyticsManager.h"
@@ -96,12 +100,12 @@ void HudScreensService::OpenCamera()
 
 void HudScreensService::ShowMail()
 {
-    ComingSoon("IHudScreens::ShowMail");
+    CPopupMailBox::Show();
 }
 
 void HudScreensService::ShowAchievement()
 {
-    ComingSoon("IHudScreens::ShowAchievement");
+    CPopupAchievement::Show();
 }
 
 void HudScreensService::ShowOption()
@@ -132,14 +136,12 @@ void HudScreensService::ShowUpdatePopup()
 
 bool HudNewsService::HasNewMail()
 {
-    LogNotBuiltYetOnce("IHudNews::HasNewMail");
-    return false;
+    return CMailboxManager::IsHasNewMail();
 }
 
 bool HudNewsService::HasNewAchievement()
 {
-    LogNotBuiltYetOnce("IHudNews::HasNewAchievement");
-    return false;
+    return CAchievementManager::IsHasNewReceive();
 }
 
 int HudFishService::LiveFishCount()

@@ -1,11 +1,13 @@
 #include "game/screens/ScreenControllers.h"
 
 #include "game/screens/CPopupAbsenceReward.h"
+#include "game/screens/CPopupAchievement.h"
 #include "game/screens/CPopupAddFishTank.h"
 #include "game/screens/CPopupBooster.h"
 #include "game/screens/CPopupArtifact.h"
 #include "game/screens/CPopupDataConflict.h"
 #include "game/screens/CPopupLevelUp.h"
+#include "game/screens/CPopupMailBox.h"
 #include "game/screens/CPopupMidasTap.h"
 #include "game/screens/CPopupNewFishFriend.h"
 #include "game/screens/CPopupSendFish.h"
@@ -47,6 +49,9 @@ void RegisterScreenControllers()
     CUIManager::SetController<CPopupCharacterView>(UI_STATE::POPUP_CHARACTER_VIEW);
     // Rewards
     CUIManager::SetController<CPopupAbsenceReward>(UI_STATE::POPUP_ABSENCE_REWARD);
+    // Achievements and the mailbox
+    CUIManager::SetController<CPopupAchievement>(UI_STATE::POPUP_ACHIEVEMENT);
+    CUIManager::SetController<CPopupMailBox>(UI_STATE::POPUP_MAILBOX);
 }
 
 } // namespace ExpansionMap

@@ -775,7 +775,7 @@ TEST_F(ScriptedPlayPicture, AQuarterOrbitAndAZoomChangeThePictureAroundTheStoneA
     EXPECT_EQ(cameras.shadowCameraTarget(), focused);
 }
 
-// The open menu in the window: a tap on the top menu's mail button says the mailbox is coming, in a
+// The open menu in the window: a tap on the top menu's option button says the options are coming, in a
 // toast that leaves the top menu's buttons uncovered; after the first evolution the bottom bar is back.
 TEST_F(ScriptedPlayPicture, TheMenuSaysComingSoonAndTheBarReturnsAfterTheEvolution)
 {
@@ -795,7 +795,7 @@ TEST_F(ScriptedPlayPicture, TheMenuSaysComingSoonAndTheBarReturnsAfterTheEvoluti
 
     flows::ClickObject(driver, ui.Find("Main_Default/Bottom_Menu/Bottom_Menu/Btn_Menu")->gameObject());
     driver.Step(60);
-    flows::ClickObject(driver, ui.Find("UI_Top_Menu/Top_Menu/Menu/Btn_Mail")->gameObject());
+    flows::ClickObject(driver, ui.Find("UI_Top_Menu/Top_Menu/Menu/Btn_Option")->gameObject());
     driver.Step(10);
     Shot("menu_coming_soon.png");
     lumar::Transform* column = ui.Find("UI_Notification/root");

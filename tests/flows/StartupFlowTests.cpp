@@ -376,6 +376,8 @@ TEST_F(StartupFlowTests, WithdrawnAdConsentInitialisesVideosWithoutConsent)
 TEST_F(StartupFlowTests, AFreshPlayerGetsTheLongIntroAndTheNextStartTheShortOne)
 {
     BootToTitle();
+    // The mailbox asks for its list when play starts.
+    server.Push({200, Protocol::Write(Protocol::GetListMailAck{})});
     std::vector<GAME_MESSAGE> seen;
     const auto watch = [&seen]
     {

@@ -112,6 +112,9 @@ protected:
         ASSERT_EQ(play->StartGame(), "");
         ASSERT_EQ(Player().account().cash(), kGranted);
         EXPECT_EQ(HudPearls(), std::to_string(kGranted)) << "the cost bar shows the account's pearls";
+        // The mail list asked for at entry has its answer before any address change.
+        driver.Step(5);
+        ASSERT_TRUE(flows::StepUntil(driver, [] { return !CApiManager::Instance().IsBusy(); }));
     }
 
     // The game's server address from now on (the login token stays).

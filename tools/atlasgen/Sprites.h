@@ -26,5 +26,7 @@ std::vector<SpriteDef> UiSprites();
 // Further index names for sprites of UiSprites(), as (name, sprite drawn): the same picture under the
 // name another screen asks for.
 std::vector<std::pair<std::string, std::string>> UiSpriteAliases();
+// The achievement icons' names (Sprites_R1.cpp).
+std::vector<std::pair<std::string, std::string>> AchievementIconAliases();
 
 } // namespace atlasgen

@@ -122,7 +122,10 @@ int main(int argc, char** argv)
                         {"h", s.height},
                         {"border", {s.border[0], s.border[1], s.border[2], s.border[3]}}};
     }
-    for (const auto& [name, of] : atlasgen::UiSpriteAliases())
+    auto aliases = atlasgen::UiSpriteAliases();
+    // The achievement icons (Sprites_R1.cpp).
+    std::ranges::move(atlasgen::AchievementIconAliases(), std::back_inserter(aliases));
+    for (const auto& [name, of] : aliases)
     {
         if (!list.contains(of) || list.contains(name))
         {

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "game/base/Service.h"
+#include "game/progression/IAchievementServices.h"
 #include "game/progression/IAttributionMilestones.h"
 #include "game/progression/ICoralCameraFlight.h"
 #include "game/progression/ICoralSetViews.h"
@@ -14,6 +15,7 @@
 #include "game/progression/IEffectSounds.h"
 #include "game/progression/IFishUnlockPopups.h"
 #include "game/progression/IFishWorld.h"
+#include "game/progression/IMailboxServices.h"
 #include "game/progression/IStoneCamera.h"
 #include "game/progression/IStoneObjects.h"
 #include "game/progression/IStoneViews.h"
@@ -216,6 +218,34 @@ struct FakeStoneViews final : IStoneViews
 };
 
 // Every fake above, installed for the bundle's lifetime (the progression fixture holds one).
+// Achievements and the mailbox: no server, nothing shown.
+struct QuietAchievementServices final : IAchievementServices
+{
+    void SendRewardPayment(const Protocol::CashPaymentReq&,
+                           std::function<void(const Protocol::CashPaymentAck&)>,
+                           std::function<void(Protocol::ErrorCode)>) override
+    {
+    }
+    void RefreshNewIcon() override {}
+    void OnRewardReceived(MISSION_TYPE) override {}
+    void ShowItemGet(const std::string&, const std::string&, const std::string&) override {}
+    void PlayEffectSound(std::string_view) override {}
+};
+struct QuietMailboxServices final : IMailboxServices
+{
+    void RequestMailList(std::function<void(const Protocol::GetListMailAck&)>) override {}
+    void RequestMailReward(const Protocol::GetRewardMailReq&,
+                           std::function<void(const Protocol::GetRewardMailAck&)>,
+                           std::function<void()>) override
+    {
+    }
+    void RefreshMailViews() override {}
+    void RefreshPearls() override {}
+    void ShowNotification(const std::string&, const std::string&, float, float) override {}
+    void PlayNotificationSound() override {}
+    void SendPearlMailEvent() override {}
+};
+
 struct QuietProgressionServices
 {
     FakeCoralSetViews coralSetViews;
@@ -235,6 +265,10 @@ struct QuietProgressionServices
               fishUnlockPopups, tutorialState,     attributionMilestones,
               stoneObjects,     stoneCamera,       fishWorld,
               coralViews,       stoneViews};
+    // Achievements and the mailbox
+    QuietAchievementServices achievementServices;
+    QuietMailboxServices mailboxServices;
+    ScopedServices<IAchievementServices, IMailboxServices> rewardGuard{achievementServices, mailboxServices};
 };
 
 } // namespace ExpansionMap::ProgressionTest

@@ -39,8 +39,6 @@ TEST_F(RootHudServicesTest, ScreensNotBuiltYetShowTheNoticeAndTheFishMenuNothing
     };
     const std::vector<Case> cases = {
         {"photo", [&] { screens.OpenCamera(); }, true},
-        {"mail", [&] { screens.ShowMail(); }, true},
-        {"achievements", [&] { screens.ShowAchievement(); }, true},
         {"options", [&] { screens.ShowOption(); }, true},
         {"ranking tab", [&] { screens.ShowSocialTab(CMainUI::MENUTYPE_SOCIAL::RANK); }, true},
         // The policy page opens in the desktop's opener: no notice.
