@@ -46,6 +46,9 @@
 #include "game/root/ScreenServices.h"
 #include "game/root/SoundHooks.h"
 #include "game/root/SkillServices.h"
+// The option, language and about popups.
+#include "game/root/OptionServices.h"
+#include "game/screens/IOptionActions.h"
 
 namespace ExpansionMap
 {
@@ -157,6 +160,8 @@ void InstallGameServices()
     InstallSkillServices();
     // Progression, scene, play time and the API sender.
     InstallProgressionAndSceneServices();
+    // The option, language and about popups.
+    InstallOptionServices();
 }
 
 std::vector<std::string_view> MissingGameServices()
@@ -186,6 +191,8 @@ std::vector<std::string_view> MissingGameServices()
                    ICameraTargets, IPlayTimeReports, IUnlockFishSearch, IPearlViews, IPaymentAttribution,
                    ICheatUser, ICoralSetViews, ICoralCameraFlight, IEffectSounds, IAttributionMilestones,
                    IStoneObjects, IStoneCamera, IFishWorld, ICoralViews, IStoneViews>(missing);
+    // The option, language and about popups.
+    CollectMissing<IOptionActions>(missing);
     return missing;
 }
 

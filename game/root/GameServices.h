@@ -85,6 +85,8 @@ namespace ExpansionMap
 // | IStoneCamera | progression/IStoneCamera.h | StoneCameraService (root/CoralStoneHooks.h) |
 // | ICoralViews | progression/ICoralViews.h | CoralViewsService (root/CoralStoneHooks.h) |
 // | IStoneViews | progression/IStoneViews.h | StoneViewsService (root/CoralStoneHooks.h) |
+// The option, language and about popups:
+// | IOptionActions | game/screens/IOptionActions.h | OptionActionsService (OptionServices.cpp) |
 
 // Installs every implementation (RegisterGameScenes calls it). Safe to call again.
 void InstallGameServices();

@@ -8,6 +8,7 @@
 #include "game/root/FishTabServices.h"
 #include "game/root/GameServices.h"
 #include "game/root/standin/Screens.h"
+#include "game/screens/CPopupOption.h"
 #include "game/screens/fish/CPopupFishManagement.h"
 #include "game/ui/hud/ComingSoon.h"
 #include "game/ui/menus/MainMenuTabs.h"
@@ -102,7 +103,7 @@ void HudScreensService::ShowAchievement()
 
 void HudScreensService::ShowOption()
 {
-    ComingSoon("IHudScreens::ShowOption");
+    CPopupOption::Show();
 }
 
 void HudScreensService::ShowFishManagement()

@@ -7,6 +7,9 @@
 #include "game/screens/CPopupLevelUp.h"
 #include "game/screens/CPopupMidasTap.h"
 #include "game/screens/CPopupNewFishFriend.h"
+#include "game/screens/CPopupAbout.h"
+#include "game/screens/CPopupLanguage.h"
+#include "game/screens/CPopupOption.h"
 #include "game/screens/CPopupSendFish.h"
 #include "game/screens/CPopupNetworkLoading.h"
 #include "game/screens/CPopupServer.h"
@@ -39,6 +42,10 @@ void RegisterScreenControllers()
     CUIManager::SetController<CPopupFishManagement>(UI_STATE::POPUP_FISH_MANAGEMENT);
     // Artifacts
     CUIManager::SetController<Artifact::CPopupArtifact>(UI_STATE::POPUP_ARTIFACT);
+    // The option, language and about popups.
+    CUIManager::SetController<CPopupOption>(UI_STATE::POPUP_OPTION);
+    CUIManager::SetController<CPopupLanguage>(UI_STATE::POPUP_LANGUAGE);
+    CUIManager::SetController<CPopupAbout>(UI_STATE::POPUP_ABOUT);
 }
 
 } // namespace ExpansionMap
