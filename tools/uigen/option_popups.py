@@ -98,7 +98,7 @@ def option_popup():
         plain("Text_Version", (800, 50), (0, -440), 28, "#4a6572"),
         plain("Text_UserTag", (800, 60), (0, -500), 30, INK, raycast=True),
     ])
-    hint = keyed("Text_Save", (800, 60), (0, -360), "popup_option_saveguide", 28, "#c62828")
+    hint = keyed("Text_Save", (800, 56), (0, -405), "popup_option_saveguide", 28, "#c62828")
     return shell("Popup_Option", 1500, "option_title", [setting, hint])
 
 
