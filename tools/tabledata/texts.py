@@ -450,8 +450,9 @@ def add_feature_texts(module_texts):
         if key in FEATURE_TEXTS:
             raise SystemExit(f"localisation key {key} given twice")
         unknown = set(by_language) - codes
-        if unknown or "en" not in by_language:
-            raise SystemExit(f"localisation key {key}: bad languages {sorted(unknown) or 'no en'}")
+        missing = sorted(code for code in codes if not by_language.get(code))
+        if unknown or missing:
+            raise SystemExit(f"localisation key {key}: unknown languages {sorted(unknown)}, missing {missing}")
         FEATURE_TEXTS[key] = by_language
 
 import texts_O1  # noqa: E402
