@@ -113,7 +113,7 @@ CASES = [
      ("text", lambda d: d.replace("Камень Люмен,루멘 스톤,", "Камень Люмен,,")), "stone_name has no Korean"),
     ("translation with an argument the English text lacks", "common/Localization.csv",
      ("text", lambda d: d.replace("{0}개 획득", "{2}개 획득")), "uses arguments the English text lacks"),
-    ("converted text missing in one language", "common/Localization.csv",
+    ("text missing in one language", "common/Localization.csv",
      ("text", lambda d: d.replace(",Perles,Perlen,", ",Perles,,", 1)), "text_cash has no German text"),
     ("format with a stray brace", "common/Localization.csv",
      ("text", lambda d: d.replace("Lv.{0} {1}", "Lv.{0 {1}", 1)), "unbalanced braces"),

@@ -1,7 +1,7 @@
 """Texts of the game: names, fixed interface keys, tutorial steps and the stone's talk.
 
-Every entry is (English, Korean, Japanese); Korean and Japanese are given for what the
-first play shows and may be empty elsewhere (the interface falls back to English).
+Every entry is (English, Korean, Japanese); texts_languages.py gives the other eight languages
+of each key (and Korean and Japanese where they are empty here). Every key has every language.
 """
 
 from tabledata_common import LANGUAGES

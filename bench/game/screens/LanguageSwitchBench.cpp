@@ -1,9 +1,12 @@
 // Switching the interface language with the HUD and the option popup open: the localisation's
 // change announced to every text (bound labels, the popup's own texts, each text's font), then the
 // frame that lays out and draws the screen again. Languages change in turn through all eleven, so
-// every switch changes scripts (Latin, Cyrillic, Korean, Japanese, both Chinese).
+// every switch changes scripts (Latin, Cyrillic, Korean, Japanese, both Chinese). The slowest first
+// switch to a language, whose glyphs are rasterised then, is a counter.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
 #include <memory>
 
 #include "engine/core/GameObject.h"
@@ -11,6 +14,7 @@
 #include "engine/prefs/MemoryPrefsBackend.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/ui/DrawList.h"
+#include "engine/ui/LayoutGroup.h"
 #include "engine/ui/Localization.h"
 #include "engine/ui/UiRenderer.h"
 #include "engine/ui/UiSystem.h"
@@ -65,6 +69,18 @@ void BM_LanguageSwitchWithHudAndOptionPopupOpen(benchmark::State& state)
     driver.Step(2);
 
     lumar::ui::DrawList list;
+    // The first switch to each language also lays out its glyphs for the first time.
+    double firstMs = 0.0;
+    for (const CPopupLanguage::Entry& language : CPopupLanguage::kLanguages)
+    {
+        const auto start = std::chrono::steady_clock::now();
+        loc.SetLanguage(language.code);
+        lumar::ui::RunLayoutPass();
+        lumar::ui::BuildDrawList(list);
+        firstMs = std::max(
+            firstMs,
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+    }
     std::size_t next = 1;
     for (auto _ : state)
     {
@@ -75,6 +91,7 @@ void BM_LanguageSwitchWithHudAndOptionPopupOpen(benchmark::State& state)
         benchmark::DoNotOptimize(list.QuadCount());
     }
     state.counters["quads"] = static_cast<double>(list.QuadCount());
+    state.counters["first_switch_max_ms"] = firstMs;
     loc.SetLanguage("en");
     CUIManager::ForceDestroy();
     lumar::GameObject::Destroy(&user->gameObject());
