@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <chrono>
 #include <cmath>
 #include <memory>
@@ -61,6 +62,7 @@
 #include "engine/ui/Localization.h"
 #include "engine/ui/Text.h"
 #include "engine/core/Transform.h"
+#include "engine/core/Weak.h"
 #include "game/fish/CFishManager.h"
 #include "game/fish/ai/CFish.h"
 #include "game/tables/RefFish.h"
@@ -1381,6 +1383,24 @@ TEST_F(ScriptedPlayTests, ClosingTheLanguagePopupSwitchesEveryVisibleTextAtOnce)
     ASSERT_FALSE(CUIManager::Instance().IsShowing(UI_STATE::POPUP_OPTION));
     ClickIn(driver, UI_STATE::POPUP_LANGUAGE, "Container_Setting/Btn_Russian");
     EXPECT_EQ(loc.CurrentLanguage(), "en") << "a tap only selects";
+    // Every shown text with a word in it, as English shows it.
+    std::vector<std::pair<lumar::Weak<lumar::ui::Text>, std::string>> english;
+    auto hasWord = [](const std::string& text)
+    {
+        int run = 0;
+        for (const char c : text)
+        {
+            run = std::isalpha(static_cast<unsigned char>(c)) ? run + 1 : 0;
+            if (run >= 3)
+                return true;
+        }
+        return false;
+    };
+    for (lumar::ui::Text* t : UIRoot::Get()->GetComponentsInChildren<lumar::ui::Text>(false))
+        if (hasWord(t->text) && !t->gameObject().transform().IsChildOf(
+                                    CUIManager::Instance().get_object(UI_STATE::POPUP_LANGUAGE)->transform()))
+            english.emplace_back(lumar::Weak<lumar::ui::Text>(t), t->text);
+    ASSERT_GT(english.size(), 10u);
     CPopupLanguage* popup = CUIManager::Instance().get_component<CPopupLanguage>();
     popup->OnClose();
     driver.Step(10);
@@ -1400,6 +1420,13 @@ TEST_F(ScriptedPlayTests, ClosingTheLanguagePopupSwitchesEveryVisibleTextAtOnce)
         ++checked;
     }
     EXPECT_GT(checked, 10);
+    for (const auto& [label, text] : english)
+    {
+        if (lumar::ui::Text* t = label.get(); t != nullptr && t->gameObject().activeInHierarchy())
+        {
+            EXPECT_NE(t->text, text) << t->gameObject().name() << " stayed in English";
+        }
+    }
     lumar::ui::Text* tag = CUIManager::Instance()
                                .get_object(UI_STATE::POPUP_OPTION)
                                ->transform()
