@@ -863,7 +863,7 @@ lumar::ui::Rect GlyphBox(lumar::ui::Text& label)
 }
 
 // The open menu in the window: the next-fish badge keeps the view, reset and other top buttons off
-// it, and for every fish in English, Korean and Japanese both of its texts are drawn inside their own
+// it, and for every fish in each of the eleven languages both of its texts are drawn inside their own
 // boxes (so the name never runs into the title, nor past the badge).
 TEST_F(ScriptedPlayPicture, TheNextFishBadgeFitsEveryNameAndLeavesTheTopButtonsFree)
 {
@@ -906,7 +906,8 @@ TEST_F(ScriptedPlayPicture, TheNextFishBadgeFitsEveryNameAndLeavesTheTopButtonsF
                          lumar::ui::EnsureRect(name->gameObject()).CanvasRect()));
     const RefFish* longest = nullptr;
     std::size_t longestLength = 0;
-    for (const char* language : {"en", "ko", "ja"})
+    for (const char* language :
+         {"en", "zh-Hans", "zh-Hant", "fr", "de", "id", "ru", "ko", "ja", "pt-BR", "es"})
     {
         lumar::ui::Localization::Shared().SetLanguage(language);
         for (const RefFish* row : CTableManager::Instance()->normalFishes)
@@ -1246,7 +1247,8 @@ TEST_F(ScriptedPlayPicture, TheFishManagementPopupShowsThirtyStoredFishInEachLan
     EXPECT_EQ(stored->count(), 30);
     std::vector<std::string> titles;
     std::vector<lumar::render::Image> pictures;
-    for (const char* language : {"en", "ko", "ja"})
+    for (const char* language :
+         {"en", "zh-Hans", "zh-Hant", "fr", "de", "id", "ru", "ko", "ja", "pt-BR", "es"})
     {
         lumar::ui::Localization::Shared().SetLanguage(language);
         driver.Step(5);
