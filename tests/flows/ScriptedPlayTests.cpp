@@ -1258,11 +1258,12 @@ TEST_F(ScriptedPlayPicture, TheFishManagementPopupShowsThirtyStoredFishInEachLan
         pictures.push_back(Shot(std::string("fish_management_") + language + ".png"));
     }
     lumar::ui::Localization::Shared().SetLanguage("en");
+    // Simplified and traditional Chinese may write a caption alike; the other neighbours differ.
     EXPECT_NE(titles[0], titles[1]);
-    EXPECT_NE(titles[1], titles[2]);
-    // The labels' glyphs change the picture from one language to the next.
+    EXPECT_NE(titles[2], titles[3]);
+    // The labels' glyphs change the picture from one script to the next.
     EXPECT_GT(Differing(pictures[0], pictures[1]), 500);
-    EXPECT_GT(Differing(pictures[1], pictures[2]), 500);
+    EXPECT_GT(Differing(pictures[2], pictures[3]), 500);
     CPopupFishManagement::Hide();
     driver.Step(5);
 }
