@@ -59,6 +59,9 @@
 #include "game/progression/IAchievementServices.h"
 #include "game/progression/IMailboxServices.h"
 #include "game/root/RewardServices_R1.h"
+// The option, language and about popups.
+#include "game/root/OptionServices.h"
+#include "game/screens/IOptionActions.h"
 
 namespace ExpansionMap
 {
@@ -178,6 +181,8 @@ void InstallGameServices()
     InstallRewardServicesR3();
     // Achievements and the mailbox
     InstallRewardServices_R1();
+    // The option, language and about popups.
+    InstallOptionServices();
 }
 
 std::vector<std::string_view> MissingGameServices()
@@ -216,6 +221,8 @@ std::vector<std::string_view> MissingGameServices()
         missing);
     // Achievements and the mailbox
     CollectMissing<IAchievementServices, IMailboxServices>(missing);
+    // The option, language and about popups.
+    CollectMissing<IOptionActions>(missing);
     return missing;
 }
 

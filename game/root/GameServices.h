@@ -101,6 +101,8 @@ namespace ExpansionMap
 // Achievements and the mailbox:
 // | IAchievementServices | progression | AchievementServicesService (RewardServices_R1.h) |
 // | IMailboxServices | progression | MailboxServicesService (RewardServices_R1.h) |
+// The option, language and about popups:
+// | IOptionActions | game/screens/IOptionActions.h | OptionActionsService (OptionServices.cpp) |
 
 // Installs every implementation (RegisterGameScenes calls it). Safe to call again.
 void InstallGameServices();

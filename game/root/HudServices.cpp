@@ -12,6 +12,7 @@
 #include "game/progression/CMailboxManager.h"
 #include "game/screens/CPopupAchievement.h"
 #include "game/screens/CPopupMailBox.h"
+#include "game/screens/CPopupOption.h"
 #include "game/screens/fish/CPopupFishManagement.h"
 #include "game/screens/shop/CMainMenuShopView.h"
 #include "game/services/AnalyticsManager.h"
@@ -110,7 +111,7 @@ void HudScreensService::ShowAchievement()
 
 void HudScreensService::ShowOption()
 {
-    ComingSoon("IHudScreens::ShowOption");
+    CPopupOption::Show();
 }
 
 void HudScreensService::ShowFishManagement()

@@ -10,6 +10,9 @@
 #include "game/screens/CPopupMailBox.h"
 #include "game/screens/CPopupMidasTap.h"
 #include "game/screens/CPopupNewFishFriend.h"
+#include "game/screens/CPopupAbout.h"
+#include "game/screens/CPopupLanguage.h"
+#include "game/screens/CPopupOption.h"
 #include "game/screens/CPopupSendFish.h"
 #include "game/screens/CPopupNetworkLoading.h"
 #include "game/screens/CPopupServer.h"
@@ -52,6 +55,10 @@ void RegisterScreenControllers()
     // Achievements and the mailbox
     CUIManager::SetController<CPopupAchievement>(UI_STATE::POPUP_ACHIEVEMENT);
     CUIManager::SetController<CPopupMailBox>(UI_STATE::POPUP_MAILBOX);
+    // The option, language and about popups.
+    CUIManager::SetController<CPopupOption>(UI_STATE::POPUP_OPTION);
+    CUIManager::SetController<CPopupLanguage>(UI_STATE::POPUP_LANGUAGE);
+    CUIManager::SetController<CPopupAbout>(UI_STATE::POPUP_ABOUT);
 }
 
 } // namespace ExpansionMap

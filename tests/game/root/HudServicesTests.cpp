@@ -8,6 +8,8 @@
 
 #include "engine/core/Settings.h"
 #include "game/root/HudServices.h"
+#include "game/root/OptionServices.h"
+#include "game/screens/IOptionActions.h"
 #include "game/root/ScreenServices.h"
 #include "game/screens/ScreenControllers.h"
 #include "game/tables/CTableManager.h"
@@ -39,7 +41,6 @@ TEST_F(RootHudServicesTest, ScreensNotBuiltYetShowTheNoticeAndTheFishMenuNothing
     };
     const std::vector<Case> cases = {
         {"photo", [&] { screens.OpenCamera(); }, true},
-        {"options", [&] { screens.ShowOption(); }, true},
         {"ranking tab", [&] { screens.ShowSocialTab(CMainUI::MENUTYPE_SOCIAL::RANK); }, true},
         // The policy page opens in the desktop's opener: no notice.
         {"policy page", [&] { terms.OpenUrl("https://policy.example/policy/TermsofService_EN.html"); },
@@ -89,6 +90,20 @@ TEST_F(RootFishManagementButtonTest, TheFishButtonOpensTheFishManagementPopup)
     PressBack();
     Settle();
     EXPECT_EQ(user->userData().GetFishManagement(USERDATA_TYPE::COPY), nullptr);
+}
+
+// The HUD's option button opens the option popup, with the root's own server actions installed.
+TEST_F(RootFishManagementButtonTest, TheOptionButtonOpensTheOptionPopup)
+{
+    MakeUser();
+    user->CreateUser(MAP_CODE::main);
+    InstallOptionServices();
+    HudScreensService screens;
+    screens.ShowOption();
+    Settle();
+    EXPECT_TRUE(ui->IsShowing(S::POPUP_OPTION));
+    EXPECT_FALSE(ui->IsShowing(S::POPUP_DIALOG_COMMON)) << "no coming-soon notice";
+    Service<IOptionActions>::Install(nullptr);
 }
 
 } // namespace
