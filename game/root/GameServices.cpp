@@ -17,6 +17,8 @@
 #include "game/fish/IFishVisibility.h"
 #include "game/fish/IGameFishView.h"
 #include "game/fish/IPhotoMode.h"
+#include "game/photo/IPhotoScreens.h"
+#include "game/root/PhotoServices.h"
 #include "game/fish/IRewardedVideos.h"
 #include "game/fish/IServerPing.h"
 #include "game/fish/ISparkFlights.h"
@@ -157,6 +159,8 @@ void InstallGameServices()
     InstallSkillServices();
     // Progression, scene, play time and the API sender.
     InstallProgressionAndSceneServices();
+    // Photo mode
+    InstallPhotoServices();
 }
 
 std::vector<std::string_view> MissingGameServices()
@@ -186,6 +190,8 @@ std::vector<std::string_view> MissingGameServices()
                    ICameraTargets, IPlayTimeReports, IUnlockFishSearch, IPearlViews, IPaymentAttribution,
                    ICheatUser, ICoralSetViews, ICoralCameraFlight, IEffectSounds, IAttributionMilestones,
                    IStoneObjects, IStoneCamera, IFishWorld, ICoralViews, IStoneViews>(missing);
+    // Photo mode
+    CollectMissing<IPhotoScreens>(missing);
     return missing;
 }
 

@@ -19,7 +19,7 @@ namespace ExpansionMap
 // | ITutorialState | game/progression | TutorialStateService (FishManagerHooks.cpp): tap scene not built |
 // | IFishVisibility | game/fish | FishVisibilityService (FishManagerHooks.cpp) |
 // | ISparkFlights | game/fish | SparkFlightsService (FishSceneHooks.cpp) |
-// | IPhotoMode | game/fish | PhotoModeService (FishSceneHooks.cpp): not built |
+// | IPhotoMode | game/fish | PhotoModeService (FishSceneHooks.cpp) |
 // | ICreationCamera | game/fish | CreationCameraService (FishSceneHooks.cpp) |
 // | IFishSounds | game/fish | FishSoundsService (FishSceneHooks.cpp) |
 // | IFishNotices | game/fish | FishNoticesService (FishSceneHooks.cpp) |
@@ -85,6 +85,9 @@ namespace ExpansionMap
 // | IStoneCamera | progression/IStoneCamera.h | StoneCameraService (root/CoralStoneHooks.h) |
 // | ICoralViews | progression/ICoralViews.h | CoralViewsService (root/CoralStoneHooks.h) |
 // | IStoneViews | progression/IStoneViews.h | StoneViewsService (root/CoralStoneHooks.h) |
+//
+// Photo mode
+// | IPhotoScreens | photo/IPhotoScreens.h | PhotoScreensService (root/PhotoServices.h) |
 
 // Installs every implementation (RegisterGameScenes calls it). Safe to call again.
 void InstallGameServices();

@@ -9,6 +9,8 @@
 #include "game/root/GameServices.h"
 #include "game/root/standin/Screens.h"
 #include "game/screens/fish/CPopupFishManagement.h"
+#include "game/root/PhotoServices.h"
+#include "game/scene/BlurBackdrop.h"
 #include "game/ui/hud/ComingSoon.h"
 #include "game/ui/menus/MainMenuTabs.h"
 #include "game/userdata/CUser.h"
@@ -74,9 +76,11 @@ void ApplicationService::Quit()
     lumar::Application::Quit(0);
 }
 
+// The live blur comes back once no popup blocks the screen.
 void ApplicationService::MakeBlurTexture()
 {
-    LogNotBuiltYetOnce("IApplication::MakeBlurTexture");
+    if (ExpansionMap::MakeBlurTexture* blur = ExpansionMap::MakeBlurTexture::KeptInstance())
+        blur->gameObject().SetActive(true);
 }
 
 void PlayStartService::StartPlay()
@@ -87,7 +91,7 @@ void PlayStartService::StartPlay()
 
 void HudScreensService::OpenCamera()
 {
-    ComingSoon("IHudScreens::OpenCamera");
+    OpenPhotoModeFromHud();
 }
 
 void HudScreensService::ShowMail()

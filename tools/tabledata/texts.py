@@ -453,3 +453,6 @@ def add_feature_texts(module_texts):
         if unknown or "en" not in by_language:
             raise SystemExit(f"localisation key {key}: bad languages {sorted(unknown) or 'no en'}")
         FEATURE_TEXTS[key] = by_language
+
+import texts_P1  # noqa: E402
+add_feature_texts(texts_P1.TEXTS)
