@@ -203,6 +203,9 @@ void MakeBlurTexture::Refresh()
     camera->SetNearClipPlane(main->nearClipPlane());
     camera->SetFarClipPlane(main->farClipPlane());
     camera->SetFieldOfView(main->fieldOfView());
+    // What the main camera sees, its background included.
+    camera->clearFlags = main->clearFlags;
+    camera->backgroundColor = main->backgroundColor;
     camera->cullingMask = WorldMask(*main) & ~(1u << lumar::render::Layers::kCameraEffect);
     camera->Render();
     lumar::render::Renderer::Get().Blit(rttCamTarget.get(), rttBlurH.get(), postprocessMaterial.get(), 0);
