@@ -301,7 +301,7 @@ void StaticBlur::OnEnable()
     isFullscreenBlurApplied = BlurMath::IsFullscreen(pixels, screen);
     ApplyBlur();
     Camera* main = Camera::main();
-    if (isFullscreenBlurApplied && main != nullptr && !holdsWorld_)
+    if (isFullscreenBlurApplied && main != nullptr && rttFinalBlur_ != nullptr && !holdsWorld_)
     {
         WorldHold& hold = Hold();
         if (hold.count == 0 || hold.camera.get() != main)
@@ -331,7 +331,8 @@ void StaticBlur::ApplyBlur()
         rttFinalBlur_ = Rounded(rttFinalBlur_, roundedTextureMaterial.get(), rect->rect().size());
     image->texture = rttFinalBlur_;
     image->uvRect = {0.0f, 0.0f, 1.0f, 1.0f};
-    image->color = {1.0f, 1.0f, 1.0f, 1.0f};
+    // Nothing to show (no scene yet): the image stays clear rather than a white sheet.
+    image->color = {1.0f, 1.0f, 1.0f, rttFinalBlur_ != nullptr ? 1.0f : 0.0f};
 }
 
 std::shared_ptr<RenderTexture> StaticBlur::MakeRectBlurTexture(const BlurPixelRect& rect)
