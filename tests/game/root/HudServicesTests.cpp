@@ -6,7 +6,10 @@
 #include <memory>
 #include <vector>
 
+#include "game/base/Service.h"
+#include "game/photo/CPopupCamera.h"
 #include "game/root/HudServices.h"
+#include "game/root/PhotoServices.h"
 #include "game/root/ScreenServices.h"
 #include "game/screens/ScreenControllers.h"
 #include "game/tables/CTableManager.h"
@@ -36,7 +39,6 @@ TEST_F(RootHudServicesTest, ScreensNotBuiltYetShowTheNoticeAndTheFishMenuNothing
         bool notice;
     };
     const std::vector<Case> cases = {
-        {"photo", [&] { screens.OpenCamera(); }, true},
         {"mail", [&] { screens.ShowMail(); }, true},
         {"achievements", [&] { screens.ShowAchievement(); }, true},
         {"options", [&] { screens.ShowOption(); }, true},
@@ -54,6 +56,30 @@ TEST_F(RootHudServicesTest, ScreensNotBuiltYetShowTheNoticeAndTheFishMenuNothing
         ui->hide(S::POPUP_DIALOG_COMMON);
         Settle();
     }
+}
+
+class RootPhotoButtonTest : public testing::UiFrameworkTest
+{
+protected:
+    void BeforeCreate() override { RegisterPhotoControllers(); }
+    PhotoScreensService photoScreens;
+    ScopedServices<IPhotoScreens> guard{photoScreens};
+};
+
+// The HUD's camera button opens photo mode; its back key closes it again.
+TEST_F(RootPhotoButtonTest, TheCameraButtonOpensPhotoModeAndTheBackKeyClosesIt)
+{
+    HudScreensService screens;
+    screens.OpenCamera();
+    Settle();
+    EXPECT_TRUE(ui->IsShowing(S::POPUP_CAMERA));
+    EXPECT_FALSE(ui->IsShowing(S::POPUP_DIALOG_COMMON));
+    CPopupCamera* popup = CPopupCamera::Registered();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->currentPage(), CPopupCamera::SubPage::TAKE);
+    popup->OnClose();
+    Settle();
+    EXPECT_FALSE(ui->IsShowing(S::POPUP_CAMERA));
 }
 
 class RootFishManagementButtonTest : public testing::UiFrameworkTest
