@@ -44,8 +44,6 @@ public:
     virtual void SetNewFishFriendLandscape(bool landscape) = 0;
     // A world point in canvas units (origin lower left) through the main camera.
     virtual glm::vec2 WorldToUISpace(const glm::vec3& world) = 0;
-    // The canvas point's height in screen pixels.
-    virtual float CanvasToScreenY(const lumar::GameObject& object) = 0;
     // The game root's fish view; null before it exists.
     virtual CFishView* FishView() = 0;
     // Atlas sprite and localised text helpers of the screens.

@@ -6,8 +6,6 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Localization.h"
 #include "engine/ui/Selectable.h"
-#include "engine/ui/RectTransform.h"
-#include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
 #include "game/base/Service.h"
 #include "game/photo/CPopupCamera.h"
@@ -109,13 +107,6 @@ glm::vec2 PhotoScreensService::WorldToUISpace(const glm::vec3& world)
 {
     CUIManager* ui = CUIManager::Get();
     return ui != nullptr ? ui->WorldToUISpace(world) : glm::vec2(world);
-}
-
-float PhotoScreensService::CanvasToScreenY(const lumar::GameObject& object)
-{
-    const auto* rect = object.GetComponent<lumar::ui::RectTransform>();
-    lumar::ui::Canvas* canvas = rect != nullptr ? rect->canvas() : nullptr;
-    return canvas != nullptr ? canvas->CanvasToScreen(rect->LocalToCanvas(glm::vec2(0.0f))).y : 0.0f;
 }
 
 CFishView* PhotoScreensService::FishView()

@@ -18,7 +18,6 @@ public:
     void CloseNewFishFriend() override;
     void SetNewFishFriendLandscape(bool landscape) override;
     glm::vec2 WorldToUISpace(const glm::vec3& world) override;
-    float CanvasToScreenY(const lumar::GameObject& object) override;
     CFishView* FishView() override;
     void SetSprite(lumar::ui::Image& image, const std::string& spriteName) override;
     void SetTextKey(lumar::ui::Text& text, const std::string& key) override;

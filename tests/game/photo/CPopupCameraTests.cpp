@@ -62,7 +62,6 @@ struct FakePhotoScreens final : IPhotoScreens
     void CloseNewFishFriend() override {}
     void SetNewFishFriendLandscape(bool) override {}
     glm::vec2 WorldToUISpace(const glm::vec3& world) override { return glm::vec2(world); }
-    float CanvasToScreenY(const lumar::GameObject&) override { return 0.0f; }
     CFishView* FishView() override { return nullptr; }
     void SetSprite(lumar::ui::Image&, const std::string&) override {}
     void SetTextKey(lumar::ui::Text&, const std::string&) override {}
@@ -258,10 +257,12 @@ TEST_F(CPopupCameraTest, ASaveCapturesWithTheLogoWithoutButtonsAndWritesAPngInto
     EXPECT_EQ(Count(GAME_MESSAGE::CHECK_CONDITION_RATEUS), 1);
     ASSERT_EQ(screens.dialogs.size(), 1u);
     EXPECT_EQ(screens.dialogs[0].second, "photo_save_success");
-    // A second save within the second writes a second file.
+    // A second save within the second writes a second file; the first picture is let go.
+    std::weak_ptr<lumar::render::Texture2D> first = Capture().photoTexture;
     Capture().OnClick_Save();
     FinishSave();
     EXPECT_EQ(Album().size(), 2u);
+    EXPECT_TRUE(first.expired());
 }
 
 TEST_F(CPopupCameraTest, APicturesFolderThatCannotBeWrittenShowsTheMessageAndCountsNothing)
