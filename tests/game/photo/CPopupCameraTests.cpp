@@ -24,7 +24,11 @@
 #include "game/photo/CPopupCamera.h"
 #include "game/photo/IPhotoScreens.h"
 #include "game/photo/PhotoGallery.h"
+#include "game/frame/CObjectProperty.h"
+#include "game/scene/CCameraManager.h"
+#include "game/scene/UltimateOrbitCamera.h"
 #include "game/tables/CTableManager.h"
+#include "game/tables/RefFish.h"
 #include "game/tables/SharedEnums.h"
 #include "game/userdata/CUser.h"
 #include "tests/game/scene/SceneFakes.h"
@@ -328,6 +332,47 @@ TEST_F(CPopupCameraTest, TheBannerGoesWhenTheCameraLosesItsTarget)
     ASSERT_TRUE(popup->notificationCurrent()->is_active);
     popup->OnOrbitCameraTargetChange(nullptr);
     EXPECT_FALSE(popup->notificationCurrent()->is_active);
+}
+
+// A picture of what the camera looks at: a fish reports its row and asks for duo partners, the stone
+// reports its object id, anything else reports nothing.
+TEST_F(CPopupCameraTest, APictureReportsWhatTheCameraLooksAt)
+{
+    const RefFish& row = CTableManager::Tables().fishes.front();
+    scene.cameraTargets.fishRowOf = [&row](lumar::GameObject&) { return &row; };
+    CCameraManager& cameras = CCameraManager::Instance();
+    cameras.CreateViewProperties(MAP_CODE::main);
+    lumar::GameObject* rig = lumar::GameObject::Create("rig");
+    UltimateOrbitCamera& orbit = rig->AddComponent<UltimateOrbitCamera>();
+    lumar::GameObject::Create("Main Camera", &rig->transform())->SetTag("MainCamera");
+    driver.Step(1);
+    cameras.Initialize(&orbit);
+    std::vector<const RefFish*> duoChecks;
+    user->RegisterMessageHandler(GAME_MESSAGE::CHECK_DUO_FISH, [&duoChecks](const GameMessageArgs& args)
+                                 { duoChecks.push_back(GetGameMessageArg<const RefFish*>(args, 1)); });
+    struct Case
+    {
+        const char* tag;
+        bool duoCheck;
+    };
+    for (const Case c : {Case{"Fish", true}, Case{"SanhoStone", false}, Case{"Ground", false}})
+    {
+        SCOPED_TRACE(c.tag);
+        duoChecks.clear();
+        lumar::GameObject* target = lumar::GameObject::Create(c.tag);
+        target->SetTag(c.tag);
+        if (std::string(c.tag) == "SanhoStone")
+            target->AddComponent<CObjectProperty>().id = 7;
+        CPopupCamera::ShowWithFocus(target->transform(), false);
+        ASSERT_EQ(cameras.GetTargetObject(), &target->transform());
+        popup->photoTake->OnTakePhoto();
+        EXPECT_EQ(duoChecks.size(), c.duoCheck ? 1u : 0u);
+        if (c.duoCheck && !duoChecks.empty())
+        {
+            EXPECT_EQ(duoChecks[0], &row);
+        }
+        popup->Exit(true);
+    }
 }
 
 } // namespace
