@@ -17,6 +17,8 @@
 #include "game/fish/IFishVisibility.h"
 #include "game/fish/IGameFishView.h"
 #include "game/fish/IPhotoMode.h"
+#include "game/photo/IPhotoScreens.h"
+#include "game/root/PhotoServices.h"
 #include "game/fish/IRewardedVideos.h"
 #include "game/fish/IServerPing.h"
 #include "game/fish/ISparkFlights.h"
@@ -183,6 +185,8 @@ void InstallGameServices()
     InstallRewardServices_R1();
     // The option, language and about popups.
     InstallOptionServices();
+    // Photo mode
+    InstallPhotoServices();
 }
 
 std::vector<std::string_view> MissingGameServices()
@@ -223,6 +227,8 @@ std::vector<std::string_view> MissingGameServices()
     CollectMissing<IAchievementServices, IMailboxServices>(missing);
     // The option, language and about popups.
     CollectMissing<IOptionActions>(missing);
+    // Photo mode
+    CollectMissing<IPhotoScreens>(missing);
     return missing;
 }
 

@@ -17,6 +17,8 @@
 #include "game/screens/shop/CMainMenuShopView.h"
 #include "game/services/AnalyticsManager.h"
 #include "game/services/SDKManager.h"
+#include "game/root/PhotoServices.h"
+#include "game/scene/BlurBackdrop.h"
 #include "game/ui/hud/ComingSoon.h"
 #include "game/ui/menus/MainMenuTabs.h"
 #include "game/userdata/CUser.h"
@@ -83,9 +85,11 @@ void ApplicationService::Quit()
     lumar::Application::Quit(0);
 }
 
+// The live blur comes back once no popup blocks the screen.
 void ApplicationService::MakeBlurTexture()
 {
-    LogNotBuiltYetOnce("IApplication::MakeBlurTexture");
+    if (ExpansionMap::MakeBlurTexture* blur = ExpansionMap::MakeBlurTexture::KeptInstance())
+        blur->gameObject().SetActive(true);
 }
 
 void PlayStartService::StartPlay()
@@ -96,7 +100,7 @@ void PlayStartService::StartPlay()
 
 void HudScreensService::OpenCamera()
 {
-    ComingSoon("IHudScreens::OpenCamera");
+    OpenPhotoModeFromHud();
 }
 
 void HudScreensService::ShowMail()

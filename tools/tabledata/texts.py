@@ -466,3 +466,5 @@ import texts_R3  # noqa: E402
 add_feature_texts(texts_R3.TEXTS)
 import texts_O1  # noqa: E402
 add_feature_texts(texts_O1.TEXTS)
+import texts_P1  # noqa: E402
+add_feature_texts(texts_P1.TEXTS)

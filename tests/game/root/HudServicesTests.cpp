@@ -7,10 +7,13 @@
 #include <vector>
 
 #include "engine/core/Settings.h"
+#include "game/base/Service.h"
+#include "game/photo/CPopupCamera.h"
 #include "game/root/HudServices.h"
 #include "game/root/OptionServices.h"
-#include "game/screens/IOptionActions.h"
+#include "game/root/PhotoServices.h"
 #include "game/root/ScreenServices.h"
+#include "game/screens/IOptionActions.h"
 #include "game/screens/ScreenControllers.h"
 #include "game/tables/CTableManager.h"
 #include "tests/game/userdata/UserDataFixture.h"
@@ -40,7 +43,6 @@ TEST_F(RootHudServicesTest, ScreensNotBuiltYetShowTheNoticeAndTheFishMenuNothing
         bool notice;
     };
     const std::vector<Case> cases = {
-        {"photo", [&] { screens.OpenCamera(); }, true},
         {"ranking tab", [&] { screens.ShowSocialTab(CMainUI::MENUTYPE_SOCIAL::RANK); }, true},
         // The policy page opens in the desktop's opener: no notice.
         {"policy page", [&] { terms.OpenUrl("https://policy.example/policy/TermsofService_EN.html"); },
@@ -58,6 +60,30 @@ TEST_F(RootHudServicesTest, ScreensNotBuiltYetShowTheNoticeAndTheFishMenuNothing
         Settle();
     }
     lumar::Settings::Reset();
+}
+
+class RootPhotoButtonTest : public testing::UiFrameworkTest
+{
+protected:
+    void BeforeCreate() override { RegisterPhotoControllers(); }
+    PhotoScreensService photoScreens;
+    ScopedServices<IPhotoScreens> guard{photoScreens};
+};
+
+// The HUD's camera button opens photo mode; its back key closes it again.
+TEST_F(RootPhotoButtonTest, TheCameraButtonOpensPhotoModeAndTheBackKeyClosesIt)
+{
+    HudScreensService screens;
+    screens.OpenCamera();
+    Settle();
+    EXPECT_TRUE(ui->IsShowing(S::POPUP_CAMERA));
+    EXPECT_FALSE(ui->IsShowing(S::POPUP_DIALOG_COMMON));
+    CPopupCamera* popup = CPopupCamera::Registered();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->currentPage(), CPopupCamera::SubPage::TAKE);
+    popup->OnClose();
+    Settle();
+    EXPECT_FALSE(ui->IsShowing(S::POPUP_CAMERA));
 }
 
 class RootFishManagementButtonTest : public testing::UiFrameworkTest
