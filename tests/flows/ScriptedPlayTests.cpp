@@ -1299,6 +1299,8 @@ TEST_F(ScriptedPlayPicture, TheVideoOverlayAndTheAdsOptOutAndRateUsPopupsCoverTh
     CPopupRateUs::Show([](bool) {});
     driver.Step(30);
     EXPECT_GT(Differing(game, Shot("services_rate_us.png")), pixels / 10);
+}
+
 // The option, language and about popups.
 
 // Presses a button as its click does (its onClick listeners, in their order).
