@@ -51,6 +51,7 @@
 #include "game/ui/hud/CMainDefault.h"
 #include "game/ui/hud/CMainTop.h"
 #include "game/ui/hud/CMainUI.h"
+#include "game/ui/hud/ComingSoon.h"
 #include "engine/ui/Selectable.h"
 #include "game/ui/hud/CStoneVitalityPool.h"
 #include "game/ui/hud/CMainNextFishNotiSlot.h"
@@ -784,8 +785,8 @@ TEST_F(ScriptedPlayPicture, AQuarterOrbitAndAZoomChangeThePictureAroundTheStoneA
     EXPECT_EQ(cameras.shadowCameraTarget(), focused);
 }
 
-// The open menu in the window: a tap on the top menu's option button says the options are coming, in a
-// toast that leaves the top menu's buttons uncovered; after the first evolution the bottom bar is back.
+// The open menu in the window: a "coming soon" notice shows in a toast that leaves the top menu's
+// buttons uncovered; after the first evolution the bottom bar is back.
 TEST_F(ScriptedPlayPicture, TheMenuSaysComingSoonAndTheBarReturnsAfterTheEvolution)
 {
     NewWorld("picture-menu");
@@ -804,7 +805,8 @@ TEST_F(ScriptedPlayPicture, TheMenuSaysComingSoonAndTheBarReturnsAfterTheEvoluti
 
     flows::ClickObject(driver, ui.Find("Main_Default/Bottom_Menu/Bottom_Menu/Btn_Menu")->gameObject());
     driver.Step(60);
-    flows::ClickObject(driver, ui.Find("UI_Top_Menu/Top_Menu/Menu/Btn_Option")->gameObject());
+    // A notice of a screen still to come (every top button opens its screen now).
+    ShowComingSoon();
     driver.Step(10);
     Shot("menu_coming_soon.png");
     lumar::Transform* column = ui.Find("UI_Notification/root");
