@@ -8,6 +8,9 @@
 #include "game/fish/CFishUnlockManager.h"
 #include "game/fish/CHiddenFishManager.h"
 #include "game/progression/CActionManager.h"
+#include "game/progression/CAttendanceContinuityManager.h"
+#include "game/progression/CAttendanceInitialManager.h"
+#include "game/progression/CTimingControlManager.h"
 #include "game/progression/CBoosterManager.h"
 #include "game/progression/CArtifactManager.h"
 #include "game/progression/CCoralDyeManager.h"
@@ -61,8 +64,8 @@ const std::array<CExpansionMapUserFactory::ManagerEntry, 34> CExpansionMapUserFa
     {"CFishUnlockManager", &AttachAndInitialize<CFishUnlockManager>},
     {"CFishBubbleManager", &AttachFishBubbleManager},
     {"CAbsenceRewardManager", nullptr},
-    {"CAttendanceInitialManager", nullptr},
-    {"CAttendanceContinuityManager", nullptr},
+    {"CAttendanceInitialManager", &AttachAndInitialize<CAttendanceInitialManager>},
+    {"CAttendanceContinuityManager", &AttachAndInitialize<CAttendanceContinuityManager>},
     {"CTouchManager", &AttachAndInitialize<CTouchManager>},
     {"CAchievementManager", nullptr},
     {"CVitalityManager", &AttachAndInitialize<CVitalityManager>},
@@ -77,7 +80,7 @@ const std::array<CExpansionMapUserFactory::ManagerEntry, 34> CExpansionMapUserFa
     {"CBoosterManager", &AttachAndInitialize<CBoosterManager>},
     {"CMidasTapManager", &AttachAndInitialize<CMidasTapManager>},
     {"CRateUsManager", nullptr},
-    {"CTimingControlManager", nullptr},
+    {"CTimingControlManager", &AttachAndInitialize<CTimingControlManager>},
     {"CInstantProductManager", nullptr},
     {"CUserEnvManager", &AttachAndInitialize<CUserEnvManager>},
     {"CADFreeManager", nullptr},

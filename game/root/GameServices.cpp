@@ -46,6 +46,9 @@
 #include "game/root/ScreenServices.h"
 #include "game/root/SoundHooks.h"
 #include "game/root/SkillServices.h"
+// The entry sequence, attendance and gift box.
+#include "game/progression/IEntryRewardScreens.h"
+#include "game/root/RewardServices_R2.h"
 
 namespace ExpansionMap
 {
@@ -157,6 +160,8 @@ void InstallGameServices()
     InstallSkillServices();
     // Progression, scene, play time and the API sender.
     InstallProgressionAndSceneServices();
+    // The entry sequence, attendance and gift box.
+    InstallRewardServices_R2();
 }
 
 std::vector<std::string_view> MissingGameServices()
@@ -186,6 +191,8 @@ std::vector<std::string_view> MissingGameServices()
                    ICameraTargets, IPlayTimeReports, IUnlockFishSearch, IPearlViews, IPaymentAttribution,
                    ICheatUser, ICoralSetViews, ICoralCameraFlight, IEffectSounds, IAttributionMilestones,
                    IStoneObjects, IStoneCamera, IFishWorld, ICoralViews, IStoneViews>(missing);
+    // The entry sequence, attendance and gift box.
+    CollectMissing<IEntryRewardScreens>(missing);
     return missing;
 }
 

@@ -85,6 +85,10 @@ namespace ExpansionMap
 // | IStoneCamera | progression/IStoneCamera.h | StoneCameraService (root/CoralStoneHooks.h) |
 // | ICoralViews | progression/ICoralViews.h | CoralViewsService (root/CoralStoneHooks.h) |
 // | IStoneViews | progression/IStoneViews.h | StoneViewsService (root/CoralStoneHooks.h) |
+//
+// The entry sequence, attendance and gift box:
+// | IEntryRewardScreens | progression/IEntryRewardScreens.h | EntryRewardScreensService
+// (root/RewardServices_R2.h) |
 
 // Installs every implementation (RegisterGameScenes calls it). Safe to call again.
 void InstallGameServices();

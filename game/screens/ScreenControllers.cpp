@@ -14,6 +14,9 @@
 #include "game/screens/fish/CPopupFishGet.h"
 #include "game/screens/fish/CPopupFishUnlocked.h"
 #include "game/screens/fish/CpopupFishDetailInfo.h"
+#include "game/screens/rewards/CPopupAttendance_Continuity.h"
+#include "game/screens/rewards/CPopupAttendance_Initial.h"
+#include "game/screens/rewards/CPopupGiftbox.h"
 #include "game/ui/CUIManager.h"
 
 namespace ExpansionMap
@@ -39,6 +42,10 @@ void RegisterScreenControllers()
     CUIManager::SetController<CPopupFishManagement>(UI_STATE::POPUP_FISH_MANAGEMENT);
     // Artifacts
     CUIManager::SetController<Artifact::CPopupArtifact>(UI_STATE::POPUP_ARTIFACT);
+    // The attendance and gift box popups.
+    CUIManager::SetController<CPopupAttendance_Initial>(UI_STATE::POPUP_ATTENDANCE_INITIAL);
+    CUIManager::SetController<CPopupAttendance_Continuity>(UI_STATE::POPUP_ATTENDANCE_CONTINUITY);
+    CUIManager::SetController<CPopupGiftbox>(UI_STATE::POPUP_GIFTBOX);
 }
 
 } // namespace ExpansionMap

@@ -453,3 +453,5 @@ def add_feature_texts(module_texts):
         if unknown or "en" not in by_language:
             raise SystemExit(f"localisation key {key}: bad languages {sorted(unknown) or 'no en'}")
         FEATURE_TEXTS[key] = by_language
+
+import texts_R2; add_feature_texts(texts_R2.TEXTS)  # noqa: E402,E702

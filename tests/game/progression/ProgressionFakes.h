@@ -18,6 +18,7 @@
 #include "game/progression/IStoneObjects.h"
 #include "game/progression/IStoneViews.h"
 #include "game/progression/ITutorialState.h"
+#include "tests/game/progression/RewardFakes_R2.h"
 
 namespace ExpansionMap::ProgressionTest
 {
@@ -235,6 +236,9 @@ struct QuietProgressionServices
               fishUnlockPopups, tutorialState,     attributionMilestones,
               stoneObjects,     stoneCamera,       fishWorld,
               coralViews,       stoneViews};
+    // The entry sequence and attendance: offline, so the sequence ends at once.
+    FakeEntryRewardScreens entryRewardScreens{true};
+    ScopedServices<IEntryRewardScreens> entryRewardGuard{entryRewardScreens};
 };
 
 } // namespace ExpansionMap::ProgressionTest
