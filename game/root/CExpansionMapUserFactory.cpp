@@ -15,6 +15,7 @@
 #include "game/progression/CArtifactManager.h"
 #include "game/progression/CCoralDyeManager.h"
 #include "game/progression/CCoralManager.h"
+#include "game/progression/CGiftboxManager.h"
 #include "game/progression/CMidasTapManager.h"
 #include "game/progression/CRunAppUnlockActionManager.h"
 #include "game/progression/CSkillManager.h"
@@ -69,7 +70,7 @@ const std::array<CExpansionMapUserFactory::ManagerEntry, 34> CExpansionMapUserFa
     {"CTouchManager", &AttachAndInitialize<CTouchManager>},
     {"CAchievementManager", nullptr},
     {"CVitalityManager", &AttachAndInitialize<CVitalityManager>},
-    {"CGiftboxManager", nullptr},
+    {"CGiftboxManager", &AttachAndInitialize<CGiftboxManager>},
     {"CTutorialManager", &AttachAndInitialize<standin::CTutorialManager>},
     {"CArtifactManager", &AttachAndInitialize<CArtifactManager>},
     {"CCharacterManager", nullptr},
@@ -109,6 +110,8 @@ void CExpansionMapUserFactory::Create(CUser& user, MAP_CODE /*map_code*/)
         artifacts->CreateArtifactObject();
         artifacts->CalculateArtifactAbilityOfAll();
     }
+    if (auto* giftbox = user.gameObject().GetComponent<CGiftboxManager>())
+        giftbox->Create(user.userData().giftbox);
 }
 
 void CUserFactory::Create(CUser& user, MAP_CODE mapCode)

@@ -48,6 +48,7 @@
 #include "game/root/SkillServices.h"
 // The entry sequence, attendance and gift box.
 #include "game/progression/IEntryRewardScreens.h"
+#include "game/progression/IGiftboxScreens.h"
 #include "game/root/RewardServices_R2.h"
 
 namespace ExpansionMap
@@ -192,7 +193,7 @@ std::vector<std::string_view> MissingGameServices()
                    ICheatUser, ICoralSetViews, ICoralCameraFlight, IEffectSounds, IAttributionMilestones,
                    IStoneObjects, IStoneCamera, IFishWorld, ICoralViews, IStoneViews>(missing);
     // The entry sequence, attendance and gift box.
-    CollectMissing<IEntryRewardScreens>(missing);
+    CollectMissing<IEntryRewardScreens, IGiftboxScreens>(missing);
     return missing;
 }
 

@@ -4,7 +4,15 @@
 #include <memory>
 #include <utility>
 
+#include "engine/core/GameObject.h"
 #include "game/base/Service.h"
+#include "game/fish/IRewardedVideos.h"
+#include "game/fish/IServerPing.h"
+#include "game/root/CGameManager.h"
+#include "game/scene/CCameraManager.h"
+#include "game/scene/CMapManager.h"
+#include "game/scene/UltimateOrbitCamera.h"
+#include "game/screens/rewards/CPopupGiftbox.h"
 #include "game/fish/CFishCreationView.h"
 #include "game/net/CApiManager.h"
 #include "game/scene/AudioManager.h"
@@ -78,10 +86,68 @@ void EntryRewardScreensService::GrantPearls(const Protocol::CashPaymentReq& requ
         });
 }
 
+lumar::Transform* GiftboxScreensService::MapRoot()
+{
+    CGameManager* root = CGameManager::KeptInstance();
+    lumar::GameObject* map =
+        root != nullptr && root->mapManager != nullptr ? root->mapManager->mapRoot() : nullptr;
+    return map != nullptr ? &map->transform() : nullptr;
+}
+
+bool GiftboxScreensService::IsPopup()
+{
+    const CUIManager* ui = CUIManager::Get();
+    return ui != nullptr && ui->IsPopup();
+}
+
+bool GiftboxScreensService::IsPointerOverUI()
+{
+    const CUIManager* ui = CUIManager::Get();
+    return ui != nullptr && ui->IsPointerOverGameObject();
+}
+
+void GiftboxScreensService::PlayGiftboxSound()
+{
+    if (AudioManager* audio = AudioManager::AM())
+        audio->PlayEffectSound(audio->giftbix);
+}
+
+void GiftboxScreensService::Ping(std::function<void()> onAnswer)
+{
+    Service<IServerPing>::Get().Ping(std::move(onAnswer));
+}
+
+void GiftboxScreensService::ShowRewardedVideo(std::function<void(bool watched)> onResult)
+{
+    Service<IRewardedVideos>::Get().ShowRewardedVideo(std::move(onResult));
+}
+
+void GiftboxScreensService::FocusBox(lumar::Transform& box, std::function<void()> onArrived)
+{
+    CCameraManager* camera = CCameraManager::KeptInstance();
+    UltimateOrbitCamera* orbit = camera != nullptr ? camera->OrbitCamera() : nullptr;
+    if (orbit == nullptr)
+    {
+        if (onArrived)
+            onArrived();
+        return;
+    }
+    camera->SaveTouchEnable();
+    camera->SetCameraFocusTarget(&box, false);
+    orbit->DoViewInit(0.75f, std::move(onArrived));
+}
+
+void GiftboxScreensService::ShowGiftboxPopup()
+{
+    CPopupGiftbox::Show();
+}
+
 void InstallRewardServices_R2()
 {
     static EntryRewardScreensService entryRewardScreens;
+    static GiftboxScreensService giftboxScreens;
     Service<IEntryRewardScreens>::Install(&entryRewardScreens);
+    Service<IGiftboxScreens>::Install(&giftboxScreens);
 }
 
 } // namespace ExpansionMap

@@ -238,7 +238,8 @@ struct QuietProgressionServices
               coralViews,       stoneViews};
     // The entry sequence and attendance: offline, so the sequence ends at once.
     FakeEntryRewardScreens entryRewardScreens{true};
-    ScopedServices<IEntryRewardScreens> entryRewardGuard{entryRewardScreens};
+    FakeGiftboxScreens giftboxScreens;
+    ScopedServices<IEntryRewardScreens, IGiftboxScreens> entryRewardGuard{entryRewardScreens, giftboxScreens};
 };
 
 } // namespace ExpansionMap::ProgressionTest

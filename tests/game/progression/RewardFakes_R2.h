@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "game/progression/IEntryRewardScreens.h"
+#include "game/progression/IGiftboxScreens.h"
 
 namespace ExpansionMap::ProgressionTest
 {
@@ -54,6 +55,34 @@ struct FakeEntryRewardScreens final : IEntryRewardScreens
     {
         payments.push_back({request, std::move(onPaid), std::move(onFailed)});
     }
+};
+
+// The gift box's screens: no map root unless given; the ping answers and the video plays only when
+// the test says so.
+struct FakeGiftboxScreens final : IGiftboxScreens
+{
+    lumar::Transform* mapRoot = nullptr;
+    bool popup = false;
+    int sounds = 0;
+    int popupsShown = 0;
+    std::vector<std::function<void()>> pings;
+    std::vector<std::function<void(bool)>> videos;
+
+    lumar::Transform* MapRoot() override { return mapRoot; }
+    bool IsPopup() override { return popup; }
+    bool IsPointerOverUI() override { return false; }
+    void PlayGiftboxSound() override { ++sounds; }
+    void Ping(std::function<void()> onAnswer) override { pings.push_back(std::move(onAnswer)); }
+    void ShowRewardedVideo(std::function<void(bool watched)> onResult) override
+    {
+        videos.push_back(std::move(onResult));
+    }
+    void FocusBox(lumar::Transform&, std::function<void()> onArrived) override
+    {
+        if (onArrived)
+            onArrived();
+    }
+    void ShowGiftboxPopup() override { ++popupsShown; }
 };
 
 } // namespace ExpansionMap::ProgressionTest
