@@ -149,11 +149,15 @@ void CPopupAttendance_Continuity::Awake()
 void CPopupAttendance_Continuity::Refresh(std::function<void()> onClose)
 {
     callback = std::move(onClose);
+    // The registry makes its screens before the tables load: cell i takes row i when shown.
+    const auto& rows = RefAttendanceContinuity::FindAll();
     bool takeable = false;
-    for (CPopupAttendance_ContinuityCell* cell : list_cell)
+    for (std::size_t i = 0; i < list_cell.size(); ++i)
     {
+        CPopupAttendance_ContinuityCell* cell = list_cell[i];
         if (cell == nullptr)
             continue;
+        cell->Initialize(i < rows.size() ? &rows[i] : nullptr);
         cell->Refresh();
         takeable = takeable || cell->State() == AttendanceContinuity::STATE::UNLOCK;
     }

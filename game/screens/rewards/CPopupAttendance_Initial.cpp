@@ -80,33 +80,6 @@ void CPopupAttendance_Initial::Awake()
     text_bt = At<lumar::ui::Text>(*this, "Btn_Set/Btn_OneBtn/Text");
     bt_get = At<lumar::ui::Button>(*this, "Btn_Set/Btn_OneBtn");
 
-    const lumar::Transform* cells = transform().Find("Container_Cell");
-    const lumar::Transform* calendars = transform().Find("Container_Calendar");
-    const auto& rows = RefAttendanceInitial::FindAll();
-    uis.clear();
-    for (int i = 0; i < static_cast<int>(rows.size()); ++i)
-    {
-        UIClass ui;
-        ui.refData = &rows[static_cast<std::size_t>(i)];
-        if (cells != nullptr && i < cells->childCount())
-        {
-            lumar::Transform& cell = *cells->GetChild(i);
-            ui.obj_cell = &cell.gameObject();
-            if (lumar::GameObject* icon = ChildObject(cell, "Idle/Icon"))
-                ui.image_icon = icon->GetComponent<lumar::ui::Image>();
-            ui.obj_check = ChildObject(cell, "Check");
-        }
-        if (calendars != nullptr && i < calendars->childCount())
-        {
-            lumar::Transform& calendar = *calendars->GetChild(i);
-            ui.obj_calender = &calendar.gameObject();
-            for (int k = 0; k < calendar.childCount(); ++k)
-                if (lumar::GameObject* done = ChildObject(*calendar.GetChild(k), "Done"))
-                    ui.list_done.push_back(done);
-        }
-        uis.push_back(std::move(ui));
-    }
-
     modelContainer = ChildObject(transform(), "Icon/ModelTouchArea/ModelContainer");
     if (lumar::GameObject* area = ChildObject(transform(), "Icon/ModelTouchArea"))
     {
@@ -135,8 +108,41 @@ void CPopupAttendance_Initial::Awake()
                                  });
 }
 
+void CPopupAttendance_Initial::BindRows()
+{
+    const lumar::Transform* cells = transform().Find("Container_Cell");
+    const lumar::Transform* calendars = transform().Find("Container_Calendar");
+    const auto& rows = RefAttendanceInitial::FindAll();
+    uis.clear();
+    for (int i = 0; i < static_cast<int>(rows.size()); ++i)
+    {
+        UIClass ui;
+        ui.refData = &rows[static_cast<std::size_t>(i)];
+        if (cells != nullptr && i < cells->childCount())
+        {
+            lumar::Transform& cell = *cells->GetChild(i);
+            ui.obj_cell = &cell.gameObject();
+            if (lumar::GameObject* icon = ChildObject(cell, "Idle/Icon"))
+                ui.image_icon = icon->GetComponent<lumar::ui::Image>();
+            ui.obj_check = ChildObject(cell, "Check");
+        }
+        if (calendars != nullptr && i < calendars->childCount())
+        {
+            lumar::Transform& calendar = *calendars->GetChild(i);
+            ui.obj_calender = &calendar.gameObject();
+            for (int k = 0; k < calendar.childCount(); ++k)
+                if (lumar::GameObject* done = ChildObject(*calendar.GetChild(k), "Done"))
+                    ui.list_done.push_back(done);
+        }
+        uis.push_back(std::move(ui));
+    }
+}
+
 void CPopupAttendance_Initial::Refresh(int day)
 {
+    // The registry makes its screens before the tables load: the rows are bound when shown.
+    if (uis.size() != RefAttendanceInitial::FindAll().size())
+        BindRows();
     const RefAttendanceInitial* target = CAttendanceInitialManager::GetTargetRefData();
     if (target == nullptr)
     {

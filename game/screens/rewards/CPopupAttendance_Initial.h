@@ -53,6 +53,8 @@ public:
     bool enable_reward = false;
 
 private:
+    void BindRows();
+
     bool shown_ = false;
 };
 
