@@ -8,6 +8,9 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "game/economy/CCoralBalanceManager.h"
+#include "game/economy/GameFormula.h"
+#include "game/tables/RefCoral.h"
 #include "game/base/Service.h"
 #include "game/progression/CCoralManager.h"
 #include "game/progression/CGiftbox.h"
@@ -150,6 +153,11 @@ TEST_F(GiftboxTests, DeclinedOrUnwatchedGrantsNothingAndTheBoxCanBeTappedAgain)
 
 TEST_F(GiftboxTests, WatchedVideoGrantsTheVitalityAndSchedulesTheNextBox)
 {
+    Coral coral(RefCoral::FindAll().front().idx, 1, 0);
+    CCoralBalanceManager::MakeCoralUpgrade(coral, 5);
+    coral.growth->UpdateBalanceVersion(GameFormula::balance_version());
+    user->userData().corals.push_back(coral);
+    ASSERT_GT(CCoralManager::GetCoralValueAll(), BigInteger(0)) << "the corals earn";
     const BigInteger before = Vitality();
     const BigInteger expected = before + CCoralManager::GetCoralValueAll() * 120.0;
     AcceptWithVideo(true);
