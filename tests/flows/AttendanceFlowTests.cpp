@@ -49,6 +49,7 @@ protected:
 
 TEST_F(AttendanceFlowTests, TheFirstDaysGiftsComeOnDaysOneTwoThreeAndAfterAWeekAway)
 {
+    play->declineEntryGifts = false;
     ASSERT_EQ(play->StartGame(), "");
     struct Entry
     {
