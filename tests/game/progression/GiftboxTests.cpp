@@ -6,8 +6,13 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
+#include "engine/platform/Input.h"
+#include "engine/render/Camera.h"
 #include "game/economy/CCoralBalanceManager.h"
 #include "game/economy/GameFormula.h"
 #include "game/tables/RefCoral.h"
@@ -212,6 +217,48 @@ TEST_F(GiftboxTests, PearlsAreShownAndScheduledOnlyOnTheServersSuccess)
     rewardScreens.payments[1].onPaid();
     EXPECT_EQ(rewardScreens.itemGets.size(), 1u);
     EXPECT_FALSE(user->userData().giftbox.IsInitTime());
+}
+
+TEST_F(GiftboxTests, ATapOnTheShownBoxOpensItsOfferOnceAndAnOpenPopupBlocksIt)
+{
+    using lumar::platform::Input;
+    Input::Reset();
+    const int hook = Input::AttachToEngine(driver.engine());
+    // The box's collider comes from its template, as the game registers it.
+    lumar::physics::RegisterPhysicsComponents();
+    Use({{"VITALITY", "", 120, 1}});
+    lumar::GameObject* eye = lumar::GameObject::Create("Main Camera");
+    eye->SetTag("MainCamera");
+    auto& camera = eye->AddComponent<lumar::render::Camera>();
+    ASSERT_NE(Box(), nullptr);
+    ASSERT_NE(Box()->transform_box, nullptr);
+    const glm::vec3 box = Box()->transform_box->position();
+    eye->transform().SetPosition(box + glm::vec3(0.0f, 1.0f, -6.0f));
+    eye->transform().LookAt(box);
+    Box()->StartAnimation();
+    driver.Step(1);
+    lumar::physics::Physics::SyncTransforms();
+    const glm::vec3 screen = camera.WorldToScreenPoint(box);
+    Watch({GAME_MESSAGE::GIFTBOX_OPENPOPUP, GAME_MESSAGE::BTN_VIEW_ACTIVE});
+    const auto tap = [&]
+    {
+        Input::QueueMouseButton(0, true, {screen.x, screen.y});
+        driver.Step(1);
+        Input::QueueMouseButton(0, false, {screen.x, screen.y});
+        driver.Step(2);
+    };
+    giftboxScreens.popup = true;
+    tap();
+    EXPECT_EQ(CountSent(GAME_MESSAGE::GIFTBOX_OPENPOPUP), 0) << "not while a popup is open";
+    giftboxScreens.popup = false;
+    tap();
+    EXPECT_EQ(CountSent(GAME_MESSAGE::GIFTBOX_OPENPOPUP), 1);
+    EXPECT_EQ(giftboxScreens.popupsShown, 1) << "the offer opens after the camera's move";
+    EXPECT_FALSE(Box()->enable_touch);
+    tap();
+    EXPECT_EQ(CountSent(GAME_MESSAGE::GIFTBOX_OPENPOPUP), 1) << "a second tap opens nothing";
+    driver.engine().RemoveFrameHook(hook);
+    Input::Reset();
 }
 
 } // namespace
