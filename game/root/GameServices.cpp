@@ -64,6 +64,10 @@
 // The option, language and about popups.
 #include "game/root/OptionServices.h"
 #include "game/screens/IOptionActions.h"
+// The entry sequence, attendance and gift box.
+#include "game/progression/IEntryRewardScreens.h"
+#include "game/progression/IGiftboxScreens.h"
+#include "game/root/RewardServices_R2.h"
 
 namespace ExpansionMap
 {
@@ -187,6 +191,8 @@ void InstallGameServices()
     InstallOptionServices();
     // Photo mode
     InstallPhotoServices();
+    // The entry sequence, attendance and gift box.
+    InstallRewardServices_R2();
 }
 
 std::vector<std::string_view> MissingGameServices()
@@ -229,6 +235,8 @@ std::vector<std::string_view> MissingGameServices()
     CollectMissing<IOptionActions>(missing);
     // Photo mode
     CollectMissing<IPhotoScreens>(missing);
+    // The entry sequence, attendance and gift box.
+    CollectMissing<IEntryRewardScreens, IGiftboxScreens>(missing);
     return missing;
 }
 

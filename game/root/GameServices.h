@@ -105,6 +105,9 @@ namespace ExpansionMap
 // | IOptionActions | game/screens/IOptionActions.h | OptionActionsService (OptionServices.cpp) |
 // Photo mode
 // | IPhotoScreens | photo/IPhotoScreens.h | PhotoScreensService (root/PhotoServices.h) |
+// The entry sequence, attendance and gift box:
+// | IEntryRewardScreens | progression/IEntryRewardScreens.h | EntryRewardScreensService
+// (root/RewardServices_R2.h) |
 
 // Installs every implementation (RegisterGameScenes calls it). Safe to call again.
 void InstallGameServices();

@@ -22,6 +22,9 @@
 #include "game/screens/fish/CpopupFishDetailInfo.h"
 #include "game/screens/shop/CPopupCharacterView.h"
 #include "game/screens/shop/CPopupPackageView.h"
+#include "game/screens/rewards/CPopupAttendance_Continuity.h"
+#include "game/screens/rewards/CPopupAttendance_Initial.h"
+#include "game/screens/rewards/CPopupGiftbox.h"
 #include "game/ui/CUIManager.h"
 
 namespace ExpansionMap
@@ -59,6 +62,10 @@ void RegisterScreenControllers()
     CUIManager::SetController<CPopupOption>(UI_STATE::POPUP_OPTION);
     CUIManager::SetController<CPopupLanguage>(UI_STATE::POPUP_LANGUAGE);
     CUIManager::SetController<CPopupAbout>(UI_STATE::POPUP_ABOUT);
+    // The attendance and gift box popups.
+    CUIManager::SetController<CPopupAttendance_Initial>(UI_STATE::POPUP_ATTENDANCE_INITIAL);
+    CUIManager::SetController<CPopupAttendance_Continuity>(UI_STATE::POPUP_ATTENDANCE_CONTINUITY);
+    CUIManager::SetController<CPopupGiftbox>(UI_STATE::POPUP_GIFTBOX);
 }
 
 } // namespace ExpansionMap

@@ -468,3 +468,4 @@ import texts_O1  # noqa: E402
 add_feature_texts(texts_O1.TEXTS)
 import texts_P1  # noqa: E402
 add_feature_texts(texts_P1.TEXTS)
+import texts_R2; add_feature_texts(texts_R2.TEXTS)  # noqa: E402,E702
