@@ -83,11 +83,27 @@ TEST_F(AttendanceFlowTests, TheFirstDaysGiftsComeOnDaysOneTwoThreeAndAfterAWeekA
         ASSERT_NE(timing, nullptr);
         const auto past = [&]
         { return timing->current_type != CTimingControlManager::TYPE::INITIALIZE_ATTENDANCE; };
-        for (int i = 0; i < 4 && !past(); ++i)
+        // The new fish is first shown in photo mode, then in its "new friend" popup.
+        for (int i = 0; i < 6 && !past(); ++i)
         {
             CUIManager& ui = CUIManager::Instance();
             flows::StepUntil(
-                driver, [&] { return past() || ui.IsShowing(UI_STATE::POPUP_FISH_GET); }, 30);
+                driver,
+                [&] {
+                    return past() || ui.IsShowing(UI_STATE::POPUP_FISH_GET) ||
+                           ui.IsShowing(UI_STATE::POPUP_CAMERA);
+                },
+                30);
+            if (!past() && ui.IsShowing(UI_STATE::POPUP_CAMERA))
+            {
+                driver.Step(10);
+                lumar::Transform* close = ui.get_object(UI_STATE::POPUP_CAMERA)
+                                              ->transform()
+                                              .Find("Panel/Main_Container/Menu_Take/Bottom_Menu/Btn_Close");
+                ASSERT_NE(close, nullptr);
+                flows::ClickObject(driver, close->gameObject());
+                driver.Step(2);
+            }
             if (!past() && ui.IsShowing(UI_STATE::POPUP_FISH_GET))
                 ui.get_component<CPopupFishGet>()->OnClose();
         }
