@@ -36,6 +36,11 @@ function(lumar_apply_warnings target)
   target_compile_options(${target} PRIVATE -Wall -Wextra -Wshadow -Wno-unused-parameter)
   if(LUMAR_WERROR)
     target_compile_options(${target} PRIVATE -Werror)
+    # GCC 12's -Wrestrict misreads std::string's inlined copies at -O3 (GCC bug 105651): a warning,
+    # never an error, there.
+    if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+      target_compile_options(${target} PRIVATE -Wno-error=restrict)
+    endif()
   endif()
 endfunction()
 

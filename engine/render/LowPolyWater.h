@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "engine/core/Component.h"
+#include "engine/render/Mesh.h"
 
 namespace lumar::render
 {
@@ -26,9 +27,20 @@ public:
     bool clipping() const { return clipping_; }
     void SetClipping(bool enable);
 
+    // Cells along x and z of a flat-shaded surface built over the content mesh's area; 0 keeps the
+    // content mesh. Takes effect when the water is next enabled.
+    int gridSizeX = 0;
+    int gridSizeZ = 0;
+
     void Awake() override;
+    void OnEnable() override;
+
+    // A flat grid of x by z cells (two triangles each, every face its own vertices) spanning the box's
+    // x and z at its centre height.
+    static std::shared_ptr<Mesh> BuildGrid(const Bounds& area, int x, int z, const glm::vec4& color);
 
 private:
+    std::shared_ptr<Mesh> contentMesh_;
     std::shared_ptr<Material> material_;
     bool clipping_ = false;
 };

@@ -477,6 +477,22 @@ void GameTestPanel::SetSceneSwitch(SceneSwitch which, bool visible)
             object->SetActive(visible);
 }
 
+int GameTestPanel::OnWaterSizeChanged(float slider)
+{
+    const int size = static_cast<int>(Lerp(10.0f, 200.0f, slider));
+    for (lumar::render::LowPolyWater* water :
+         lumar::GameObject::FindObjectsOfType<lumar::render::LowPolyWater>())
+    {
+        water->gridSizeX = size;
+        water->gridSizeZ = size;
+        // Disabled and enabled again, the surface rebuilds its grid.
+        water->SetEnabled(false);
+        water->SetEnabled(true);
+    }
+    waterSizeLabel = fmt::format("Water {}", size);
+    return size;
+}
+
 void GameTestPanel::OnClickToggleUpgradePanel(bool on)
 {
     MenuCellSettings::alwaysVisibleUpgradePanel = on;

@@ -106,6 +106,9 @@ public:
     };
     void SetSceneSwitch(SceneSwitch which, bool visible);
     void OnClickToggleUpgradePanel(bool on);
+    // The water's grid, lerp(10, 200, slider) cells along x and z, rebuilt at once; returns the size.
+    int OnWaterSizeChanged(float slider);
+    const std::string& waterSizeText() const { return waterSizeLabel; }
     void OnClickToggleFPS(bool on) { showFps = on; }
     bool fpsShown() const { return showFps; }
     // d = lerp(10, 50, slider) for every recycling list's drag threshold.
@@ -181,6 +184,7 @@ private:
     std::vector<Resolution> resolutionOptions;
     std::string walkingRotationLabel;
     std::string blurSizeLabel;
+    std::string waterSizeLabel;
     std::string blurSamplingLabel;
     std::string shadowSkipLabel;
     std::vector<lumar::Weak<lumar::GameObject>> sceneObjects;

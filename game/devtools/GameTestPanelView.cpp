@@ -148,6 +148,11 @@ void DrawScene(GameTestPanel& p)
         ImGui::SameLine();
     }
     ImGui::TextUnformatted("glow particles");
+    static float water = 0.0f;
+    if (ImGui::SliderFloat("##water", &water, 0.0f, 1.0f, ""))
+        p.OnWaterSizeChanged(water);
+    ImGui::SameLine();
+    ImGui::TextUnformatted(p.waterSizeText().empty() ? "Water" : p.waterSizeText().c_str());
     static float drag = 0.0f;
     static float delay = 0.0f;
     static float dragValue = 10.0f;

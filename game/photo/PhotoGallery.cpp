@@ -60,7 +60,10 @@ fs::path FromUserDirs(const fs::path& home)
 
 fs::path TemporaryBeside(const fs::path& path)
 {
-    return path.parent_path() / ("." + path.filename().string() + ".part");
+    std::string name = ".";
+    name += path.filename().string();
+    name += ".part";
+    return path.parent_path() / name;
 }
 
 bool MakeFolder(const fs::path& folder, std::string* error)

@@ -106,7 +106,9 @@ std::string ShopProducts::Format(std::string format, const std::vector<std::stri
 {
     for (std::size_t i = 0; i < args.size(); ++i)
     {
-        const std::string mark = "{" + std::to_string(i) + "}";
+        std::string mark = "{";
+        mark += std::to_string(i);
+        mark += '}';
         for (std::size_t at = format.find(mark); at != std::string::npos;
              at = format.find(mark, at + args[i].size()))
             format.replace(at, mark.size(), args[i]);

@@ -8,6 +8,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/TestDriver.h"
 #include "engine/platform/Screen.h"
+#include "engine/render/LowPolyWater.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshFilter.h"
 #include "game/base/BigInteger.h"
 #include "game/devtools/CDebugConsoleUI.h"
 #include "game/devtools/GameTestPanel.h"
@@ -157,6 +160,34 @@ TEST_F(GameTestPanelTests, TheBlurSlidersKeepTheSamplingAtOneOrMore)
     EXPECT_EQ(panel.blurSamplingText(), "S 30.00");
     EXPECT_EQ(panel.blurSizeText(), "B 0.50");
     EXPECT_EQ(panel.OnClickShadowSkip(), -1) << "no blur-texture maker in this scene";
+}
+
+TEST_F(GameTestPanelTests, TheWaterSliderRebuildsTheSurfaceAsAGridOfItsSize)
+{
+    GameTestPanel& panel = Panel();
+    lumar::GameObject* object = lumar::GameObject::Create("bg_water_surface");
+    auto content = std::make_shared<lumar::render::Mesh>();
+    content->vertices = {{{-10.0f, 0.5f, -5.0f}}, {{10.0f, 0.5f, 5.0f}}, {{10.0f, 0.5f, -5.0f}}};
+    content->indices = {0, 1, 2};
+    content->RecalculateBounds();
+    object->AddComponent<lumar::render::MeshFilter>().mesh = content;
+    object->AddComponent<lumar::render::LowPolyWater>();
+    struct Case
+    {
+        float slider;
+        int size;
+    };
+    for (const Case& c : {Case{0.0f, 10}, Case{1.0f, 200}, Case{0.5f, 105}})
+    {
+        EXPECT_EQ(panel.OnWaterSizeChanged(c.slider), c.size);
+        const auto& mesh = object->GetComponent<lumar::render::MeshFilter>()->mesh;
+        ASSERT_NE(mesh, content);
+        EXPECT_EQ(mesh->TriangleCount(), static_cast<std::size_t>(2 * c.size * c.size));
+        EXPECT_FLOAT_EQ(mesh->GetBounds().min.x, -10.0f) << "the grid spans the content surface";
+        EXPECT_FLOAT_EQ(mesh->GetBounds().max.z, 5.0f);
+        EXPECT_FLOAT_EQ(mesh->GetBounds().min.y, 0.5f);
+    }
+    EXPECT_EQ(panel.waterSizeText(), "Water 105");
 }
 
 TEST_F(GameTestPanelTests, TheKeyXZeroesTheVitalityOnlyWithThePanelOpenAndAfterAskingFirst)
