@@ -1,0 +1,269 @@
+#include "game/devtools/scenes/BalanceTestView.h"
+
+#include <algorithm>
+
+#include <fmt/format.h>
+#include <imgui.h>
+
+#include "engine/core/Application.h"
+#include "engine/core/SceneManager.h"
+#include "game/devtools/BalanceCalculator.h"
+#include "game/economy/GameFormula.h"
+#include "game/frame/Utility.h"
+#include "game/tables/RefCoral.h"
+
+namespace ExpansionMap
+{
+
+FrameRoutine::FrameRoutine(Body body)
+{
+    thread = std::thread(
+        [this, body = std::move(body)]
+        {
+            {
+                std::unique_lock hold(lock);
+                changed.wait(hold, [this] { return running; });
+            }
+            body([this] { Pause(); });
+            std::lock_guard hold(lock);
+            done = true;
+            running = false;
+            changed.notify_all();
+        });
+}
+
+FrameRoutine::~FrameRoutine()
+{
+    while (!finished())
+        Step();
+    thread.join();
+}
+
+void FrameRoutine::Step()
+{
+    std::unique_lock hold(lock);
+    if (done)
+        return;
+    running = true;
+    changed.notify_all();
+    changed.wait(hold, [this] { return !running; });
+}
+
+bool FrameRoutine::finished() const
+{
+    std::lock_guard hold(lock);
+    return done;
+}
+
+void FrameRoutine::Pause()
+{
+    std::unique_lock hold(lock);
+    running = false;
+    changed.notify_all();
+    changed.wait(hold, [this] { return running; });
+}
+
+BalanceTestView::BalanceTestView() = default;
+
+BalanceTestView::~BalanceTestView()
+{
+    Shutdown();
+}
+
+void BalanceTestView::Start()
+{
+    if (outputFolder.empty())
+        outputFolder = lumar::Application::persistentDataPath() / "balance";
+    calculator_ = std::make_unique<BalanceCalculator>(outputFolder, outputFolder);
+    calculator_->threadCount = threadCount;
+}
+
+void BalanceTestView::Update()
+{
+    for (auto& routine : routines)
+        routine->Step();
+    std::erase_if(routines, [](const auto& routine) { return routine->finished(); });
+}
+
+bool BalanceTestView::RoutinesRunning() const
+{
+    return !routines.empty();
+}
+
+void BalanceTestView::OnEnable()
+{
+    gui.Show("balancetest", [this] { Draw(); });
+}
+
+void BalanceTestView::OnDestroy()
+{
+    Shutdown();
+}
+
+void BalanceTestView::Shutdown()
+{
+    if (calculator_ == nullptr)
+        return;
+    calculator_->ForceStop();
+    routines.clear(); // stopped: each ends at its next pause
+    for (std::thread& worker : singleWorkers)
+        worker.join();
+    singleWorkers.clear();
+    calculator_.reset();
+}
+
+void BalanceTestView::StopRoutines()
+{
+    if (calculator_ == nullptr)
+        return;
+    calculator_->StopRoutines();
+    routines.clear();
+}
+
+void BalanceTestView::Start(FrameRoutine::Body body)
+{
+    routines.push_back(std::make_unique<FrameRoutine>(std::move(body)));
+}
+
+void BalanceTestView::Reset()
+{
+    Shutdown();
+    lumar::SceneManager::LoadScene("balancetest");
+}
+
+void BalanceTestView::CoralInit()
+{
+    if (calculator_ == nullptr)
+        return;
+    StopRoutines();
+    Start([calc = calculator_.get()](const auto& pause) { calc->CalculateCoralInit(pause); });
+}
+
+void BalanceTestView::CoralsMultithread()
+{
+    if (calculator_ != nullptr)
+        calculator_->StartCoralsMultithread(calculator_->threadCount);
+}
+
+void BalanceTestView::Stone(bool test)
+{
+    if (calculator_ == nullptr)
+        return;
+    StopRoutines();
+    Start(
+        [calc = calculator_.get(), test](const auto& pause)
+        {
+            if (test)
+                calc->CalculateStone(kTestStoneSteps, pause);
+            else
+                calc->CalculateStone(pause);
+        });
+}
+
+void BalanceTestView::StoneAndCorals()
+{
+    if (calculator_ == nullptr)
+        return;
+    StopRoutines();
+    calculator_->StartCoralsMultithread(calculator_->threadCount);
+    Start([calc = calculator_.get()](const auto& pause) { calc->CalculateStone(pause); });
+}
+
+void BalanceTestView::FishCost()
+{
+    if (calculator_ != nullptr)
+        Start([calc = calculator_.get()](const auto& pause) { calc->CalculateFishCost(pause); });
+}
+
+void BalanceTestView::SingleCoral(int tableIndex, int maxLevel)
+{
+    const std::vector<RefCoral>& corals = RefCoral::FindAll();
+    if (calculator_ == nullptr || tableIndex < 0 || tableIndex >= static_cast<int>(corals.size()))
+        return;
+    const RefCoral* coral = &corals[static_cast<size_t>(tableIndex)];
+    singleWorkers.emplace_back(
+        [calc = calculator_.get(), coral, maxLevel] {
+            calc->CalculateCoralUpgradeByMultiThread({coral, maxLevel});
+        });
+}
+
+std::string BalanceTestView::CoralRowText(int tableIndex) const
+{
+    const std::vector<RefCoral>& corals = RefCoral::FindAll();
+    if (calculator_ == nullptr || tableIndex < 0 || tableIndex >= static_cast<int>(corals.size()))
+        return {};
+    const int idx = corals[static_cast<size_t>(tableIndex)].idx;
+    const std::string text =
+        fmt::format("c [{}] ({}/{})", idx, Utility::Comma(calculator_->CoralLevelReached(idx)),
+                    Utility::Comma(GameFormula::coral_maxLevel())) +
+        fmt::format(" [sec : {}] ", static_cast<float>(calculator_->CoralDurationMs(idx)) / 1000.0f);
+    return text;
+}
+
+void BalanceTestView::Draw()
+{
+    if (calculator_ == nullptr)
+        return;
+    BalanceCalculator& calc = *calculator_;
+    const ImVec2 screen = ImGui::GetIO().DisplaySize;
+    const float height = std::max(300.0f, screen.y * 0.85f);
+    ImGui::BeginChild("runs", ImVec2(std::min(300.0f, screen.x * 0.4f), height));
+    if (ImGui::Button("*** Reset ***", ImVec2(100, 50)))
+    {
+        ImGui::EndChild();
+        Reset();
+        return;
+    }
+    if (ImGui::Button("Coral Init", ImVec2(100, 50)))
+        CoralInit();
+    ImGui::TextWrapped("%s", calc.coralInitLog.c_str());
+    if (ImGui::Button("Corals\nMultithread", ImVec2(100, 50)))
+        CoralsMultithread();
+    if (ImGui::Button("Stone", ImVec2(100, 50)))
+        Stone(false);
+    ImGui::TextWrapped("%s", calc.stoneLog.c_str());
+    if (ImGui::Button("[Test] Stone\n100k", ImVec2(100, 50)))
+        Stone(true);
+    if (ImGui::Button("Stone & Corals\nMultithread", ImVec2(150, 50)))
+        StoneAndCorals();
+    ImGui::Text("total : %.2f sec\ncompleted coral : %d/%d", calc.GlobalSeconds(), calc.CoralFinishedCount(),
+                calc.CoralCount());
+    if (ImGui::Button("FishCost", ImVec2(100, 50)))
+        FishCost();
+    ImGui::TextWrapped("%s", calc.fishCostLog.c_str());
+    ImGui::EndChild();
+
+    ImGui::SameLine();
+    ImGui::BeginChild("corals", ImVec2(std::max(200.0f, std::min(620.0f, screen.x * 0.55f)), height), false,
+                      ImGuiWindowFlags_AlwaysVerticalScrollbar);
+    const std::vector<RefCoral>& corals = RefCoral::FindAll();
+    const int maxLevel = GameFormula::coral_maxLevel();
+    for (int i = 0; i < static_cast<int>(corals.size()); ++i)
+    {
+        const int idx = corals[static_cast<size_t>(i)].idx;
+        ImGui::PushID(i);
+        if (ImGui::Button(fmt::format("c {} 200k", idx).c_str(), ImVec2(130, 30)))
+            SingleCoral(i, kSingleCoralSteps);
+        ImGui::SameLine();
+        if (ImGui::Button(fmt::format("c {} {}", idx, Utility::Comma(maxLevel)).c_str(), ImVec2(130, 30)))
+            SingleCoral(i, maxLevel);
+        ImGui::SameLine();
+        ImVec4 colour(1, 1, 1, 1);
+        switch (calc.CoralState(idx))
+        {
+        case BalanceCalculator::PROGRESS_STATE::READY:
+            break;
+        case BalanceCalculator::PROGRESS_STATE::PROGRESS:
+            colour = ImVec4(1, 1, 0, 1);
+            break;
+        case BalanceCalculator::PROGRESS_STATE::FINISHED:
+            colour = ImVec4(0, 1, 0, 1);
+            break;
+        }
+        ImGui::TextColored(colour, "%s", CoralRowText(i).c_str());
+        ImGui::PopID();
+    }
+    ImGui::EndChild();
+}
+
+} // namespace ExpansionMap
