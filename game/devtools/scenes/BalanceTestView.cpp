@@ -206,24 +206,35 @@ void BalanceTestView::Draw()
         return;
     BalanceCalculator& calc = *calculator_;
     const ImVec2 screen = ImGui::GetIO().DisplaySize;
-    const float height = std::max(300.0f, screen.y * 0.85f);
-    ImGui::BeginChild("runs", ImVec2(std::min(300.0f, screen.x * 0.4f), height));
+    ImGui::SetWindowPos(ImVec2(0, 0), ImGuiCond_Always);
+    // On a narrow window the coral list goes under the runs, whose buttons then pair up.
+    const bool narrow = screen.x < 760.0f;
+    const float runsHeight = narrow ? 330.0f : std::max(300.0f, screen.y - 50.0f);
+    const auto pair = [narrow]
+    {
+        if (narrow)
+            ImGui::SameLine();
+    };
+    ImGui::BeginChild("runs", ImVec2(narrow ? std::max(200.0f, screen.x - 30.0f) : 300.0f, runsHeight));
     if (ImGui::Button("*** Reset ***", ImVec2(100, 50)))
     {
         ImGui::EndChild();
         Reset();
         return;
     }
+    pair();
     if (ImGui::Button("Coral Init", ImVec2(100, 50)))
         CoralInit();
     ImGui::TextWrapped("%s", calc.coralInitLog.c_str());
     if (ImGui::Button("Corals\nMultithread", ImVec2(100, 50)))
         CoralsMultithread();
+    pair();
     if (ImGui::Button("Stone", ImVec2(100, 50)))
         Stone(false);
     ImGui::TextWrapped("%s", calc.stoneLog.c_str());
     if (ImGui::Button("[Test] Stone\n100k", ImVec2(100, 50)))
         Stone(true);
+    pair();
     if (ImGui::Button("Stone & Corals\nMultithread", ImVec2(150, 50)))
         StoneAndCorals();
     ImGui::Text("total : %.2f sec\ncompleted coral : %d/%d", calc.GlobalSeconds(), calc.CoralFinishedCount(),
@@ -233,9 +244,13 @@ void BalanceTestView::Draw()
     ImGui::TextWrapped("%s", calc.fishCostLog.c_str());
     ImGui::EndChild();
 
-    ImGui::SameLine();
-    ImGui::BeginChild("corals", ImVec2(std::max(200.0f, std::min(620.0f, screen.x * 0.55f)), height), false,
-                      ImGuiWindowFlags_AlwaysVerticalScrollbar);
+    if (!narrow)
+        ImGui::SameLine();
+    const ImVec2 listSize =
+        narrow ? ImVec2(std::max(200.0f, screen.x - 30.0f), std::max(150.0f, screen.y - runsHeight - 70.0f))
+               : ImVec2(std::max(200.0f, std::min(620.0f, screen.x - 340.0f)), runsHeight);
+    ImGui::BeginChild("corals", listSize, false,
+                      ImGuiWindowFlags_AlwaysVerticalScrollbar | ImGuiWindowFlags_HorizontalScrollbar);
     const std::vector<RefCoral>& corals = RefCoral::FindAll();
     const int maxLevel = GameFormula::coral_maxLevel();
     for (int i = 0; i < static_cast<int>(corals.size()); ++i)

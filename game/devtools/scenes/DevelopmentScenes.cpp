@@ -66,9 +66,15 @@ constexpr int kFlyingFish[] = {1007, 1011, 1012, 1014, 1017};
 constexpr int kWalkingFish[] = {1002, 1005, 1018};
 constexpr int kWhale = 1036;
 
+// See-through green, so the fish in an area stay in sight.
 std::shared_ptr<lumar::render::Material> AreaMaterial()
 {
-    return lumar::render::Material::Load("Materials/Unlit");
+    std::shared_ptr<lumar::render::Material> unlit = lumar::render::Material::Load("Materials/Unlit");
+    if (unlit == nullptr)
+        return nullptr;
+    std::shared_ptr<lumar::render::Material> area = unlit->Clone();
+    area->SetColor("_Color", {0.3f, 1.0f, 0.5f, 0.2f});
+    return area;
 }
 
 Lumaro_FlyController& AddFlyController(const std::string& name, const glm::vec3& centre)
@@ -77,7 +83,7 @@ Lumaro_FlyController& AddFlyController(const std::string& name, const glm::vec3&
     object->transform().SetPosition(centre);
     auto& controller = object->AddComponent<Lumaro_FlyController>();
     controller.currentMoveAreaPosition = centre;
-    controller.moveArea = {8.0f, 3.0f, 6.0f};
+    controller.moveArea = {5.0f, 3.0f, 4.0f};
     controller.waypointArea = {3.0f, 1.0f, 3.0f};
     return controller;
 }
@@ -174,17 +180,19 @@ void AddWalker(int idx, Lumaro_WalkController& controller)
 void FlyGroupScene()
 {
     MapServices();
-    SceneKit::AddCamera({0.0f, 14.0f, -34.0f}, {0.0f, 6.0f, 0.0f});
+    SceneKit::AddCamera({0.0f, 10.0f, -40.0f}, {0.0f, 6.0f, 0.0f});
     SceneKit::AddSun();
-    Lumaro_FlyController& left = AddFlyController("FlyLeft", {-12.0f, 6.0f, 0.0f});
-    Lumaro_FlyController& right = AddFlyController("FlyRight", {12.0f, 6.0f, 0.0f});
+    Lumaro_FlyController& left = AddFlyController("FlyLeft", {-7.0f, 6.0f, 0.0f});
+    Lumaro_FlyController& right = AddFlyController("FlyRight", {7.0f, 6.0f, 0.0f});
     AddFliers(left, 5);
     AddFliers(right, 5);
     Lumaro_ChangeController& changer =
-        AddChanger("Changer", {0.0f, 6.0f, 0.0f}, {4.0f, 8.0f, 12.0f}, left, right);
+        AddChanger("Changer", {0.0f, 6.0f, 0.0f}, {2.0f, 6.0f, 8.0f}, left, right);
     auto& tester = GameObject::Create("FlyGroupTester")->AddComponent<group_fly_tester>();
     tester.areaMat = AreaMaterial();
-    tester.controllers = {&left, &right};
+    // "All Left Group" sends the first controller's roamers to the changer's left target: the right
+    // flock comes first.
+    tester.controllers = {&right, &left};
     tester.changer = &changer;
     tester.showarea = true;
 }
