@@ -320,7 +320,7 @@ void FlockingScene()
 void BreachingScene()
 {
     MapServices();
-    SceneKit::AddCamera({0.0f, 4.0f, -28.0f}, {0.0f, 2.0f, 0.0f});
+    SceneKit::AddCamera({-24.0f, 5.0f, -8.0f}, {0.0f, 0.0f, 0.0f});
     SceneKit::AddSun();
     SceneKit::AddBox("Sea", {0.0f, -0.55f, 0.0f}, {80.0f, 1.0f, 80.0f},
                      lumar::render::Material::Load("Materials/Water"));
