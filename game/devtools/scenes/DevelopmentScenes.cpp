@@ -200,7 +200,7 @@ void FlyGroupScene()
 void FlySpotScene()
 {
     MapServices();
-    SceneKit::AddCamera({0.0f, 12.0f, -26.0f}, {0.0f, 4.0f, 0.0f});
+    SceneKit::AddCamera({0.0f, 12.0f, -38.0f}, {0.0f, 4.0f, 0.0f});
     SceneKit::AddSun();
     Lumaro_FlyController& flock = AddFlyController("Fly", {0.0f, 7.0f, 0.0f});
     AddFliers(flock, 5);
@@ -224,7 +224,7 @@ void FlySpotScene()
 void NavmeshGroupScene()
 {
     MapServices();
-    SceneKit::AddCamera({0.0f, 30.0f, -30.0f}, {0.0f, 0.0f, 0.0f});
+    SceneKit::AddCamera({0.0f, 55.0f, -30.0f}, {0.0f, 0.0f, 0.0f});
     SceneKit::AddSun();
     AddGround({{-20.0f, -20.0f, 40.0f, 40.0f}});
     const glm::vec3 corners[] = {{-10, 0, -10}, {10, 0, -10}, {10, 0, 10}, {-10, 0, 10}};
@@ -255,7 +255,7 @@ void NavmeshGroupScene()
 void NavmeshPathScene()
 {
     CommonServices();
-    SceneKit::AddCamera({0.0f, 32.0f, -22.0f}, {0.0f, 0.0f, 2.0f});
+    SceneKit::AddCamera({0.0f, 60.0f, -8.0f}, {0.0f, 0.0f, 2.5f});
     SceneKit::AddSun();
     // An L of ground: the way from one arm to the other turns at the corner.
     AddGround({{-15.0f, -10.0f, 10.0f, 25.0f}, {-5.0f, 5.0f, 20.0f, 10.0f}});
@@ -284,7 +284,7 @@ birdflocktester& AddBirdFlock(const std::string& name, const glm::vec3& centre, 
     GameObject* object = GameObject::Create(name);
     object->transform().SetPosition(centre);
     auto& flock = object->AddComponent<Lumaro_BirdController>();
-    flock._positionSphere = 8.0f;
+    flock._positionSphere = 5.0f;
     flock._positionSphereHeight = 3.0f;
     auto& tester = object->AddComponent<birdflocktester>();
     tester.controller = &flock;
@@ -302,10 +302,10 @@ birdflocktester& AddBirdFlock(const std::string& name, const glm::vec3& centre, 
 void FlockingScene()
 {
     CommonServices();
-    SceneKit::AddCamera({0.0f, 10.0f, -40.0f}, {0.0f, 8.0f, 0.0f});
+    SceneKit::AddCamera({0.0f, 10.0f, -48.0f}, {0.0f, 8.0f, 0.0f});
     SceneKit::AddSun();
-    birdflocktester& flocking = AddBirdFlock("Flocking", {-12.0f, 8.0f, 0.0f}, true);
-    birdflocktester& loose = AddBirdFlock("NoFlocking", {12.0f, 8.0f, 0.0f}, false);
+    birdflocktester& flocking = AddBirdFlock("Flocking", {-7.0f, 8.0f, 0.0f}, true);
+    birdflocktester& loose = AddBirdFlock("NoFlocking", {7.0f, 8.0f, 0.0f}, false);
     auto& tester = GameObject::Create("FlockingTester")->AddComponent<FlockingTester>();
     tester.flocking = &flocking;
     tester.noflocking = &loose;
