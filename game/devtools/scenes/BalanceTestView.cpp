@@ -1,12 +1,17 @@
 #include "game/devtools/scenes/BalanceTestView.h"
 
 #include <algorithm>
+#include <regex>
+#include <utility>
 
 #include <fmt/format.h>
 #include <imgui.h>
 
 #include "engine/core/Application.h"
+#include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
+#include "game/base/AlphabetUnit.h"
+#include "game/base/BigInteger.h"
 #include "game/devtools/BalanceCalculator.h"
 #include "game/economy/GameFormula.h"
 #include "game/frame/Utility.h"
@@ -74,8 +79,23 @@ void BalanceTestView::Start()
 {
     if (outputFolder.empty())
         outputFolder = lumar::Application::persistentDataPath() / "balance";
+    for (const char* text : {"1.000A", " 1 .000 A ", "1.00 0A", "-1.A", "+123.000AB", "1.A", "1000.A", "1.1A",
+                             "1.1", "123.455AB", "123.456", "1234.456A"})
+    {
+        const bool valid = BigInteger::ValidateAlphabetFormat(text);
+        lumar::Log::Info("validate : [{}]    result : <color={}>{}</color>", text, valid ? "green" : "red",
+                         valid ? "True" : "False");
+    }
+    std::error_code error;
+    std::filesystem::create_directories(outputFolder, error); // "../" of it must resolve
+    AlphabetUnit::WriteAll(outputFolder);                     // beside the folder of the sheets
     calculator_ = std::make_unique<BalanceCalculator>(outputFolder, outputFolder);
     calculator_->threadCount = threadCount;
+    const std::regex unitText("[.][0-9][0-9][0-9][A-Z]+");
+    const std::regex exponent("[0-9]+[E][+]");
+    for (const auto& [text, pattern] : {std::pair{"123.456A", &unitText}, std::pair{"456.A", &unitText},
+                                        std::pair{"1E+30", &exponent}, std::pair{"123.456E", &exponent}})
+        lumar::Log::Info("{}", std::regex_search(text, *pattern) ? "True" : "False");
 }
 
 void BalanceTestView::Update()

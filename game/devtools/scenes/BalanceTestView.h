@@ -46,7 +46,9 @@ private:
 
 // The balance calculator's screen ("balancetest"): the runs' buttons and texts on the left, one row
 // per coral on the right with its two single-coral runs and its progress. Sheets and caches go to
-// `outputFolder` (the data folder's "balance" by default).
+// `outputFolder` (the data folder's "balance" by default), the alphabet unit names to the folder
+// above it. Starting logs the number-text validator's verdicts on a set of texts and four pattern
+// checks.
 class BalanceTestView : public lumar::Component
 {
 public:

@@ -18,6 +18,7 @@
 #include "engine/core/Transform.h"
 #include "engine/physics/Collider.h"
 #include "engine/ui/Image.h"
+#include "game/base/AlphabetUnit.h"
 #include "game/devtools/BalanceCalculator.h"
 #include "game/devtools/scenes/BalanceTestView.h"
 #include "game/devtools/scenes/DevelopmentScenes.h"
@@ -393,11 +394,19 @@ TEST(BalanceTestScreen, RunsPauseAFrameAndAStartStopsTheOthersUnwritten)
 {
     lumar::TestDriver driver{0.05f};
     lumar::testing::TempDir out;
+    lumar::testing::LogCapture log;
     GameObject* object = GameObject::Create("BalanceCalculator");
     auto& view = object->AddComponent<BalanceTestView>();
-    view.outputFolder = out.path();
+    view.outputFolder = out.path() / "balance";
     driver.Step(1);
     BalanceCalculator& calc = *view.calculator();
+    EXPECT_EQ(log.Count(lumar::LogLevel::Info, "validate : ["), 12);
+    EXPECT_EQ(LineCount(out.path() / "alphabetunit.txt"), static_cast<std::size_t>(AlphabetUnit::UNIT_COUNT));
+    std::string checks;
+    for (const auto& entry : log.entries())
+        if (entry.text == "True" || entry.text == "False")
+            checks += entry.text + " ";
+    EXPECT_EQ(checks, "True False True False ") << "the four pattern checks";
 
     view.FishCost();
     driver.Step(3);
