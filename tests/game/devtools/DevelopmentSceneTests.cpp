@@ -26,6 +26,8 @@
 #include "game/fish/ai/flock/Lumaro_ControllerBase.h"
 #include "game/fish/ai/flock/Lumaro_FlyController.h"
 #include "game/services/CVideoAdManager.h"
+#include "tests/support/ScopedEnv.h"
+#include "tests/support/TempDir.h"
 
 namespace ExpansionMap
 {
@@ -183,6 +185,9 @@ TEST(DevelopmentScenes, EachSceneLoadsByNameWithItsScript)
              EXPECT_GT(view->calculator()->CoralCount(), 0);
          }},
     };
+    // The balance screen writes into the data folder.
+    const lumar::testing::TempDir data;
+    const lumar::testing::ScopedEnv dataDir("LUMAR_DATA_DIR", data.path().string());
     lumar::TestDriver driver{0.05f};
     RegisterDevelopmentScenes();
     ASSERT_EQ(DevelopmentSceneIndex("no_such_scene"), -1);
