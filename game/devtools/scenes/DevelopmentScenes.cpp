@@ -264,9 +264,10 @@ void NavmeshPathScene()
     GameObject* walker = SceneKit::AddBox("Agent", {-12.0f, 0.5f, -5.0f}, {0.6f, 1.0f, 0.6f});
     auto& agent = walker->AddComponent<lumar::nav::NavMeshAgent>();
     SceneKit::OnStart(
-        [agent = lumar::Weak<lumar::nav::NavMeshAgent>(&agent), walker, end]
+        [agent = lumar::Weak<lumar::nav::NavMeshAgent>(&agent), walker = lumar::Weak<GameObject>(walker),
+         end = lumar::Weak<GameObject>(end)]
         {
-            if (!agent)
+            if (!agent || !walker || !end)
                 return;
             agent->Warp(walker->transform().position());
             agent->SetDestination(end->transform().position());
@@ -278,7 +279,7 @@ void NavmeshPathScene()
     test.calcPath = true;
 }
 
-// A flock of `amount` birds made from a gull, steering by its neighbours when `flocking`.
+// A bird flock and its tester, whose template is a gull that steers by its neighbours when `flocking`.
 birdflocktester& AddBirdFlock(const std::string& name, const glm::vec3& centre, bool flocking)
 {
     GameObject* object = GameObject::Create(name);
