@@ -17,6 +17,7 @@
 #include "engine/render/RenderTypes.h"
 #include "game/fish/CFishManager.h"
 #include "game/fish/ai/CFish.h"
+#include "game/fish/ai/CFishAnimationPlayer.h"
 #include "game/fish/ai/CFishResourceManager.h"
 #include "game/fish/ai/flock/Lumaro_FlockComponents.h"
 #include "game/fish/ai/flock/SchoolControllerRegistry.h"
@@ -150,6 +151,11 @@ CFish* AddFish(int refFishIdx, const glm::vec3& position, lumar::Transform* pare
         return nullptr;
     fish->Initialize(Fish(refFishIdx));
     fish->transform().SetPosition(position);
+    // The movers play their walk and flight animations through it.
+    auto* player = fish->GetComponent<CFishAnimationPlayer>();
+    if (player == nullptr)
+        player = &fish->gameObject().AddComponent<CFishAnimationPlayer>();
+    player->Initialize();
     return fish;
 }
 

@@ -40,8 +40,9 @@ lumar::GameObject* AddBox(const std::string& name, const glm::vec3& position, co
 void OnStart(std::function<void()> call);
 // The fish pools of the scene, made on first use on an object of their own.
 CFishResourceManager& FishPools();
-// A fish of that table row from the pools, with its record and rows but no behaviour machine, so a
-// tester can hand it to a controller itself; null when the row or its model is missing.
+// A fish of that table row from the pools, with its record, rows and animation player but no
+// behaviour machine, so a tester can hand it to a controller itself; null when the row or its model
+// is missing.
 CFish* AddFish(int refFishIdx, const glm::vec3& position, lumar::Transform* parent = nullptr);
 } // namespace SceneKit
 

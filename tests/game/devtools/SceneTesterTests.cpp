@@ -27,6 +27,7 @@
 #include "game/devtools/scenes/TestAnimationPosition.h"
 #include "game/devtools/scenes/navmeshPathTest.h"
 #include "engine/nav/NavMeshAgent.h"
+#include "game/fish/ai/CFishAnimationPlayer.h"
 #include "game/fish/ai/flock/BirdChildBase.h"
 #include "game/fish/ai/flock/BirdController.h"
 #include "game/fish/ai/flock/IChild.h"
@@ -84,7 +85,12 @@ TEST_F(SceneTesters, FlyGroupSendsAFlockToEachSideOfTheChanger)
     all.insert(secondFlock.begin(), secondFlock.end());
     EXPECT_EQ(Roamers(second), all) << "every roamer is listed by its new controller";
     for (IChild* child : firstFlock)
+    {
         EXPECT_EQ(child->GetGameObject().GetComponent<Lumaro_FlyChild>()->spawner(), &second);
+        const auto* player = child->GetGameObject().GetComponent<CFishAnimationPlayer>();
+        ASSERT_NE(player, nullptr);
+        EXPECT_NE(player->currentHash(), 0) << "it flies with its flight animation";
+    }
 
     tester.AllRightGroup();
     EXPECT_TRUE(second.GetRoamerList().empty());
