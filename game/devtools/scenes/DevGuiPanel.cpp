@@ -1,5 +1,7 @@
 #include "game/devtools/scenes/DevGuiPanel.h"
 
+#include <algorithm>
+
 #include <imgui.h>
 
 #include "engine/ui/DebugGui.h"
@@ -27,7 +29,9 @@ void DevGuiPanel::Hide()
 bool DevGuiButton(const std::string& label, float widthShare, float heightShare)
 {
     const ImVec2 screen = ImGui::GetIO().DisplaySize;
-    return ImGui::Button(label.c_str(), ImVec2(screen.x * widthShare, screen.y * heightShare));
+    // Never narrower than its label on a narrow window.
+    const float fit = ImGui::CalcTextSize(label.c_str()).x + 2.0f * ImGui::GetStyle().FramePadding.x;
+    return ImGui::Button(label.c_str(), ImVec2(std::max(screen.x * widthShare, fit), screen.y * heightShare));
 }
 
 } // namespace ExpansionMap

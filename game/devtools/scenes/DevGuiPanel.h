@@ -24,7 +24,7 @@ private:
     int id = 0;
 };
 
-// A GUI button `widthShare` of the screen's width and `heightShare` of its height.
+// A GUI button `widthShare` of the screen's width (at least its label's) and `heightShare` of its height.
 bool DevGuiButton(const std::string& label, float widthShare = 0.1f, float heightShare = 0.1f);
 
 } // namespace ExpansionMap

@@ -8,8 +8,13 @@ namespace ExpansionMap
 
 // The test scenes of builds with the developer tools, each trying one mechanism: "test_login"
 // (server login and account linking), "test_video" (a rewarded video), "test_fps" (the frame-rate
-// counters) and "test_math" (the branch-free comparisons). Registered by name, with build indexes
-// from kFirstDevelopmentSceneIndex.
+// counters), "test_math" (the branch-free comparisons), "test_fly_group" (two fly flocks and a
+// change controller), "test_fly_spot" (a fly flock and its landing spots), "test_navmesh_group"
+// (four walk flocks on a navigation surface), "test_navmesh_path" (navigation paths),
+// "test_flocking" (bird flocks with and without flocking), "test_breaching" (a whale's breach),
+// "test_sword" (a sprite flip-book) and "balancetest" (the balance calculator's screen). Each builds
+// its camera, light and objects in code. Registered by name, with build indexes from
+// kFirstDevelopmentSceneIndex.
 inline constexpr int kFirstDevelopmentSceneIndex = 100;
 
 void RegisterDevelopmentScenes();

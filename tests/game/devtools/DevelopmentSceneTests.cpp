@@ -2,16 +2,32 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <map>
 #include <string>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/TestDriver.h"
+#include "engine/nav/NavTypes.h"
+#include "engine/ui/Image.h"
+#include "game/devtools/BalanceCalculator.h"
+#include "game/devtools/scenes/BalanceTestView.h"
 #include "game/devtools/scenes/CLoginManager_Test.h"
 #include "game/devtools/scenes/DevelopmentScenes.h"
+#include "game/devtools/scenes/FlockTesters.h"
 #include "game/devtools/scenes/FrameRateCounters.h"
+#include "game/devtools/scenes/Sword.h"
+#include "game/devtools/scenes/TestAnimationPosition.h"
 #include "game/devtools/scenes/TestVideoAdGUI.h"
+#include "game/devtools/scenes/navmeshPathTest.h"
+#include "game/fish/ai/flock/BirdController.h"
+#include "game/fish/ai/flock/Lumaro_ChangeController.h"
+#include "game/fish/ai/flock/Lumaro_ControllerBase.h"
+#include "game/fish/ai/flock/Lumaro_FlyController.h"
 #include "game/services/CVideoAdManager.h"
+#include "tests/support/ScopedEnv.h"
+#include "tests/support/TempDir.h"
 
 namespace ExpansionMap
 {
@@ -76,24 +92,115 @@ TEST(DevelopmentScripts, CountersReadFramesOverTheirIntervals)
 
 TEST(DevelopmentScenes, EachSceneLoadsByNameWithItsScript)
 {
+    // Each scene and what it must have built: its script, with what the script works on.
+    const std::map<std::string_view, std::function<void()>> checks = {
+        {"test_login", [] { EXPECT_NE(lumar::GameObject::FindObjectOfType<CLoginManager_Test>(), nullptr); }},
+        {"test_video",
+         []
+         {
+             const TestVideoAdGUI* video = lumar::GameObject::FindObjectOfType<TestVideoAdGUI>();
+             ASSERT_NE(video, nullptr);
+             ASSERT_NE(video->videoAdManager(), nullptr) << "the scene brings its own video front end";
+             EXPECT_TRUE(video->videoAdManager()->initialized());
+         }},
+        {"test_fps", [] { EXPECT_NE(lumar::GameObject::FindObjectOfType<Fps>(), nullptr); }},
+        {"test_math", [] { EXPECT_NE(lumar::GameObject::FindObjectOfType<MathTest>(), nullptr); }},
+        {"test_fly_group",
+         []
+         {
+             const group_fly_tester* tester = lumar::GameObject::FindObjectOfType<group_fly_tester>();
+             ASSERT_NE(tester, nullptr);
+             ASSERT_EQ(tester->controllers.size(), 2u);
+             for (const auto& controller : tester->controllers)
+             {
+                 ASSERT_NE(controller.get(), nullptr);
+                 EXPECT_FALSE(controller->GetRoamerList().empty()) << "fish fly in each flock";
+             }
+             ASSERT_NE(tester->changer.get(), nullptr);
+             EXPECT_TRUE(tester->changer->enabled()) << "the changer woke with both targets";
+             EXPECT_EQ(tester->areaObjs().size(), 2u);
+         }},
+        {"test_fly_spot",
+         []
+         {
+             const group_fly_spot_tester* tester =
+                 lumar::GameObject::FindObjectOfType<group_fly_spot_tester>();
+             ASSERT_NE(tester, nullptr);
+             ASSERT_NE(tester->controller.get(), nullptr);
+             EXPECT_FALSE(tester->controller->GetRoamerList().empty());
+             EXPECT_FALSE(tester->spots.empty());
+         }},
+        {"test_navmesh_group",
+         []
+         {
+             const auto* tester = lumar::GameObject::FindObjectOfType<navmesh_surface_group_tester>();
+             ASSERT_NE(tester, nullptr);
+             ASSERT_EQ(tester->controllers.size(), 4u);
+             for (const auto& controller : tester->controllers)
+                 EXPECT_FALSE(controller->GetRoamerList().empty()) << "fish walk in each flock";
+             EXPECT_EQ(tester->changers.size(), 4u);
+         }},
+        {"test_navmesh_path",
+         []
+         {
+             const navmeshPathTest* test = lumar::GameObject::FindObjectOfType<navmeshPathTest>();
+             ASSERT_NE(test, nullptr);
+             ASSERT_TRUE(test->pathinfo.has_value()) << "the scene asks for a path at once";
+             EXPECT_EQ(test->pathinfo->status, lumar::nav::NavMeshPathStatus::PathComplete);
+             EXPECT_GT(test->pathinfo->corners.size(), 2u) << "the way turns round the corner of the L";
+         }},
+        {"test_flocking",
+         []
+         {
+             const FlockingTester* tester = lumar::GameObject::FindObjectOfType<FlockingTester>();
+             ASSERT_NE(tester, nullptr);
+             for (const auto* side : {&tester->flocking, &tester->noflocking})
+             {
+                 ASSERT_NE(side->get(), nullptr);
+                 ASSERT_NE((*side)->controller.get(), nullptr);
+                 EXPECT_EQ((*side)->controller->_roamers.size(), 10u);
+             }
+         }},
+        {"test_breaching",
+         []
+         {
+             const TestAnimationPosition* test = lumar::GameObject::FindObjectOfType<TestAnimationPosition>();
+             ASSERT_NE(test, nullptr);
+             EXPECT_NE(test->effect.get(), nullptr);
+         }},
+        {"test_sword",
+         []
+         {
+             const Sword* sword = lumar::GameObject::FindObjectOfType<Sword>();
+             ASSERT_NE(sword, nullptr);
+             ASSERT_NE(sword->outputRenderer, nullptr);
+             EXPECT_FALSE(sword->outputRenderer->spriteName().empty()) << "the flip-book plays";
+         }},
+        {"balancetest",
+         []
+         {
+             const BalanceTestView* view = lumar::GameObject::FindObjectOfType<BalanceTestView>();
+             ASSERT_NE(view, nullptr);
+             ASSERT_NE(view->calculator(), nullptr);
+             EXPECT_GT(view->calculator()->CoralCount(), 0);
+         }},
+    };
+    // The balance screen writes into the data folder.
+    const lumar::testing::TempDir data;
+    const lumar::testing::ScopedEnv dataDir("LUMAR_DATA_DIR", data.path().string());
     lumar::TestDriver driver{0.05f};
     RegisterDevelopmentScenes();
     ASSERT_EQ(DevelopmentSceneIndex("no_such_scene"), -1);
     for (std::string_view name : DevelopmentSceneNames())
     {
-        ASSERT_TRUE(lumar::SceneManager::LoadScene(DevelopmentSceneIndex(name))) << name;
+        SCOPED_TRACE(std::string(name));
+        ASSERT_TRUE(lumar::SceneManager::LoadScene(DevelopmentSceneIndex(name)));
         driver.Step(2);
-        ASSERT_NE(lumar::SceneManager::GetSceneByName(name), nullptr) << name;
-        if (name == "test_video")
-        {
-            const TestVideoAdGUI* video = lumar::GameObject::FindObjectOfType<TestVideoAdGUI>();
-            ASSERT_NE(video, nullptr);
-            ASSERT_NE(video->videoAdManager(), nullptr) << "the scene brings its own video front end";
-            EXPECT_TRUE(video->videoAdManager()->initialized());
-        }
+        ASSERT_NE(lumar::SceneManager::GetSceneByName(name), nullptr);
+        const auto check = checks.find(name);
+        ASSERT_NE(check, checks.end()) << "every scene has its check";
+        check->second();
     }
-    EXPECT_NE(lumar::GameObject::FindObjectOfType<MathTest>(), nullptr)
-        << "the last scene is the comparisons'";
 }
 
 } // namespace
