@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
@@ -243,6 +245,33 @@ TEST_F(StoreFlowTests, ARestoreWithNothingKeptSendsNothing)
     Player().HandleMessage(GAME_MESSAGE::RESTORE_INAPP);
     EXPECT_EQ(iap->currentVerifyReason, CUserIAPManager::VERIFY_REASON::NONE);
     EXPECT_FALSE(iap->IsVerifying());
+}
+
+TEST_F(StoreFlowTests, TheLogServiceFormsOfTheRunAreKeptByTheServerUnderThePlayersAccount)
+{
+    ASSERT_EQ(play->StartGame(), "");
+    Buy(kPearls60);
+    ASSERT_EQ(Player().account().cash(), 60);
+    const int32_t player = Player().account().idx;
+    std::unique_ptr<lumar::server::ServerStorage> admin = lumar::server::ServerStorage::Open(
+        lumar::server::StorageEngine::Sqlite, (dir.path() / "server.sqlite").string());
+    ASSERT_NE(admin, nullptr);
+    std::vector<lumar::server::ServiceLogRecord> logs;
+    EXPECT_TRUE(flows::StepUntil(driver,
+                                 [&]
+                                 {
+                                     logs = admin->ListServiceLogs(player, 10).value;
+                                     return logs.size() >= 3;
+                                 }));
+    ASSERT_EQ(logs.size(), 3u);
+    EXPECT_EQ(logs[2].form, "cs_zent_user_master.php");
+    EXPECT_EQ(logs[1].form, "cs_zent_login_log.php");
+    EXPECT_EQ(logs[0].form, "cs_zent_pay_log.php");
+    const nlohmann::json pay = nlohmann::json::parse(logs[0].fields);
+    EXPECT_EQ(pay["guid"], std::to_string(player));
+    EXPECT_EQ(pay["itemcode"], RefShop::FindByEngineProductID(kPearls60)->product_id_google);
+    EXPECT_NE(pay["orderid"], "0") << "the order id of the server's verification";
+    EXPECT_EQ(pay["currencycode"], "KRW");
 }
 
 // Where a run of a purchase can end, and what the store and the server hold then.
