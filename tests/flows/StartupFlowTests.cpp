@@ -16,6 +16,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/Settings.h"
 #include "engine/core/TestDriver.h"
 #include "engine/core/Time.h"
 #include "engine/core/Weak.h"
@@ -137,9 +138,14 @@ protected:
         CUIManager::ForceDestroy();
         RegisterGameScenes();
         UseServer(server);
+        // The log service's forms go to a server of their own, not to the scripted game server.
+        for (const char* key : {"log_service.live_url", "log_service.dev_url"})
+            lumar::Settings::Set(key, logService.Url() + "game_server_100/");
     }
     void TearDown() override
     {
+        for (const char* key : {"log_service.live_url", "log_service.dev_url"})
+            lumar::Settings::Set(key, "");
         CUIManager::ForceDestroy();
         driver.Step(1);
         flows::RemoveClicks(driver, inputHook);
@@ -239,6 +245,7 @@ protected:
     }
 
     lumar::testing::FaultServer server;
+    lumar::testing::FaultServer logService;
     lumar::TestDriver driver{0.05f};
     int inputHook = 0;
     std::vector<float> stepTimes;
