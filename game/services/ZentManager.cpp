@@ -166,7 +166,9 @@ void ZentManager::StartNext()
     Post post = std::move(_queueRequest.front());
     _queueRequest.pop_front();
     const std::string base = BaseAddress();
-    CApiManager* server = base.empty() ? CApiManager::KeptInstance() : nullptr;
+    CApiManager* server = base.empty() && lumar::Settings::GetBool("log_service.game_server", true)
+                              ? CApiManager::KeptInstance()
+                              : nullptr;
     if (server != nullptr && !server->ServerAddress().empty())
     {
         _currentAddress = kServerLogPath + post.script;

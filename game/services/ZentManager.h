@@ -20,8 +20,8 @@ class RefShop;
 // checked every kProcessDelay seconds. The base address is the setting "log_service.live_url" for a
 // LIVE hub, else "log_service.dev_url" (each ending in "game_server_100/"); without one the forms go
 // to the game server's log path (kServerLogPath, with its key and the login token), and to the local
-// event log when no game server is set up. A failed post, or an answer that is not 2xx, is logged and
-// dropped.
+// event log when no game server is set up or "log_service.game_server" is false. A failed post, or an answer
+// that is not 2xx, is logged and dropped.
 class ZentManager : public SDKManager::SDKModel
 {
 public:

@@ -138,14 +138,13 @@ protected:
         CUIManager::ForceDestroy();
         RegisterGameScenes();
         UseServer(server);
-        // The log service's forms go to a server of their own, not to the scripted game server.
-        for (const char* key : {"log_service.live_url", "log_service.dev_url"})
-            lumar::Settings::Set(key, logService.Url() + "game_server_100/");
+        // The log service's forms stay in the local event log, off the scripted game server, whose
+        // answers go in the order pushed, and off the network, whose wall time these flows count.
+        lumar::Settings::Set("log_service.game_server", "false");
     }
     void TearDown() override
     {
-        for (const char* key : {"log_service.live_url", "log_service.dev_url"})
-            lumar::Settings::Set(key, "");
+        lumar::Settings::Set("log_service.game_server", "true");
         CUIManager::ForceDestroy();
         driver.Step(1);
         flows::RemoveClicks(driver, inputHook);
@@ -245,7 +244,6 @@ protected:
     }
 
     lumar::testing::FaultServer server;
-    lumar::testing::FaultServer logService;
     lumar::TestDriver driver{0.05f};
     int inputHook = 0;
     std::vector<float> stepTimes;

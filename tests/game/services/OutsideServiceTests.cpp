@@ -366,6 +366,14 @@ TEST_F(OutsideServiceTests, WithoutALogServiceAddressTheFormsGoToTheGameServerWi
     EXPECT_EQ(elsewhere[0].headers.count("qx_token"), 0u);
     EXPECT_EQ(gameServer.received().size(), 1u);
     EXPECT_TRUE(Events("log_service").empty());
+
+    // Kept off the game server, the forms stay in the local event log.
+    lumar::Settings::Set("log_service.live_url", "");
+    lumar::Settings::Set("log_service.game_server", "false");
+    zent.SendLoginLog();
+    driver.Step(1, 0.6f);
+    EXPECT_EQ(Events("log_service"), std::vector<std::string>{"cs_zent_login_log.php"});
+    EXPECT_EQ(gameServer.received().size(), 1u);
     lumar::GameObject::Destroy(&api.gameObject());
 }
 
