@@ -150,6 +150,25 @@ std::string HeaderLine(std::string_view name, const std::string& value)
     // "Name;" makes libcurl send the header with an empty value.
     return value.empty() ? std::string(name) + ";" : std::string(name) + ": " + value;
 }
+
+// HTTPS off loopback, and the pinned key for the development server; false, logged, when `uri`
+// cannot be sent.
+bool SetTransport(CApiManager::SERVER_TYPE type, const std::string& pubkey, CurlTransfer::Options& options,
+                  const std::string& uri)
+{
+    if (type != CApiManager::SERVER_TYPE::LOCAL)
+        options.httpsOnly = true;
+    if (type == CApiManager::SERVER_TYPE::DEV)
+    {
+        if (pubkey.empty())
+        {
+            lumar::Log::Error("CApiManager: no pinned key for the development server; {} not sent", uri);
+            return false;
+        }
+        options.pinnedPublicKey = pubkey;
+    }
+    return true;
+}
 } // namespace
 
 CApiManager::CApiManager() = default;
@@ -369,18 +388,27 @@ std::unique_ptr<CurlTransfer> CApiManager::MakeRequest(const CApiRequest& reques
         }
         options.headers.push_back(HeaderLine(Protocol::kIdentityProofHeader, request.id_proof));
     }
-    if (currentServerType != SERVER_TYPE::LOCAL)
-        options.httpsOnly = true;
-    if (currentServerType == SERVER_TYPE::DEV)
+    if (!SetTransport(currentServerType, pubkey, options, request.uri))
+        return nullptr;
+    return std::make_unique<CurlTransfer>(options);
+}
+
+std::unique_ptr<CurlTransfer>
+CApiManager::PostForm(const std::string& uri, std::vector<std::pair<std::string, std::string>> form) const
+{
+    const std::string base = ServerAddress();
+    if (base.empty())
     {
-        if (pubkey.empty())
-        {
-            lumar::Log::Error("CApiManager: no pinned key for the development server; {} not sent",
-                              request.uri);
-            return nullptr;
-        }
-        options.pinnedPublicKey = pubkey;
+        lumar::Log::Error("CApiManager: no usable address for server {}; {} not sent",
+                          TypeName(currentServerType), uri);
+        return nullptr;
     }
+    CurlTransfer::Options options;
+    options.url = base + uri;
+    options.form = std::move(form);
+    options.headers = {HeaderLine("apikey", APIKEY), HeaderLine("qx_token", token)};
+    if (!SetTransport(currentServerType, pubkey, options, uri))
+        return nullptr;
     return std::make_unique<CurlTransfer>(options);
 }
 

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "game/base/CSingletonMonobehaviour.h"
@@ -100,6 +101,12 @@ public:
     const std::string& PinnedPublicKey() const { return pubkey; }
     // Reads the pinned key from certificate text (Start does this with the content resource).
     bool LoadPinnedCertificate(std::string_view pem);
+
+    // A multipart form posted to the game server outside the queues (the log service's forms): `uri`
+    // under the address in use, with the key, the login token and the transport checks of the queued
+    // requests. Null, logged, when it cannot be sent.
+    std::unique_ptr<CurlTransfer> PostForm(const std::string& uri,
+                                           std::vector<std::pair<std::string, std::string>> form) const;
 
     // True while a request is in flight or queued.
     bool IsBusy() const;

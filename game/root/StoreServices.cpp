@@ -3,6 +3,8 @@
 #include "game/base/Service.h"
 #include "game/net/IPearlViews.h"
 #include "game/root/GameServices.h"
+#include "game/services/SDKManager.h"
+#include "game/services/ZentManager.h"
 #include "game/ui/CUIManager.h"
 #include "game/ui/hud/CMainUI.h"
 #include "game/ui/hud/IHudShop.h"
@@ -30,9 +32,9 @@ void PurchaseReportsService::SendPurchaseEvent(const RefShop&, const std::string
     LogNotBuiltYetOnce("IPurchaseReports::SendPurchaseEvent");
 }
 
-void PurchaseReportsService::SendPayLog(const std::string&, const RefShop&)
+void PurchaseReportsService::SendPayLog(const std::string& orderId, const RefShop& row)
 {
-    LogNotBuiltYetOnce("IPurchaseReports::SendPayLog");
+    SDKManager::Instance().zent().SendPayLog(orderId, row);
 }
 
 void InstallStoreServices()

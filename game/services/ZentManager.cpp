@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Settings.h"
 #include "engine/ui/Localization.h"
+#include "game/net/CApiManager.h"
 #include "game/net/CurlTransfer.h"
 #include "game/services/ServiceEventLog.h"
 #include "game/tables/RefFish.h"
@@ -165,6 +166,15 @@ void ZentManager::StartNext()
     Post post = std::move(_queueRequest.front());
     _queueRequest.pop_front();
     const std::string base = BaseAddress();
+    CApiManager* server = base.empty() && lumar::Settings::GetBool("log_service.game_server", true)
+                              ? CApiManager::KeptInstance()
+                              : nullptr;
+    if (server != nullptr && !server->ServerAddress().empty())
+    {
+        _currentAddress = kServerLogPath + post.script;
+        _current = server->PostForm(_currentAddress, std::move(post.form));
+        return;
+    }
     if (base.empty())
     {
         nlohmann::ordered_json fields;

@@ -19,11 +19,14 @@ class RefShop;
 // and a payment record after each verified store purchase, as multipart form posts, one at a time,
 // checked every kProcessDelay seconds. The base address is the setting "log_service.live_url" for a
 // LIVE hub, else "log_service.dev_url" (each ending in "game_server_100/"); without one the forms go
-// to the local event log. A failed post, or an answer that is not 2xx, is logged and dropped.
+// to the game server's log path (kServerLogPath, with its key and the login token), and to the local
+// event log when no game server is set up or "log_service.game_server" is false. A failed post, or an answer
+// that is not 2xx, is logged and dropped.
 class ZentManager : public SDKManager::SDKModel
 {
 public:
     static constexpr float kProcessDelay = 0.5f;
+    static constexpr const char* kServerLogPath = "log/game_server_100/";
 
     struct ZentParams
     {

@@ -85,6 +85,9 @@ const std::vector<ApiService::Impl::Route>& ApiService::Impl::Routes()
         {"/account/cashpayment/", &Impl::CashPayment, true},
         {"/account/cheatmaster/", &Impl::CheatMaster, true},
         {"/gameplay/clientlog/", &Impl::ClientLog, true},
+        {"/log/game_server_100/cs_zent_user_master.php", &Impl::ServiceLog, true},
+        {"/log/game_server_100/cs_zent_login_log.php", &Impl::ServiceLog, true},
+        {"/log/game_server_100/cs_zent_pay_log.php", &Impl::ServiceLog, true},
     };
     return routes;
 }

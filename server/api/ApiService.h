@@ -41,6 +41,8 @@ struct ApiCall
     std::string_view apikey;
     std::string_view token; // "qx_token"; empty when absent
     std::string_view body;
+    // "Content-Type"; read only by the log service's form paths (multipart/form-data).
+    std::string_view contentType;
     // "qx_request_id"; empty when absent. A pearl payment retried with the same id charges once; the
     // id is the account's own and bound to the payment it first named.
     std::string_view requestId;

@@ -86,6 +86,7 @@ struct ApiService::Impl
     ApiAnswer CashPayment(CallContext& c);
     ApiAnswer CheatMaster(CallContext& c);
     ApiAnswer ClientLog(CallContext& c);
+    ApiAnswer ServiceLog(CallContext& c); // ApiService_logs.cpp
 };
 
 namespace api

@@ -169,6 +169,7 @@ void HttpSession::Call()
     call.requestId = Header(request, "qx_request_id");
     call.idProof = Header(request, "qx_id_proof");
     call.body = request.body();
+    call.contentType = Header(request, "content-type");
     const bool keepAlive = request.keep_alive();
     // The handler runs here, on the connection's own loop: while it waits on storage, that loop's
     // other connections wait, and the other loops go on. Handing calls to a separate pool, or

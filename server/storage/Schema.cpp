@@ -137,6 +137,18 @@ ALTER TABLE playdata ADD COLUMN bytes {INT} NOT NULL DEFAULT 0;
 UPDATE playdata SET bytes = {OCTETS}(playdata);
 )sql";
 
+// What the game reports to the log service's form paths, one row per form.
+constexpr std::string_view kVersion3 = R"sql(
+CREATE TABLE service_logs (
+  idx {ROW_ID},
+  user_idx INTEGER NOT NULL REFERENCES accounts (idx),
+  form TEXT NOT NULL,
+  fields TEXT NOT NULL,
+  at {INT} NOT NULL
+);
+CREATE INDEX service_logs_user ON service_logs (user_idx, idx);
+)sql";
+
 std::string Spell(std::string_view script, StorageEngine engine)
 {
     const bool pg = engine == StorageEngine::Postgres;
@@ -158,6 +170,6 @@ std::string Spell(std::string_view script, StorageEngine engine)
 
 std::vector<std::string> SchemaMigrations(StorageEngine engine)
 {
-    return {Spell(kVersion1, engine), Spell(kVersion2, engine)};
+    return {Spell(kVersion1, engine), Spell(kVersion2, engine), Spell(kVersion3, engine)};
 }
 } // namespace lumar::server

@@ -100,6 +100,10 @@ public:
     // Logs at or above a level, newest first, at most `limit`.
     Stored<std::vector<ClientLogRecord>> ListClientLogs(int minLevel, int limit);
 
+    // Log service forms of an account; its latest first, at most `limit`.
+    Stored<std::int64_t> AddServiceLog(const ServiceLogRecord& log, std::int64_t now);
+    Stored<std::vector<ServiceLogRecord>> ListServiceLogs(std::int32_t user_idx, int limit);
+
     // Tester permission. The admin grants a role (0 takes it away), which makes a player a tester at
     // once; the account applies the granted role through its tester tools.
     Stored<bool> SetMasterPermission(std::int32_t user_idx, int player_role);

@@ -229,6 +229,44 @@ Stored<std::vector<ClientLogRecord>> ServerStorage::ListClientLogs(int minLevel,
         });
 }
 
+Stored<std::int64_t> ServerStorage::AddServiceLog(const ServiceLogRecord& log, std::int64_t now)
+{
+    return Guarded<std::int64_t>(
+        "service log",
+        [&]
+        {
+            Transaction tx(*db);
+            if (!AccountExists(*db, log.user_idx))
+                return Fail<std::int64_t>(StorageStatus::NotFoundAccount);
+            auto rows =
+                db->Run("INSERT INTO service_logs (user_idx, form, fields, at) VALUES ($1, $2, $3, $4) "
+                        "RETURNING idx",
+                        {log.user_idx, log.form, log.fields, now});
+            tx.Commit();
+            return Done(rows.rows.at(0).Int(0));
+        });
+}
+
+Stored<std::vector<ServiceLogRecord>> ServerStorage::ListServiceLogs(std::int32_t user_idx, int limit)
+{
+    if (limit <= 0 || limit > kMaxLogList)
+        limit = kMaxLogList;
+    return Guarded<std::vector<ServiceLogRecord>>(
+        "service log list",
+        [&]
+        {
+            auto rows =
+                db->Run("SELECT idx, user_idx, form, fields, at FROM service_logs WHERE user_idx = $1 "
+                        "ORDER BY idx DESC LIMIT $2",
+                        {user_idx, limit});
+            std::vector<ServiceLogRecord> list;
+            for (const auto& r : rows.rows)
+                list.push_back(
+                    {r.Int(0), static_cast<std::int32_t>(r.Int(1)), r.Text(2), r.Text(3), r.Int(4)});
+            return Done(std::move(list));
+        });
+}
+
 Stored<bool> ServerStorage::SetMasterPermission(std::int32_t user_idx, int player_role)
 {
     return Guarded<bool>(

@@ -206,6 +206,17 @@ struct ClientLogRecord
     std::int64_t at = 0;
 };
 
+// One form the game sent to the log service's paths: its name ("cs_zent_login_log.php") and its
+// fields as a JSON object of texts, in the order sent.
+struct ServiceLogRecord
+{
+    std::int64_t idx = 0;
+    std::int32_t user_idx = 0;
+    std::string form;
+    std::string fields;
+    std::int64_t at = 0;
+};
+
 struct MasterPermission
 {
     int player_role = 0;

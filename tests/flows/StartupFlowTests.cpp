@@ -16,6 +16,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/Settings.h"
 #include "engine/core/TestDriver.h"
 #include "engine/core/Time.h"
 #include "engine/core/Weak.h"
@@ -137,9 +138,13 @@ protected:
         CUIManager::ForceDestroy();
         RegisterGameScenes();
         UseServer(server);
+        // The log service's forms stay in the local event log, off the scripted game server, whose
+        // answers go in the order pushed, and off the network, whose wall time these flows count.
+        lumar::Settings::Set("log_service.game_server", "false");
     }
     void TearDown() override
     {
+        lumar::Settings::Set("log_service.game_server", "true");
         CUIManager::ForceDestroy();
         driver.Step(1);
         flows::RemoveClicks(driver, inputHook);

@@ -28,5 +28,7 @@ std::vector<SpriteDef> UiSprites();
 std::vector<std::pair<std::string, std::string>> UiSpriteAliases();
 // The achievement icons' names (Sprites_R1.cpp).
 std::vector<std::pair<std::string, std::string>> AchievementIconAliases();
+// The video offers' icon names (Sprites_X1.cpp).
+std::vector<std::pair<std::string, std::string>> AdOfferIconAliases();
 
 } // namespace atlasgen

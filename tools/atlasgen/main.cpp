@@ -125,6 +125,7 @@ int main(int argc, char** argv)
     auto aliases = atlasgen::UiSpriteAliases();
     // The achievement icons (Sprites_R1.cpp).
     std::ranges::move(atlasgen::AchievementIconAliases(), std::back_inserter(aliases));
+    std::ranges::move(atlasgen::AdOfferIconAliases(), std::back_inserter(aliases)); // Sprites_X1.cpp
     for (const auto& [name, of] : aliases)
     {
         if (!list.contains(of) || list.contains(name))

@@ -6,8 +6,10 @@
 #include "engine/resources/Resources.h"
 #include "game/screens/shop/CMainMenuShopCellPearl.h"
 #include "game/screens/shop/ShopProducts.h"
+#include "game/tables/RefADFree.h"
 #include "game/tables/RefMidasTap.h"
 #include "game/tables/RefShop.h"
+#include "game/ui/menus/CMainMenuADFreeCell.h"
 #include "game/ui/menus/CMainMenuBoosterCell.h"
 #include "game/userdata/CUser.h"
 #include "game/userdata/MidasTap.h"
@@ -50,6 +52,12 @@ void CMainMenuShopPearl::Awake()
         lumar::Log::Error("pearl shop: no Viewport/Content_Pearl");
         return;
     }
+    if (const RefADFree* offer = RefADFree::Find(REWARD_TYPE::PEARL))
+        if (lumar::GameObject* cell = AddCell(CMainMenuADFreeCell::kTemplate, *root))
+        {
+            cell_adfree = &cell->AddComponent<CMainMenuADFreeCell>();
+            cell_adfree->Initialize(offer);
+        }
     if (!MidasTapOwned())
         if (const RefMidasTap* midas = RefMidasTap::Find())
             if (const RefShop* shop = RefShop::Find(midas->shop_idx);

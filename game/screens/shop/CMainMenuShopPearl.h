@@ -8,10 +8,12 @@
 namespace ExpansionMap
 {
 
+class CMainMenuADFreeCell;
 class CMainMenuMidasTapCell;
 class CMainMenuShopCellPearl;
 
-// The shop's pearl page: the Midas tap offer while it is not owned, then one cell per pearl pack. Built
+// The shop's pearl page: the pearl video offer, the Midas tap offer while it is not owned, then one
+// cell per pearl pack. Built
 // once when created; afterwards its cells only refresh and the Midas tap cell only goes.
 class CMainMenuShopPearl : public lumar::Component
 {
@@ -29,6 +31,7 @@ public:
     void Bought_MidasTap();
 
     lumar::Transform* transform_root_cell = nullptr;
+    CMainMenuADFreeCell* cell_adfree = nullptr;
     CMainMenuMidasTapCell* cell_midastap = nullptr;
     std::vector<CMainMenuShopCellPearl*> cell_pearl;
 };

@@ -17,6 +17,7 @@
 #include "engine/core/TestDriver.h"
 #include "engine/prefs/MemoryPrefsBackend.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "game/net/CApiManager.h"
 #include "game/services/AnalyticsManager.h"
 #include "game/services/AttributionManager.h"
 #include "game/services/SDKManager.h"
@@ -322,6 +323,58 @@ TEST_F(OutsideServiceTests, TheLogServicePostsItsFormsAndCountsAnAnswerThatIsNot
     EXPECT_NE(received[0].headers.at("content-type").find("multipart/form-data"), std::string::npos);
     EXPECT_EQ(log.Count(lumar::LogLevel::Error, "HTTP 500"), 1);
     EXPECT_TRUE(Events("log_service").empty()) << "with an address nothing goes to the event log";
+}
+
+TEST_F(OutsideServiceTests, WithoutALogServiceAddressTheFormsGoToTheGameServerWithItsKeyAndToken)
+{
+    lumar::testing::FaultServer gameServer;
+    lumar::testing::FaultServer logService;
+    gameServer.Push({200, "{}"});
+    gameServer.Push({200, "{}"});
+    logService.Push({200, ""});
+    lumar::Settings::Set("server.api_key", "LogFormKey0123456789abcdefghijkl");
+    CApiManager& api = CApiManager::Instance();
+    api.SetServerAddress(CApiManager::SERVER_TYPE::LOCAL, gameServer.Url());
+    api.Initialize();
+    api.SetUserToken("token-of-the-run");
+    ZentManager& zent = Hub().zent();
+    zent.Setup();
+    zent.SendUserMasterLog();
+    auto post = [&](lumar::testing::FaultServer& to, size_t count)
+    {
+        for (int i = 0; i < 200 && to.received().size() < count; ++i)
+        {
+            driver.Step(1, 0.1f);
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+        return to.received();
+    };
+    const auto received = post(gameServer, 1);
+    ASSERT_EQ(received.size(), 1u);
+    EXPECT_EQ(received[0].path, "/log/game_server_100/cs_zent_user_master.php");
+    EXPECT_EQ(received[0].headers.at("apikey"), "LogFormKey0123456789abcdefghijkl");
+    EXPECT_EQ(received[0].headers.at("qx_token"), "token-of-the-run");
+    EXPECT_NE(received[0].headers.at("content-type").find("multipart/form-data"), std::string::npos);
+
+    // A configured address wins; the game server's key and token never go there.
+    lumar::Settings::Set("log_service.live_url", logService.Url() + "game_server_100/");
+    zent.SendLoginLog();
+    const auto elsewhere = post(logService, 1);
+    ASSERT_EQ(elsewhere.size(), 1u);
+    EXPECT_EQ(elsewhere[0].path, "/game_server_100/cs_zent_login_log.php");
+    EXPECT_EQ(elsewhere[0].headers.count("apikey"), 0u);
+    EXPECT_EQ(elsewhere[0].headers.count("qx_token"), 0u);
+    EXPECT_EQ(gameServer.received().size(), 1u);
+    EXPECT_TRUE(Events("log_service").empty());
+
+    // Kept off the game server, the forms stay in the local event log.
+    lumar::Settings::Set("log_service.live_url", "");
+    lumar::Settings::Set("log_service.game_server", "false");
+    zent.SendLoginLog();
+    driver.Step(1, 0.6f);
+    EXPECT_EQ(Events("log_service"), std::vector<std::string>{"cs_zent_login_log.php"});
+    EXPECT_EQ(gameServer.received().size(), 1u);
+    lumar::GameObject::Destroy(&api.gameObject());
 }
 
 // The log service's parameters come from the player of each set-up.

@@ -78,6 +78,10 @@ std::vector<PathCase> Paths()
           {"log_level", 3},
           {"message", "boom"},
           {"dbid", kDbid}}},
+        // The log service's forms are multipart, never JSON: every JSON body is refused.
+        {"/log/game_server_100/cs_zent_user_master.php", true, Json::object()},
+        {"/log/game_server_100/cs_zent_login_log.php", true, Json::object()},
+        {"/log/game_server_100/cs_zent_pay_log.php", true, Json::object()},
     };
 }
 
@@ -88,7 +92,7 @@ class ApiServiceTest : public ApiTest
 {
 };
 
-TEST_P(ApiServiceTest, ThePathsServedAreTheThirteenOfTheProtocol)
+TEST_P(ApiServiceTest, ThePathsServedAreTheProtocolsAndTheLogServicesForms)
 {
     std::vector<std::string> expected;
     for (const PathCase& c : Paths())

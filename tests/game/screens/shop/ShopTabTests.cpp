@@ -29,10 +29,12 @@
 #include "game/screens/shop/IShopServices.h"
 #include "game/screens/shop/ShopProducts.h"
 #include "game/tables/CTableManager.h"
+#include "game/tables/RefADFree.h"
 #include "game/tables/RefFish.h"
 #include "game/tables/RefShop.h"
 #include "game/tables/RefShopPackageReward.h"
 #include "game/ui/CUIManager.h"
+#include "game/ui/menus/CMainMenuADFreeCell.h"
 #include "game/ui/menus/CMainMenuBoosterCell.h"
 #include "game/ui/widgets/CScrollSnap.h"
 #include "game/userdata/CUser.h"
@@ -252,6 +254,41 @@ TEST_F(ShopTabTests, NoMidasTapCellWhenItsShopRowIsHiddenOrItIsOwned)
         auto& view = object->AddComponent<CMainMenuShopView>();
         EXPECT_EQ(view.view_pearl->cell_midastap, nullptr);
         EXPECT_EQ(view.view_pearl->cell_pearl.size(), 6u);
+        lumar::GameObject::Destroy(object);
+        driver.Step(1);
+    }
+}
+
+TEST_F(ShopTabTests, ThePearlVideoOfferHeadsThePageOnlyWhenAPearlOfferExists)
+{
+    for (bool pearlOffer : {true, false})
+    {
+        SCOPED_TRACE(pearlOffer);
+        for (RefADFree& row : tables.ad_free)
+            if (row.idx == 2)
+                row.reward_type = pearlOffer ? REWARD_TYPE::PEARL : REWARD_TYPE::VITALITY;
+        lumar::GameObject* object =
+            lumar::Resources::Instantiate(CMainMenuShopView::kPrefab, &ui->popup_root()->transform());
+        auto& view = object->AddComponent<CMainMenuShopView>();
+        CMainMenuShopPearl& page = *view.view_pearl;
+        ASSERT_NE(page.transform_root_cell, nullptr);
+        lumar::Transform* first = page.transform_root_cell->GetChild(0);
+        ASSERT_NE(first, nullptr);
+        if (pearlOffer)
+        {
+            ASSERT_NE(page.cell_adfree, nullptr);
+            EXPECT_EQ(&page.cell_adfree->transform(), first) << "the offer comes before the Midas tap";
+            ASSERT_NE(page.cell_adfree->refData, nullptr);
+            EXPECT_EQ(page.cell_adfree->refData->idx, 2);
+            ASSERT_NE(page.cell_midastap, nullptr);
+            EXPECT_EQ(&page.cell_midastap->transform(), page.transform_root_cell->GetChild(1));
+        }
+        else
+        {
+            EXPECT_EQ(page.cell_adfree, nullptr);
+            EXPECT_EQ(first->gameObject().GetComponent<CMainMenuADFreeCell>(), nullptr);
+        }
+        EXPECT_EQ(page.cell_pearl.size(), 6u);
         lumar::GameObject::Destroy(object);
         driver.Step(1);
     }
