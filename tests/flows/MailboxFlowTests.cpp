@@ -4,15 +4,14 @@
 // moment by two game processes of the account.
 
 #include <gtest/gtest.h>
+#include <poll.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
-#include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "engine/core/GameObject.h"
@@ -223,21 +222,16 @@ TEST_F(MailboxFlowTests, MailsClaimedFromTwoGameProcessesAtOnceAreGrantedOnce)
     const bool finished = ClaimAllHeld();
     WaitForTheServer();
 
+    // The second process is waited for a bounded time, so a stuck one fails the test instead of hanging.
     ClaimReport other;
-    const bool reported = read(report[0], &other, sizeof other) == static_cast<ssize_t>(sizeof other);
+    pollfd answer{report[0], POLLIN, 0};
+    const bool reported = poll(&answer, 1, 60'000) == 1 &&
+                          read(report[0], &other, sizeof other) == static_cast<ssize_t>(sizeof other);
     close(report[0]);
+    if (!reported)
+        kill(child, SIGKILL);
     int status = 0;
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-    while (waitpid(child, &status, WNOHANG) == 0)
-    {
-        if (std::chrono::steady_clock::now() > deadline)
-        {
-            kill(child, SIGKILL);
-            waitpid(child, &status, 0);
-            break;
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
+    waitpid(child, &status, 0);
     ASSERT_TRUE(reported);
     ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
     EXPECT_TRUE(finished);
