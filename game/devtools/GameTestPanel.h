@@ -113,6 +113,26 @@ public:
     // t = lerp(0.1, 0.6, slider) seconds for every drag checker.
     float OnDragDelayChanged(float slider);
 
+    // The blurred backdrop and the shadow map (each does nothing while the scene has none).
+    void OnClickToggleUIBlurGauss();
+    // _BlurSize = slider x 0.5; returns it.
+    float OnBlurSizeChanged(float slider);
+    // The down-sampling size, slider x 30 and at least 1; returns it.
+    int OnBlurSamplingSizeChanged(float slider);
+    void OnBlurModeDot();
+    void OnBlurModeBlur();
+    void OnStrength(float strength);
+    // 0 hard, 1 soft 2x2, 2 soft 4 samples, 3 soft 4x4.
+    void OnShadowFiltering(int filtering);
+    void OnChangeFar(float far);
+    void OnShadowSize(int size);
+    void OnClickToggleShadow(bool on);
+    // The blur-texture maker's frame skip, one step on (0 after 29); -1 without it.
+    int OnClickShadowSkip();
+    const std::string& blurSizeText() const { return blurSizeLabel; }
+    const std::string& blurSamplingText() const { return blurSamplingLabel; }
+    const std::string& shadowSkipText() const { return shadowSkipLabel; }
+
     // The key X zeroes the vitality only while the panel is open, and asks first.
     void OnKeyX();
 
@@ -160,6 +180,9 @@ private:
     std::vector<std::string> languageKeys;
     std::vector<Resolution> resolutionOptions;
     std::string walkingRotationLabel;
+    std::string blurSizeLabel;
+    std::string blurSamplingLabel;
+    std::string shadowSkipLabel;
     std::vector<lumar::Weak<lumar::GameObject>> sceneObjects;
     lumar::Weak<CUser> user;
 };

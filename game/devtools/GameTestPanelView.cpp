@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include <fmt/format.h>
 #include <imgui.h>
 
 #include "engine/core/Engine.h"
@@ -170,6 +171,68 @@ void DrawScene(GameTestPanel& p)
         p.OnChangedLanguageItem(language);
 }
 
+void DrawRendering(GameTestPanel& p)
+{
+    if (ImGui::Button("Blur refresh"))
+        p.OnClickToggleUIBlurGauss();
+    ImGui::SameLine();
+    if (ImGui::Button("Dot"))
+        p.OnBlurModeDot();
+    ImGui::SameLine();
+    if (ImGui::Button("Blur"))
+        p.OnBlurModeBlur();
+    static float blurSize = 0.0f;
+    static float sampling = 0.34f;
+    if (ImGui::SliderFloat("##blursize", &blurSize, 0.0f, 1.0f, ""))
+        p.OnBlurSizeChanged(blurSize);
+    ImGui::SameLine();
+    ImGui::TextUnformatted(p.blurSizeText().c_str());
+    if (ImGui::SliderFloat("##blursampling", &sampling, 0.0f, 1.0f, ""))
+        p.OnBlurSamplingSizeChanged(sampling);
+    ImGui::SameLine();
+    ImGui::TextUnformatted(p.blurSamplingText().c_str());
+    ImGui::TextUnformatted("shadow strength");
+    for (int i = 0; i < 8; ++i)
+    {
+        const float strength = 0.2f + 0.1f * static_cast<float>(i);
+        ImGui::PushID(i);
+        if (ImGui::Button(fmt::format("{:.1f}", strength).c_str()))
+            p.OnStrength(strength);
+        ImGui::PopID();
+        if (i < 7)
+            ImGui::SameLine();
+    }
+    const char* filters[] = {"Hard", "2x2", "4s", "4x4"};
+    for (int i = 0; i < 4; ++i)
+    {
+        if (ImGui::Button(filters[i]))
+            p.OnShadowFiltering(i);
+        ImGui::SameLine();
+    }
+    for (float far : {10.0f, 15.0f, 20.0f})
+    {
+        if (ImGui::Button(fmt::format("Far {:.0f}", far).c_str()))
+            p.OnChangeFar(far);
+        ImGui::SameLine();
+    }
+    ImGui::NewLine();
+    for (int size : {128, 256, 512, 1024, 2048})
+    {
+        if (ImGui::Button(std::to_string(size).c_str()))
+            p.OnShadowSize(size);
+        ImGui::SameLine();
+    }
+    ImGui::NewLine();
+    static bool shadowOn = true;
+    if (ImGui::Checkbox("Blur texture maker", &shadowOn))
+        p.OnClickToggleShadow(shadowOn);
+    ImGui::SameLine();
+    if (ImGui::Button("Frame skip"))
+        p.OnClickShadowSkip();
+    ImGui::SameLine();
+    ImGui::TextUnformatted(p.shadowSkipText().c_str());
+}
+
 void DrawPanel()
 {
     GameTestPanel* panel = GameTestPanel::Existing();
@@ -199,6 +262,8 @@ void DrawPanel()
         DrawFishAndCorals(*panel);
     if (ImGui::CollapsingHeader("Scene"))
         DrawScene(*panel);
+    if (ImGui::CollapsingHeader("Blur and shadow"))
+        DrawRendering(*panel);
 }
 
 void DrawFps()

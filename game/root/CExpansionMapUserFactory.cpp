@@ -13,10 +13,14 @@
 #include "game/progression/CCharacterManager.h"
 #include "game/progression/CInstantProductManager.h"
 #include "game/progression/CMailboxManager.h"
+#include "game/progression/CAttendanceContinuityManager.h"
+#include "game/progression/CAttendanceInitialManager.h"
+#include "game/progression/CTimingControlManager.h"
 #include "game/progression/CBoosterManager.h"
 #include "game/progression/CArtifactManager.h"
 #include "game/progression/CCoralDyeManager.h"
 #include "game/progression/CCoralManager.h"
+#include "game/progression/CGiftboxManager.h"
 #include "game/progression/CMidasTapManager.h"
 #include "game/progression/CRunAppUnlockActionManager.h"
 #include "game/progression/CSkillManager.h"
@@ -69,12 +73,12 @@ const std::array<CExpansionMapUserFactory::ManagerEntry, 34> CExpansionMapUserFa
     {"CFishUnlockManager", &AttachAndInitialize<CFishUnlockManager>},
     {"CFishBubbleManager", &AttachFishBubbleManager},
     {"CAbsenceRewardManager", &AttachAbsenceRewardManager},
-    {"CAttendanceInitialManager", nullptr},
-    {"CAttendanceContinuityManager", nullptr},
+    {"CAttendanceInitialManager", &AttachAndInitialize<CAttendanceInitialManager>},
+    {"CAttendanceContinuityManager", &AttachAndInitialize<CAttendanceContinuityManager>},
     {"CTouchManager", &AttachAndInitialize<CTouchManager>},
     {"CAchievementManager", &AttachAndInitialize<CAchievementManager>},
     {"CVitalityManager", &AttachAndInitialize<CVitalityManager>},
-    {"CGiftboxManager", nullptr},
+    {"CGiftboxManager", &AttachAndInitialize<CGiftboxManager>},
     {"CTutorialManager", &AttachAndInitialize<standin::CTutorialManager>},
     {"CArtifactManager", &AttachAndInitialize<CArtifactManager>},
     {"CCharacterManager", &AttachAndInitialize<CCharacterManager>},
@@ -85,7 +89,7 @@ const std::array<CExpansionMapUserFactory::ManagerEntry, 34> CExpansionMapUserFa
     {"CBoosterManager", &AttachAndInitialize<CBoosterManager>},
     {"CMidasTapManager", &AttachAndInitialize<CMidasTapManager>},
     {"CRateUsManager", &AttachAndInitialize<CRateUsManager>},
-    {"CTimingControlManager", nullptr},
+    {"CTimingControlManager", &AttachAndInitialize<CTimingControlManager>},
     {"CInstantProductManager", &AttachAndInitialize<CInstantProductManager>},
     {"CUserEnvManager", &AttachAndInitialize<CUserEnvManager>},
     {"CADFreeManager", &AttachAndInitialize<CADFreeManager>},
@@ -114,6 +118,8 @@ void CExpansionMapUserFactory::Create(CUser& user, MAP_CODE /*map_code*/)
         artifacts->CreateArtifactObject();
         artifacts->CalculateArtifactAbilityOfAll();
     }
+    if (auto* giftbox = user.gameObject().GetComponent<CGiftboxManager>())
+        giftbox->Create(user.userData().giftbox);
 }
 
 void CUserFactory::Create(CUser& user, MAP_CODE mapCode)

@@ -43,6 +43,9 @@
 #include "game/scene/AudioManager.h"
 #include "game/scene/CCameraManager.h"
 #include "game/screens/shop/CShopView.h"
+#include "game/scene/BlurBackdrop.h"
+#include "game/scene/CMapManager.h"
+#include "game/scene/CQualityManager.h"
 #include "game/ui/CPopupDialog.h"
 #include "game/ui/menus/CCoralView.h"
 #include "game/ui/menus/CSocialView.h"
@@ -95,12 +98,23 @@ lumar::Routine CGameManager::LoadingWithRendering()
     // Step 3: render and run-time options, then the end of loading.
     SetEnvironmentState();
     SetRuntimeOption();
+    StartLiveBlur();
     // With the debug log on (a developer's run-time option) the fish content is checked against the tables.
     if (lumar::Log::level() == lumar::LogLevel::Debug)
         ValidateResources();
     SendGameMessage(GAME_MESSAGE::USER_LOAD_FINISHED);
     LoadingFinished();
     stepsDone = 3;
+}
+
+// The live blur under the main camera, switched by the quality level already in force.
+void CGameManager::StartLiveBlur()
+{
+    MakeBlurTexture& blur = MakeBlurTexture::Instance();
+    blur.Initialize();
+    blur.gameObject().SetActive(true);
+    const CQualityManager* quality = mapManager != nullptr ? mapManager->qualityManager() : nullptr;
+    blur.EnableBlur(quality == nullptr || quality->quality() != QUALITY_TYPE::LOW);
 }
 
 void CGameManager::InitializeManagers()

@@ -55,6 +55,7 @@ public:
     void SetSoundState();
     void SetEnvironmentState();
     void SetRuntimeOption();
+    void StartLiveBlur();
     void LoadingFinished();
 
     // The title tap: hides the screens and starts the intro (START_INTRO_MOVIE for a player who

@@ -20,7 +20,7 @@
 #include "game/scene/AudioManager.h"
 #include "game/scene/CEnvManager.h"
 #include "game/scene/CMapManager.h"
-#include "game/root/standin/Progression.h"
+#include "game/progression/CTimingControlManager.h"
 #include "game/root/standin/Screens.h"
 #include "game/scene/CCameraManager.h"
 #include "game/ui/CUIManager.h"

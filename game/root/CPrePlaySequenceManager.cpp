@@ -2,7 +2,7 @@
 
 #include "game/frame/ClientVersion.h"
 #include "game/frame/GAME_MESSAGE.h"
-#include "game/root/standin/Progression.h"
+#include "game/progression/CTimingControlManager.h"
 #include "game/scene/AudioManager.h"
 #include "game/ui/hud/CNotificationPool.h"
 #include "game/userdata/CUser.h"
@@ -30,7 +30,7 @@ void CPrePlaySequenceManager::OnPostCreateUser(const GameMessageArgs& /*args*/)
     if (user == nullptr || user->isDestroyed())
         return;
     user->HandleMessage(GAME_MESSAGE::CHECK_TIMING_CONTROL,
-                        MakeGameMessageArgs(standin::CTimingControlManager::TYPE::INITIALIZE_ATTENDANCE));
+                        MakeGameMessageArgs(CTimingControlManager::TYPE::INITIALIZE_ATTENDANCE));
     user->HandleMessage(GAME_MESSAGE::MAILBOX_GETLIST);
 }
 

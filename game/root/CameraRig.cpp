@@ -17,6 +17,7 @@
 #include "game/scene/CCameraViewProperty.h"
 #include "game/scene/CEnvManager.h"
 #include "game/scene/CMapManager.h"
+#include "game/scene/CustomShadowMap.h"
 #include "game/scene/UltimateOrbitCamera.h"
 #include "game/ui/CUIManager.h"
 #include "game/ui/hud/CMainDefault.h"
@@ -64,9 +65,15 @@ void CameraSurroundingsService::EnvironmentHeight(float ratio)
         audio->SetEnvironmentHeight(ratio);
 }
 
-void CameraSurroundingsService::ShadowFollow(const lumar::Transform&, float)
+// The custom shadow map is centred on the camera's target and sized for its distance.
+void CameraSurroundingsService::ShadowFollow(const lumar::Transform& target, float distance)
 {
-    LogNotBuiltYetOnce("ICameraSurroundings::ShadowFollow");
+    CustomShadowMapRoot* shadow = CustomShadowMapRoot::KeptInstance();
+    if (shadow == nullptr)
+        return;
+    const glm::vec3 position = target.position();
+    shadow->ChangeTarget(position.x, position.y, position.z);
+    shadow->ResizeByTarget(distance);
 }
 
 // The caustics follow the orbit camera's height.

@@ -3,7 +3,7 @@
 #include "game/frame/GAME_MESSAGE.h"
 #include "game/frame/GameMessageArgs.h"
 #include "game/net/CApiManager.h"
-#include "game/root/standin/Progression.h"
+#include "game/progression/CTimingControlManager.h"
 #include "game/root/standin/Screens.h"
 #include "game/userdata/CUser.h"
 
@@ -32,7 +32,7 @@ void FishPopupServicesService::SendNextTimingControl()
 {
     if (CUser* user = CUser::Current(); user != nullptr && !user->isDestroyed())
         user->HandleMessage(GAME_MESSAGE::NEXT_TIMING_CONTROL,
-                            MakeGameMessageArgs(standin::CTimingControlManager::TYPE::INITIALIZE_ATTENDANCE));
+                            MakeGameMessageArgs(CTimingControlManager::TYPE::INITIALIZE_ATTENDANCE));
 }
 
 } // namespace ExpansionMap

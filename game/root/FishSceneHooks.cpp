@@ -11,6 +11,7 @@
 #include "game/fish/IFishNotices.h"
 #include "game/fish/IFishSounds.h"
 #include "game/fish/IPhotoMode.h"
+#include "game/photo/CPopupCamera.h"
 #include "game/fish/ISparkFlights.h"
 #include "game/fish/ai/CFish.h"
 #include "game/root/CGameManager.h"
@@ -57,19 +58,15 @@ public:
     }
 };
 
-// Photo mode is not built; the new-fish caption shows over it once it is open.
+// Photo mode focused on a fish, and the new-fish caption over it.
 class PhotoModeService final : public IPhotoMode
 {
 public:
-    void ShowWithFocus(lumar::Transform&, bool) override { LogNotBuiltYetOnce("IPhotoMode::ShowWithFocus"); }
-    void ShowNewFish(const RefFish& refFish) override
+    void ShowWithFocus(lumar::Transform& target, bool isFirstFish) override
     {
-        const CUIManager* ui = CUIManager::Get();
-        if (ui != nullptr && ui->IsShowing(UI_STATE::POPUP_CAMERA))
-            CPopupNewFishFriend::Show(refFish);
-        else
-            LogNotBuiltYetOnce("IPhotoMode::ShowNewFish (photo mode)");
+        CPopupCamera::ShowWithFocus(target, isFirstFish);
     }
+    void ShowNewFish(const RefFish& refFish) override { CPopupCamera::ShowNewFish(refFish); }
 };
 
 // The map's creation area, the camera manager and the orbit camera.

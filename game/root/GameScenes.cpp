@@ -33,6 +33,8 @@
 #include "game/scene/AudioManager.h"
 #include "game/scene/CameraMovement.h"
 #include "game/scene/TouchRotation.h"
+#include "game/root/PhotoServices.h"
+#include "game/scene/RenderEffectComponents.h"
 #include "game/scene/effects/EffectComponents.h"
 #include "game/screens/CPopupNetworkLoading.h"
 #include "game/screens/CTermsAgreementManager.h"
@@ -65,6 +67,9 @@ void RegisterGameComponents()
     RegisterSkillEffectComponents();
     // The HUD's controllers.
     RegisterHudControllers();
+    // Blurred backdrops, the shadow rig and photo mode.
+    RegisterRenderEffectComponents();
+    RegisterPhotoControllers();
 }
 
 void RegisterEngineComponents()

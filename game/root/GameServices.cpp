@@ -17,6 +17,8 @@
 #include "game/fish/IFishVisibility.h"
 #include "game/fish/IGameFishView.h"
 #include "game/fish/IPhotoMode.h"
+#include "game/photo/IPhotoScreens.h"
+#include "game/root/PhotoServices.h"
 #include "game/fish/IRewardedVideos.h"
 #include "game/fish/IServerPing.h"
 #include "game/fish/ISparkFlights.h"
@@ -59,6 +61,13 @@
 #include "game/progression/IAchievementServices.h"
 #include "game/progression/IMailboxServices.h"
 #include "game/root/RewardServices_R1.h"
+// The option, language and about popups.
+#include "game/root/OptionServices.h"
+#include "game/screens/IOptionActions.h"
+// The entry sequence, attendance and gift box.
+#include "game/progression/IEntryRewardScreens.h"
+#include "game/progression/IGiftboxScreens.h"
+#include "game/root/RewardServices_R2.h"
 
 namespace ExpansionMap
 {
@@ -178,6 +187,12 @@ void InstallGameServices()
     InstallRewardServicesR3();
     // Achievements and the mailbox
     InstallRewardServices_R1();
+    // The option, language and about popups.
+    InstallOptionServices();
+    // Photo mode
+    InstallPhotoServices();
+    // The entry sequence, attendance and gift box.
+    InstallRewardServices_R2();
 }
 
 std::vector<std::string_view> MissingGameServices()
@@ -216,6 +231,12 @@ std::vector<std::string_view> MissingGameServices()
         missing);
     // Achievements and the mailbox
     CollectMissing<IAchievementServices, IMailboxServices>(missing);
+    // The option, language and about popups.
+    CollectMissing<IOptionActions>(missing);
+    // Photo mode
+    CollectMissing<IPhotoScreens>(missing);
+    // The entry sequence, attendance and gift box.
+    CollectMissing<IEntryRewardScreens, IGiftboxScreens>(missing);
     return missing;
 }
 

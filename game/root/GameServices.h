@@ -19,7 +19,7 @@ namespace ExpansionMap
 // | ITutorialState | game/progression | TutorialStateService (FishManagerHooks.cpp): tap scene not built |
 // | IFishVisibility | game/fish | FishVisibilityService (FishManagerHooks.cpp) |
 // | ISparkFlights | game/fish | SparkFlightsService (FishSceneHooks.cpp) |
-// | IPhotoMode | game/fish | PhotoModeService (FishSceneHooks.cpp): not built |
+// | IPhotoMode | game/fish | PhotoModeService (FishSceneHooks.cpp) |
 // | ICreationCamera | game/fish | CreationCameraService (FishSceneHooks.cpp) |
 // | IFishSounds | game/fish | FishSoundsService (FishSceneHooks.cpp) |
 // | IFishNotices | game/fish | FishNoticesService (FishSceneHooks.cpp) |
@@ -101,6 +101,13 @@ namespace ExpansionMap
 // Achievements and the mailbox:
 // | IAchievementServices | progression | AchievementServicesService (RewardServices_R1.h) |
 // | IMailboxServices | progression | MailboxServicesService (RewardServices_R1.h) |
+// The option, language and about popups:
+// | IOptionActions | game/screens/IOptionActions.h | OptionActionsService (OptionServices.cpp) |
+// Photo mode
+// | IPhotoScreens | photo/IPhotoScreens.h | PhotoScreensService (root/PhotoServices.h) |
+// The entry sequence, attendance and gift box:
+// | IEntryRewardScreens | progression/IEntryRewardScreens.h | EntryRewardScreensService
+// (root/RewardServices_R2.h) |
 
 // Installs every implementation (RegisterGameScenes calls it). Safe to call again.
 void InstallGameServices();

@@ -12,10 +12,13 @@
 #include "game/progression/CMailboxManager.h"
 #include "game/screens/CPopupAchievement.h"
 #include "game/screens/CPopupMailBox.h"
+#include "game/screens/CPopupOption.h"
 #include "game/screens/fish/CPopupFishManagement.h"
 #include "game/screens/shop/CMainMenuShopView.h"
 #include "game/services/AnalyticsManager.h"
 #include "game/services/SDKManager.h"
+#include "game/root/PhotoServices.h"
+#include "game/scene/BlurBackdrop.h"
 #include "game/ui/hud/ComingSoon.h"
 #include "game/ui/menus/MainMenuTabs.h"
 #include "game/userdata/CUser.h"
@@ -82,9 +85,11 @@ void ApplicationService::Quit()
     lumar::Application::Quit(0);
 }
 
+// The live blur comes back once no popup blocks the screen.
 void ApplicationService::MakeBlurTexture()
 {
-    LogNotBuiltYetOnce("IApplication::MakeBlurTexture");
+    if (ExpansionMap::MakeBlurTexture* blur = ExpansionMap::MakeBlurTexture::KeptInstance())
+        blur->gameObject().SetActive(true);
 }
 
 void PlayStartService::StartPlay()
@@ -95,7 +100,7 @@ void PlayStartService::StartPlay()
 
 void HudScreensService::OpenCamera()
 {
-    ComingSoon("IHudScreens::OpenCamera");
+    OpenPhotoModeFromHud();
 }
 
 void HudScreensService::ShowMail()
@@ -110,7 +115,7 @@ void HudScreensService::ShowAchievement()
 
 void HudScreensService::ShowOption()
 {
-    ComingSoon("IHudScreens::ShowOption");
+    CPopupOption::Show();
 }
 
 void HudScreensService::ShowFishManagement()

@@ -25,7 +25,6 @@
 #include "game/ui/CPopupItemGet.h"
 #include "game/ui/menus/CADFreeView.h"
 #include "game/root/GameServices.h"
-#include "game/root/standin/EntryAbsenceStep.h"
 #include "game/root/VideoAdServices.h"
 #include "game/root/CGameManager.h"
 #include "game/services/CAppNotificationManager.h"
@@ -242,7 +241,6 @@ void InstallRewardServicesR3()
 void AttachAbsenceRewardManager(CUser& user)
 {
     user.gameObject().AddComponent<CAbsenceRewardManager>().Initialize(user);
-    standin::AttachEntryAbsenceStep(user);
 }
 
 } // namespace ExpansionMap

@@ -9,8 +9,7 @@ class CUser;
 // InstallGameServices.
 void InstallRewardServicesR3();
 
-// The composition root's entry for CAbsenceRewardManager: the manager, and until the entry sequence's
-// manager exists, the stand-in of its absence step (game/root/standin/EntryAbsenceStep.h).
+// The composition root's entry for CAbsenceRewardManager (the entry sequence runs its check).
 void AttachAbsenceRewardManager(CUser& user);
 
 } // namespace ExpansionMap

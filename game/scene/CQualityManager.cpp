@@ -7,6 +7,8 @@
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 #include "engine/platform/Screen.h"
+#include "game/scene/BlurBackdrop.h"
+#include "game/scene/CustomShadowMap.h"
 
 namespace ExpansionMap
 {
@@ -72,12 +74,12 @@ void CQualityManager::SetQuality(QUALITY_TYPE quality)
     case QUALITY_TYPE::HIGH:
         SetResolution(RESOLUTION_TYPE::FULL);
         lumar::Application::SetTargetFrameRate(kHighFrameRate);
-        // The live blur camera on, shadow map 512 with the 4x4 soft filter: once they exist.
+        SetRenderEffects(true, CustomShadowMapRoot::TEXTURE_SIZE_512);
         break;
     case QUALITY_TYPE::LOW:
         SetResolution(RESOLUTION_TYPE::RESIZE_70);
         lumar::Application::SetTargetFrameRate(kLowFrameRate);
-        // The live blur camera off, shadow map 256 with the 4x4 soft filter: once they exist.
+        SetRenderEffects(false, CustomShadowMapRoot::TEXTURE_SIZE_256);
         break;
     }
     SetDistort(false);
@@ -86,6 +88,17 @@ void CQualityManager::SetQuality(QUALITY_TYPE quality)
                                                       : "other";
     lumar::Log::Info("quality: {} ({}x{}, {} fps)", name, lumar::platform::Screen::width(),
                      lumar::platform::Screen::height(), lumar::Application::targetFrameRate());
+}
+
+void CQualityManager::SetRenderEffects(bool liveBlur, int shadowMapSize)
+{
+    if (MakeBlurTexture* blur = MakeBlurTexture::KeptInstance())
+        blur->EnableBlur(liveBlur);
+    if (CustomShadowMapRoot* shadow = CustomShadowMapRoot::KeptInstance())
+    {
+        shadow->ResizeTexture(shadowMapSize);
+        shadow->ChangeFiltering(GenerateDepthTexture::FILTERING::SOFT_4X4);
+    }
 }
 
 void CQualityManager::SetDistort(bool visible)

@@ -15,10 +15,9 @@ enum class QUALITY_TYPE : int
     LOW = 1,
 };
 
-// The two render quality levels of the power-save option, on the map loader's object. Applied today:
-// the render resolution, the target frame rate and the map's water-distortion object. The live blur
-// camera and the custom shadow map's size and filter join SetQuality once they exist (the step is
-// marked in the source); until then the level is only stored and logged for them.
+// The two render quality levels of the power-save option, on the map loader's object: the render
+// resolution, the target frame rate, the live blur, the custom shadow map's size and filter and the
+// map's water-distortion object.
 class CQualityManager : public lumar::Component
 {
 public:
@@ -40,9 +39,10 @@ public:
     // level set before, so a reloaded map does not shrink it again).
     void Initialize(lumar::GameObject* mapRoot);
 
-    // HIGH: full resolution (the render size follows the window again), 60 frames per second; LOW: 70 %
-    // of the display's size at Initialize (fixed) and 30. Both hide the distortion object; any other
-    // value only hides it.
+    // HIGH: full resolution (the render size follows the window again), 60 frames per second, live blur
+    // on, shadow map 512; LOW: 70 % of the display's size at Initialize (fixed), 30, blur off, shadow map
+    // 256. Both use the 4x4 soft shadow filter and hide the distortion object; any other value only
+    // hides it.
     void SetQuality(QUALITY_TYPE quality);
     void SetDistort(bool visible);
     // Hides the distortion object.
@@ -59,6 +59,7 @@ public:
 
 private:
     void SetResolution(RESOLUTION_TYPE type);
+    void SetRenderEffects(bool liveBlur, int shadowMapSize);
 
     lumar::Weak<lumar::GameObject> distort_;
     QUALITY_TYPE quality_ = QUALITY_TYPE::HIGH;

@@ -10,6 +10,9 @@
 #include "game/screens/CPopupMailBox.h"
 #include "game/screens/CPopupMidasTap.h"
 #include "game/screens/CPopupNewFishFriend.h"
+#include "game/screens/CPopupAbout.h"
+#include "game/screens/CPopupLanguage.h"
+#include "game/screens/CPopupOption.h"
 #include "game/screens/CPopupSendFish.h"
 #include "game/screens/CPopupNetworkLoading.h"
 #include "game/screens/CPopupServer.h"
@@ -19,6 +22,9 @@
 #include "game/screens/fish/CpopupFishDetailInfo.h"
 #include "game/screens/shop/CPopupCharacterView.h"
 #include "game/screens/shop/CPopupPackageView.h"
+#include "game/screens/rewards/CPopupAttendance_Continuity.h"
+#include "game/screens/rewards/CPopupAttendance_Initial.h"
+#include "game/screens/rewards/CPopupGiftbox.h"
 #include "game/ui/CUIManager.h"
 
 namespace ExpansionMap
@@ -52,6 +58,14 @@ void RegisterScreenControllers()
     // Achievements and the mailbox
     CUIManager::SetController<CPopupAchievement>(UI_STATE::POPUP_ACHIEVEMENT);
     CUIManager::SetController<CPopupMailBox>(UI_STATE::POPUP_MAILBOX);
+    // The option, language and about popups.
+    CUIManager::SetController<CPopupOption>(UI_STATE::POPUP_OPTION);
+    CUIManager::SetController<CPopupLanguage>(UI_STATE::POPUP_LANGUAGE);
+    CUIManager::SetController<CPopupAbout>(UI_STATE::POPUP_ABOUT);
+    // The attendance and gift box popups.
+    CUIManager::SetController<CPopupAttendance_Initial>(UI_STATE::POPUP_ATTENDANCE_INITIAL);
+    CUIManager::SetController<CPopupAttendance_Continuity>(UI_STATE::POPUP_ATTENDANCE_CONTINUITY);
+    CUIManager::SetController<CPopupGiftbox>(UI_STATE::POPUP_GIFTBOX);
 }
 
 } // namespace ExpansionMap

@@ -41,8 +41,15 @@ void CUIFontChanger::ChangeFontByLanguage()
     lumar::ui::Text* t = GetText();
     if (!t || IsFreezed(t->font))
         return;
-    t->font =
-        lumar::ui::Localization::Shared().CurrentLanguage() == JAPANESE_CODE ? fontJapanese : fontNational;
+    const std::string& language = lumar::ui::Localization::Shared().CurrentLanguage();
+    if (language == JAPANESE_CODE)
+        t->font = fontJapanese;
+    else if (language == "zh-Hans")
+        t->font = fontChineseSimplified;
+    else if (language == "zh-Hant")
+        t->font = fontChineseTraditional;
+    else
+        t->font = fontNational;
 }
 
 void CUIFontChanger::OnEnable()

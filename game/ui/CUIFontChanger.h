@@ -12,7 +12,8 @@
 namespace ExpansionMap
 {
 
-// Gives its object's text the font of the current language (fontJapanese for Japanese, fontNational
+// Gives its object's text the font of the current language (fontJapanese for Japanese, the Chinese
+// fonts for simplified and traditional Chinese, so their glyphs take the Chinese forms, fontNational
 // for every other language) when enabled and on each language change; texts in a decorative font
 // (FREEZED_FONT_NAMES) keep theirs. It takes over the font choice of a LocalizedText on its object.
 class CUIFontChanger : public lumar::Component, public lumar::ui::ILocalizable
@@ -24,6 +25,8 @@ public:
     // The two replacement fonts (the screen registry may replace them when it loads its fonts).
     static inline std::string fontJapanese = "UI/Font/NotoSansJP-Bold";
     static inline std::string fontNational = "UI/Font/Spoqa_Bold_Subset";
+    static inline std::string fontChineseSimplified = "UI/Font/NotoSansSC-Bold";
+    static inline std::string fontChineseTraditional = "UI/Font/NotoSansTC-Bold";
 
     // Attaches one font changer (only where none is yet) to the object of every text under `object`,
     // inactive texts included.

@@ -123,9 +123,20 @@ void CUser::Save(bool isImmediately)
         dirtyflagToSave_ = true;
 }
 
+void CUser::BlockSavesUntilRestart()
+{
+    savesBlocked_ = true;
+    dirtyflagToSave_ = false;
+}
+
 void CUser::SaveToFile()
 {
     dirtyflagToSave_ = false;
+    if (savesBlocked_)
+    {
+        lumar::Log::Info("player object: the save was replaced; nothing of this run is written");
+        return;
+    }
     const std::string mapText = Serialize(userData_);
     const std::string sharedText = Serialize(sharingData_);
     if (RecordLog::enabled)

@@ -46,6 +46,11 @@ public:
     // pending save. A failed write is logged with the store and the reason; the records stay in memory
     // and the next save writes them again.
     void SaveToFile();
+    // From now on nothing of this player object reaches the store (a cloud load replaced the save and
+    // the game restarts); AllowSaves ends it when the replacement did not happen.
+    void BlockSavesUntilRestart();
+    void AllowSaves() { savesBlocked_ = false; }
+    bool savesBlocked() const { return savesBlocked_; }
     // Pretty-printed JSON with a four-space indent.
     template <class T> static std::string Serialize(const T& data) { return PrettySaveText(data.ToJson()); }
 
@@ -92,6 +97,7 @@ private:
     std::unique_ptr<OptionData> optionData_;
     MessageHandlerRegistry handlers;
     bool dirtyflagToSave_ = false;
+    bool savesBlocked_ = false;
     std::string userdataKey_;
     int writeCount_ = 0;
     int endFrameHook_ = 0;

@@ -155,6 +155,28 @@ void MirrorContentWithFishModels(const std::filesystem::path& target)
 class FishFlowTests : public ::testing::Test
 {
 protected:
+    // The creation scene opens photo mode on the new fish; the fish get popup waits for it to close.
+    void WaitForFishGetPopupAfterPhotoMode(CUIManager& ui)
+    {
+        bool photoModeOpened = false;
+        for (int frame = 0; frame < 3000 && !ui.IsShowing(UI_STATE::POPUP_FISH_GET); ++frame)
+        {
+            if (ui.IsShowing(UI_STATE::POPUP_CAMERA) && !photoModeOpened)
+            {
+                photoModeOpened = true;
+                driver.Step(10);
+                lumar::Transform* close = ui.get_object(UI_STATE::POPUP_CAMERA)
+                                              ->transform()
+                                              .Find("Panel/Main_Container/Menu_Take/Bottom_Menu/Btn_Close");
+                ASSERT_NE(close, nullptr);
+                flows::ClickObject(driver, close->gameObject());
+            }
+            driver.Step(1);
+        }
+        EXPECT_TRUE(photoModeOpened) << "the new fish is shown in photo mode first";
+        EXPECT_FALSE(ui.IsShowing(UI_STATE::POPUP_CAMERA));
+    }
+
     void SetUp() override
     {
         // The engine's component types that the map's and the fish's prefabs name, as the program has them.
@@ -353,8 +375,7 @@ TEST_F(FishFlowTests, ABoughtFishSwimsInTheTankAndAgainAfterARestart)
     // lets the fish go once the popup is closed.
     EXPECT_TRUE(CFishCreationView::IsPlayCreationEffect);
     CUIManager& ui = CUIManager::Instance();
-    for (int frame = 0; frame < 3000 && !ui.IsShowing(UI_STATE::POPUP_FISH_GET); ++frame)
-        driver.Step(1);
+    WaitForFishGetPopupAfterPhotoMode(ui);
     ASSERT_TRUE(ui.IsShowing(UI_STATE::POPUP_FISH_GET)) << "the fish get popup never showed";
     driver.Step(10);
     EXPECT_TRUE(CFishCreationView::IsPlayCreationEffect) << "the scene waits for the popup";
@@ -426,8 +447,7 @@ TEST_F(FishFlowTests, AFishBoughtOnTheFishTabArrivesInItsSceneAndSwims)
 
     EXPECT_EQ(Player().userData().vitality.GetCurrentVitality(), BigInteger(0));
     EXPECT_TRUE(CFishCreationView::IsPlayCreationEffect) << "the fish arrives in its creation scene";
-    for (int frame = 0; frame < 3000 && !ui.IsShowing(UI_STATE::POPUP_FISH_GET); ++frame)
-        driver.Step(1);
+    WaitForFishGetPopupAfterPhotoMode(ui);
     ASSERT_TRUE(ui.IsShowing(UI_STATE::POPUP_FISH_GET)) << "the fish get popup never showed";
     flows::ClickObject(driver, at(UI_STATE::POPUP_FISH_GET, "Btn_Set/Btn_OneBtn"));
     for (int frame = 0; frame < 3000 && CFishCreationView::IsPlayCreationEffect; ++frame)

@@ -69,6 +69,8 @@ protected:
     void SetUp() override
     {
         inputHook = flows::InstallClicks(driver);
+        // The local video plays on real time; a short one keeps the game time it spans small.
+        lumar::Settings::Set("video_ads.play_seconds", "0.2");
         ServerTime::Reset();
         clock = std::make_unique<flows::PlayClock>(
             *lumar::compat::DateTime::FromParts(2026, 3, 1, 9, 0, 0, lumar::compat::DateTimeKind::Utc));

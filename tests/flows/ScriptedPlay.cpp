@@ -20,6 +20,7 @@
 #include "game/progression/CStoneManager.h"
 #include "game/root/CGameManager.h"
 #include "game/root/GameScenes.h"
+#include "game/screens/rewards/CPopupAttendance_Initial.h"
 #include "game/tables/CTableManager.h"
 #include "game/tables/RefCoral.h"
 #include "game/tables/TableRandom.h"
@@ -110,6 +111,15 @@ std::string ScriptedPlay::StartGame()
     return failure.empty() ? TapTitle() : failure;
 }
 
+void ScriptedPlay::DeclineEntryPopups()
+{
+    CUIManager& ui = CUIManager::Instance();
+    if (ui.IsShowing(UI_STATE::POPUP_ATTENDANCE_INITIAL))
+        if (auto* popup = ui.get_component<CPopupAttendance_Initial>())
+            popup->Exit(false);
+    driver.Step(2);
+}
+
 std::string ScriptedPlay::BootToTitle()
 {
     // Every boot draws from the same state (the hidden-fish target is drawn at start).
@@ -143,7 +153,11 @@ std::string ScriptedPlay::TapTitle()
     for (int frame = 0; frame < 2000 && !playing; ++frame)
         Frame(kIntroFrame);
     player->UnregisterMessageHandler(GAME_MESSAGE::POST_CREATE_USER, id);
-    return playing ? std::string() : "play never began after the title tap";
+    if (!playing)
+        return "play never began after the title tap";
+    if (declineEntryGifts)
+        DeclineEntryPopups();
+    return {};
 }
 
 bool ScriptedPlay::StepInLockstep(const std::function<bool()>& done)

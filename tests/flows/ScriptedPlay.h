@@ -92,6 +92,10 @@ public:
     // Boot -> title -> the title tap -> play (POST_CREATE_USER); server answers are waited for in
     // lockstep (see StepInLockstep). Empty when play began, else what was not reached.
     std::string StartGame();
+    // The entry sequence's first-days gift, when offered, declined (TapTitle does it unless
+    // declineEntryGifts is false), so a script plays on the screens it expects.
+    void DeclineEntryPopups();
+    bool declineEntryGifts = true;
     // The two halves of StartGame: the records are loaded at the title, play begins after its tap.
     std::string BootToTitle();
     std::string TapTitle();

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <chrono>
 #include <cmath>
 #include <memory>
@@ -50,6 +51,7 @@
 #include "game/ui/hud/CMainDefault.h"
 #include "game/ui/hud/CMainTop.h"
 #include "game/ui/hud/CMainUI.h"
+#include "game/ui/hud/ComingSoon.h"
 #include "engine/ui/Selectable.h"
 #include "game/ui/hud/CStoneVitalityPool.h"
 #include "game/ui/hud/CMainNextFishNotiSlot.h"
@@ -61,6 +63,7 @@
 #include "engine/ui/Localization.h"
 #include "engine/ui/Text.h"
 #include "engine/core/Transform.h"
+#include "engine/core/Weak.h"
 #include "game/fish/CFishManager.h"
 #include "game/fish/ai/CFish.h"
 #include "game/tables/RefFish.h"
@@ -77,6 +80,13 @@
 #include "tests/flows/FlowSupport.h"
 #include "tests/flows/ScriptedPlay.h"
 #include "tests/support/TempDir.h"
+// The option, language and about popups.
+#include "engine/text/Font.h"
+#include "engine/text/FontLibrary.h"
+#include "game/screens/CPopupLanguage.h"
+#include "game/screens/CPopupOption.h"
+#include "game/ui/CPopupDialog.h"
+#include "game/userdata/GlobalDataContainer.h"
 
 namespace ExpansionMap
 {
@@ -775,8 +785,8 @@ TEST_F(ScriptedPlayPicture, AQuarterOrbitAndAZoomChangeThePictureAroundTheStoneA
     EXPECT_EQ(cameras.shadowCameraTarget(), focused);
 }
 
-// The open menu in the window: a tap on the top menu's option button says the options are coming, in a
-// toast that leaves the top menu's buttons uncovered; after the first evolution the bottom bar is back.
+// The open menu in the window: a "coming soon" notice shows in a toast that leaves the top menu's
+// buttons uncovered; after the first evolution the bottom bar is back.
 TEST_F(ScriptedPlayPicture, TheMenuSaysComingSoonAndTheBarReturnsAfterTheEvolution)
 {
     NewWorld("picture-menu");
@@ -795,7 +805,8 @@ TEST_F(ScriptedPlayPicture, TheMenuSaysComingSoonAndTheBarReturnsAfterTheEvoluti
 
     flows::ClickObject(driver, ui.Find("Main_Default/Bottom_Menu/Bottom_Menu/Btn_Menu")->gameObject());
     driver.Step(60);
-    flows::ClickObject(driver, ui.Find("UI_Top_Menu/Top_Menu/Menu/Btn_Option")->gameObject());
+    // A notice of a screen still to come (every top button opens its screen now).
+    ShowComingSoon();
     driver.Step(10);
     Shot("menu_coming_soon.png");
     lumar::Transform* column = ui.Find("UI_Notification/root");
@@ -858,7 +869,7 @@ lumar::ui::Rect GlyphBox(lumar::ui::Text& label)
 }
 
 // The open menu in the window: the next-fish badge keeps the view, reset and other top buttons off
-// it, and for every fish in English, Korean and Japanese both of its texts are drawn inside their own
+// it, and for every fish in each of the eleven languages both of its texts are drawn inside their own
 // boxes (so the name never runs into the title, nor past the badge).
 TEST_F(ScriptedPlayPicture, TheNextFishBadgeFitsEveryNameAndLeavesTheTopButtonsFree)
 {
@@ -901,7 +912,8 @@ TEST_F(ScriptedPlayPicture, TheNextFishBadgeFitsEveryNameAndLeavesTheTopButtonsF
                          lumar::ui::EnsureRect(name->gameObject()).CanvasRect()));
     const RefFish* longest = nullptr;
     std::size_t longestLength = 0;
-    for (const char* language : {"en", "ko", "ja"})
+    for (const char* language :
+         {"en", "zh-Hans", "zh-Hant", "fr", "de", "id", "ru", "ko", "ja", "pt-BR", "es"})
     {
         lumar::ui::Localization::Shared().SetLanguage(language);
         for (const RefFish* row : CTableManager::Instance()->normalFishes)
@@ -1241,7 +1253,8 @@ TEST_F(ScriptedPlayPicture, TheFishManagementPopupShowsThirtyStoredFishInEachLan
     EXPECT_EQ(stored->count(), 30);
     std::vector<std::string> titles;
     std::vector<lumar::render::Image> pictures;
-    for (const char* language : {"en", "ko", "ja"})
+    for (const char* language :
+         {"en", "zh-Hans", "zh-Hant", "fr", "de", "id", "ru", "ko", "ja", "pt-BR", "es"})
     {
         lumar::ui::Localization::Shared().SetLanguage(language);
         driver.Step(5);
@@ -1251,11 +1264,12 @@ TEST_F(ScriptedPlayPicture, TheFishManagementPopupShowsThirtyStoredFishInEachLan
         pictures.push_back(Shot(std::string("fish_management_") + language + ".png"));
     }
     lumar::ui::Localization::Shared().SetLanguage("en");
+    // Simplified and traditional Chinese may write a caption alike; the other neighbours differ.
     EXPECT_NE(titles[0], titles[1]);
-    EXPECT_NE(titles[1], titles[2]);
-    // The labels' glyphs change the picture from one language to the next.
+    EXPECT_NE(titles[2], titles[3]);
+    // The labels' glyphs change the picture from one script to the next.
     EXPECT_GT(Differing(pictures[0], pictures[1]), 500);
-    EXPECT_GT(Differing(pictures[1], pictures[2]), 500);
+    EXPECT_GT(Differing(pictures[2], pictures[3]), 500);
     CPopupFishManagement::Hide();
     driver.Step(5);
 }
@@ -1287,6 +1301,238 @@ TEST_F(ScriptedPlayPicture, TheVideoOverlayAndTheAdsOptOutAndRateUsPopupsCoverTh
     CPopupRateUs::Show([](bool) {});
     driver.Step(30);
     EXPECT_GT(Differing(game, Shot("services_rate_us.png")), pixels / 10);
+}
+
+// The option, language and about popups.
+
+// Presses a button as its click does (its onClick listeners, in their order).
+void Press(lumar::TestDriver& driver, lumar::GameObject& object)
+{
+    lumar::ui::Button* button = object.GetComponent<lumar::ui::Button>();
+    ASSERT_NE(button, nullptr) << object.name();
+    button->onClick.Invoke();
+    driver.Step(2);
+}
+
+// Clicks a button of the common dialog ("Btn_Set/Btn_OneBtn", "Btn_Set/Btn_TwoBtn/Btn_01", ...).
+void ClickDialog(lumar::TestDriver& driver, const char* button)
+{
+    lumar::GameObject* dialog = CUIManager::Instance().get_object(UI_STATE::POPUP_DIALOG_COMMON);
+    ASSERT_NE(dialog, nullptr);
+    lumar::Transform* b = dialog->transform().Find(button);
+    ASSERT_NE(b, nullptr) << button;
+    ASSERT_TRUE(b->gameObject().activeInHierarchy()) << button << " is not shown";
+    Press(driver, b->gameObject());
+}
+
+bool DialogShowing()
+{
+    return CUIManager::Instance().IsShowing(UI_STATE::POPUP_DIALOG_COMMON);
+}
+
+void OpenOption(lumar::TestDriver& driver)
+{
+    lumar::Transform& ui = UIRoot::Get()->transform();
+    lumar::Transform* option = ui.Find("UI_Top_Menu/Top_Menu/Menu/Btn_Option");
+    ASSERT_NE(option, nullptr);
+    if (!option->gameObject().activeInHierarchy())
+    {
+        // The top buttons show with the open menu.
+        flows::ClickObject(driver, ui.Find("Main_Default/Bottom_Menu/Bottom_Menu/Btn_Menu")->gameObject());
+        driver.Step(60);
+    }
+    ASSERT_TRUE(option->gameObject().activeInHierarchy());
+    Press(driver, option->gameObject());
+    driver.Step(10);
+    ASSERT_TRUE(CUIManager::Instance().IsShowing(UI_STATE::POPUP_OPTION));
+}
+
+void ClickIn(lumar::TestDriver& driver, UI_STATE state, const char* path)
+{
+    lumar::Transform* t = CUIManager::Instance().get_object(state)->transform().Find(path);
+    ASSERT_NE(t, nullptr) << path;
+    Press(driver, t->gameObject());
+    driver.Step(10);
+}
+
+// Cloud save, a wiped and changed local save, cloud load: after the restart the game plays the save
+// that was uploaded, and nothing of the run before the restart wrote over it.
+TEST_F(ScriptedPlayTests, ACloudSaveComesBackAfterTheLocalSaveIsWipedAndChanged)
+{
+    NewWorld("server");
+    ASSERT_EQ(play->StartGame(), "");
+    play->Run({1, 1.0f, 60.0f, {{0.0f, PlayAction::Tap, 5, 0}, {30.0f, PlayAction::StoneLevelUp, 10, 0}}});
+    CGameManager::Instance().owner()->Save(true);
+    const Progress uploaded = Snapshot(Records());
+
+    OpenOption(driver);
+    ClickIn(driver, UI_STATE::POPUP_OPTION, "Container_Setting/Btn_Set/Btn_Save/Btn_Save");
+    ASSERT_TRUE(flows::StepUntil(driver, [] { return DialogShowing(); }));
+    lumar::GameObject* dialog = CUIManager::Instance().get_object(UI_STATE::POPUP_DIALOG_COMMON);
+    if (dialog->transform().Find("Btn_Set/Btn_TwoBtn")->gameObject().activeInHierarchy())
+    {
+        // The server holds an older save: its time is shown and OK uploads over it.
+        ClickDialog(driver, "Btn_Set/Btn_TwoBtn/Btn_01");
+        ASSERT_TRUE(flows::StepUntil(driver, [] { return GlobalDataContainer::hasServerPlayData; }));
+    }
+    ASSERT_TRUE(flows::StepUntil(driver, [] { return GlobalDataContainer::hasServerPlayData; }));
+    ASSERT_TRUE(GlobalDataContainer::hasServerPlayData) << "the upload was acknowledged";
+    ClickDialog(driver, "Btn_Set/Btn_OneBtn");
+    driver.Step(10);
+
+    // The device loses its save and the running game plays on: more taps, a pending save.
+    lumar::prefs::PlayerPrefs::DeleteKey(UserDataKey::USERDATA_KEY_MAIN);
+    play->Run({1, 1.0f, 30.0f, {{0.0f, PlayAction::Tap, 5, 0}, {10.0f, PlayAction::StoneLevelUp, 10, 0}}});
+    ASSERT_NE(Snapshot(Records()), uploaded);
+
+    ClickIn(driver, UI_STATE::POPUP_OPTION, "Container_Setting/Btn_Set/Btn_Save/Btn_Load");
+    ASSERT_TRUE(flows::StepUntil(driver, [] { return DialogShowing(); }));
+    ClickDialog(driver, "Btn_Set/Btn_TwoBtn/Btn_01");
+    driver.Step(5);
+    ASSERT_TRUE(DialogShowing()) << "the load's success is told";
+    // Saves of the old run between the import and the restart write nothing.
+    CUser* old = CGameManager::Instance().owner();
+    old->Save(false);
+    driver.Step(5);
+    old->Save(true);
+    EXPECT_TRUE(old->savesBlocked());
+
+    ClickDialog(driver, "Btn_Set/Btn_OneBtn");
+    ASSERT_TRUE(flows::StepUntil(
+        driver, [] { return CUser::Current() == nullptr; }, 30))
+        << "the game restarts";
+    ASSERT_TRUE(flows::StepUntil(
+        driver, [] { return CUser::Current() != nullptr; }, 30));
+    driver.Step(5);
+    EXPECT_EQ(Snapshot(CUser::Current()->userData()), uploaded) << "the restarted game plays the cloud save";
+}
+
+// The language popup: a tap only moves the selection; the back key applies it, and every text the
+// open option popup and the HUD show is in the new language at once, without a restart.
+TEST_F(ScriptedPlayTests, ClosingTheLanguagePopupSwitchesEveryVisibleTextAtOnce)
+{
+    NewWorld("server");
+    ASSERT_EQ(play->StartGame(), "");
+    lumar::ui::Localization& loc = lumar::ui::Localization::Shared();
+    loc.SetLanguage("en");
+    OpenOption(driver);
+    ClickIn(driver, UI_STATE::POPUP_OPTION, "Container_Setting/Btn_Set/Btn_Language");
+    ASSERT_TRUE(CUIManager::Instance().IsShowing(UI_STATE::POPUP_LANGUAGE));
+    ASSERT_FALSE(CUIManager::Instance().IsShowing(UI_STATE::POPUP_OPTION));
+    ClickIn(driver, UI_STATE::POPUP_LANGUAGE, "Container_Setting/Btn_Russian");
+    EXPECT_EQ(loc.CurrentLanguage(), "en") << "a tap only selects";
+    // Every shown text with a word in it, as English shows it.
+    std::vector<std::pair<lumar::Weak<lumar::ui::Text>, std::string>> english;
+    auto hasWord = [](const std::string& text)
+    {
+        int run = 0;
+        for (const char c : text)
+        {
+            run = std::isalpha(static_cast<unsigned char>(c)) ? run + 1 : 0;
+            if (run >= 3)
+                return true;
+        }
+        return false;
+    };
+    for (lumar::ui::Text* t : UIRoot::Get()->GetComponentsInChildren<lumar::ui::Text>(false))
+        if (hasWord(t->text) && !t->gameObject().transform().IsChildOf(
+                                    CUIManager::Instance().get_object(UI_STATE::POPUP_LANGUAGE)->transform()))
+            english.emplace_back(lumar::Weak<lumar::ui::Text>(t), t->text);
+    ASSERT_GT(english.size(), 10u);
+    CPopupLanguage* popup = CUIManager::Instance().get_component<CPopupLanguage>();
+    popup->OnClose();
+    driver.Step(10);
+
+    EXPECT_EQ(loc.CurrentLanguage(), "ru");
+    EXPECT_EQ(CGameManager::Instance().owner()->optionData().selectedLanguage(), "ru");
+    EXPECT_EQ(lumar::prefs::PlayerPrefs::GetString("SelectedLanguage"), "ru");
+    ASSERT_TRUE(CUIManager::Instance().IsShowing(UI_STATE::POPUP_OPTION)) << "closing reopens the options";
+    int checked = 0;
+    for (lumar::ui::LocalizedText* label :
+         UIRoot::Get()->GetComponentsInChildren<lumar::ui::LocalizedText>(false))
+    {
+        lumar::ui::Text* t = label->gameObject().GetComponent<lumar::ui::Text>();
+        if (t == nullptr || label->key.empty())
+            continue;
+        EXPECT_EQ(t->text, loc.GetFormat(label->key, label->args)) << label->key;
+        ++checked;
+    }
+    EXPECT_GT(checked, 10);
+    for (const auto& [label, text] : english)
+    {
+        if (lumar::ui::Text* t = label.get(); t != nullptr && t->gameObject().activeInHierarchy())
+        {
+            EXPECT_NE(t->text, text) << t->gameObject().name() << " stayed in English";
+        }
+    }
+    lumar::ui::Text* tag = CUIManager::Instance()
+                               .get_object(UI_STATE::POPUP_OPTION)
+                               ->transform()
+                               .Find("Container_Setting/Text_UserTag")
+                               ->gameObject()
+                               .GetComponent<lumar::ui::Text>();
+    EXPECT_EQ(tag->text,
+              loc.GetFormat("popup_option_label11", {CGameManager::Instance().owner()->account().cs_code}));
+    loc.SetLanguage("en");
+}
+
+// Every code point of a text (rich-text tags left out) that no font of its chain draws.
+std::vector<char32_t> MissingGlyphs(lumar::ui::Text& label)
+{
+    std::vector<char32_t> missing;
+    lumar::text::Font* font = lumar::text::FontLibrary::Shared().Find(label.FontName());
+    if (font == nullptr)
+        return {U'?'};
+    const std::string& s = label.text;
+    bool inTag = false;
+    for (std::size_t i = 0; i < s.size();)
+    {
+        const auto c = static_cast<unsigned char>(s[i]);
+        const int n = c < 0x80 ? 1 : (c >> 5) == 6 ? 2 : (c >> 4) == 14 ? 3 : 4;
+        char32_t cp = n == 1 ? c : c & (0xFF >> (n + 1));
+        for (int k = 1; k < n && i + k < s.size(); ++k)
+            cp = (cp << 6) | (static_cast<unsigned char>(s[i + k]) & 0x3F);
+        i += n;
+        if (cp == U'<')
+            inTag = true;
+        if (!inTag && cp > U' ' && !font->GetGlyph(cp, 32).found)
+            missing.push_back(cp);
+        if (cp == U'>')
+            inTag = false;
+    }
+    return missing;
+}
+
+// The option popup in each language, in the window: every label of it is drawn with glyphs that
+// exist and inside its own box.
+TEST_F(ScriptedPlayPicture, TheOptionPopupDrawsEveryLanguageInsideItsBoxes)
+{
+    NewWorld("picture-option");
+    ASSERT_EQ(play->StartGame(), "");
+    driver.Step(30);
+    OpenOption(driver);
+    lumar::GameObject* option = CUIManager::Instance().get_object(UI_STATE::POPUP_OPTION);
+    for (const CPopupLanguage::Entry& language : CPopupLanguage::kLanguages)
+    {
+        lumar::ui::Localization::Shared().SetLanguage(language.code);
+        driver.Step(2);
+        for (lumar::ui::Text* label : option->GetComponentsInChildren<lumar::ui::Text>(false))
+        {
+            const std::string name = label->gameObject().name() + " \"" + label->text + "\"";
+            EXPECT_TRUE(MissingGlyphs(*label).empty()) << language.code << " " << name << " lacks a glyph";
+            const lumar::ui::Rect box = lumar::ui::EnsureRect(label->gameObject()).rect();
+            EXPECT_TRUE(Inside(GlyphBox(*label), lumar::ui::Rect{glm::vec2(0.0f), box.size()}, 1.5f))
+                << language.code << " " << name << " leaves its box";
+        }
+        Shot(std::string("option_") + language.code + ".png");
+    }
+    lumar::ui::Localization::Shared().SetLanguage("en");
+    ClickIn(driver, UI_STATE::POPUP_OPTION, "Container_Setting/Btn_Set/Btn_Language");
+    Shot("option_language.png");
+    CUIManager::Instance().get_component<CPopupLanguage>()->OnClose();
+    driver.Step(10);
+    ClickIn(driver, UI_STATE::POPUP_OPTION, "Container_Setting/Btn_Set/Btn_About");
+    Shot("option_about.png");
 }
 
 } // namespace

@@ -580,6 +580,11 @@ class Checker:
                 found = placeholders(cells[lang])
                 if cells[lang] and (found is None or not found <= english):
                     self.fail(f"Localization.csv: key {key} in {lang} uses arguments the English text lacks")
+        # Every language the language popup offers has every text.
+        for key, cells in sorted(keys.items()):
+            for lang in header[2:]:
+                if not cells[lang]:
+                    self.fail(f"Localization.csv: key {key} has no {lang} text")
         first_play = set(FIRST_PLAY_KEYS)
         first_play.update(r["msg_key"] for r in self.t["tutorial"] if r["seq"] == 1 and r["msg_key"])
         first_play.update(r["textcode_name"] for r in self.t["coral"])

@@ -15,6 +15,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import economy as eco  # noqa: E402
 import fishdata  # noqa: E402
 import texts  # noqa: E402
+import texts_languages  # noqa: E402
 from tabledata_common import (  # noqa: E402
     FISH_CLASS_TYPE, FISH_FAMILY_TYPE, FISH_MOVEMENT_TYPE, LANGUAGES, TABLE_DIR, big,
     csv_field, round_sig, secret, write_table,
@@ -720,6 +721,12 @@ def write_localisation():
         if key in T:
             raise SystemExit(f"localisation key {key} given twice")
         T[key] = dict(by_language)
+    for key, by_language in texts_languages.TRANSLATIONS.items():
+        if key not in T:
+            raise SystemExit(f"translation of unknown localisation key {key}")
+        for code, value in by_language.items():
+            if not T[key].get(code):
+                T[key][code] = value
     path = os.path.join(COMMON, "Localization.csv")
     with open(path, "w", encoding="utf-8", newline="\n") as f:
         f.write(",".join(["Key"] + [name for _, name in LANGUAGES]) + "\n")

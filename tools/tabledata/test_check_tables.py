@@ -5,6 +5,7 @@ Run: python3 -m unittest discover -s tools/tabledata -p 'test_*.py'
 
 import json
 import os
+import re
 import shutil
 import sys
 import tempfile
@@ -110,9 +111,12 @@ CASES = [
     ("localisation with CR LF line ends", "common/Localization.csv",
      ("text", lambda d: d.replace("\n", "\r\n")), "line ends must be LF"),
     ("first-play text missing in Korean", "common/Localization.csv",
-     ("text", lambda d: d.replace("Lumen Stone,,,,,,,루멘 스톤,", "Lumen Stone,,,,,,,,")), "stone_name has no Korean"),
+     ("text", lambda d: d.replace("Камень Люмен,루멘 스톤,", "Камень Люмен,,")), "stone_name has no Korean"),
     ("translation with an argument the English text lacks", "common/Localization.csv",
      ("text", lambda d: d.replace("{0}개 획득", "{2}개 획득")), "uses arguments the English text lacks"),
+    ("text missing in one language", "common/Localization.csv",
+     ("text", lambda d: re.sub(r"(?m)^(text_cash,.*?,Perles,)Perlen,", r"\1,", d, count=1)),
+     "text_cash has no German text"),
     ("format with a stray brace", "common/Localization.csv",
      ("text", lambda d: d.replace("Lv.{0} {1}", "Lv.{0 {1}", 1)), "unbalanced braces"),
     ("level cache line of the wrong level", "main/main_stone_level_cache.txt",

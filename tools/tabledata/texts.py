@@ -1,7 +1,7 @@
 """Texts of the game: names, fixed interface keys, tutorial steps and the stone's talk.
 
-Every entry is (English, Korean, Japanese); Korean and Japanese are given for what the
-first play shows and may be empty elsewhere (the interface falls back to English).
+Every entry is (English, Korean, Japanese); texts_languages.py gives the other eight languages
+of each key (and Korean and Japanese where they are empty here). Every key has every language.
 """
 
 from tabledata_common import LANGUAGES
@@ -450,8 +450,9 @@ def add_feature_texts(module_texts):
         if key in FEATURE_TEXTS:
             raise SystemExit(f"localisation key {key} given twice")
         unknown = set(by_language) - codes
-        if unknown or "en" not in by_language:
-            raise SystemExit(f"localisation key {key}: bad languages {sorted(unknown) or 'no en'}")
+        missing = sorted(code for code in codes if not by_language.get(code))
+        if unknown or missing:
+            raise SystemExit(f"localisation key {key}: unknown languages {sorted(unknown)}, missing {missing}")
         FEATURE_TEXTS[key] = by_language
 
 
@@ -463,3 +464,8 @@ import texts_s3  # noqa: E402
 add_feature_texts(texts_s3.TEXTS)
 import texts_R3  # noqa: E402
 add_feature_texts(texts_R3.TEXTS)
+import texts_O1  # noqa: E402
+add_feature_texts(texts_O1.TEXTS)
+import texts_P1  # noqa: E402
+add_feature_texts(texts_P1.TEXTS)
+import texts_R2; add_feature_texts(texts_R2.TEXTS)  # noqa: E402,E702

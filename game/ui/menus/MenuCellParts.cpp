@@ -56,10 +56,10 @@ void SetKey(lumar::ui::Text* text, std::string_view key)
 {
     if (text == nullptr)
         return;
-    if (auto* localized = text->gameObject().GetComponent<lumar::ui::LocalizedText>())
-        localized->SetKey(std::string(key));
-    else
-        text->SetText(lumar::ui::Localization::Shared().Get(key));
+    auto* localized = text->gameObject().GetComponent<lumar::ui::LocalizedText>();
+    if (localized == nullptr)
+        localized = &text->gameObject().AddComponent<lumar::ui::LocalizedText>();
+    localized->SetKey(std::string(key));
 }
 
 void PlayFromStart(lumar::anim::Animator* animator, std::string_view state)

@@ -22,7 +22,8 @@ std::array<MenuButtonSet, 3> MakeButtonSets(const CExpansionBehaviour& cell);
 // How many of a button's levels can still be bought below the maximum (the managers clamp the same
 // way, so this is what a click pays for).
 int LevelsToBuy(int add_level, int level, int maxLevel);
-// The text's localisation key (its LocalizedText when it has one), shown at once.
+// Binds the text to a localisation key (a LocalizedText is added when it has none): shown at once and
+// again after every language change.
 void SetKey(lumar::ui::Text* text, std::string_view key);
 // Plays the state from its start; nothing without an animator.
 void PlayFromStart(lumar::anim::Animator* animator, std::string_view state);

@@ -139,6 +139,26 @@ TEST_F(GameTestPanelTests, SlidersMapOntoTheirRanges)
     }
 }
 
+TEST_F(GameTestPanelTests, TheBlurSlidersKeepTheSamplingAtOneOrMore)
+{
+    GameTestPanel& panel = Panel();
+    struct Case
+    {
+        float slider;
+        int sampling;
+        float size;
+    };
+    for (const Case& c :
+         {Case{0.0f, 1, 0.0f}, Case{0.02f, 1, 0.01f}, Case{0.5f, 15, 0.25f}, Case{1.0f, 30, 0.5f}})
+    {
+        EXPECT_EQ(panel.OnBlurSamplingSizeChanged(c.slider), c.sampling) << c.slider;
+        EXPECT_FLOAT_EQ(panel.OnBlurSizeChanged(c.slider), c.size) << c.slider;
+    }
+    EXPECT_EQ(panel.blurSamplingText(), "S 30.00");
+    EXPECT_EQ(panel.blurSizeText(), "B 0.50");
+    EXPECT_EQ(panel.OnClickShadowSkip(), -1) << "no blur-texture maker in this scene";
+}
+
 TEST_F(GameTestPanelTests, TheKeyXZeroesTheVitalityOnlyWithThePanelOpenAndAfterAskingFirst)
 {
     GameTestPanel& panel = Panel();

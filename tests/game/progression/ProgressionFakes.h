@@ -20,6 +20,7 @@
 #include "game/progression/IStoneObjects.h"
 #include "game/progression/IStoneViews.h"
 #include "game/progression/ITutorialState.h"
+#include "tests/game/progression/RewardFakes_R2.h"
 
 namespace ExpansionMap::ProgressionTest
 {
@@ -269,6 +270,10 @@ struct QuietProgressionServices
     QuietAchievementServices achievementServices;
     QuietMailboxServices mailboxServices;
     ScopedServices<IAchievementServices, IMailboxServices> rewardGuard{achievementServices, mailboxServices};
+    // The entry sequence and attendance: offline, so the sequence ends at once.
+    FakeEntryRewardScreens entryRewardScreens{true};
+    FakeGiftboxScreens giftboxScreens;
+    ScopedServices<IEntryRewardScreens, IGiftboxScreens> entryRewardGuard{entryRewardScreens, giftboxScreens};
 };
 
 } // namespace ExpansionMap::ProgressionTest

@@ -7,8 +7,13 @@
 #include <vector>
 
 #include "engine/core/Settings.h"
+#include "game/base/Service.h"
+#include "game/photo/CPopupCamera.h"
 #include "game/root/HudServices.h"
+#include "game/root/OptionServices.h"
+#include "game/root/PhotoServices.h"
 #include "game/root/ScreenServices.h"
+#include "game/screens/IOptionActions.h"
 #include "game/screens/ScreenControllers.h"
 #include "game/tables/CTableManager.h"
 #include "tests/game/userdata/UserDataFixture.h"
@@ -38,8 +43,6 @@ TEST_F(RootHudServicesTest, ScreensNotBuiltYetShowTheNoticeAndTheFishMenuNothing
         bool notice;
     };
     const std::vector<Case> cases = {
-        {"photo", [&] { screens.OpenCamera(); }, true},
-        {"options", [&] { screens.ShowOption(); }, true},
         {"ranking tab", [&] { screens.ShowSocialTab(CMainUI::MENUTYPE_SOCIAL::RANK); }, true},
         // The policy page opens in the desktop's opener: no notice.
         {"policy page", [&] { terms.OpenUrl("https://policy.example/policy/TermsofService_EN.html"); },
@@ -57,6 +60,30 @@ TEST_F(RootHudServicesTest, ScreensNotBuiltYetShowTheNoticeAndTheFishMenuNothing
         Settle();
     }
     lumar::Settings::Reset();
+}
+
+class RootPhotoButtonTest : public testing::UiFrameworkTest
+{
+protected:
+    void BeforeCreate() override { RegisterPhotoControllers(); }
+    PhotoScreensService photoScreens;
+    ScopedServices<IPhotoScreens> guard{photoScreens};
+};
+
+// The HUD's camera button opens photo mode; its back key closes it again.
+TEST_F(RootPhotoButtonTest, TheCameraButtonOpensPhotoModeAndTheBackKeyClosesIt)
+{
+    HudScreensService screens;
+    screens.OpenCamera();
+    Settle();
+    EXPECT_TRUE(ui->IsShowing(S::POPUP_CAMERA));
+    EXPECT_FALSE(ui->IsShowing(S::POPUP_DIALOG_COMMON));
+    CPopupCamera* popup = CPopupCamera::Registered();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->currentPage(), CPopupCamera::SubPage::TAKE);
+    popup->OnClose();
+    Settle();
+    EXPECT_FALSE(ui->IsShowing(S::POPUP_CAMERA));
 }
 
 class RootFishManagementButtonTest : public testing::UiFrameworkTest
@@ -89,6 +116,20 @@ TEST_F(RootFishManagementButtonTest, TheFishButtonOpensTheFishManagementPopup)
     PressBack();
     Settle();
     EXPECT_EQ(user->userData().GetFishManagement(USERDATA_TYPE::COPY), nullptr);
+}
+
+// The HUD's option button opens the option popup, with the root's own server actions installed.
+TEST_F(RootFishManagementButtonTest, TheOptionButtonOpensTheOptionPopup)
+{
+    MakeUser();
+    user->CreateUser(MAP_CODE::main);
+    InstallOptionServices();
+    HudScreensService screens;
+    screens.ShowOption();
+    Settle();
+    EXPECT_TRUE(ui->IsShowing(S::POPUP_OPTION));
+    EXPECT_FALSE(ui->IsShowing(S::POPUP_DIALOG_COMMON)) << "no coming-soon notice";
+    Service<IOptionActions>::Install(nullptr);
 }
 
 } // namespace

@@ -26,7 +26,7 @@
 #include "game/root/CameraRig.h"
 #include "game/scene/CCameraManager.h"
 #include "game/root/CPrePlaySequenceManager.h"
-#include "game/root/standin/Progression.h"
+#include "game/progression/CTimingControlManager.h"
 #include "game/root/standin/Screens.h"
 #include "game/scene/AudioManager.h"
 #include "game/scene/CEnvManager.h"
@@ -463,11 +463,9 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(IntroTest, PrePlayMessagesAreHandledBeforeTheNextPlayStartHandler)
 {
     CUser& player = MakePlayer(kForcedEndScene + 1);
-    std::optional<standin::CTimingControlManager::TYPE> step;
-    player.RegisterMessageHandler(M::CHECK_TIMING_CONTROL,
-                                  [&](const GameMessageArgs& args) {
-                                      step = GetGameMessageArg<standin::CTimingControlManager::TYPE>(args, 0);
-                                  });
+    std::optional<CTimingControlManager::TYPE> step;
+    player.RegisterMessageHandler(M::CHECK_TIMING_CONTROL, [&](const GameMessageArgs& args)
+                                  { step = GetGameMessageArg<CTimingControlManager::TYPE>(args, 0); });
     heard.clear();
     player.HandleMessage(M::POST_CREATE_USER);
     std::vector<GAME_MESSAGE> order;
@@ -476,7 +474,7 @@ TEST_F(IntroTest, PrePlayMessagesAreHandledBeforeTheNextPlayStartHandler)
     // The recorder's play-start handler was registered after the managers.
     EXPECT_EQ(order,
               (std::vector<GAME_MESSAGE>{M::CHECK_TIMING_CONTROL, M::MAILBOX_GETLIST, M::POST_CREATE_USER}));
-    EXPECT_EQ(step, standin::CTimingControlManager::TYPE::INITIALIZE_ATTENDANCE);
+    EXPECT_EQ(step, CTimingControlManager::TYPE::INITIALIZE_ATTENDANCE);
 }
 
 // ---- Stand-ins ----

@@ -160,11 +160,11 @@ TEST_F(CUIManagerTest, APopupOverAnotherDimsItsPanelAndTakesTheBlockerUntilItClo
 TEST_F(CUIManagerTest, ClosingAScreenInTheMiddleKeepsTheOthersInOrderWithoutAlphaChanges)
 {
     ui->show(S::POPUP_ACHIEVEMENT);
-    ui->show(S::POPUP_LANGUAGE);
+    ui->show(S::POPUP_ADSOUT);
     ui->show(S::POPUP_OPTION);
     ASSERT_FLOAT_EQ(PanelAlpha(S::POPUP_ACHIEVEMENT), 0.2f);
-    ASSERT_FLOAT_EQ(PanelAlpha(S::POPUP_LANGUAGE), 0.2f);
-    ui->hide(S::POPUP_LANGUAGE);
+    ASSERT_FLOAT_EQ(PanelAlpha(S::POPUP_ADSOUT), 0.2f);
+    ui->hide(S::POPUP_ADSOUT);
     EXPECT_EQ(Stack(), (std::vector<S>{S::POPUP_ACHIEVEMENT, S::POPUP_OPTION}));
     EXPECT_FLOAT_EQ(PanelAlpha(S::POPUP_ACHIEVEMENT), 0.2f);
     EXPECT_TRUE(BlockerOn());
@@ -362,8 +362,8 @@ TEST_F(CUIManagerTest, AClickOnTheBlockerReachesTheTopPopupOnly)
     ClickBlocker();
     EXPECT_EQ(ui->get_component<RecordingOption>()->popupbacks, 1);
     EXPECT_EQ(ui->get_component<RecordingAchievement>()->popupbacks, 0);
-    // A click on the top popup's own panel is not a blocker click.
-    Click(S::POPUP_OPTION, "Panel");
+    // A click on the top popup's own frame is not a blocker click.
+    Click(S::POPUP_OPTION, "Frame");
     EXPECT_EQ(ui->get_component<RecordingOption>()->popupbacks, 1);
 }
 

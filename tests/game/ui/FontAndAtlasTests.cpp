@@ -49,6 +49,9 @@ TEST_F(FontAndAtlasTest, FontFollowsTheLanguageExceptDecorativeFonts)
     const Case cases[] = {
         {"", "ja", CUIFontChanger::fontJapanese},
         {"", "ko", CUIFontChanger::fontNational},
+        {"", "zh-Hans", CUIFontChanger::fontChineseSimplified},
+        {"NotoSans-Bold", "zh-Hant", CUIFontChanger::fontChineseTraditional},
+        {"", "ru", CUIFontChanger::fontNational},
         {"NotoSans-Bold", "en", CUIFontChanger::fontNational},
         {"UI/Font/NotoSansJP-Bold", "en", CUIFontChanger::fontNational},
         {"Multicolore", "ja", "Multicolore"},

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace ExpansionMap
+{
+
+// Registers the blurred backdrops and the custom shadow map rig for prefabs.
+void RegisterRenderEffectComponents();
+
+} // namespace ExpansionMap
