@@ -96,6 +96,12 @@ void CCharacterManager::Purchase(int idx)
     }
     const Protocol::CashPaymentReq request(Protocol::CashPaymentContent::PURCHASE_CHARACTER, idx,
                                            row->price_pearl, row->_secret, 0);
+    // A second payment while the first waits for its answer would charge the one fish twice.
+    if (Screens().IsPaymentPending(request))
+    {
+        lumar::Log::Warning("character product {}: its payment waits for the server; refused", idx);
+        return;
+    }
     lumar::Weak<CCharacterManager> self(this);
     Screens().ShowCashPayment(request, row->price_pearl,
                               [self, idx]

@@ -69,6 +69,15 @@ BigInteger CMailboxManager::MaxVitality()
     return BigInteger(std::string_view(kDefaultMaxVitality));
 }
 
+BigInteger CMailboxManager::GrantedVitality(const Protocol::UserMailBox& mail)
+{
+    if (mail.reward_type != static_cast<uint8_t>(REWARD_TYPE::VITALITY))
+        return BigInteger();
+    const BigInteger amount = mail.GetRewardVitality();
+    const BigInteger cap = MaxVitality();
+    return amount > cap ? cap : amount;
+}
+
 bool CMailboxManager::RequestMails()
 {
     const double now = lumar::Time::timeAsDouble();
@@ -226,14 +235,11 @@ void CMailboxManager::TakeReward(const Protocol::UserMailBox& mail)
     }
     case REWARD_TYPE::VITALITY:
     {
-        BigInteger amount = mail.GetRewardVitality();
-        const BigInteger cap = MaxVitality();
-        if (amount > cap)
-        {
+        const BigInteger amount = GrantedVitality(mail);
+        if (mail.GetRewardVitality() > amount)
             lumar::Log::Warning("mailbox: mail {} gives vitality {}; capped to {}", mail.idx,
-                                NumberUtil::StringTrans(amount, 3), NumberUtil::StringTrans(cap, 3));
-            amount = cap;
-        }
+                                NumberUtil::StringTrans(mail.GetRewardVitality(), 3),
+                                NumberUtil::StringTrans(amount, 3));
         if (!(amount > BigInteger()) || !user)
             return;
         user->userData().vitality.IncreaseVitiality(amount);

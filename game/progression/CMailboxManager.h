@@ -52,6 +52,8 @@ public:
     // The most fish (and other counts) one mail may grant.
     static int MaxQuantity();
     static BigInteger MaxVitality();
+    // The vitality a mail grants: its amount, capped by MaxVitality (0 for any other reward type).
+    static BigInteger GrantedVitality(const Protocol::UserMailBox& mail);
 
     // The current list, shared by the whole program (survives the player object).
     static std::vector<Protocol::UserMailBox> mails;

@@ -27,6 +27,8 @@ public:
     // The pearl-confirm dialog showing cost; onPaid runs on the server's success answer only.
     virtual void ShowCashPayment(const Protocol::CashPaymentReq& request, int cost,
                                  std::function<void()> onPaid) = 0;
+    // Whether this payment was sent and waits for the server's answer.
+    virtual bool IsPaymentPending(const Protocol::CashPaymentReq& request) = 0;
     virtual void ShowPearlGuide() = 0;
     // The item-get popup without a callback.
     virtual void ShowItemGet(const std::string& icon, const std::string& title, const std::string& text) = 0;

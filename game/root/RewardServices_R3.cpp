@@ -208,6 +208,10 @@ public:
                                        onPaid();
                                });
     }
+    bool IsPaymentPending(const Protocol::CashPaymentReq& request) override
+    {
+        return CPopupCashCommon::IsInFlight(request);
+    }
     void ShowPearlGuide() override { CMainUI::PopupGuideAndShowPearlShop(); }
     void ShowItemGet(const std::string& icon, const std::string& title, const std::string& text) override
     {

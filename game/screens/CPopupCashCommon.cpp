@@ -66,6 +66,14 @@ void CPopupCashCommon::OnResultDialog(DIALOG_CALLBACK result)
         [requestId](Protocol::ErrorCode code) { OnCashFailed(requestId, code); });
 }
 
+bool CPopupCashCommon::IsInFlight(const Protocol::CashPaymentReq& request)
+{
+    const std::string body = Protocol::Write(request);
+    const std::vector<Unanswered>& list = state().unanswered;
+    return std::any_of(list.begin(), list.end(),
+                       [&](const Unanswered& u) { return u.inFlight && u.body == body; });
+}
+
 std::string CPopupCashCommon::RequestIdFor(const std::string& body)
 {
     std::vector<Unanswered>& list = state().unanswered;

@@ -43,6 +43,8 @@ public:
     static const std::optional<Protocol::CashPaymentReq>& serverCashPaymentReq() { return state().request; }
     // Payments sent and not accepted yet (in flight, or failed with their id kept for a retry).
     static std::size_t UnansweredCount() { return state().unanswered.size(); }
+    // Whether this very payment was sent and its answer has not come yet.
+    static bool IsInFlight(const Protocol::CashPaymentReq& request);
     // Forgets the waiting request and every kept payment id (a new player; tests).
     static void Reset();
 

@@ -202,7 +202,9 @@ void CPopupMailboxCell::Refresh(const Protocol::UserMailBox& shown)
         }
         break;
     case REWARD_TYPE::VITALITY:
-        title = texts.GetFormat("popup_giftbox_vatality", {mail.GetQuantityString()});
+        // The amount the claim grants, after the cap.
+        title = texts.GetFormat("popup_giftbox_vatality",
+                                {NumberUtil::StringTrans(CMailboxManager::GrantedVitality(mail), 3)});
         SetSprite(image_icon, "IC_Daily_Heart_Vitality");
         break;
     default:

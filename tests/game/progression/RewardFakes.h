@@ -153,6 +153,7 @@ public:
         costs.push_back(cost);
         paid = std::move(onPaid);
     }
+    bool IsPaymentPending(const Protocol::CashPaymentReq&) override { return paymentPending; }
     void ShowPearlGuide() override { ++guides; }
     void ShowItemGet(const std::string& icon, const std::string&, const std::string& text) override
     {
@@ -166,6 +167,7 @@ public:
     std::vector<Protocol::CashPaymentReq> payments;
     std::vector<int> costs;
     std::function<void()> paid;
+    bool paymentPending = false;
     int guides = 0;
     std::vector<std::string> itemGets;
     bool popupOpen = false;

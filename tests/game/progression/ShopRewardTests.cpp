@@ -180,6 +180,19 @@ TEST_F(ShopRewardTests, ACharacterBoughtWithPearlsIsGrantedOnceOnTheServersAnswe
     EXPECT_EQ(screens.payments.size(), 1u) << "an owned character is not sold again";
 }
 
+TEST_F(ShopRewardTests, ACharacterWhosePaymentWaitsForTheServerIsNotSoldAgain)
+{
+    auto& characters = Attach<CCharacterManager>();
+    user->account().UpdateCash(300);
+    screens.paymentPending = true;
+    characters.Purchase(901);
+    EXPECT_TRUE(screens.payments.empty());
+    EXPECT_EQ(screens.guides, 0);
+    screens.paymentPending = false;
+    characters.Purchase(901);
+    EXPECT_EQ(screens.payments.size(), 1u);
+}
+
 TEST_F(ShopRewardTests, TheBenefitTextHasALinePerPositiveValue)
 {
     auto& texts = lumar::ui::Localization::Shared();

@@ -206,6 +206,24 @@ TEST_F(CashPaymentTest, EachPaymentInFlightGrantsOnlyItsOwnPurchase)
     EXPECT_EQ(server.pearlRefreshes, 2);
 }
 
+TEST_F(CashPaymentTest, APaymentIsInFlightFromOkUntilItsAnswerOrFailure)
+{
+    Show(Tank(), 1200, "tank");
+    EXPECT_FALSE(CPopupCashCommon::IsInFlight(Tank())) << "waiting for OK is not sent";
+    PressOk();
+    EXPECT_TRUE(CPopupCashCommon::IsInFlight(Tank()));
+    EXPECT_FALSE(CPopupCashCommon::IsInFlight(Tank(2, 1300))) << "another price is another payment";
+    EXPECT_FALSE(CPopupCashCommon::IsInFlight(Booster()));
+    server.Fail(0, ErrorCode::NetworkError);
+    EXPECT_FALSE(CPopupCashCommon::IsInFlight(Tank())) << "a failed payment may be tried again";
+
+    Show(Tank(), 1200, "tank");
+    PressOk();
+    EXPECT_TRUE(CPopupCashCommon::IsInFlight(Tank()));
+    server.Accept(1, 800);
+    EXPECT_FALSE(CPopupCashCommon::IsInFlight(Tank()));
+}
+
 TEST_F(CashPaymentTest, AFailedPaymentGrantsNothingAndALaterOneOnlyItself)
 {
     for (ErrorCode code : {ErrorCode::NotEnoughCash, ErrorCode::NetworkError, ErrorCode::KeepOfflinePlay})

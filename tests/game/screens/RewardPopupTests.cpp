@@ -6,9 +6,11 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Settings.h"
 #include "engine/ui/Localization.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
+#include "game/base/NumberUtil.h"
 #include "game/progression/CMailboxManager.h"
 #include "game/screens/CPopupAchievement.h"
 #include "game/screens/CPopupMailBox.h"
@@ -54,6 +56,7 @@ public:
     void TearDown() override
     {
         CMailboxManager::mails.clear();
+        lumar::Settings::Reset();
         lumar::ui::Localization::Shared().SetLanguage("en");
         UiFrameworkTest::TearDown();
     }
@@ -263,6 +266,23 @@ TEST_F(RewardPopupTest, MailTitlesByRewardTypeAndHostileMailsShowNoTitleAndPlain
         cells[4]->transform().Find("Cell/SubText/Text")->gameObject().GetComponent<lumar::ui::Text>();
     EXPECT_EQ(message->text, "<color=#ff0000>FREE</color>");
     EXPECT_FALSE(message->richText);
+}
+
+TEST_F(RewardPopupTest, AVitalityMailTitleShowsTheAmountTheClaimGrantsAfterTheCap)
+{
+    lumar::Settings::Set("mail.max_vitality", "1000");
+    Protocol::UserMailBox huge = Mail(6, REWARD_TYPE::VITALITY, 0, 0);
+    huge.quantity_string = "999.999ZZ";
+    CMailboxManager::mails = {huge, Mail(7, REWARD_TYPE::VITALITY, 0, 250)};
+    CPopupMailBox::Show();
+    Settle();
+    auto cells = MailCells();
+    ASSERT_EQ(cells.size(), 2u);
+    auto& texts = lumar::ui::Localization::Shared();
+    EXPECT_EQ(CellText(*cells[0], "Cell/Main_Text"),
+              texts.GetFormat("popup_giftbox_vatality", {NumberUtil::StringTrans(BigInteger(1000), 3)}));
+    EXPECT_EQ(CellText(*cells[1], "Cell/Main_Text"),
+              texts.GetFormat("popup_giftbox_vatality", {NumberUtil::StringTrans(BigInteger(250), 3)}));
 }
 
 TEST_F(RewardPopupTest, TheGetButtonClaimsTheMailAndClosesThePopup)
