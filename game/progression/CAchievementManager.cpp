@@ -4,6 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/ui/Localization.h"
+#include "game/progression/CAchievementEventView.h"
 #include "game/base/BigInteger.h"
 #include "game/base/EnumNames.h"
 #include "game/base/Service.h"
@@ -91,6 +92,8 @@ void CAchievementManager::OnIncreaseAchievementAction(const GameMessageArgs& arg
         inventory.Increase(type, BigInteger(static_cast<int64_t>(value)));
     SendFishUnlockAction();
     RefreshNewIcon();
+    CAchievementEventView::OnAchievementAction();
+    CAchievementEventView::RefreshSlot(type);
 }
 
 void CAchievementManager::OnOverwriteAchievementAction(const GameMessageArgs& args)
@@ -101,6 +104,8 @@ void CAchievementManager::OnOverwriteAchievementAction(const GameMessageArgs& ar
     user->userData().achievementInventory.Overwrite(type, ValueArg(args, 1));
     SendFishUnlockAction();
     RefreshNewIcon();
+    CAchievementEventView::OnAchievementAction();
+    CAchievementEventView::RefreshSlot(type);
 }
 
 bool CAchievementManager::IsClaimable(const TierAchievement& achievement)
@@ -156,6 +161,8 @@ bool CAchievementManager::OnReceiveReward(const TierAchievement& achievement)
             manager->user->Save(false);
             manager->SendFishUnlockAction();
             RefreshNewIcon();
+            CAchievementEventView::OnAchievementAction();
+            CAchievementEventView::RefreshSlot(type);
             Services().OnRewardReceived(type);
             auto& texts = lumar::ui::Localization::Shared();
             const std::string cash = texts.Get("text_cash");

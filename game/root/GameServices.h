@@ -96,8 +96,7 @@ namespace ExpansionMap
 // | IStoneViews | progression/IStoneViews.h | StoneViewsService (root/CoralStoneHooks.h) |
 //
 // The store and its purchase verification:
-// | IPurchaseReports | services/IPurchaseReports.h | PurchaseReportsService (root/StoreServices.h; the
-//   attribution and pay-log reports not built yet) |
+// | IPurchaseReports | services/IPurchaseReports.h | PurchaseReportsService (root/StoreServices.h) |
 // Achievements and the mailbox:
 // | IAchievementServices | progression | AchievementServicesService (RewardServices_R1.h) |
 // | IMailboxServices | progression | MailboxServicesService (RewardServices_R1.h) |

@@ -1,5 +1,8 @@
 #include "game/root/RewardServices_R1.h"
 
+#include "game/services/AttributionManager.h"
+#include "game/services/SDKManager.h"
+
 #include <algorithm>
 #include <map>
 #include <utility>
@@ -79,7 +82,6 @@ void AchievementServicesService::RefreshNewIcon()
 
 void AchievementServicesService::OnRewardReceived(MISSION_TYPE missionType)
 {
-    LogNotBuiltYetOnce("CAchievementEventView::OnAchievementAction");
     CPopupAchievement::RefreshCell(missionType);
 }
 
@@ -146,7 +148,7 @@ void MailboxServicesService::PlayNotificationSound()
 
 void MailboxServicesService::SendPearlMailEvent()
 {
-    LogNotBuiltYetOnce("AttributionManager::SendTrackEvent(MailboxReward_Peral)");
+    SDKManager::Instance().attribution().SendTrackEvent(AttributionManager::EVENT_TOKEN::MailboxReward_Peral);
 }
 
 bool MailboxServicesService::OnApiError(const Protocol::Result& result, const CApiRequest& request)

@@ -27,7 +27,10 @@
 #include "game/root/GameServices.h"
 #include "game/root/VideoAdServices.h"
 #include "game/root/CGameManager.h"
+#include "game/services/AnalyticsManager.h"
 #include "game/services/CAppNotificationManager.h"
+#include "game/services/SDKManager.h"
+#include "game/screens/shop/CShopView.h"
 #include "game/scene/AudioManager.h"
 #include "game/screens/CPopupAbsenceReward.h"
 #include "game/ui/CUIManager.h"
@@ -73,7 +76,7 @@ public:
     }
     void QueueAppLaunchOfferwall() override
     {
-        LogNotBuiltYetOnce("IAbsenceRewardScreens::QueueAppLaunchOfferwall");
+        SDKManager::Instance().offerwall().CreatePlacement(OfferwallManager::PLACEMENT_TYPE::APP_LAUNCH);
     }
     void ShowRewardedVideo(std::function<void(bool)> onResult) override
     {
@@ -221,7 +224,8 @@ public:
     void OnPackageItemPurchased(const RefShop& shop) override
     {
         lumar::Log::Debug("package {} granted", shop.idx);
-        LogNotBuiltYetOnce("IShopRewardScreens::OnPackageItemPurchased");
+        if (CGameManager* root = CGameManager::KeptInstance(); root != nullptr && root->shopView != nullptr)
+            root->shopView->OnPackageItemPurchased(shop);
     }
 };
 } // namespace

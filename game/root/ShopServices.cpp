@@ -7,6 +7,8 @@
 #include "game/screens/shop/CShopView.h"
 #include "game/screens/shop/IShopServices.h"
 #include "game/services/CEngineInAppPurchasing.h"
+#include "game/base/NumberUtil.h"
+#include "game/progression/CInstantProductManager.h"
 
 namespace ExpansionMap
 {
@@ -20,15 +22,13 @@ public:
     {
         CEngineInAppPurchasing::Instance().BuyProductID(productId);
     }
-    std::string InstantProductReward(const RefInstantProduct&) override
+    std::string InstantProductReward(const RefInstantProduct& row) override
     {
-        LogNotBuiltYetOnce("IShopServices::InstantProductReward");
-        return {};
+        return NumberUtil::StringTrans(CInstantProductManager::CalculateReward(row), 3);
     }
-    std::string InstantProductRewardString(const RefInstantProduct&) override
+    std::string InstantProductRewardString(const RefInstantProduct& row) override
     {
-        LogNotBuiltYetOnce("IShopServices::InstantProductRewardString");
-        return {};
+        return CInstantProductManager::GetRewardString(row);
     }
 };
 

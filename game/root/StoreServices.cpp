@@ -3,6 +3,7 @@
 #include "game/base/Service.h"
 #include "game/net/IPearlViews.h"
 #include "game/root/GameServices.h"
+#include "game/services/AttributionManager.h"
 #include "game/services/SDKManager.h"
 #include "game/services/ZentManager.h"
 #include "game/ui/CUIManager.h"
@@ -27,9 +28,10 @@ void PurchaseReportsService::OnVerifyIAPSucceeded()
     Service<IHudShop>::Get().RefreshShop();
 }
 
-void PurchaseReportsService::SendPurchaseEvent(const RefShop&, const std::string&)
+void PurchaseReportsService::SendPurchaseEvent(const RefShop& row, const std::string& orderId)
 {
-    LogNotBuiltYetOnce("IPurchaseReports::SendPurchaseEvent");
+    // The desktop's one store is the sandbox store: its receipts never count as revenue.
+    SDKManager::Instance().attribution().SendPurchaseEvent(row, orderId, true);
 }
 
 void PurchaseReportsService::SendPayLog(const std::string& orderId, const RefShop& row)

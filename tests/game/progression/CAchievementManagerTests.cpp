@@ -8,6 +8,7 @@
 
 #include "engine/ui/Localization.h"
 #include "game/base/Service.h"
+#include "game/progression/CAchievementEventView.h"
 #include "game/progression/CAchievementManager.h"
 #include "game/progression/IAchievementServices.h"
 #include "game/userdata/AchievementInventory.h"
@@ -105,6 +106,21 @@ TEST_F(CAchievementManagerTests, AHundredSingleTapsMakeExactlyAHundredAndEachRep
     EXPECT_EQ(CountSent(GAME_MESSAGE::FISH_UNLOCK_ACTION_OVERWRITE), 100);
     EXPECT_EQ(LastCompletedCount(), 2);
     EXPECT_EQ(fake.iconRefreshes, 100);
+}
+
+TEST_F(CAchievementManagerTests, EachProgressRaisesTheAchievementEventsWithItsMission)
+{
+    int actions = 0;
+    std::vector<MISSION_TYPE> slots;
+    const int a = CAchievementEventView::AddOnAchievementAction([&] { ++actions; });
+    const int b = CAchievementEventView::AddRefreshSlot([&](MISSION_TYPE type) { slots.push_back(type); });
+    Increase(MISSION_TYPE::TAP_COUNT, 3);
+    CAchievementEventView::Remove(a);
+    CAchievementEventView::Remove(b);
+    Increase(MISSION_TYPE::TAP_COUNT, 3);
+    EXPECT_EQ(actions, 1);
+    EXPECT_EQ(slots, std::vector<MISSION_TYPE>{MISSION_TYPE::TAP_COUNT})
+        << "a removed listener hears nothing";
 }
 
 TEST_F(CAchievementManagerTests, OverwriteOnlyRaisesProgressForVitalityAndIntegerMissions)
