@@ -23,9 +23,11 @@
 #include "game/devtools/scenes/SceneKit.h"
 #include "game/devtools/scenes/Sword.h"
 #include "game/devtools/scenes/TestAnimationPosition.h"
+#include "game/devtools/scenes/TestMainBlurChanger.h"
 #include "game/devtools/scenes/TestVideoAdGUI.h"
 #include "game/devtools/scenes/navmeshPathTest.h"
 #include "game/fish/ai/CFish.h"
+#include "game/scene/BlurBackdrop.h"
 #include "game/fish/ai/flock/BirdChild.h"
 #include "game/fish/ai/flock/BirdController.h"
 #include "game/fish/ai/flock/Lumaro_ChangeController.h"
@@ -363,6 +365,33 @@ void SwordScene()
         });
 }
 
+// The world with three backdrops over it (one hidden): "Change" swaps them for the live blur.
+void BlurScene()
+{
+    SceneKit::AddCamera({0.0f, 4.0f, -12.0f}, glm::vec3(0.0f));
+    SceneKit::AddSun();
+    SceneKit::AddBox("Ground", {0.0f, -1.0f, 0.0f}, {20.0f, 0.5f, 20.0f});
+    SceneKit::AddBox("Block", {-2.0f, 0.5f, 0.0f}, {1.5f, 1.5f, 1.5f});
+    SceneKit::AddBox("Tower", {2.5f, 1.5f, 1.0f}, {1.0f, 3.0f, 1.0f});
+    GameObject::Create("MakeBlurTexture")->AddComponent<MakeBlurTexture>();
+    GameObject* canvas = GameObject::Create("Canvas");
+    canvas->AddComponent<lumar::ui::Canvas>();
+    canvas->AddComponent<TestMainBlurChanger>();
+    const glm::vec2 centres[] = {{0.3f, 0.7f}, {0.7f, 0.4f}, {0.5f, 0.2f}};
+    for (int i = 0; i < 3; ++i)
+    {
+        GameObject* panel = GameObject::Create("Backdrop " + std::to_string(i + 1), &canvas->transform());
+        auto& rect = lumar::ui::EnsureRect(*panel);
+        rect.SetAnchorMin(centres[i]);
+        rect.SetAnchorMax(centres[i]);
+        rect.SetSizeDelta({420.0f, 300.0f});
+        panel->AddComponent<lumar::ui::RawImage>();
+        panel->AddComponent<StaticBlur>();
+        if (i == 2)
+            panel->SetActive(false);
+    }
+}
+
 struct SceneEntry
 {
     std::string_view name;
@@ -402,6 +431,7 @@ const SceneEntry kScenes[] = {
     {"test_flocking", FlockingScene},
     {"test_breaching", BreachingScene},
     {"test_sword", SwordScene},
+    {"test_blur", BlurScene},
     {"balancetest", [] { GameObject::Create("BalanceCalculator")->AddComponent<BalanceTestView>(); }},
 };
 } // namespace

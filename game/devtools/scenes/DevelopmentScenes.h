@@ -12,7 +12,8 @@ namespace ExpansionMap
 // change controller), "test_fly_spot" (a fly flock and its landing spots), "test_navmesh_group"
 // (four walk flocks on a navigation surface), "test_navmesh_path" (navigation paths),
 // "test_flocking" (bird flocks with and without flocking), "test_breaching" (a whale's breach),
-// "test_sword" (a sprite flip-book) and "balancetest" (the balance calculator's screen). Each builds
+// "test_sword" (a sprite flip-book), "test_blur" (blurred backdrops swapped for the live blur) and
+// "balancetest" (the balance calculator's screen). Each builds
 // its camera, light and objects in code. Registered by name, with build indexes from
 // kFirstDevelopmentSceneIndex.
 inline constexpr int kFirstDevelopmentSceneIndex = 100;

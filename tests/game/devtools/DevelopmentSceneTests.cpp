@@ -19,7 +19,9 @@
 #include "game/devtools/scenes/FrameRateCounters.h"
 #include "game/devtools/scenes/Sword.h"
 #include "game/devtools/scenes/TestAnimationPosition.h"
+#include "game/devtools/scenes/TestMainBlurChanger.h"
 #include "game/devtools/scenes/TestVideoAdGUI.h"
+#include "game/scene/BlurBackdrop.h"
 #include "game/devtools/scenes/navmeshPathTest.h"
 #include "game/fish/ai/flock/BirdController.h"
 #include "game/fish/ai/flock/Lumaro_ChangeController.h"
@@ -175,6 +177,19 @@ TEST(DevelopmentScenes, EachSceneLoadsByNameWithItsScript)
              ASSERT_NE(sword, nullptr);
              ASSERT_NE(sword->outputRenderer, nullptr);
              EXPECT_FALSE(sword->outputRenderer->spriteName().empty()) << "the flip-book plays";
+         }},
+        {"test_blur",
+         []
+         {
+             TestMainBlurChanger* changer = lumar::GameObject::FindObjectOfType<TestMainBlurChanger>();
+             ASSERT_NE(changer, nullptr);
+             EXPECT_EQ(changer->Change(), 3) << "the hidden backdrop too";
+             for (StaticBlur* blur : changer->gameObject().GetComponentsInChildren<StaticBlur>(true))
+             {
+                 EXPECT_FALSE(blur->enabled());
+                 EXPECT_NE(blur->gameObject().GetComponent<ApplyBlurUV>(), nullptr);
+             }
+             EXPECT_EQ(changer->Change(), 3) << "a second change adds no second ApplyBlurUV";
          }},
         {"balancetest",
          []
