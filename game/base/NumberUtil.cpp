@@ -228,4 +228,14 @@ std::optional<std::string> NumberUtil::GetRomanString(int value)
         return std::nullopt;
     return std::string(kNumerals[value - 1]);
 }
+std::optional<int> NumberUtil::ParseInt(std::string_view text)
+{
+    int value = 0;
+    const char* end = text.data() + text.size();
+    const auto [ptr, ec] = std::from_chars(text.data(), end, value);
+    if (text.empty() || ec != std::errc() || ptr != end)
+        return std::nullopt;
+    return value;
+}
+
 } // namespace ExpansionMap

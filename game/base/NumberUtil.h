@@ -25,5 +25,8 @@ public:
     static float GetFillAmount(int val, int goal);
     // Roman numeral text of 1..21 in the characters U+2160..U+2169; nullopt for any other value.
     static std::optional<std::string> GetRomanString(int value);
+    // The whole text as a decimal int ("12", "-3"); nullopt for empty text, other characters or
+    // out of range.
+    static std::optional<int> ParseInt(std::string_view text);
 };
 } // namespace ExpansionMap

@@ -1,12 +1,12 @@
 #include "game/progression/CAttendanceContinuityManager.h"
 
-#include <charconv>
 #include <optional>
 #include <string_view>
 
 #include "engine/compat/NetNumber.h"
 #include "engine/core/Log.h"
 #include "engine/ui/Localization.h"
+#include "game/base/NumberUtil.h"
 #include "game/base/Service.h"
 #include "game/frame/GAME_MESSAGE.h"
 #include "game/progression/CTimingControlManager.h"
@@ -31,16 +31,6 @@ IEntryRewardScreens& Screens()
 lumar::ui::Localization& Texts()
 {
     return lumar::ui::Localization::Shared();
-}
-
-std::optional<int> RowNumber(std::string_view text)
-{
-    int value = 0;
-    const auto* end = text.data() + text.size();
-    auto [ptr, ec] = std::from_chars(text.data(), end, value);
-    if (ec != std::errc() || ptr != end || text.empty())
-        return std::nullopt;
-    return value;
 }
 
 std::string Number(double value)
@@ -280,7 +270,7 @@ std::string CAttendanceContinuityManager::GetName_Cell(const RefAttendanceContin
 
 bool CAttendanceContinuityManager::GetDataBooster(const RefAttendanceContinuity& row, RefBooster& out)
 {
-    const std::optional<int> idx = RowNumber(row.sub_type);
+    const std::optional<int> idx = NumberUtil::ParseInt(row.sub_type);
     const RefBooster* booster = idx ? RefBooster::Find(*idx) : nullptr;
     if (booster == nullptr)
         return false;
@@ -291,7 +281,7 @@ bool CAttendanceContinuityManager::GetDataBooster(const RefAttendanceContinuity&
 
 const RefInstantProduct* CAttendanceContinuityManager::GetInstantProduct(const RefAttendanceContinuity& row)
 {
-    const std::optional<int> idx = RowNumber(row.sub_type);
+    const std::optional<int> idx = NumberUtil::ParseInt(row.sub_type);
     return idx ? RefInstantProduct::Find(*idx) : nullptr;
 }
 

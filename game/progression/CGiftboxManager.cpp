@@ -1,6 +1,5 @@
 #include "game/progression/CGiftboxManager.h"
 
-#include <charconv>
 #include <optional>
 #include <string_view>
 
@@ -40,16 +39,6 @@ IEntryRewardScreens& Rewards()
 lumar::ui::Localization& Texts()
 {
     return lumar::ui::Localization::Shared();
-}
-
-std::optional<int> RowNumber(std::string_view text)
-{
-    int value = 0;
-    const auto* end = text.data() + text.size();
-    auto [ptr, ec] = std::from_chars(text.data(), end, value);
-    if (text.empty() || ec != std::errc() || ptr != end)
-        return std::nullopt;
-    return value;
 }
 
 std::string Minutes(double seconds)
@@ -392,7 +381,7 @@ std::string CGiftboxManager::GetDesc(const RefGiftboxReward& row)
 
 bool CGiftboxManager::GetDataBooster(const RefGiftboxReward& row, RefBooster& out)
 {
-    const std::optional<int> idx = RowNumber(row.sub_type);
+    const std::optional<int> idx = NumberUtil::ParseInt(row.sub_type);
     const RefBooster* booster = idx ? RefBooster::Find(*idx) : nullptr;
     if (booster == nullptr)
         return false;
@@ -403,7 +392,7 @@ bool CGiftboxManager::GetDataBooster(const RefGiftboxReward& row, RefBooster& ou
 
 const RefInstantProduct* CGiftboxManager::GetInstantProduct(const RefGiftboxReward& row)
 {
-    const std::optional<int> idx = RowNumber(row.sub_type);
+    const std::optional<int> idx = NumberUtil::ParseInt(row.sub_type);
     return idx ? RefInstantProduct::Find(*idx) : nullptr;
 }
 

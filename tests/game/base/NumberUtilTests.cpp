@@ -3,6 +3,7 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -197,4 +198,24 @@ TEST(NumberUtilTest, RomanNumerals)
         EXPECT_FALSE(NumberUtil::GetRomanString(value)) << value;
 }
 } // namespace
+TEST(NumberUtilTest, ParseIntTakesOnlyAWholeDecimalInt)
+{
+    const struct
+    {
+        const char* text;
+        std::optional<int> value;
+    } cases[] = {
+        {"12", 12},
+        {"-3", -3},
+        {"0", 0},
+        {"", std::nullopt},
+        {"12a", std::nullopt},
+        {" 1", std::nullopt},
+        {"1.5", std::nullopt},
+        {"99999999999", std::nullopt},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(NumberUtil::ParseInt(c.text), c.value) << '"' << c.text << '"';
+}
+
 } // namespace ExpansionMap
