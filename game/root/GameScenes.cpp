@@ -34,7 +34,6 @@
 #include "game/scene/CameraMovement.h"
 #include "game/scene/TouchRotation.h"
 #include "game/root/PhotoServices.h"
-#include "game/root/TutorialServices.h"
 #include "game/scene/RenderEffectComponents.h"
 #include "game/scene/effects/EffectComponents.h"
 #include "game/screens/CPopupNetworkLoading.h"
@@ -71,8 +70,6 @@ void RegisterGameComponents()
     // Blurred backdrops, the shadow rig and photo mode.
     RegisterRenderEffectComponents();
     RegisterPhotoControllers();
-    // The tutorial's overlay and skip dialog.
-    RegisterTutorialControllers();
 }
 
 void RegisterEngineComponents()
