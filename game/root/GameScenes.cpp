@@ -34,7 +34,6 @@
 #include "game/scene/CameraMovement.h"
 #include "game/scene/TouchRotation.h"
 #include "game/root/PhotoServices.h"
-#include "game/root/TutorialServices.h"
 #include "game/scene/RenderEffectComponents.h"
 #include "game/scene/effects/EffectComponents.h"
 #include "game/screens/CPopupNetworkLoading.h"
@@ -45,6 +44,7 @@
 #include "game/services/CSandboxStoreDialog.h"
 #include "game/services/ServiceControllers.h"
 #include "game/tables/CTableManager.h"
+#include "game/tutorial/CTutorialUI.h"
 #include "game/ui/menus/CSkillEffect.h"
 #include "game/ui/CUIManager.h"
 #include "game/ui/hud/HudHooks.h"
@@ -68,11 +68,11 @@ void RegisterGameComponents()
     RegisterSkillEffectComponents();
     // The HUD's controllers.
     RegisterHudControllers();
+    // The tutorial overlay and its skip dialog.
+    CTutorialUI::RegisterControllers();
     // Blurred backdrops, the shadow rig and photo mode.
     RegisterRenderEffectComponents();
     RegisterPhotoControllers();
-    // The tutorial's overlay and skip dialog.
-    RegisterTutorialControllers();
 }
 
 void RegisterEngineComponents()

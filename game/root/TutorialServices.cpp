@@ -4,10 +4,6 @@
 #include "game/screens/fish/CMainFishView.h"
 #include "game/services/AttributionManager.h"
 #include "game/services/SDKManager.h"
-#include "game/tutorial/CPopupTutorialDialog.h"
-#include "game/tutorial/CTutorialUI.h"
-#include "game/ui/CUIManager.h"
-#include "game/ui/UI_STATE.h"
 
 namespace ExpansionMap
 {
@@ -45,12 +41,6 @@ void InstallTutorialServices()
 {
     static TutorialHostService tutorialHost;
     Service<ITutorialHost>::Install(&tutorialHost);
-}
-
-void RegisterTutorialControllers()
-{
-    CUIManager::SetController<CTutorialUI>(UI_STATE::TUTORIAL);
-    CUIManager::SetController<CPopupTutorialDialog>(UI_STATE::POPUP_DIALOG_TUTORIAL);
 }
 
 } // namespace ExpansionMap

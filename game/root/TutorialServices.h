@@ -17,7 +17,5 @@ public:
 
 // Installs ITutorialHost.
 void InstallTutorialServices();
-// The overlay's and the skip dialog's controllers, before the registry is made.
-void RegisterTutorialControllers();
 
 } // namespace ExpansionMap
