@@ -63,7 +63,7 @@ void TargetTabButton(CTutorialManager& manager, std::string_view buttonPath, int
     lumar::GameObject* icon = ChildOf(button, "Icon");
     if (icon == nullptr)
         icon = button;
-    manager.SetTarget_Button(button);
+    TutorialTargets::HookButton(manager, button);
     manager.SetTarget_Arrow(icon);
     manager.SetTarget_MessageBox(icon);
 }

@@ -3,7 +3,8 @@
 #include <string_view>
 
 // The objects the sequences point at: paths under the UI canvas, or under the photo popup where
-// marked. The popups keep their authored names under "UI_Popup" and their content under "Panel".
+// marked. Each tab of the main menu sits in its slot of the same name ("Main_Menu/Content_Stone/
+// Content_Stone"); the popups keep their authored names under "UI_Popup", their content under "Panel".
 namespace ExpansionMap::TutorialPaths
 {
 
@@ -11,25 +12,27 @@ namespace ExpansionMap::TutorialPaths
 inline constexpr std::string_view kVitalityCounter =
     "UI_Main/Main_Container/Container_Cost/Menu_Cost/Cost_Heart";
 inline constexpr std::string_view kMenuButton = "Main_Default/Bottom_Menu/Bottom_Menu/Btn_Menu";
-inline constexpr std::string_view kStoneList = "UI_Main/Main_Container/Container/Main_Menu/Content_Stone";
+inline constexpr std::string_view kStoneList =
+    "UI_Main/Main_Container/Container/Main_Menu/Content_Stone/Content_Stone";
 inline constexpr std::string_view kStoneLevelUpButton =
-    "UI_Main/Main_Container/Container/Main_Menu/Content_Stone/Viewport/Content_Stone/Cell_Stone(Clone)/Cell/"
+    "UI_Main/Main_Container/Container/Main_Menu/Content_Stone/Content_Stone/Viewport/Content_Stone/"
+    "Cell_Stone(Clone)/Cell/"
     "Btn_Set/Btn";
-inline constexpr std::string_view kSkillCells =
-    "UI_Main/Main_Container/Container/Main_Menu/Content_Stone/Viewport/Content_Stone/Cell_SkillButtons";
+inline constexpr std::string_view kSkillCells = "UI_Main/Main_Container/Container/Main_Menu/Content_Stone/"
+                                                "Content_Stone/Viewport/Content_Stone/Cell_SkillButtons";
 inline constexpr std::string_view kCoralTabButton =
     "UI_Main/Main_Container/Container/Bottom_Menu/Bottom_Main/Btn_Coral";
 inline constexpr std::string_view kCoralList =
-    "UI_Main/Main_Container/Container/Main_Menu/Content_Coral/Viewport";
+    "UI_Main/Main_Container/Container/Main_Menu/Content_Coral/Content_Coral/Viewport";
 inline constexpr std::string_view kCoralListContent =
-    "UI_Main/Main_Container/Container/Main_Menu/Content_Coral/Viewport/Content_Coral";
+    "UI_Main/Main_Container/Container/Main_Menu/Content_Coral/Content_Coral/Viewport/Content_Coral";
 inline constexpr std::string_view kCoralCellButton = "Cell/Btn_Set/Btn";
 inline constexpr std::string_view kFishTabButton =
     "UI_Main/Main_Container/Container/Bottom_Menu/Bottom_Main/Btn_Animal";
 inline constexpr std::string_view kFishList =
-    "UI_Main/Main_Container/Container/Main_Menu/Content_Fish/Content_General";
+    "UI_Main/Main_Container/Container/Main_Menu/Content_Fish/Content_Fish/Content_General";
 inline constexpr std::string_view kFishListContent =
-    "UI_Main/Main_Container/Container/Main_Menu/Content_Fish/Content_General/Content";
+    "UI_Main/Main_Container/Container/Main_Menu/Content_Fish/Content_Fish/Content_General/Content";
 inline constexpr std::string_view kFishCellButton = "Btn_Set/Btn";
 // under the photo popup
 inline constexpr std::string_view kPhotoShutter =
@@ -49,7 +52,7 @@ inline constexpr std::string_view kAchievementCellButton = "Cell/Btn_Set/Btn";
 // hidden-fish tutorial
 inline constexpr std::string_view kRevealedButton = "UI_Popup/Popup_Revealed/Btn_Set/Btn_OneBtn";
 inline constexpr std::string_view kHiddenFishTab =
-    "UI_Main/Main_Container/Container/Main_Menu/Content_Fish/Fish_Menu/Btn_Hidden";
+    "UI_Main/Main_Container/Container/Main_Menu/Content_Fish/Content_Fish/Fish_Menu/Btn_Hidden";
 
 // camera-view tutorial
 inline constexpr std::string_view kViewButton = "UI_Top_Menu/Top_Menu/Menu/Btn_View";
@@ -57,13 +60,14 @@ inline constexpr std::string_view kViewResetButton = "UI_Top_Menu/Top_Menu/Menu/
 
 // shop sub-menu tutorial
 inline constexpr std::string_view kShopPackageTab =
-    "UI_Main/Main_Container/Container/Main_Menu/Content_Shop/Shop_Menu/Btn_Package/Content";
+    "UI_Main/Main_Container/Container/Main_Menu/Content_Shop/Content_Shop/Shop_Menu/Btn_Package/Content";
 inline constexpr std::string_view kShopPearlList =
-    "UI_Main/Main_Container/Container/Main_Menu/Content_Shop/Content_Pearl/Viewport";
+    "UI_Main/Main_Container/Container/Main_Menu/Content_Shop/Content_Shop/Content_Pearl/Viewport";
 inline constexpr std::string_view kShopCharacterTab =
-    "UI_Main/Main_Container/Container/Main_Menu/Content_Shop/Shop_Menu/Btn_Character/Content";
+    "UI_Main/Main_Container/Container/Main_Menu/Content_Shop/Content_Shop/Shop_Menu/Btn_Character/Content";
 inline constexpr std::string_view kShopPackageScroll =
-    "UI_Main/Main_Container/Container/Main_Menu/Content_Shop/Content_Package/Viewport/Cell_Shop_Package/"
+    "UI_Main/Main_Container/Container/Main_Menu/Content_Shop/Content_Shop/Content_Package/Viewport/"
+    "Cell_Shop_Package/"
     "Indicator/"
     "SoftMask";
 

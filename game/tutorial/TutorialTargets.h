@@ -30,30 +30,6 @@ inline lumar::GameObject* ButtonHolder(lumar::GameObject* target)
     return target;
 }
 
-// Puts the message box, the button hook and the arrow at `target`.
-inline void TargetAll(CTutorialManager& manager, lumar::GameObject* target)
-{
-    manager.SetTarget_MessageBox(target);
-    manager.SetTarget_Button(ButtonHolder(target));
-    manager.SetTarget_Arrow(target);
-}
-
-// The button hook and the arrow only (no message box placement).
-inline void TargetButtonAndArrow(CTutorialManager& manager, lumar::GameObject* target)
-{
-    manager.SetTarget_Button(ButtonHolder(target));
-    manager.SetTarget_Arrow(target);
-}
-
-// The child of `parent` at `path`; null when either is missing.
-inline lumar::GameObject* ChildOf(lumar::GameObject* parent, std::string_view path)
-{
-    if (parent == nullptr)
-        return nullptr;
-    lumar::Transform* found = parent->transform().Find(path);
-    return found != nullptr ? &found->gameObject() : nullptr;
-}
-
 namespace detail
 {
 inline lumar::Routine EndSceneNextFrame(CTutorialManager* manager)
@@ -74,6 +50,53 @@ inline void SkipSceneWithoutTarget(CTutorialManager& manager, int seq, int scene
         return;
     lumar::Log::Warning("tutorial: seq {} scene {} has no target; the scene is skipped", seq, scene);
     manager.StartTutorialRoutine(detail::EndSceneNextFrame(&manager));
+}
+
+// Whether a click on the object's button would be taken (a disabled button takes none).
+inline bool TakesClicks(lumar::GameObject* holder)
+{
+    const lumar::ui::Button* button = holder != nullptr ? holder->GetComponent<lumar::ui::Button>() : nullptr;
+    return button == nullptr || button->IsInteractable();
+}
+
+// Hooks the scene's end to a click on the target's button. A disabled button is not hooked: the
+// overlay's lock stays, so a scene that a screen touch ends still ends, and any other is skipped (it
+// would wait for a click its button never takes).
+inline void HookButton(CTutorialManager& manager, lumar::GameObject* target)
+{
+    lumar::GameObject* holder = ButtonHolder(target);
+    if (TakesClicks(holder))
+    {
+        manager.SetTarget_Button(holder);
+        return;
+    }
+    lumar::Log::Warning("tutorial: the target {} takes no clicks; only the lock ends the scene",
+                        holder != nullptr ? holder->name() : std::string());
+    SkipSceneWithoutTarget(manager, manager.seq(), manager.scene());
+}
+
+// Puts the message box, the button hook and the arrow at `target`.
+inline void TargetAll(CTutorialManager& manager, lumar::GameObject* target)
+{
+    manager.SetTarget_MessageBox(target);
+    HookButton(manager, target);
+    manager.SetTarget_Arrow(target);
+}
+
+// The button hook and the arrow only (no message box placement).
+inline void TargetButtonAndArrow(CTutorialManager& manager, lumar::GameObject* target)
+{
+    HookButton(manager, target);
+    manager.SetTarget_Arrow(target);
+}
+
+// The child of `parent` at `path`; null when either is missing.
+inline lumar::GameObject* ChildOf(lumar::GameObject* parent, std::string_view path)
+{
+    if (parent == nullptr)
+        return nullptr;
+    lumar::Transform* found = parent->transform().Find(path);
+    return found != nullptr ? &found->gameObject() : nullptr;
 }
 
 } // namespace ExpansionMap::TutorialTargets
