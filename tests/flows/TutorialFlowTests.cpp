@@ -132,6 +132,26 @@ TEST_F(TutorialFlowTests, ANewPlayerIsTaughtTheGameTappingOnlyWhereTheOverlayLet
     EXPECT_FALSE(CTutorialManager::isPlaying()) << "a finished tutorial is never due again";
 }
 
+TEST_F(TutorialFlowTests, PhotoModeOpensOnTheNewFishForItsShutterAndTheEndLeavesIt)
+{
+    StartWithTutorial();
+    ASSERT_EQ(play->PlayTutorial(16), "");
+    ASSERT_TRUE(WaitForHole());
+    CPopupCamera* photo = CPopupCamera::Registered();
+    ASSERT_NE(photo, nullptr);
+    EXPECT_TRUE(photo->gameObject().activeInHierarchy()) << "photo mode is open";
+    EXPECT_EQ(Tutorials().ui()->targetButtonObject()->name(), "Icon_Shutter_00");
+
+    ASSERT_EQ(play->PlayTutorial(17), "");
+    ASSERT_TRUE(WaitForHole());
+    EXPECT_EQ(Tutorials().ui()->targetButtonObject()->name(), "Btn_Back") << "after the shot, the way back";
+
+    ASSERT_EQ(play->PlayTutorial(18), "");
+    play->StepFrames(20);
+    EXPECT_FALSE(photo->gameObject().activeInHierarchy()) << "scene 18 leaves photo mode";
+    ASSERT_EQ(play->PlayTutorial(), "");
+}
+
 TEST_F(TutorialFlowTests, ATapOutsideTheHoleDoesNothing)
 {
     StartWithTutorial();
