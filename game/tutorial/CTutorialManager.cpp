@@ -302,6 +302,12 @@ void CTutorialManager::OnEndScene(SCENE_END_CODE code)
 
 void CTutorialManager::OnEndTutorial(TUTORIAL_END_CODE code)
 {
+    // A second end (two timers, a late click) would hand the game back twice.
+    if (!isPlaying_ && code != TUTORIAL_END_CODE::ALREADY_CLEARED)
+    {
+        lumar::Log::Warning("tutorial already ended. seq:{}, code:{}", seq_, EnumName(code));
+        return;
+    }
     StopTutorialRoutines();
     lumar::Log::Warning("<color=green>----------------------OnEndTutorial().code: {}</color>",
                         EnumName(code));

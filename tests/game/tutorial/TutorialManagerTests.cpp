@@ -347,6 +347,19 @@ TEST_F(TutorialManagerTest, SequenceEndReportsAndHandsBackByCode)
     }
 }
 
+TEST_F(TutorialManagerTest, ASecondEndHandsTheGameBackOnlyOnce)
+{
+    Play(START::FORCE);
+    manager->OnEndTutorial(END::SKIP);
+    manager->OnEndTutorial(END::SKIP);
+    manager->OnEndTutorial(END::CLEAR_1);
+    EXPECT_EQ(Count(M::POST_CREATE_USER), 1);
+    EXPECT_EQ(Count(M::ON_ENTER_GAME), 1);
+    EXPECT_EQ(Count(M::RESTORE_TAP_INPUT), 1);
+    EXPECT_EQ(host.skips, 1);
+    EXPECT_EQ(host.completed, 0);
+}
+
 TEST_F(TutorialManagerTest, EndingWithoutALoadedSequenceSavesAndSendsNothing)
 {
     lumar::testing::LogCapture log;
