@@ -816,8 +816,9 @@ void CTutorialUI::LateUpdate()
     lumar::Log::Error("tutorial overlay: the target button is gone for {} s; the sequence ends as skipped",
                       CTutorialManager::kTargetWaitSeconds);
     ClearRefObjects();
+    // The full skip, as the skip dialog's answer gives it.
     if (CTutorialManager* manager = manager_.get())
-        manager->OnEndTutorial(TutorialDefine::TUTORIAL_END_CODE::SKIP);
+        manager->OnClick_TutorialSkipBtn(DIALOG_CALLBACK::TWOBTN_RIGHT);
 }
 
 void CTutorialUI::OnEnable()
