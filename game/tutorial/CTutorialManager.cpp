@@ -220,9 +220,13 @@ void CTutorialManager::StartTutorial()
     CTutorialUI* overlay = FetchUI();
     if (overlay == nullptr)
     {
-        // Without the overlay nothing could end a scene: give the game back at once.
+        // Without the overlay nothing could end a scene: the game gets control back at once and the
+        // progress stays, so the sequence plays once the overlay is there.
         lumar::Log::Error("tutorial overlay is missing. seq:{}", seq_);
-        OnEndTutorial(TUTORIAL_END_CODE::NONE_TABLE);
+        isPlaying_ = false;
+        EndSequenceForGame(seq_);
+        if (CUser* user = user_.get())
+            user->HandleMessage(GAME_MESSAGE::RESTORE_TAP_INPUT);
         return;
     }
     overlay->Initialize(*this);

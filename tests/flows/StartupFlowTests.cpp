@@ -47,7 +47,7 @@
 #include "game/scene/CEnvManager.h"
 #include "game/scene/CQualityManager.h"
 #include "game/scene/CUserEnvManager.h"
-#include "game/root/standin/Screens.h"
+#include "game/tutorial/CTutorialManager.h"
 #include "game/scene/AudioManager.h"
 #include "game/ui/CPopupDialog.h"
 #include "game/ui/CUIManager.h"
