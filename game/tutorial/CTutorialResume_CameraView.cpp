@@ -1,11 +1,13 @@
 #include "game/tutorial/CTutorialResume_CameraView.h"
 
+#include "game/tutorial/CTutorialManager.h"
+
 namespace ExpansionMap
 {
 
-// filled by the sequences work
 TutorialDefine::RESUME CTutorialResume_CameraView::ResumeScene(int /*scene*/)
 {
+    manager->SetSequence(manager->seq(), 1);
     return TutorialDefine::RESUME::NOW;
 }
 

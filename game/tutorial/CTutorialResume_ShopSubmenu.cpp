@@ -1,11 +1,13 @@
 #include "game/tutorial/CTutorialResume_ShopSubmenu.h"
 
+#include "game/tutorial/CTutorialManager.h"
+
 namespace ExpansionMap
 {
 
-// filled by the sequences work
 TutorialDefine::RESUME CTutorialResume_ShopSubmenu::ResumeScene(int /*scene*/)
 {
+    manager->SetSequence(manager->seq(), 1);
     return TutorialDefine::RESUME::NOW;
 }
 
