@@ -510,6 +510,7 @@ void CTutorialUI::SetTarget_Button(lumar::GameObject* target)
     {
         refLongBtn_ = lumar::Weak<CLongClickButton>(longButton);
         refLongBtnListener_ = longButton->onShortClicked.AddListener(onClick);
+        refLongBtnUseLongClick_ = longButton->useLongClick;
         longButton->useLongClick = false;
     }
     targetSet_ = true;
@@ -528,7 +529,11 @@ void CTutorialUI::ReleaseButtons()
     if (lumar::ui::Button* button = refBtn_.get())
         button->onClick.RemoveListener(refBtnListener_);
     if (CLongClickButton* longButton = refLongBtn_.get())
+    {
         longButton->onShortClicked.RemoveListener(refLongBtnListener_);
+        // The press acted as a click for the scene only; the button keeps its long click after it.
+        longButton->useLongClick = refLongBtnUseLongClick_;
+    }
     refBtn_ = {};
     refLongBtn_ = {};
     refBtnListener_ = 0;

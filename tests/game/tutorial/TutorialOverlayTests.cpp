@@ -300,6 +300,7 @@ TEST_F(TutorialOverlayTests, ALongClickTargetActsOnAShortPress)
     Release(Centre(object));
     EXPECT_EQ(longClicks, 0);
     EXPECT_EQ(manager->scene(), 3);
+    EXPECT_TRUE(longButton.useLongClick) << "the button's long click is back after the scene";
 }
 
 TEST_F(TutorialOverlayTests, ATargetThatIsGoneForTenSecondsEndsTheSequenceAsSkipped)
