@@ -510,6 +510,7 @@ void CTutorialUI::SetTarget_Button(lumar::GameObject* target)
     {
         refLongBtn_ = lumar::Weak<CLongClickButton>(longButton);
         refLongBtnListener_ = longButton->onShortClicked.AddListener(onClick);
+        refLongBtnUseLongClick_ = longButton->useLongClick;
         longButton->useLongClick = false;
     }
     targetSet_ = true;
@@ -528,7 +529,11 @@ void CTutorialUI::ReleaseButtons()
     if (lumar::ui::Button* button = refBtn_.get())
         button->onClick.RemoveListener(refBtnListener_);
     if (CLongClickButton* longButton = refLongBtn_.get())
+    {
         longButton->onShortClicked.RemoveListener(refLongBtnListener_);
+        // The press acted as a click for the scene only; the button keeps its long click after it.
+        longButton->useLongClick = refLongBtnUseLongClick_;
+    }
     refBtn_ = {};
     refLongBtn_ = {};
     refBtnListener_ = 0;
@@ -816,8 +821,9 @@ void CTutorialUI::LateUpdate()
     lumar::Log::Error("tutorial overlay: the target button is gone for {} s; the sequence ends as skipped",
                       CTutorialManager::kTargetWaitSeconds);
     ClearRefObjects();
+    // The full skip, as the skip dialog's answer gives it.
     if (CTutorialManager* manager = manager_.get())
-        manager->OnEndTutorial(TutorialDefine::TUTORIAL_END_CODE::SKIP);
+        manager->OnClick_TutorialSkipBtn(DIALOG_CALLBACK::TWOBTN_RIGHT);
 }
 
 void CTutorialUI::OnEnable()

@@ -165,6 +165,8 @@ private:
     lumar::Weak<CLongClickButton> refLongBtn_;
     int refBtnListener_ = 0;
     int refLongBtnListener_ = 0;
+    // The long-click mode the target had; it comes back when the target is released.
+    bool refLongBtnUseLongClick_ = true;
     // A target button was set this scene (it may have gone since).
     bool targetSet_ = false;
     // Unscaled seconds the set target has been gone or hidden.

@@ -300,6 +300,7 @@ TEST_F(TutorialOverlayTests, ALongClickTargetActsOnAShortPress)
     Release(Centre(object));
     EXPECT_EQ(longClicks, 0);
     EXPECT_EQ(manager->scene(), 3);
+    EXPECT_TRUE(longButton.useLongClick) << "the button's long click is back after the scene";
 }
 
 TEST_F(TutorialOverlayTests, ATargetThatIsGoneForTenSecondsEndsTheSequenceAsSkipped)
@@ -436,6 +437,46 @@ TEST_F(TutorialOverlayTests, TheMessageBoxShowsTheTailOfItsTypeUnderTheTarget)
             }
         }
     }
+}
+
+TEST_F(TutorialOverlayTests, ScenesLayTheOverlayOutAndTheWaitBetweenThemHidesTheSkip)
+{
+    CTutorialUI& overlay = Start();
+    driver.Step(1);
+    EXPECT_TRUE(Active(overlay.touchLock()));
+    EXPECT_TRUE(Active(overlay.skipButton()));
+    EXPECT_TRUE(Active(overlay.messageBox()));
+    EXPECT_FALSE(Active(OverlayChild("TouchLock_Top")));
+    EXPECT_FALSE(Active(OverlayChild("TouchLock_Bottom")));
+    EXPECT_FALSE(Active(OverlayChild("Tutorial_1/Text_Set")));
+    overlay.SetEmptyUI();
+    EXPECT_FALSE(Active(overlay.skipButton()));
+    EXPECT_FALSE(Active(overlay.messageBox())) << "the box goes at once";
+    EXPECT_TRUE(Active(overlay.touchLock()));
+    EXPECT_FALSE(overlay.isLockTime());
+}
+
+TEST_F(TutorialOverlayTests, WithTheBandLocksOnlyTheMiddleOfTheScreenTakesTouches)
+{
+    int middle = 0;
+    int top = 0;
+    MakeButton("Middle", {0, 800}, {1080, 1100}, &middle);
+    MakeButton("Top", {0, 1700}, {1080, 1920}, &top);
+    CTutorialUI& overlay = Start();
+    AdvanceTo(3);
+    overlay.Set_LockVisible(false);
+    overlay.Set_TopBottomLockVisible(true);
+    driver.Step(1);
+    Tap({540, 950});
+    Tap({540, 1800});
+    EXPECT_EQ(middle, 1);
+    EXPECT_EQ(top, 0) << "the top band's lock takes the touch";
+    overlay.Set_TopBottomLockVisible(false);
+    overlay.Set_LockVisible(true);
+    driver.Step(1);
+    Tap({540, 950});
+    EXPECT_EQ(middle, 1) << "the full-screen lock is back";
+    EXPECT_EQ(manager->scene(), 3);
 }
 
 TEST_F(TutorialOverlayTests, MessageParamFormatsTheRowsText)
