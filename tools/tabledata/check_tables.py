@@ -115,6 +115,10 @@ FORMULA_KEYS = (["balance_version", "stone_startLPT", "stone_startCost", "stone_
 
 TUTORIAL_SCENES = {1: 18, 101: 2, 201: 2, 301: 3, 401: 2}
 
+# Scenes that point at no button, or at one that may be disabled (an achievement not yet reached): only
+# a touch on the overlay's lock can end them, and the feature ones hide the skip.
+TUTORIAL_TOUCH_SCENES = {(1, 2), (1, 5), (1, 8), (1, 18), (101, 2), (201, 2)}
+
 # Localisation keys that the interface reads by name.
 REQUIRED_KEYS = (
     "popup_itemget_title popup_itemget_single_desc popup_itemget_desc text_cash text_vitality text_level "
@@ -510,6 +514,9 @@ class Checker:
         for r in t["tutorial"]:
             if r["seq"] == 1 and r["scene"] == 3 and r["end_condition"] != "CODE":
                 self.fail("tutorial: seq 1 scene 3 must end by CODE")
+            if (r["seq"], r["scene"]) in TUTORIAL_TOUCH_SCENES and r["end_condition"] != "SCREEN_TOUCH":
+                self.fail(f"tutorial: seq {r['seq']} scene {r['scene']} has no button to click and must end "
+                          f"on SCREEN_TOUCH")
             if r["msg_type"] != "NONE" and not r["msg_key"]:
                 self.fail(f"tutorial: {r['idx']} shows a message box without msg_key")
 
