@@ -237,6 +237,8 @@ protected:
     {
         const int seq = static_cast<int>(condition);
         ASSERT_TRUE(CTutorialManager::IsPlaying(condition)) << seq << " starts";
+        ASSERT_TRUE(WaitForHole()) << seq << " points at its first target";
+        EXPECT_FALSE(Tutorials().ui()->skipButton()->activeInHierarchy()) << seq << " hides the skip";
         ASSERT_EQ(play->PlayTutorial(), "");
         EXPECT_FALSE(CTutorialManager::isPlaying());
         EXPECT_EQ(StoredScene(seq), endScene + 1) << seq << " is saved as finished";
