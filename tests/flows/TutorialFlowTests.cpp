@@ -9,6 +9,8 @@
 #include "engine/core/Transform.h"
 #include "engine/platform/Input.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "engine/ui/RecyclingList.h"
+#include "engine/ui/ScrollRect.h"
 #include "game/frame/GAME_MESSAGE.h"
 #include "game/photo/CPopupCamera.h"
 #include "game/userdata/UnlockAction.h"
@@ -274,7 +276,33 @@ TEST_F(FeatureTutorialFlowTests, TheMenuButtonTeachesTheCameraViewThenTheAchieve
     PlayThrough(TutorialDefine::START_CONDITION::CAMERA_VIEW, 3);
 
     Click(kMenuButton);
-    PlayThrough(TutorialDefine::START_CONDITION::ACHIEVEMENT, 2);
+    ASSERT_TRUE(CTutorialManager::IsPlaying(TutorialDefine::START_CONDITION::ACHIEVEMENT));
+    ASSERT_EQ(play->PlayTutorial(2), "");
+    // The row's button stays disabled until its goal is reached, so the scene shows the arrow at it
+    // and ends on a touch.
+    lumar::GameObject* arrow = nullptr;
+    for (int frame = 0; frame < 100 && arrow == nullptr; ++frame)
+    {
+        lumar::GameObject* shown = Tutorials().ui()->currentArrow();
+        arrow = shown != nullptr && shown->activeInHierarchy() ? shown : nullptr;
+        play->StepFrames(1);
+    }
+    ASSERT_NE(arrow, nullptr) << "scene 2 points into the achievement list";
+    lumar::GameObject* list = UiObject("UI_Popup/Popup_Achievement/Panel/Scroll View/Viewport");
+    lumar::GameObject* rows = UiObject("UI_Popup/Popup_Achievement/Panel/Scroll View/Viewport/Content");
+    ASSERT_NE(list, nullptr);
+    ASSERT_NE(rows, nullptr);
+    ASSERT_GE(rows->transform().childCount(), 3);
+    const float arrowY = lumar::ui::EnsureRect(*arrow).CanvasRect().center().y;
+    const lumar::ui::Rect second =
+        lumar::ui::EnsureRect(rows->transform().GetChild(1)->gameObject()).CanvasRect();
+    EXPECT_TRUE(arrowY >= second.min.y && arrowY <= second.max.y) << "the second row, not the first";
+    EXPECT_FALSE(list->GetComponent<lumar::ui::ScrollRect>()->enabled()) << "the list is frozen";
+    EXPECT_FALSE(list->GetComponent<lumar::ui::RecyclingList>()->enabled());
+    ASSERT_EQ(play->PlayTutorial(), "");
+    EXPECT_EQ(StoredScene(101), 3);
+    EXPECT_TRUE(list->GetComponent<lumar::ui::ScrollRect>()->enabled()) << "both locks are undone";
+    EXPECT_TRUE(list->GetComponent<lumar::ui::RecyclingList>()->enabled());
 
     if (lumar::GameObject* close = UiObject(kCloseMenu); close != nullptr && close->activeInHierarchy())
         Click(kCloseMenu);
