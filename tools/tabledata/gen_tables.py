@@ -693,7 +693,7 @@ def build_world():
 # Horizontal shifts of the message box from a target near a screen edge (the box is 500 wide on a
 # 1080-wide canvas), so it stays on screen; its tail stays under the target.
 TUTORIAL_MSG_X = {
-    (1, 5): 200.0, (1, 9): 100.0, (1, 10): -200.0, (1, 12): -200.0, (1, 14): -200.0, (1, 17): 100.0,
+    (1, 5): 200.0, (1, 7): -200.0, (1, 9): 100.0, (1, 10): -200.0, (1, 12): -200.0, (1, 14): -200.0, (1, 17): 100.0,
     (101, 1): -250.0, (101, 2): -200.0, (301, 1): -200.0, (301, 3): -200.0,
 }
 
@@ -710,10 +710,10 @@ def build_tutorial():
                 "idx": seq * 100 + scene, "seq": seq, "scene": scene, "start_condition": start,
                 "end_condition": end, "arrow_direction": arrow,
                 # The arrow (96x120) and the box (500x210 with its tail) clear the target they point at.
-                "arrow_relactive_x": {"LEFT": 130.0, "RIGHT": -130.0}.get(arrow, 0.0),
-                "arrow_relactive_y": {"TOP": -130.0, "BOTTOM": 130.0}.get(arrow, 0.0),
+                "arrow_relactive_x": {"LEFT": 190.0, "RIGHT": -190.0}.get(arrow, 0.0),
+                "arrow_relactive_y": {"TOP": -170.0, "BOTTOM": 170.0}.get(arrow, 0.0),
                 "msg_type": msg_type, "msg_x": TUTORIAL_MSG_X.get((seq, scene), 0.0),
-                "msg_y": {"DOWN": 340.0, "UP": -340.0}.get(msg_type, 0.0),
+                "msg_y": (300.0 if arrow in ("LEFT", "RIGHT") else 420.0) * {"DOWN": 1, "UP": -1}.get(msg_type, 0),
                 "msg_anchor_min_x": ax, "msg_anchor_max_x": ax,
                 "msg_anchor_min_y": ay, "msg_anchor_max_y": ay,
                 "msg_tail_x": 0.0, "msg_key": key,
