@@ -494,8 +494,7 @@ void GlBackend::Present(int windowWidth, int windowHeight)
     glBindFramebuffer(GL_READ_FRAMEBUFFER, state->screenFbo);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
     glViewport(0, 0, windowWidth, windowHeight);
-    glClearColor(0, 0, 0, 1);
-    glClear(GL_COLOR_BUFFER_BIT);
+    // The blit covers the whole window: no clear of the window first.
     const bool same = windowWidth == state->screenWidth && windowHeight == state->screenHeight;
     glBlitFramebuffer(0, 0, state->screenWidth, state->screenHeight, 0, 0, windowWidth, windowHeight,
                       GL_COLOR_BUFFER_BIT, same ? GL_NEAREST : GL_LINEAR);
