@@ -2,7 +2,8 @@
 // the custom shadow map (run under xvfb-run; on CI that is Mesa's llvmpipe). Also the part of taking
 // a photo that runs on the frame: the read-back of the screen into a texture. The CPU column of the
 // frame benchmarks is the whole process's, the rasteriser's threads included, which a loaded machine
-// disturbs less than the wall clock.
+// disturbs less than the wall clock. To compare the two levels on a shared machine, interleave them:
+// --benchmark_filter=FrameAt --benchmark_repetitions=6 --benchmark_enable_random_interleaving=true
 #include <benchmark/benchmark.h>
 
 #include <memory>
