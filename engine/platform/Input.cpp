@@ -53,6 +53,7 @@ struct Finger
     bool canceled = false;
     bool reportedBegan = false;
     bool reportedEnd = false;
+    bool ignored = false; // put down while another finger was down and multi-touch was off
 };
 
 struct InputState
@@ -72,6 +73,7 @@ struct InputState
     std::string text;        // typed before this frame
     float pinch = 0.0f;
     float lastPinchDistance = -1.0f;
+    bool multiTouch = true;
 };
 
 InputState& S()
@@ -112,6 +114,9 @@ void FingerDown(bool mouse, long long device, glm::vec2 pos)
     f.id = LowestFreeId(S().fingers, mouse);
     f.position = f.framePosition = pos;
     f.began = true;
+    if (!S().multiTouch)
+        f.ignored =
+            std::any_of(S().fingers.begin(), S().fingers.end(), [](const Finger& o) { return !o.ended; });
     S().fingers.push_back(f);
 }
 
@@ -399,6 +404,12 @@ void Input::NewFrame()
     s.touches.clear();
     for (Finger& f : s.fingers)
     {
+        if (f.ignored)
+        {
+            f.reportedBegan = true;
+            f.reportedEnd = f.ended;
+            continue;
+        }
         Touch t;
         t.fingerId = f.id;
         t.position = f.position;
@@ -444,6 +455,16 @@ void Input::NewFrame()
 void Input::Reset()
 {
     S() = InputState{};
+}
+
+void Input::SetMultiTouchEnabled(bool enabled)
+{
+    S().multiTouch = enabled;
+}
+
+bool Input::multiTouchEnabled()
+{
+    return S().multiTouch;
 }
 
 int Input::AttachToEngine(Engine& engine)

@@ -167,8 +167,13 @@ public:
 
     // Builds this frame's state from the queued events. Called once per frame before any reader.
     static void NewFrame();
-    // Forgets all state and queued events.
+    // Forgets all state and queued events (multi-touch is on again).
     static void Reset();
+
+    // With multi-touch off, a finger put down while another is down is never reported, for its whole
+    // touch; fingers already down stay. On by default.
+    static void SetMultiTouchEnabled(bool enabled);
+    static bool multiTouchEnabled();
     // Runs NewFrame at the start of every engine frame (headless runs; the window does it otherwise).
     // Returns the hook id.
     static int AttachToEngine(Engine& engine);

@@ -28,12 +28,12 @@
 #include "game/root/CIntroManager.h"
 #include "game/root/CPrePlaySequenceManager.h"
 #include "game/root/RewardServices_R3.h"
-#include "game/root/standin/Screens.h"
 #include "game/scene/CEffectManager.h"
 #include "game/services/CUserIAPManager.h"
 #include "game/services/CRateUsManager.h"
 #include "game/scene/CTouchManager.h"
 #include "game/scene/CUserEnvManager.h"
+#include "game/tutorial/CTutorialManager.h"
 #include "game/userdata/CPlayTimeManager.h"
 #include "game/userdata/CUser.h"
 #include "game/userdata/CUserSaveManager.h"
@@ -79,7 +79,7 @@ const std::array<CExpansionMapUserFactory::ManagerEntry, 34> CExpansionMapUserFa
     {"CAchievementManager", &AttachAndInitialize<CAchievementManager>},
     {"CVitalityManager", &AttachAndInitialize<CVitalityManager>},
     {"CGiftboxManager", &AttachAndInitialize<CGiftboxManager>},
-    {"CTutorialManager", &AttachAndInitialize<standin::CTutorialManager>},
+    {"CTutorialManager", &AttachAndInitialize<CTutorialManager>},
     {"CArtifactManager", &AttachAndInitialize<CArtifactManager>},
     {"CCharacterManager", &AttachAndInitialize<CCharacterManager>},
     {"CIntroManager", &AttachAndInitialize<CIntroManager>},

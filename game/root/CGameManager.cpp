@@ -50,6 +50,7 @@
 #include "game/ui/menus/CCoralView.h"
 #include "game/ui/menus/CSocialView.h"
 #include "game/ui/menus/CStoneView.h"
+#include "game/tutorial/CTutorialManager.h"
 #include "game/ui/CTitlePage.h"
 #include "game/ui/CUIManager.h"
 #include "game/userdata/FishManagement.h"
@@ -239,9 +240,10 @@ void CGameManager::StartPlay()
     CUIManager& ui = CUIManager::Instance();
     ui.hide_all();
     ui.HideSplashLogo();
-    using Tutorial = standin::CTutorialManager;
-    const bool longIntro =
-        Tutorial::IsNeedToPlayTutorial(Tutorial::START_CONDITION::FORCE) && Tutorial::IsPlaying(1, 1);
+    CTutorialManager* tutorials = CTutorialManager::KeptInstance();
+    const bool longIntro = tutorials != nullptr &&
+                           tutorials->IsNeedToPlayTutorial(CTutorialManager::START_CONDITION::FORCE) &&
+                           CTutorialManager::IsPlaying(1, 1);
     SendGameMessage(longIntro ? GAME_MESSAGE::START_INTRO_MOVIE : GAME_MESSAGE::START_INTRO);
 }
 

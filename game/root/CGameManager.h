@@ -12,7 +12,6 @@
 #include "game/protocol/Envelope.h"
 #include "game/services/CAppNotificationManager.h"
 #include "game/services/CVideoAdManager.h"
-#include "game/root/standin/Screens.h"
 #include "game/scene/UltimateOrbitCamera.h"
 #include "game/ui/UI_STATE.h"
 #include "game/scene/CMapManager.h"

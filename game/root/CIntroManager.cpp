@@ -21,8 +21,8 @@
 #include "game/scene/CEnvManager.h"
 #include "game/scene/CMapManager.h"
 #include "game/progression/CTimingControlManager.h"
-#include "game/root/standin/Screens.h"
 #include "game/scene/CCameraManager.h"
+#include "game/tutorial/CTutorialManager.h"
 #include "game/ui/CUIManager.h"
 #include "game/userdata/CUser.h"
 
@@ -31,7 +31,7 @@ namespace ExpansionMap
 
 namespace
 {
-using Tutorial = standin::CTutorialManager;
+using Tutorial = CTutorialManager;
 using VIEW_TARGET = CCameraViewProperty::VIEW_TARGET;
 
 // The stone's look for its evolution level, set at once on the stone view.
@@ -97,16 +97,20 @@ void CIntroManager::RegisterHandlers()
 void CIntroManager::OnStartIntro(const GameMessageArgs& /*args*/)
 {
     SetStoneLookAtOnce();
-    // A tutorial that is due was already loaded by the title tap, so this check answers false for
-    // it: a resumed forced tutorial gets the entry messages here and again at its end.
-    if (!Tutorial::IsNeedToPlayTutorial(Tutorial::START_CONDITION::FORCE))
+    // The title tap has loaded a due forced tutorial already (a second due check would answer false):
+    // its end sends the entry messages, so they are not sent here as well.
+    Tutorial* tutorials = Tutorial::KeptInstance();
+    const bool forced =
+        Tutorial::IsPlaying(Tutorial::START_CONDITION::FORCE) ||
+        (tutorials != nullptr && tutorials->IsNeedToPlayTutorial(Tutorial::START_CONDITION::FORCE));
+    if (!forced)
     {
         SendGameMessage(GAME_MESSAGE::ON_ENTER_GAME);
         SendGameMessage(GAME_MESSAGE::STONE_ANIMATION,
                         MakeGameMessageArgs(CStoneManager::ANIMATION_TYPE::WAKEUP));
         SendGameMessage(GAME_MESSAGE::ON_ENTER_GAME_WITHOUT_TUTORIAL);
     }
-    else if (Tutorial::KeptInstance() != nullptr && Tutorial::KeptInstance()->scene() > 4)
+    else if (tutorials != nullptr && tutorials->scene() > 4)
     {
         SendGameMessage(GAME_MESSAGE::STONE_ANIMATION,
                         MakeGameMessageArgs(CStoneManager::ANIMATION_TYPE::WAKEUP));

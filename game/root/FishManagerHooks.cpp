@@ -21,7 +21,7 @@
 #include "game/frame/OBJCreator.h"
 #include "game/root/CGameManager.h"
 #include "game/root/GameServices.h"
-#include "game/root/standin/Screens.h"
+#include "game/tutorial/CTutorialManager.h"
 #include "game/screens/fish/CPopupFishGet.h"
 #include "game/screens/fish/CPopupFishUnlocked.h"
 #include "game/screens/CPopupSendFish.h"
@@ -157,16 +157,15 @@ public:
 class TutorialStateService final : public ITutorialState
 {
 public:
-    bool IsTutorialPlaying() override { return standin::CTutorialManager::isPlaying(); }
+    bool IsTutorialPlaying() override { return CTutorialManager::isPlaying(); }
     bool IsForcedTutorialPlaying() override
     {
-        return standin::CTutorialManager::IsPlaying(standin::CTutorialManager::START_CONDITION::FORCE);
+        return CTutorialManager::IsPlaying(CTutorialManager::START_CONDITION::FORCE);
     }
-    // Not built yet: taps on the stone give their normal value.
+    // The first-play scenes where the stone's taps earn the tutorial's value.
     bool IsTutorialTapScene() override
     {
-        LogNotBuiltYetOnce("ITutorialState::IsTutorialTapScene");
-        return false;
+        return CTutorialManager::IsPlaying(1, 2) || CTutorialManager::IsPlaying(1, 3);
     }
 };
 

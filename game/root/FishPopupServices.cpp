@@ -4,7 +4,7 @@
 #include "game/frame/GameMessageArgs.h"
 #include "game/net/CApiManager.h"
 #include "game/progression/CTimingControlManager.h"
-#include "game/root/standin/Screens.h"
+#include "game/tutorial/CTutorialManager.h"
 #include "game/userdata/CUser.h"
 
 namespace ExpansionMap
@@ -18,13 +18,14 @@ bool FishPopupServicesService::IsOffline()
 
 bool FishPopupServicesService::IsNeedToPlayHiddenFishTutorial()
 {
-    return standin::CTutorialManager::IsNeedToPlayTutorial(
-        standin::CTutorialManager::START_CONDITION::HIDDEN_FISH_GET);
+    CTutorialManager* tutorials = CTutorialManager::KeptInstance();
+    return tutorials != nullptr &&
+           tutorials->IsNeedToPlayTutorial(CTutorialManager::START_CONDITION::HIDDEN_FISH_GET);
 }
 
 void FishPopupServicesService::StartTutorial()
 {
-    if (standin::CTutorialManager* tutorials = standin::CTutorialManager::KeptInstance())
+    if (CTutorialManager* tutorials = CTutorialManager::KeptInstance())
         tutorials->StartTutorial();
 }
 

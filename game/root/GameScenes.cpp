@@ -44,6 +44,7 @@
 #include "game/services/CSandboxStoreDialog.h"
 #include "game/services/ServiceControllers.h"
 #include "game/tables/CTableManager.h"
+#include "game/tutorial/CTutorialUI.h"
 #include "game/ui/menus/CSkillEffect.h"
 #include "game/ui/CUIManager.h"
 #include "game/ui/hud/HudHooks.h"
@@ -67,6 +68,8 @@ void RegisterGameComponents()
     RegisterSkillEffectComponents();
     // The HUD's controllers.
     RegisterHudControllers();
+    // The tutorial overlay and its skip dialog.
+    CTutorialUI::RegisterControllers();
     // Blurred backdrops, the shadow rig and photo mode.
     RegisterRenderEffectComponents();
     RegisterPhotoControllers();

@@ -61,6 +61,8 @@
 #include "game/progression/IAchievementServices.h"
 #include "game/progression/IMailboxServices.h"
 #include "game/root/RewardServices_R1.h"
+#include "game/root/TutorialServices.h"
+#include "game/tutorial/ITutorialHost.h"
 // The option, language and about popups.
 #include "game/root/OptionServices.h"
 #include "game/screens/IOptionActions.h"
@@ -193,6 +195,8 @@ void InstallGameServices()
     InstallPhotoServices();
     // The entry sequence, attendance and gift box.
     InstallRewardServices_R2();
+    // The tutorial.
+    InstallTutorialServices();
 }
 
 std::vector<std::string_view> MissingGameServices()
@@ -237,6 +241,8 @@ std::vector<std::string_view> MissingGameServices()
     CollectMissing<IPhotoScreens>(missing);
     // The entry sequence, attendance and gift box.
     CollectMissing<IEntryRewardScreens, IGiftboxScreens>(missing);
+    // The tutorial.
+    CollectMissing<ITutorialHost>(missing);
     return missing;
 }
 

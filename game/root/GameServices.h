@@ -16,7 +16,7 @@ namespace ExpansionMap
 // | IGameFishView | game/fish | GameFishViewService (FishManagerHooks.cpp) |
 // | IFishHud | game/fish | FishHudService (FishManagerHooks.cpp) |
 // | IFishScreens | game/fish | FishScreensService (FishManagerHooks.cpp) |
-// | ITutorialState | game/progression | TutorialStateService (FishManagerHooks.cpp): tap scene not built |
+// | ITutorialState | game/progression | TutorialStateService (FishManagerHooks.cpp) |
 // | IFishVisibility | game/fish | FishVisibilityService (FishManagerHooks.cpp) |
 // | ISparkFlights | game/fish | SparkFlightsService (FishSceneHooks.cpp) |
 // | IPhotoMode | game/fish | PhotoModeService (FishSceneHooks.cpp) |
@@ -107,6 +107,8 @@ namespace ExpansionMap
 // The entry sequence, attendance and gift box:
 // | IEntryRewardScreens | progression/IEntryRewardScreens.h | EntryRewardScreensService
 // (root/RewardServices_R2.h) |
+// The tutorial:
+// | ITutorialHost | tutorial/ITutorialHost.h | TutorialHostService (root/TutorialServices.h) |
 
 // Installs every implementation (RegisterGameScenes calls it). Safe to call again.
 void InstallGameServices();

@@ -7,7 +7,6 @@
 #include "game/root/CGameManager.h"
 #include "game/root/FishTabServices.h"
 #include "game/root/GameServices.h"
-#include "game/root/standin/Screens.h"
 #include "game/progression/CAchievementManager.h"
 #include "game/progression/CMailboxManager.h"
 #include "game/screens/CPopupAchievement.h"
@@ -19,6 +18,7 @@
 #include "game/services/SDKManager.h"
 #include "game/root/PhotoServices.h"
 #include "game/scene/BlurBackdrop.h"
+#include "game/tutorial/CTutorialManager.h"
 #include "game/ui/hud/ComingSoon.h"
 #include "game/ui/menus/MainMenuTabs.h"
 #include "game/userdata/CUser.h"
@@ -46,38 +46,48 @@ void MainScreensService::InitializeMainScreens()
 
 bool TutorialsService::IsTutorialPlaying()
 {
-    LogNotBuiltYetOnce("ITutorials::IsTutorialPlaying");
-    return false;
+    return CTutorialManager::isPlaying();
 }
 
 void TutorialsService::SkipTutorial()
 {
-    LogNotBuiltYetOnce("ITutorials::SkipTutorial");
+    if (CTutorialManager* tutorials = CTutorialManager::KeptInstance())
+        tutorials->OnClickedTutorialSkip();
 }
 
 bool TutorialsService::IsFirstPlayTutorialPlaying()
 {
-    LogNotBuiltYetOnce("ITutorials::IsFirstPlayTutorialPlaying");
-    return false;
+    return CTutorialManager::IsPlaying(CTutorialManager::START_CONDITION::FORCE);
 }
 
 bool TutorialsService::StartViewTutorialIfDue()
 {
-    LogNotBuiltYetOnce("ITutorials::StartViewTutorialIfDue");
-    return false;
+    CTutorialManager* tutorials = CTutorialManager::KeptInstance();
+    if (tutorials == nullptr ||
+        !tutorials->IsNeedToPlayTutorial(CTutorialManager::START_CONDITION::CAMERA_VIEW))
+        return false;
+    tutorials->StartTutorial();
+    return true;
 }
 
 void TutorialsService::StartDueMenuTutorial()
 {
-    LogNotBuiltYetOnce("ITutorials::StartDueMenuTutorial");
+    using START_CONDITION = CTutorialManager::START_CONDITION;
+    CTutorialManager* tutorials = CTutorialManager::KeptInstance();
+    if (tutorials == nullptr)
+        return;
+    if (tutorials->IsNeedToPlayTutorial(START_CONDITION::CAMERA_VIEW) ||
+        (!CApiManager::Instance().IsOffline() &&
+         tutorials->IsNeedToPlayTutorial(START_CONDITION::ACHIEVEMENT)))
+        tutorials->StartTutorial();
 }
 
 void TutorialsService::OnShopTabShown()
 {
-    using Tutorial = standin::CTutorialManager;
-    if (!CApiManager::Instance().IsOffline() &&
-        Tutorial::IsNeedToPlayTutorial(Tutorial::START_CONDITION::SHOP_SUBMENU))
-        Tutorial::StartTutorial(Tutorial::START_CONDITION::SHOP_SUBMENU);
+    CTutorialManager* tutorials = CTutorialManager::KeptInstance();
+    if (tutorials != nullptr && !CApiManager::Instance().IsOffline() &&
+        tutorials->IsNeedToPlayTutorial(CTutorialManager::START_CONDITION::SHOP_SUBMENU))
+        tutorials->StartTutorial();
 }
 
 void ApplicationService::Quit()

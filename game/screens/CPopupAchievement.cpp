@@ -21,6 +21,7 @@
 #include "game/tables/CTableManager.h"
 #include "game/tables/RefAchievement.h"
 #include "game/tables/WorldEnums.h"
+#include "game/tutorial/CTutorialManager.h"
 #include "game/ui/CUIManager.h"
 #include "game/ui/ITutorials.h"
 #include "game/userdata/AchievementInventory.h"
@@ -49,19 +50,12 @@ std::string GoalText(MISSION_TYPE type, const BigInteger& value)
 
 bool CPopupAchievement::MarkTutorialSeen()
 {
-    CUser* user = CUser::Current();
-    if (user == nullptr)
+    // Due for the first time: the sequence ends at once as skipped (saved finished, never shown).
+    CTutorialManager* tutorials = CTutorialManager::KeptInstance();
+    if (tutorials == nullptr || CTutorialManager::isPlaying() ||
+        !tutorials->IsNeedToPlayTutorial(TutorialDefine::START_CONDITION::ACHIEVEMENT))
         return false;
-    constexpr int seq = static_cast<int>(TutorialDefine::START_CONDITION::ACHIEVEMENT);
-    const auto& ends = CTableManager::Tables().seqByEndScene;
-    const auto end = ends.find(seq);
-    const int endScene = end != ends.end() ? end->second : 0;
-    TutorialManagement& record = user->userData().tutorialManagement;
-    const TutorialManagement::Progress* progress = record.GetProgressOrNull(seq);
-    if (progress != nullptr && progress->scene > endScene)
-        return false;
-    record.SetProgress(seq, endScene + 1);
-    user->Save(false);
+    tutorials->OnEndTutorial(TutorialDefine::TUTORIAL_END_CODE::SKIP);
     return true;
 }
 

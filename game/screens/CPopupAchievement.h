@@ -33,7 +33,7 @@ public:
     static void Show();
     // The mission's visible cell redraws (after a reward was received); nothing when none is shown.
     static void RefreshCell(MISSION_TYPE missionType);
-    // Records the achievement tutorial as ended when it was never played; true when it marked it.
+    // Ends the achievement tutorial as skipped the first time it is due; true when it did.
     static bool MarkTutorialSeen();
 
     void Awake() override;

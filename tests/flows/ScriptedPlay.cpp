@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <optional>
 #include <thread>
 
 #include "engine/core/Engine.h"
@@ -10,6 +11,8 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/TestDriver.h"
 #include "engine/core/Transform.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Rect.h"
 #include "game/economy/GameFormula.h"
 #include "game/frame/GAME_MESSAGE.h"
 #include "game/frame/GameMessageArgs.h"
@@ -23,11 +26,16 @@
 #include "game/screens/rewards/CPopupAttendance_Initial.h"
 #include "game/tables/CTableManager.h"
 #include "game/tables/RefCoral.h"
+#include "game/tables/RefTutorial.h"
 #include "game/tables/TableRandom.h"
+#include "game/tutorial/CPopupTutorialDialog.h"
+#include "game/tutorial/CTutorialManager.h"
+#include "game/tutorial/CTutorialUI.h"
 #include "game/ui/CUIManager.h"
 #include "game/userdata/CUser.h"
 #include "game/userdata/ServerTime.h"
 #include "tests/flows/FlowSupport.h"
+#include "tests/flows/TutorialSupport.h"
 
 namespace ExpansionMap::flows
 {
@@ -55,6 +63,11 @@ const RefCoral* CoralRow(int idx)
         if (row.idx == idx)
             return &row;
     return nullptr;
+}
+
+bool Shown(const lumar::GameObject* object)
+{
+    return object != nullptr && object->activeInHierarchy();
 }
 
 // The largest count in [1, most] whose price the vitality pays (costs grow with the count), else 1.
@@ -150,14 +163,98 @@ std::string ScriptedPlay::TapTitle()
         return "the title has no tap button";
     ClickObject(driver, button->gameObject()); // two frames of the driver's delta
     clock.Advance(2.0f * driver.frameDelta());
-    for (int frame = 0; frame < 2000 && !playing; ++frame)
+    for (int frame = 0; frame < 2000 && !playing && OpenTutorialOverlay() == nullptr; ++frame)
         Frame(kIntroFrame);
+    if (!playing && OpenTutorialOverlay() != nullptr)
+    {
+        // A new player: the intro handed over to the first-play tutorial.
+        std::string failure;
+        if (firstTutorial == FirstTutorial::Leave)
+        {
+            player->UnregisterMessageHandler(GAME_MESSAGE::POST_CREATE_USER, id);
+            return {};
+        }
+        failure = firstTutorial == FirstTutorial::Skip ? SkipTutorial() : PlayTutorial();
+        for (int frame = 0; frame < 200 && failure.empty() && !playing; ++frame)
+            Frame(kIntroFrame);
+        if (!failure.empty())
+        {
+            player->UnregisterMessageHandler(GAME_MESSAGE::POST_CREATE_USER, id);
+            return failure;
+        }
+    }
     player->UnregisterMessageHandler(GAME_MESSAGE::POST_CREATE_USER, id);
     if (!playing)
         return "play never began after the title tap";
+    if (featureTutorialsSeen)
+        MarkFeatureTutorialsSeen(*player);
     if (declineEntryGifts)
         DeclineEntryPopups();
     return {};
+}
+
+void ScriptedPlay::StepFrames(int frames)
+{
+    for (int i = 0; i < frames; ++i)
+        Frame(kIntroFrame);
+}
+
+bool ScriptedPlay::TapTutorial()
+{
+    CTutorialManager* tutorials = CTutorialManager::KeptInstance();
+    CTutorialUI* overlay = OpenTutorialOverlay();
+    if (tutorials == nullptr || overlay == nullptr)
+        return false;
+    if (Shown(overlay->targetButtonObject()))
+    {
+        // A target: the tap goes to the centre of the hole the dim layer leaves over it.
+        const std::optional<lumar::ui::Rect> hole = overlay->holeRect();
+        if (!hole.has_value())
+            return false;
+        ClickAt(driver, CUIManager::Instance().canvas()->CanvasToScreen(hole->center()));
+        clock.Advance(2.0f * driver.frameDelta());
+        return true;
+    }
+    // No hole: only a scene that ends on a screen touch, or counts touches, takes a tap on the lock.
+    const RefTutorial* row = overlay->refTable();
+    if (row == nullptr || overlay->isLockTime())
+        return false;
+    const CTutorialManager::TutorialAction* action =
+        tutorials->GetTutorialAction(tutorials->seq(), tutorials->scene());
+    const bool countsTouches = action != nullptr && action->on_lockbtn_touched;
+    if (row->end_condition != TutorialDefine::END_CONDITION::SCREEN_TOUCH && !countsTouches)
+        return false;
+    lumar::GameObject* target = overlay->touchLock();
+    if (!Shown(target))
+        return false;
+    ClickObject(driver, *target);
+    clock.Advance(2.0f * driver.frameDelta());
+    return true;
+}
+
+std::string ScriptedPlay::PlayTutorial(int stopAtScene)
+{
+    CTutorialManager* tutorials = CTutorialManager::KeptInstance();
+    if (tutorials == nullptr || !tutorials->_isPlaying())
+        return "no tutorial is playing";
+    const int seq = tutorials->seq();
+    for (int frame = 0; frame < 8000; ++frame)
+    {
+        tutorials = CTutorialManager::KeptInstance();
+        if (tutorials == nullptr || !tutorials->_isPlaying() || tutorials->seq() != seq)
+            return {};
+        if (stopAtScene > 0 && tutorials->scene() == stopAtScene)
+            return {};
+        if (!TapTutorial())
+            Frame(kIntroFrame);
+    }
+    return "tutorial " + std::to_string(seq) + " did not end; it stayed at scene " +
+           std::to_string(tutorials != nullptr ? tutorials->scene() : 0);
+}
+
+std::string ScriptedPlay::SkipTutorial()
+{
+    return flows::SkipTutorial(driver, [this] { Frame(kIntroFrame); });
 }
 
 bool ScriptedPlay::StepInLockstep(const std::function<bool()>& done)

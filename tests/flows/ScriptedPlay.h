@@ -96,9 +96,34 @@ public:
     // declineEntryGifts is false), so a script plays on the screens it expects.
     void DeclineEntryPopups();
     bool declineEntryGifts = true;
+    // What TapTitle does when the title tap starts the first-play tutorial: skips it through its skip
+    // button and dialog (the default, for scripts about later play), plays it through, or leaves it
+    // running (TapTitle then returns once the tutorial's overlay is open).
+    enum class FirstTutorial
+    {
+        Skip,
+        Play,
+        Leave,
+    };
+    FirstTutorial firstTutorial = FirstTutorial::Skip;
+    // Saves the feature tutorials as seen once play begins (the default, for scripts about later play,
+    // whose first press of a menu button then does its own work); tutorial flows clear it.
+    bool featureTutorialsSeen = true;
     // The two halves of StartGame: the records are loaded at the title, play begins after its tap.
     std::string BootToTitle();
     std::string TapTitle();
+
+    // Plays the running tutorial as a player would, tapping only where the overlay lets a tap count:
+    // the target button in the overlay's hole, else the overlay's lock when the scene ends on a screen
+    // touch or counts touches. Stops when the sequence ends, or (with `stopAtScene`) when the manager
+    // reaches that scene of the sequence. Empty on success, else what stopped it.
+    std::string PlayTutorial(int stopAtScene = 0);
+    // Skips the first-play tutorial: waits for its skip button, presses it and confirms the dialog.
+    std::string SkipTutorial();
+    // One tap of PlayTutorial, when the overlay takes one now; false when there is nothing to tap.
+    bool TapTutorial();
+    // Frames of the intro's frame step (the game clock advances with them).
+    void StepFrames(int frames);
     // Seeds the game's random generators, then runs the script from the current moment of play: at
     // each frame the steps due are sent, then a frame of the frame step is stepped.
     void Run(const PlayScript& script);

@@ -737,8 +737,9 @@ TEST_F(ScriptedPlayPicture, AQuarterOrbitAndAZoomChangeThePictureAroundTheStoneA
 
     // A drag over open water, held until the view has turned 90 degrees.
     const float startYaw = yaw();
-    glm::vec2 at(middle.x * 0.6f, lumar::platform::Screen::height() * 0.45f);
+    glm::vec2 at(middle.x * 0.6f, lumar::platform::Screen::height() * 0.6f);
     ASSERT_EQ(lumar::ui::EventSystem::Current().RaycastAt(at), nullptr) << "the drag starts over the UI";
+    ASSERT_GT(at.y, orbit->limitPosY) << "the drag starts above the bottom bar's orbit limit";
     lumar::platform::Input::QueueMouseButton(0, true, at);
     driver.Step(1);
     float turned = 0.0f;

@@ -45,6 +45,7 @@
 #include "server/http/GameServer.h"
 #include "server/storage/ServerStorage.h"
 #include "tests/flows/FlowSupport.h"
+#include "tests/flows/TutorialSupport.h"
 #include "tests/support/TempDir.h"
 
 namespace ExpansionMap
@@ -464,6 +465,8 @@ TEST_F(ServerFlowTests, TheFirstStartAgreesSignsInAndPlaysAndTheSecondStartGoesS
     driver.AdvanceTime(0.3f);
     ASSERT_TRUE(Click(UI_STATE::TITLE_UI, "Main_Container/Btn_Set/Btn_OneBtn"));
     driver.AdvanceTime(25.0f);
+    // The intro hands over to the first-play tutorial, which the player skips.
+    ASSERT_EQ(flows::SkipTutorial(driver, [this] { driver.Step(1); }), "");
     ASSERT_TRUE(playing);
     PlayerObject& player = *CGameManager::Instance().owner();
     Stone stone = player.userData().stone;

@@ -47,12 +47,13 @@
 #include "game/scene/CEnvManager.h"
 #include "game/scene/CQualityManager.h"
 #include "game/scene/CUserEnvManager.h"
-#include "game/root/standin/Screens.h"
+#include "game/tutorial/CTutorialManager.h"
 #include "game/scene/AudioManager.h"
 #include "game/ui/CPopupDialog.h"
 #include "game/ui/CUIManager.h"
 #include "game/frame/PlatformUtil.h"
 #include "tests/flows/FlowSupport.h"
+#include "tests/flows/TutorialSupport.h"
 #include "tests/support/FaultServer.h"
 #include "tests/support/LogCapture.h"
 
@@ -408,6 +409,8 @@ TEST_F(StartupFlowTests, AFreshPlayerGetsTheLongIntroAndTheNextStartTheShortOne)
     driver.AdvanceTime(23.0f);
     EXPECT_EQ(seen.size(), 1u) << "the long intro hands over after 24 s";
     driver.AdvanceTime(1.5f);
+    EXPECT_NE(seen.back(), GAME_MESSAGE::POST_CREATE_USER) << "the first-play tutorial runs first";
+    ASSERT_EQ(flows::SkipTutorial(driver, [this] { driver.Step(1); }), "");
     EXPECT_EQ(seen.back(), GAME_MESSAGE::POST_CREATE_USER) << "the forced tutorial's end starts play";
     EXPECT_TRUE(CUIManager::Instance().IsShowing(UI_STATE::MAIN_UI));
 

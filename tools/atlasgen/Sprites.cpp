@@ -1,6 +1,7 @@
 #include "Sprites.h"
 
 #include "Sprites_S2.h"
+#include "Sprites_Tutorial.h"
 
 #include <algorithm>
 #include <iterator>
@@ -693,6 +694,8 @@ std::vector<SpriteDef> UiSprites()
         }));
     for (SpriteDef& shop : ShopSprites()) // the shop's pictures (Sprites_S2.cpp)
         s.push_back(std::move(shop));
+    for (SpriteDef& tutorial : TutorialSprites()) // the tutorial overlay's (Sprites_Tutorial.cpp)
+        s.push_back(std::move(tutorial));
     return s;
 }
 

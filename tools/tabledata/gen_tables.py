@@ -701,10 +701,11 @@ def build_tutorial():
             rows.append({
                 "idx": seq * 100 + scene, "seq": seq, "scene": scene, "start_condition": start,
                 "end_condition": end, "arrow_direction": arrow,
-                "arrow_relactive_x": {"LEFT": 60.0, "RIGHT": -60.0}.get(arrow, 0.0),
-                "arrow_relactive_y": {"TOP": -60.0, "BOTTOM": 60.0}.get(arrow, 0.0),
+                # The arrow (96x120) and the box (500x210 with its tail) clear the target they point at.
+                "arrow_relactive_x": {"LEFT": 130.0, "RIGHT": -130.0}.get(arrow, 0.0),
+                "arrow_relactive_y": {"TOP": -130.0, "BOTTOM": 130.0}.get(arrow, 0.0),
                 "msg_type": msg_type, "msg_x": 0.0,
-                "msg_y": {"DOWN": 160.0, "UP": -160.0}.get(msg_type, 0.0),
+                "msg_y": {"DOWN": 340.0, "UP": -340.0}.get(msg_type, 0.0),
                 "msg_anchor_min_x": ax, "msg_anchor_max_x": ax,
                 "msg_anchor_min_y": ay, "msg_anchor_max_y": ay,
                 "msg_tail_x": 0.0, "msg_key": key,

@@ -165,7 +165,8 @@ TUTORIAL = {
     ],
     101: [
         ("UI_TOUCH", "TOP", "UP", (0.85, 0.8), "Goals give you pearls. Take a look!", "목표를 이루면 진주를 받아요. 살펴볼까요?", "目標を達成すると真珠がもらえます。見てみましょう!"),
-        ("UI_TOUCH", "RIGHT", "DOWN", (0.5, 0.5), "Claim a finished goal here.", "달성한 목표의 보상은 여기서 받아요.", "達成した目標の報酬はここで受け取ります。"),
+        # A touch ends it: the row's button takes no click until its goal is reached.
+        ("SCREEN_TOUCH", "RIGHT", "DOWN", (0.5, 0.5), "Claim a finished goal here.", "달성한 목표의 보상은 여기서 받아요.", "達成した目標の報酬はここで受け取ります。"),
     ],
     201: [
         ("UI_TOUCH", "BOTTOM", "DOWN", (0.5, 0.3), "A hidden friend has appeared!", "숨은 친구가 나타났어요!", "かくれた仲間があらわれました!"),

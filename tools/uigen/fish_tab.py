@@ -118,13 +118,14 @@ def page(name, children, active=True):
 
 
 def general_page():
-    return page("Content_General", [
-        node("Viewport", [rect("StretchAll", (0, 0)), {"type": "RectMask"},
-                          {"type": "ScrollRect", "viewport": "", "content": "Content_General"},
-                          {"type": "RecyclingList", "template": "UI/prefabs/scrollcell/Cell_Fish",
-                           "content": "Content_General", "spacing": 8, "paddingStart": 8, "paddingEnd": 8}], [
-            node("Content_General", [rect("HorStretchTop", (0, 0), (0, 0), (0.5, 1))]),
-        ]),
+    """The page is the recycled list itself, its rows under "Content" (the tutorial points into
+    "Content_General/Content")."""
+    return node("Content_General", [
+        span((0, 0), (1, 1), (0, 0), (0, -TOP)), {"type": "CanvasGroup"}, {"type": "RectMask"},
+        {"type": "ScrollRect", "viewport": "", "content": "Content"},
+        {"type": "RecyclingList", "template": "UI/prefabs/scrollcell/Cell_Fish",
+         "content": "Content", "spacing": 8, "paddingStart": 8, "paddingEnd": 8}], [
+        node("Content", [rect("HorStretchTop", (0, 0), (0, 0), (0.5, 1))]),
     ])
 
 

@@ -30,8 +30,7 @@ lumar::ui::RectTransform* Content(const lumar::ui::RecyclingList& list)
 
 void CMainFishGeneral::Awake()
 {
-    lumar::GameObject* viewport = Get("Viewport");
-    scroll = viewport != nullptr ? viewport->GetComponent<lumar::ui::RecyclingList>() : nullptr;
+    scroll = GetComponent<lumar::ui::RecyclingList>();
     if (scroll != nullptr)
     {
         scroll->templatePath = kCellTemplate;

@@ -222,3 +222,36 @@ TEST(InputText, TypedTextIsReadForOneFrameAndRepeatsOnlyWhileHeld)
 }
 
 } // namespace
+
+TEST_F(InputTest, WithMultiTouchOffAFingerPutDownBesideAnotherIsNeverReported)
+{
+    Input::SetMultiTouchEnabled(false);
+    Input::QueueFingerDown(7, {10, 10});
+    Input::NewFrame();
+    Input::QueueFingerDown(8, {500, 500});
+    Input::NewFrame();
+    ASSERT_EQ(Input::touchCount(), 1);
+    EXPECT_EQ(Input::GetTouch(0).position, glm::vec2(10, 10));
+    EXPECT_EQ(Input::pinchDelta(), 0.0f);
+    // The first finger lifts: the second stays unreported for the rest of its touch.
+    Input::QueueFingerUp(7, {10, 10});
+    Input::NewFrame();
+    Input::NewFrame();
+    EXPECT_EQ(Input::touchCount(), 0);
+    Input::QueueFingerMove(8, {520, 520});
+    Input::NewFrame();
+    EXPECT_EQ(Input::touchCount(), 0);
+    Input::QueueFingerUp(8, {520, 520});
+    Input::NewFrame();
+    Input::NewFrame();
+    // A new touch alone is reported; turning multi-touch on again lets a second one through.
+    Input::QueueFingerDown(9, {30, 30});
+    Input::NewFrame();
+    EXPECT_EQ(Input::touchCount(), 1);
+    Input::SetMultiTouchEnabled(true);
+    Input::QueueFingerDown(10, {600, 600});
+    Input::NewFrame();
+    EXPECT_EQ(Input::touchCount(), 2);
+    Input::Reset();
+    EXPECT_TRUE(Input::multiTouchEnabled());
+}

@@ -11,7 +11,7 @@
 #include "game/root/CGameManager.h"
 #include "game/root/CIntroManager.h"
 #include "game/root/CPrePlaySequenceManager.h"
-#include "game/root/standin/Screens.h"
+#include "game/tutorial/CTutorialManager.h"
 #include "game/scene/CEffectManager.h"
 #include "game/userdata/CUser.h"
 #include "game/userdata/CUserSaveManager.h"
@@ -72,7 +72,7 @@ TEST_F(CompositionRootTests, ThePrePlaySequenceRunsBeforeTheLaterManagersAtPlayS
     CUser& user = MakeUser();
     CUserFactory::Create(user, MAP_CODE::main);
     EXPECT_NE(user.gameObject().GetComponent<CPrePlaySequenceManager>(), nullptr);
-    EXPECT_NE(user.gameObject().GetComponent<standin::CTutorialManager>(), nullptr);
+    EXPECT_NE(user.gameObject().GetComponent<CTutorialManager>(), nullptr);
     EXPECT_NE(user.gameObject().GetComponent<CIntroManager>(), nullptr);
     std::vector<std::string> order;
     user.RegisterMessageHandler(GAME_MESSAGE::CHECK_TIMING_CONTROL,

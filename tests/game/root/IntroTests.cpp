@@ -1,4 +1,4 @@
-// The intro after the title tap, the pre-play sequence, and the stand-ins they drive.
+// The intro after the title tap, the pre-play sequence, and the tutorial due check they drive.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -27,10 +27,10 @@
 #include "game/scene/CCameraManager.h"
 #include "game/root/CPrePlaySequenceManager.h"
 #include "game/progression/CTimingControlManager.h"
-#include "game/root/standin/Screens.h"
 #include "game/scene/AudioManager.h"
 #include "game/scene/CEnvManager.h"
 #include "game/scene/CMapManager.h"
+#include "game/tutorial/CTutorialManager.h"
 #include "game/ui/hud/CNotificationPool.h"
 #include "game/userdata/CUser.h"
 #include "tests/game/fish/FishFakes.h"
@@ -48,9 +48,10 @@ namespace
 {
 
 using VIEW_TARGET = CCameraViewProperty::VIEW_TARGET;
-using Tutorial = standin::CTutorialManager;
+using Tutorial = CTutorialManager;
 using M = GAME_MESSAGE;
 
+constexpr int kForceSeq = 1;
 constexpr int kForcedEndScene = 18; // last scene of the shipped forced tutorial
 
 class RoutineHost : public lumar::Component
@@ -104,7 +105,7 @@ protected:
         player.Initialize(CUser::Account{});
         player.CreateUser(MAP_CODE::main);
         if (forcedScene)
-            player.userData().tutorialManagement.SetProgress(Tutorial::kForceSeq, *forcedScene);
+            player.userData().tutorialManagement.SetProgress(kForceSeq, *forcedScene);
         CUserFactory::Create(player, MAP_CODE::main);
         for (GAME_MESSAGE m :
              {M::ON_ENTER_GAME, M::STONE_ANIMATION, M::ON_ENTER_GAME_WITHOUT_TUTORIAL, M::RESTORE_TAP_INPUT,
@@ -139,8 +140,8 @@ protected:
     // due at its first scene, else the short one.
     GAME_MESSAGE TitleTap()
     {
-        const bool longIntro =
-            Tutorial::IsNeedToPlayTutorial(Tutorial::START_CONDITION::FORCE) && Tutorial::IsPlaying(1, 1);
+        const bool longIntro = Tutorial::Instance().IsNeedToPlayTutorial(Tutorial::START_CONDITION::FORCE) &&
+                               Tutorial::IsPlaying(1, 1);
         const GAME_MESSAGE intro = longIntro ? M::START_INTRO_MOVIE : M::START_INTRO;
         user->HandleMessage(intro);
         return intro;
@@ -175,7 +176,7 @@ protected:
 
     int SavedForcedScene() const
     {
-        const auto* progress = user->userData().tutorialManagement.GetProgressOrNull(Tutorial::kForceSeq);
+        const auto* progress = user->userData().tutorialManagement.GetProgressOrNull(kForceSeq);
         return progress != nullptr ? progress->scene : 0;
     }
 
@@ -223,27 +224,29 @@ TEST_P(IntroHandOver, SendsTheEntryMessagesAndHandsOverOnTime)
     EXPECT_EQ(HeardBetween(start->gameTime, start->gameTime), c.atHandOver);
     EXPECT_EQ(touchAtHandOver, false);
 
-    // Play has begun: the forced tutorial is saved as cleared and nothing is playing.
-    EXPECT_EQ(SavedForcedScene(), kForcedEndScene + 1);
+    // Play has begun. This fixture has no overlay, so a due forced tutorial gives control back at once
+    // and keeps its saved scene for the next start.
+    EXPECT_EQ(SavedForcedScene(), c.savedForcedScene.value_or(1));
     EXPECT_FALSE(Tutorial::isPlaying());
     EXPECT_EQ(stoneLooks, std::vector<bool>{false});
 
     driver.AdvanceTime(10.0f);
     EXPECT_EQ(Count(M::POST_CREATE_USER), 1);
+    EXPECT_EQ(Count(M::ON_ENTER_GAME), 1) << "the game is entered once, also by a resumed tutorial";
 }
 
 const std::vector<GAME_MESSAGE> kEntry{M::ON_ENTER_GAME, M::STONE_ANIMATION,
                                        M::ON_ENTER_GAME_WITHOUT_TUTORIAL};
-// The hand-over to the forced tutorial, whose end comes at once.
-const std::vector<GAME_MESSAGE> kTutorialEnd{M::RESTORE_TAP_INPUT, M::STONE_ANIMATION, M::ON_ENTER_GAME,
-                                             M::POST_CREATE_USER};
+// The hand-over to the forced tutorial, which (without an overlay here) gives control back at once
+// with the entry messages of its end.
+const std::vector<GAME_MESSAGE> kTutorialEnd{M::RESTORE_TAP_INPUT, M::ON_ENTER_GAME, M::POST_CREATE_USER,
+                                             M::RESTORE_TAP_INPUT};
 
 INSTANTIATE_TEST_SUITE_P(
     Players, IntroHandOver,
     ::testing::Values(
-        // The forced tutorial is due at scene 1: the long intro, then the tutorial (whose end wakes
-        // the stone and sends ON_ENTER_GAME and POST_CREATE_USER) instead of the intro's own
-        // POST_CREATE_USER.
+        // The forced tutorial is due at scene 1: the long intro, then the tutorial (whose end sends
+        // ON_ENTER_GAME and POST_CREATE_USER) instead of the intro's own POST_CREATE_USER.
         IntroCase{"FreshPlayer", std::nullopt, M::START_INTRO_MOVIE, 24.0f, {}, kTutorialEnd},
         IntroCase{"SavedAtTheFirstScene", 1, M::START_INTRO_MOVIE, 24.0f, {}, kTutorialEnd},
         // Past the forced tutorial: the short intro, the entry messages at once, play 2 s later.
@@ -253,10 +256,15 @@ INSTANTIATE_TEST_SUITE_P(
                   2.0f,
                   kEntry,
                   {M::RESTORE_TAP_INPUT, M::POST_CREATE_USER}},
-        // In the middle of the forced tutorial: the short intro with the entry messages, and the
-        // tutorial at its end.
-        IntroCase{"ResumingTheForcedTutorial", 3, M::START_INTRO, 2.0f, kEntry, kTutorialEnd},
-        IntroCase{"AtTheForcedTutorialsLastScene", kForcedEndScene, M::START_INTRO, 2.0f, kEntry,
+        // In the middle of the forced tutorial: the short intro without the entry messages (the
+        // tutorial's end sends them), the stone awake from scene 5 on, and the tutorial at its end.
+        IntroCase{"ResumingTheForcedTutorial", 3, M::START_INTRO, 2.0f, {}, kTutorialEnd},
+        IntroCase{"ResumingAfterTheStoneWoke", 5, M::START_INTRO, 2.0f, {M::STONE_ANIMATION}, kTutorialEnd},
+        IntroCase{"AtTheForcedTutorialsLastScene",
+                  kForcedEndScene,
+                  M::START_INTRO,
+                  2.0f,
+                  {M::STONE_ANIMATION},
                   kTutorialEnd}),
     [](const ::testing::TestParamInfo<IntroCase>& row) { return std::string(row.param.name); });
 
@@ -477,7 +485,7 @@ TEST_F(IntroTest, PrePlayMessagesAreHandledBeforeTheNextPlayStartHandler)
     EXPECT_EQ(step, CTimingControlManager::TYPE::INITIALIZE_ATTENDANCE);
 }
 
-// ---- Stand-ins ----
+// ---- The forced tutorial's due check ----
 
 TEST_F(IntroTest, ForcedTutorialDueCheckFollowsTheSavedRecord)
 {
@@ -493,10 +501,12 @@ TEST_F(IntroTest, ForcedTutorialDueCheckFollowsTheSavedRecord)
     {
         SCOPED_TRACE(row.saved.value_or(0));
         CUser& player = MakePlayer(row.saved);
-        EXPECT_EQ(Tutorial::IsNeedToPlayTutorial(Tutorial::START_CONDITION::FORCE), row.due);
+        EXPECT_EQ(Tutorial::Instance().IsNeedToPlayTutorial(Tutorial::START_CONDITION::FORCE), row.due);
         EXPECT_EQ(Tutorial::isPlaying(), row.due);
         EXPECT_EQ(SavedForcedScene(), row.sceneAfter);
-        EXPECT_FALSE(Tutorial::IsNeedToPlayTutorial(Tutorial::START_CONDITION::SHOP_SUBMENU));
+        // While one sequence is due no other is; past it, the shop's is due on its first check.
+        EXPECT_EQ(Tutorial::Instance().IsNeedToPlayTutorial(Tutorial::START_CONDITION::SHOP_SUBMENU),
+                  !row.due);
         lumar::GameObject::Destroy(&player.gameObject());
         driver.Step(1);
     }
@@ -506,8 +516,8 @@ TEST_F(IntroTest, ADueTutorialIsNotDueTwice)
 {
     MakePlayer(std::nullopt);
     lumar::testing::LogCapture log;
-    EXPECT_TRUE(Tutorial::IsNeedToPlayTutorial(Tutorial::START_CONDITION::FORCE));
-    EXPECT_FALSE(Tutorial::IsNeedToPlayTutorial(Tutorial::START_CONDITION::FORCE));
+    EXPECT_TRUE(Tutorial::Instance().IsNeedToPlayTutorial(Tutorial::START_CONDITION::FORCE));
+    EXPECT_FALSE(Tutorial::Instance().IsNeedToPlayTutorial(Tutorial::START_CONDITION::FORCE));
     EXPECT_TRUE(log.Contains("is tutorial already playing. FORCE"));
     EXPECT_TRUE(Tutorial::IsPlaying(Tutorial::START_CONDITION::FORCE));
     EXPECT_TRUE(Tutorial::IsPlaying(1, 1));

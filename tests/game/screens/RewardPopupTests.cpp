@@ -18,6 +18,9 @@
 #include "game/tables/CTableManager.h"
 #include "game/tables/RefFish.h"
 #include "game/tables/WorldEnums.h"
+#include "game/base/Service.h"
+#include "game/tutorial/CTutorialManager.h"
+#include "game/tutorial/ITutorialHost.h"
 #include "game/userdata/AchievementInventory.h"
 #include "game/userdata/UserData.h"
 
@@ -125,10 +128,27 @@ Protocol::UserMailBox Mail(int64_t idx, REWARD_TYPE type, int rewardIdx, int qua
     return mail;
 }
 
+// Records the tutorial's attribution events.
+class TutorialHostRecorder : public ITutorialHost
+{
+public:
+    void ReportTutorialStart() override {}
+    void ReportTutorialCompleted() override {}
+    void ReportTutorialSkip() override { ++skips; }
+    void MoveToHiddenCell() override {}
+    int skips = 0;
+};
+
 TEST_F(RewardPopupTest, TheFirstOpeningMarksTheAchievementTutorialSeenAndLaterOnesLeaveIt)
 {
+    TutorialHostRecorder host;
+    ScopedServices<ITutorialHost> hostGuard(host);
+    user->gameObject().AddComponent<CTutorialManager>().Initialize(*user);
     ASSERT_EQ(user->userData().tutorialManagement.GetProgressOrNull(kAchievementSeq), nullptr);
     CPopupAchievement::Show();
+    // The sequence ended as skipped at once: reported, nothing left playing.
+    EXPECT_EQ(host.skips, 1);
+    EXPECT_FALSE(CTutorialManager::isPlaying());
     Settle();
     EXPECT_EQ(Stack().back(), S::POPUP_ACHIEVEMENT);
     EXPECT_EQ(Count(GAME_MESSAGE::CHECK_VITALITY_AMOUNT), 1);

@@ -313,12 +313,10 @@ TEST_F(FishCollectionTabTests, MovingToAFishScrollsItsCellToTheTopAndAnUnlistedF
     const lumar::ui::Rect shown = lumar::ui::EnsureRect(*cell).CanvasRect();
     EXPECT_NEAR(shown.max.y, list.max.y, 1.0f) << "the fish's row at the top";
 
-    const float y =
-        lumar::ui::EnsureRect(*Child("Content_General/Viewport/Content_General")).anchoredPosition().y;
+    const float y = lumar::ui::EnsureRect(*Child("Content_General/Content")).anchoredPosition().y;
     Tab().MoveToFishCell(*RefFish::Find(kHidden)); // locked hidden fish: not listed
     Wait(0.2f);
-    EXPECT_EQ(lumar::ui::EnsureRect(*Child("Content_General/Viewport/Content_General")).anchoredPosition().y,
-              y);
+    EXPECT_EQ(lumar::ui::EnsureRect(*Child("Content_General/Content")).anchoredPosition().y, y);
 }
 
 TEST_F(FishCollectionTabTests, ACellLookupSkipsPooledCellsThatAreNotInUse)
@@ -328,7 +326,7 @@ TEST_F(FishCollectionTabTests, ACellLookupSkipsPooledCellsThatAreNotInUse)
     ASSERT_NE(General().FindCell(fishes.front()->idx), nullptr);
     // Only the last row stays in view: the other cells go back to the pool, still holding their fish.
     List().ScrollToIndex(List().count() - 1);
-    auto* content = Child("Content_General/Viewport/Content_General");
+    auto* content = Child("Content_General/Content");
     lumar::ui::EnsureRect(*content).SetAnchoredPosition(
         {0, lumar::ui::EnsureRect(*content).sizeDelta().y - List().paddingEnd - List().cellSize});
     List().UpdateCells();
