@@ -423,6 +423,7 @@ TEST_F(StartupFlowTests, AFreshPlayerGetsTheLongIntroAndTheNextStartTheShortOne)
         StepUntil(driver, [&] { return !old && CGameManager::KeptInstance() != nullptr && TitleShown(); }));
     seen.clear();
     watch();
+    server.Push({200, Protocol::Write(Protocol::GetListMailAck{})});
     driver.AdvanceTime(0.3f);
     tapTitle();
     EXPECT_EQ(seen, (std::vector<GAME_MESSAGE>{GAME_MESSAGE::START_INTRO}));
