@@ -119,7 +119,7 @@ def finger():
 
 
 def skip_button():
-    return node("Skip_Btn", [rect("TopRight", (240, 100), (-30, -280), (1, 1))], [
+    return node("Skip_Btn", [rect("TopRight", (240, 100), (-30, -420), (1, 1))], [
         node("Btn_Skip", [stretch(), image("button_pill", "#263238b3", True, imageType="Sliced"), {"type": "Button"}], [
             node("Text", [stretch(), text(36, WHITE), localized("tutorial_skip_btn")]),
         ], active=False, tag=UNBLOCKED),
