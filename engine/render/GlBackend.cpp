@@ -461,21 +461,13 @@ Image GlBackend::ReadPixels(RenderTexture* source, int x, int y, int w, int h, b
         glBindFramebuffer(GL_READ_FRAMEBUFFER, TargetFor(state, *source).fbo);
     else
         glBindFramebuffer(GL_READ_FRAMEBUFFER, state->screenFbo);
-    // RGBA bytes can be read from every colour format; drop alpha afterwards when not wanted.
-    Image rgba(w, h, 4);
+    // Desktop GL converts every colour format to RGB or RGBA bytes on reading, so a picture without
+    // alpha is read as RGB straight away (no second buffer of the full size).
+    Image image(w, h, alpha ? 4 : 3);
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
-    glReadPixels(x, y, w, h, GL_RGBA, GL_UNSIGNED_BYTE, rgba.pixels.data());
-    rgba.FlipVertically();
-    if (alpha)
-        return rgba;
-    Image rgb(w, h, 3);
-    for (std::size_t i = 0, j = 0; i < rgba.pixels.size(); i += 4, j += 3)
-    {
-        rgb.pixels[j] = rgba.pixels[i];
-        rgb.pixels[j + 1] = rgba.pixels[i + 1];
-        rgb.pixels[j + 2] = rgba.pixels[i + 2];
-    }
-    return rgb;
+    glReadPixels(x, y, w, h, alpha ? GL_RGBA : GL_RGB, GL_UNSIGNED_BYTE, image.pixels.data());
+    image.FlipVertically();
+    return image;
 }
 
 std::uint32_t GlBackend::NativeTextureId(const TextureBase& texture)
@@ -502,8 +494,7 @@ void GlBackend::Present(int windowWidth, int windowHeight)
     glBindFramebuffer(GL_READ_FRAMEBUFFER, state->screenFbo);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
     glViewport(0, 0, windowWidth, windowHeight);
-    glClearColor(0, 0, 0, 1);
-    glClear(GL_COLOR_BUFFER_BIT);
+    // The blit covers the whole window: no clear of the window first.
     const bool same = windowWidth == state->screenWidth && windowHeight == state->screenHeight;
     glBlitFramebuffer(0, 0, state->screenWidth, state->screenHeight, 0, 0, windowWidth, windowHeight,
                       GL_COLOR_BUFFER_BIT, same ? GL_NEAREST : GL_LINEAR);

@@ -1,6 +1,9 @@
 // Frame time of the main map at HIGH and at LOW quality in a 1080x1920 window, with the live blur and
 // the custom shadow map (run under xvfb-run; on CI that is Mesa's llvmpipe). Also the part of taking
-// a photo that runs on the frame: the read-back of the screen into a texture.
+// a photo that runs on the frame: the read-back of the screen into a texture. The CPU column of the
+// frame benchmarks is the whole process's, the rasteriser's threads included, which a loaded machine
+// disturbs less than the wall clock. To compare the two levels on a shared machine, interleave them:
+// --benchmark_filter=FrameAt --benchmark_repetitions=6 --benchmark_enable_random_interleaving=true
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -113,6 +116,52 @@ void FrameAtQuality(benchmark::State& state)
     state.counters["windowWidth"] = platform::Screen::drawableWidth();
     state.counters["shadowMap"] = CustomShadowMapRoot::Instance().shadowDepthRenderer()->TextureSize;
     state.counters["liveBlur"] = MakeBlurTexture::Instance().blurEnabled() ? 1 : 0;
+    state.counters["drawCalls"] = render::Renderer::Get().lastFrameStats().drawCalls;
+    state.counters["triangles"] = render::Renderer::Get().lastFrameStats().triangles;
+}
+
+// One pass of the frame alone, finished before the clock stops: 0 the game's update without drawing
+// (the live blur's refresh included when it is on), 1 the shadow map, 2 the world through the main
+// camera, 3 the live blur's refresh, 4 the present of the render target to the window (an upscale
+// at LOW). What LOW must still do at window size shows in the last one.
+void PassAtQuality(benchmark::State& state)
+{
+    QualityScene scene;
+    if (!scene.Open())
+    {
+        state.SkipWithError(("no scene: " + scene.error).c_str());
+        return;
+    }
+    const auto level = state.range(0) == 0 ? QUALITY_TYPE::HIGH : QUALITY_TYPE::LOW;
+    scene.quality->SetQuality(level);
+    for (int i = 0; i < 5; ++i)
+        scene.Frame();
+    render::Renderer& renderer = render::Renderer::Get();
+    render::Camera* shadow = CustomShadowMapRoot::Instance().shadowDepthRenderer()->depthCamera();
+    render::Camera* eye = render::Camera::main();
+    const int pass = static_cast<int>(state.range(1));
+    for (auto _ : state)
+    {
+        switch (pass)
+        {
+        case 0:
+            scene.driver.Step(1);
+            break;
+        case 1:
+            shadow->Render();
+            break;
+        case 2:
+            eye->Render();
+            break;
+        case 3:
+            MakeBlurTexture::Instance().Refresh();
+            break;
+        default:
+            renderer.backend().Present(platform::Screen::drawableWidth(), platform::Screen::drawableHeight());
+            break;
+        }
+        glFinish();
+    }
 }
 
 // What the capture does on the frame at full size: read the screen back and keep it as a texture (the
@@ -142,6 +191,14 @@ BENCHMARK(FrameAtQuality)
     ->Arg(0)
     ->Arg(1)
     ->Unit(benchmark::kMillisecond)
+    ->MeasureProcessCPUTime()
     ->UseRealTime()
     ->MinTime(3.0);
+BENCHMARK(PassAtQuality)
+    ->ArgNames({"LOW", "pass"})
+    ->ArgsProduct({{0, 1}, {0, 1, 2, 3, 4}})
+    ->Unit(benchmark::kMillisecond)
+    ->MeasureProcessCPUTime()
+    ->UseRealTime()
+    ->MinTime(1.0);
 BENCHMARK(PhotoReadBackOnTheFrame)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);

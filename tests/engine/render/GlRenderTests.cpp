@@ -348,6 +348,42 @@ TEST_F(GlRender, ReadPixelsRectangleCountsFromTheBottomLeft)
     RenderTexture::ReleaseTemporary(cam.targetTexture);
 }
 
+TEST_F(GlRender, ReadPixelsKeepsRowsAndChannelsOfEveryTargetFormat)
+{
+    // An odd width leaves RGB rows unaligned; the single-channel target keeps only red.
+    constexpr int kW = 7, kH = 5;
+    Image pattern(kW, kH, 4);
+    for (int y = 0; y < kH; ++y)
+        for (int x = 0; x < kW; ++x)
+            pattern.SetPixel(x, y, y == 0 ? glm::u8vec4(255, 255, 0, 255) : glm::u8vec4(0, 0, 255, 255));
+    const auto source = std::make_shared<Texture2D>(std::move(pattern));
+    struct Case
+    {
+        RenderTextureFormat format;
+        glm::u8vec4 top, rest;
+    };
+    const Case cases[] = {
+        {RenderTextureFormat::ARGB32, {255, 255, 0, 255}, {0, 0, 255, 255}},
+        {RenderTextureFormat::RGB565, {255, 255, 0, 255}, {0, 0, 255, 255}},
+        {RenderTextureFormat::R8, {255, 0, 0, 255}, {0, 0, 0, 255}},
+    };
+    for (const Case& c : cases)
+        for (const bool alpha : {false, true})
+        {
+            RenderTexture target(kW, kH, 0, c.format);
+            Renderer::Get().Blit(source.get(), &target);
+            const Image img = Renderer::Get().ReadPixels(&target, alpha);
+            ASSERT_EQ(img.width, kW);
+            ASSERT_EQ(img.height, kH);
+            EXPECT_EQ(img.channels, alpha ? 4 : 3);
+            for (int y = 0; y < kH; ++y)
+                for (int x = 0; x < kW; ++x)
+                    ASSERT_EQ(img.GetPixel(x, y), y == 0 ? c.top : c.rest)
+                        << "format " << static_cast<int>(c.format) << " alpha " << alpha << " at " << x << ","
+                        << y;
+        }
+}
+
 TEST_F(GlRender, EveryContentShaderBuildsInEachKeywordVariant)
 {
     std::vector<std::string> failures;

@@ -227,6 +227,28 @@ TEST_F(HudTest, TheMenuButtonOpensTheMenuAndACloseButtonClosesIt)
     EXPECT_TRUE(ui->get_component<CMainDefault>()->animator->GetBool("IsOpen"));
 }
 
+// The closed top menu folds its mail, goal and option buttons away but keeps the view button (and
+// its reset button) on the default screen, where the camera is turned.
+TEST_F(HudTest, TheClosedTopMenuKeepsTheViewButton)
+{
+    StartPlay();
+    user->HandleMessage(GAME_MESSAGE::BTN_VIEW_ACTIVE, MakeGameMessageArgs(true));
+    CMainDefault* bar = ui->get_component<CMainDefault>();
+    lumar::Transform& menu = *ui->get_object(UI_STATE::MAIN_TOP)->transform().Find("Top_Menu/Menu");
+    const auto shownWidth = [&](const char* path)
+    { return menu.Find(path)->lossyScale().x * menu.Find(path)->gameObject().activeInHierarchy(); };
+    bar->Show_MainUI();
+    driver.Step(30);
+    for (const char* path : {"Btn_View", "Btn_View/Btn_View_Reset", "Btn_Mail", "Btn_Option"})
+        EXPECT_GT(shownWidth(path), 0.5f) << path << " with the menu open";
+    bar->Show_Default();
+    driver.Step(30);
+    for (const char* path : {"Btn_View", "Btn_View/Btn_View_Reset"})
+        EXPECT_GT(shownWidth(path), 0.5f) << path << " on the default screen";
+    for (const char* path : {"Btn_Mail", "Btn_Achievement", "Btn_Option"})
+        EXPECT_LT(shownWidth(path), 0.01f) << path << " folds away";
+}
+
 TEST_F(HudTest, TheBackKeyClosesAnOpenMenu)
 {
     StartPlay();
