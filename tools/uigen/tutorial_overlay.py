@@ -124,9 +124,9 @@ def finger():
 
 
 def skip_button():
-    # Top left under the HUD's cost bar: the next-friend slot takes the right side below the bar, and the
-    # message boxes and photo mode's panel lie lower.
-    return node("Skip_Btn", [rect("TopLeft", (240, 100), (30, -232), (0, 1))], [
+    # Under the HUD's cost bar, left of the next-friend slot (from x 650) and above the message box that
+    # points at the vitality counter (from 325 down) and photo mode's panel.
+    return node("Skip_Btn", [rect("TopCenter", (240, 90), (-20, -232), (0.5, 1))], [
         node("Btn_Skip", [stretch(), image("button_pill", "#263238b3", True, imageType="Sliced"), {"type": "Button"}], [
             node("Text", [stretch(), text(36, WHITE), localized("tutorial_skip_btn")]),
         ], active=False, tag=UNBLOCKED),
