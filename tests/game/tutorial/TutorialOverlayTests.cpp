@@ -518,6 +518,35 @@ TEST_F(TutorialOverlayTests, TheBoxAndArrowPlayTheirShowAndHideWhileTimeIsStoppe
     EXPECT_FALSE(box->activeSelf()) << "the hide ends on real time too";
 }
 
+TEST_F(TutorialOverlayTests, TheSkipButtonCoversNoneOfTheHudsTopElements)
+{
+    CTutorialUI& overlay = Start();
+    overlay.Set_SkipBtnVisible(true);
+    lumar::GameObject* hud = ui->get_object(UI_STATE::MAIN_UI);
+    ASSERT_NE(hud, nullptr);
+    driver.Step(1);
+    ASSERT_TRUE(Active(overlay.skipButton()));
+    const lumar::ui::Rect skip = lumar::ui::EnsureRect(*overlay.skipButton()).CanvasRect();
+    const char* hudItems[] = {
+        "Main_Container/Container_Coming",
+        "Main_Container/Container_Cost/Menu_Cost/Cost_Heart",
+        "Main_Container/Container_Cost/Menu_Cost/Container_Cost/Cost_Set/Cost_Heart_Tab",
+        "Main_Container/Container_Cost/Menu_Cost/Container_Cost/Cost_Set/Cost_Heart_Sec",
+        "Main_Container/Container_Cost/Menu_Cost/Container_Cost/Cost_Set/Cost_Pearl",
+        "Main_Container/Container_Cost/Menu_Cost/Container_Cost/Cost_Fish",
+        "Main_Container/Container_Cost/Menu_Cost/Button_Fish"};
+    for (const char* path : hudItems)
+    {
+        SCOPED_TRACE(path);
+        lumar::Transform* t = hud->transform().Find(path);
+        ASSERT_NE(t, nullptr);
+        const lumar::ui::Rect r = lumar::ui::EnsureRect(t->gameObject()).CanvasRect();
+        ASSERT_GT(r.width() * r.height(), 0.0f);
+        const lumar::ui::Rect both = skip.Intersect(r);
+        EXPECT_EQ(both.width() * both.height(), 0.0f);
+    }
+}
+
 TEST_F(TutorialOverlayTests, ScenesLayTheOverlayOutAndTheWaitBetweenThemHidesTheSkip)
 {
     CTutorialUI& overlay = Start();
