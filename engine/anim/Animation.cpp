@@ -137,6 +137,8 @@ void RegisterAnimationComponents()
                 a.LoadController(it->get<std::string>());
             a.applyRootMotion = j.value("applyRootMotion", a.applyRootMotion);
             a.SetSpeed(j.value("speed", a.speed()));
+            if (j.value("updateMode", std::string()) == "UnscaledTime")
+                a.updateMode = AnimatorUpdateMode::UnscaledTime;
         });
     ComponentRegistry::Register<Animation>("Animation",
                                            [](Animation& a, const Json& j)

@@ -3,6 +3,7 @@
 #include "engine/anim/Animation.h"
 #include "engine/anim/AnimationSystem_local.h"
 #include "engine/core/Log.h"
+#include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/resources/Resources.h"
 
@@ -12,7 +13,8 @@ namespace
 {
 void StepAnimator(Component* c, float dt)
 {
-    static_cast<Animator*>(c)->Step(dt);
+    auto* animator = static_cast<Animator*>(c);
+    animator->Step(animator->updateMode == AnimatorUpdateMode::UnscaledTime ? Time::unscaledDeltaTime() : dt);
 }
 
 void PrefetchAnimator(const Component* c)
@@ -22,7 +24,8 @@ void PrefetchAnimator(const Component* c)
 } // namespace
 
 Animator::Animator(const Animator& other)
-    : Component(other), applyRootMotion(other.applyRootMotion), proceduralMotion(other.proceduralMotion)
+    : Component(other), applyRootMotion(other.applyRootMotion), updateMode(other.updateMode),
+      proceduralMotion(other.proceduralMotion)
 {
     playback_.SetController(other.playback_.sharedController());
     playback_.SetSpeed(other.playback_.speed());

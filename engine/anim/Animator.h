@@ -18,9 +18,16 @@ class Transform;
 namespace lumar::anim
 {
 
+// Which clock steps an animator.
+enum class AnimatorUpdateMode
+{
+    Normal,       // game time (stops at a time scale of 0)
+    UnscaledTime, // real time, for UI that plays while the game is paused
+};
+
 // Plays an animator controller on its object: states, cross-fades, parameters, and the pose of
 // keyframed clips applied to the object and its children by path. Stepped once a frame after
-// Update (by game time times speed).
+// Update (by the time of its update mode, times speed).
 class Animator : public Component
 {
 public:
@@ -81,6 +88,7 @@ public:
     // Root motion of the last step in world space; applied to the transform when applyRootMotion.
     glm::vec3 deltaPosition() const;
     bool applyRootMotion = false;
+    AnimatorUpdateMode updateMode = AnimatorUpdateMode::Normal;
 
     // Procedural motion run after each step's pose (a generated fish's tail and fins): it gets the
     // animator (state, normalised time, speed) and the step's dt. Copied with the component.

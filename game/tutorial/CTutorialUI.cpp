@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <utility>
 
+#include <glm/vec4.hpp>
+
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -11,6 +13,7 @@
 #include "engine/platform/Input.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Localization.h"
 #include "engine/ui/RectTransform.h"
@@ -24,6 +27,7 @@
 #include "game/ui/CUIManager.h"
 #include "game/ui/UI_STATE.h"
 #include "game/ui/widgets/CLongClickButton.h"
+#include "game/ui/widgets/SafeArea.h"
 
 namespace ExpansionMap
 {
@@ -54,6 +58,29 @@ void MovePivotTo(lumar::ui::RectTransform& rt, glm::vec2 canvasPoint)
 void Shift(lumar::ui::RectTransform& rt, glm::vec2 by)
 {
     rt.SetAnchoredPosition(rt.anchoredPosition() + by);
+}
+
+// Moves a UI rectangle the least way that puts it inside `bounds` (centred where it is larger).
+void KeepInside(lumar::ui::RectTransform& rt, const lumar::ui::Rect& bounds)
+{
+    const lumar::ui::Rect r = rt.CanvasRect();
+    auto axis = [](float lo, float hi, float boundLo, float boundHi)
+    {
+        if (hi - lo > boundHi - boundLo)
+            return (boundLo + boundHi - lo - hi) * 0.5f;
+        if (lo < boundLo)
+            return boundLo - lo;
+        if (hi > boundHi)
+            return boundHi - hi;
+        return 0.0f;
+    };
+    const glm::vec2 delta{axis(r.min.x, r.max.x, bounds.min.x, bounds.max.x),
+                          axis(r.min.y, r.max.y, bounds.min.y, bounds.max.y)};
+    if (delta == glm::vec2(0.0f))
+        return;
+    const lumar::ui::RectTransform* parent = rt.parentRect();
+    const glm::vec2 scale = parent ? parent->CanvasScale() : glm::vec2(1.0f);
+    rt.SetAnchoredPosition(rt.anchoredPosition() + delta / scale);
 }
 
 lumar::ui::RectTransform* RectAt(lumar::GameObject* object)
@@ -152,7 +179,8 @@ void CTutorialUI::ActiveAnimation::SetActiveAnim(bool visible)
 
 lumar::Routine CTutorialUI::ActiveAnimation::EndTransition()
 {
-    co_await lumar::WaitForSeconds{kTransitionSeconds};
+    // Real time: the overlay's animators play on while the game's time is stopped.
+    co_await lumar::WaitForSecondsRealtime{kTransitionSeconds};
     pendingEnd_ = {};
     SetObjectsActive(isActivating_);
     isAnimating_ = false;
@@ -625,6 +653,20 @@ void CTutorialUI::SetTarget_MessageBox(lumar::GameObject* target)
         lumar::Log::Warning("target:{0}", target->name());
 }
 
+lumar::ui::Rect CTutorialUI::SafeCanvasRect() const
+{
+    // The overlay covers the canvas; the safe area is a share of the screen.
+    const lumar::ui::Rect canvas =
+        lumar::ui::EnsureRect(const_cast<lumar::GameObject&>(gameObject())).CanvasRect();
+    const glm::vec2 screen = lumar::ui::Canvas::ScreenSize();
+    if (screen.x <= 0.0f || screen.y <= 0.0f)
+        return canvas;
+    const glm::vec4 area = SafeArea::GetSafeArea();
+    const glm::vec2 lo = glm::vec2(area.x, area.y) / screen;
+    const glm::vec2 hi = (glm::vec2(area.x, area.y) + glm::vec2(area.z, area.w)) / screen;
+    return {canvas.min + lo * canvas.size(), canvas.min + hi * canvas.size()};
+}
+
 void CTutorialUI::PlaceMessageBox()
 {
     lumar::GameObject* target = msgBoxTarget_.get();
@@ -634,8 +676,14 @@ void CTutorialUI::PlaceMessageBox()
     if (point == posMsgBoxTarget_)
         return;
     posMsgBoxTarget_ = point;
+    // Placed at rest: the box's show animation scales it meanwhile.
+    lumar::Transform& box = messageBox_->transform();
+    const glm::vec3 animated = box.localScale();
+    box.SetLocalScale(glm::vec3(1.0f));
     MovePivotTo(*messageBox_, glm::vec2(point));
     Shift(*messageBox_, {refTable_->msg_x, refTable_->msg_y});
+    // A target near an edge would push the box off the screen.
+    KeepInside(*messageBox_, SafeCanvasRect());
     lumar::ui::RectTransform* tail = nullptr;
     if (refTable_->msg_type == MESSAGE_TYPE::UP)
     {
@@ -649,14 +697,16 @@ void CTutorialUI::PlaceMessageBox()
         CUIManager::set_active_obj(ObjectOf(MessageTailUp_), false);
         tail = MessageTailDown_;
     }
-    if (tail == nullptr)
-        return;
-    // The tail is placed on the box at rest: the box's show animation scales it meanwhile.
-    lumar::Transform& box = messageBox_->transform();
-    const glm::vec3 animated = box.localScale();
-    box.SetLocalScale(glm::vec3(1.0f));
-    MovePivotTo(*tail, {point.x, tail->CanvasPivot().y});
-    Shift(*tail, {refTable_->msg_tail_x, 0.0f});
+    if (tail != nullptr)
+    {
+        // Under the target, but never past the box's rounded corners.
+        const lumar::ui::Rect boxRect = messageBox_->CanvasRect();
+        const float half = tail->CanvasRect().width() * 0.5f + kTailCornerMargin;
+        float x = point.x + refTable_->msg_tail_x;
+        if (boxRect.width() > 2.0f * half)
+            x = std::clamp(x, boxRect.min.x + half, boxRect.max.x - half);
+        MovePivotTo(*tail, {x, tail->CanvasPivot().y});
+    }
     box.SetLocalScale(animated);
 }
 

@@ -37,7 +37,7 @@ public:
         static constexpr const char* ANIM_KEY_ON = "Tutorial_Active_On";
         static constexpr const char* ANIM_KEY_OFF = "Tutorial_Active_Off";
         static constexpr const char* ANIM_KEY_IDLE = "Tutorial_Active";
-        // Length of a transition (game time); the objects take their final state after it.
+        // Length of a transition (real time); the objects take their final state after it.
         static constexpr float kTransitionSeconds = 2.0f;
 
         ActiveAnimation() = default;
@@ -70,6 +70,8 @@ public:
     static constexpr const char* kUnblockedTag = "Tutorial_UI";
     // Canvas units the hole reaches past the target's rectangle on each side.
     static constexpr float kHoleMargin = 12.0f;
+    // Canvas units the message box's tail keeps from the box's sides.
+    static constexpr float kTailCornerMargin = 24.0f;
 
     // Registers the overlay's and the skip dialog's controllers with the screen registry (before
     // CUIManager::Create).
@@ -149,6 +151,8 @@ private:
     void Set_MessageBox();
     void PlaceArrow(bool replay);
     void PlaceMessageBox();
+    // The safe area of the screen in canvas units; the message box stays inside it.
+    lumar::ui::Rect SafeCanvasRect() const;
     void UpdateDim();
     void ClearRefObjects();
     // Takes the scene-end hook off the target button and forgets it.

@@ -67,6 +67,11 @@ def localized(key):
     return {"type": "LocalizedText", "key": key}
 
 
+def animator(name):
+    # Real time: the overlay shows while the game's time is stopped (photo mode, the skip dialog).
+    return {"type": "Animator", "controller": f"UI/anim/{name}", "updateMode": "UnscaledTime", "enabled": False}
+
+
 def band_lock(name, preset, height, pivot):
     # The partial locks take touches over their band and dim it lightly.
     return node(name, [rect(preset, (0, height), (0, 0), pivot), image("white", "#0000004d", True), {"type": "Button"}],
@@ -79,7 +84,7 @@ def arrows():
         return node(name, [at((0.5, 0.5), (96, 120)), image("tutorial_arrow", "#ffd54f")],
                     rotation=rotation, active=False)
 
-    return node("Arrow", [stretch(), {"type": "Animator", "controller": "UI/anim/Tutorial_Arrow", "enabled": False}], [
+    return node("Arrow", [stretch(), animator("Tutorial_Arrow")], [
         arrow("Arrow_Top", 0),
         arrow("Arrow_Bottom", 180),
         arrow("Arrow_Left", 90),
@@ -97,7 +102,7 @@ def talk_area():
         node("Text", [rect("StretchAll", (-56, -44)),
                       text(34, INK, "", "MiddleCenter", bestFit=True, minSize=20, maxSize=34)], [tails]),
     ], active=False)
-    return node("Talk_Area", [stretch(), {"type": "Animator", "controller": "UI/anim/Tutorial_Talk", "enabled": False}],
+    return node("Talk_Area", [stretch(), animator("Tutorial_Talk")],
                 [box])
 
 
@@ -113,13 +118,15 @@ def intro_title():
 
 def finger():
     # The finger rests over the sleeping stone in the middle of the screen.
-    return node("Tap_Btn", [stretch(), {"type": "Animator", "controller": "UI/anim/Tutorial_Tap", "enabled": False}], [
+    return node("Tap_Btn", [stretch(), animator("Tutorial_Tap")], [
         node("Tap", [rect("MiddleCenter", (150, 190), (70, -170), (0.3, 0.9)), image("tutorial_hand")], active=False),
     ])
 
 
 def skip_button():
-    return node("Skip_Btn", [rect("TopRight", (240, 100), (-30, -420), (1, 1))], [
+    # Under the HUD's cost bar, left of the next-friend slot (from x 650) and above the message box that
+    # points at the vitality counter (from 325 down) and photo mode's panel.
+    return node("Skip_Btn", [rect("TopCenter", (240, 90), (-20, -232), (0.5, 1))], [
         node("Btn_Skip", [stretch(), image("button_pill", "#263238b3", True, imageType="Sliced"), {"type": "Button"}], [
             node("Text", [stretch(), text(36, WHITE), localized("tutorial_skip_btn")]),
         ], active=False, tag=UNBLOCKED),

@@ -10,7 +10,9 @@
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/TestDriver.h"
+#include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/resources/ComponentRegistry.h"
 #include "engine/resources/Resources.h"
 
 namespace lumar::anim
@@ -87,6 +89,41 @@ TEST_F(AnimContent, AnimatorLoadsItsControllerAndMovesTheClipsBones)
     copied->Play("Swim", 0, 0.25f);
     driver.Step(1);
     EXPECT_NEAR(copy->transform().Find("Body/Tail")->localPosition().y, 3.0f, 1e-4f);
+}
+
+// A UI animator set to unscaled time plays on while the game's time is stopped; a normal one waits.
+TEST_F(AnimContent, UnscaledAnimatorPlaysAtTimeScaleZero)
+{
+    RegisterAnimationComponents();
+    TestDriver driver(0.25f);
+    Time::SetTimeScale(0.0f);
+    struct Case
+    {
+        const char* fields;
+        float tailY;
+    };
+    const Case cases[] = {{R"({"controller": "Animation/fish", "updateMode": "UnscaledTime"})", 1.0f},
+                          {R"({"controller": "Animation/fish"})", 0.0f}};
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.fields);
+        GameObject* fish = Fish();
+        const auto* factory = resources::ComponentRegistry::Find("Animator");
+        ASSERT_NE(factory, nullptr);
+        auto* animator =
+            static_cast<Animator*>((*factory)(*fish, resources::ComponentRegistry::Json::parse(c.fields)));
+        animator->Play("Swim", 0, 0.0f);
+        driver.Step(1);
+        EXPECT_NEAR(fish->transform().Find("Body/Tail")->localPosition().y, c.tailY, 1e-4f);
+        // A clone keeps the clock.
+        GameObject* copy = GameObject::Instantiate(*fish);
+        copy->GetComponent<Animator>()->Play("Swim", 0, 0.0f);
+        driver.Step(1);
+        EXPECT_NEAR(copy->transform().Find("Body/Tail")->localPosition().y, c.tailY, 1e-4f);
+        GameObject::Destroy(fish);
+        GameObject::Destroy(copy);
+    }
+    Time::SetTimeScale(1.0f);
 }
 
 // A bone that goes and comes back under the same path is found again, and a bone added later is found.

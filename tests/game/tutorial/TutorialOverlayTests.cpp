@@ -5,6 +5,7 @@
 
 #include "tests/game/tutorial/TutorialOverlayFixture.h"
 
+#include <algorithm>
 #include <array>
 #include <string>
 #include <vector>
@@ -436,6 +437,113 @@ TEST_F(TutorialOverlayTests, TheMessageBoxShowsTheTailOfItsTypeUnderTheTarget)
                 EXPECT_FLOAT_EQ(lumar::ui::EnsureRect(*tail).CanvasPivot().x, 540.0f - 30.0f);
             }
         }
+    }
+}
+
+TEST_F(TutorialOverlayTests, TheMessageBoxStaysOnTheScreenAtTargetsNearItsEdges)
+{
+    // The canvas is 1080 x 1920; the box (500 x 210) stands 20 right of and 340 above or below the
+    // target's centre, its tail 30 left of the target.
+    struct Case
+    {
+        const char* name;
+        glm::vec2 min, max; // the target
+        MESSAGE_TYPE type;
+        float msgY;
+    };
+    const Case cases[] = {{"right", {950, 800}, {1070, 880}, MESSAGE_TYPE::DOWN, 340},
+                          {"left", {10, 800}, {130, 880}, MESSAGE_TYPE::DOWN, 340},
+                          {"top", {480, 1800}, {600, 1900}, MESSAGE_TYPE::DOWN, 340},
+                          {"bottom", {480, 10}, {600, 90}, MESSAGE_TYPE::UP, -340},
+                          {"top right corner", {1000, 1830}, {1078, 1910}, MESSAGE_TYPE::DOWN, 340},
+                          {"middle", {480, 800}, {600, 880}, MESSAGE_TYPE::DOWN, 340}};
+    CTutorialUI& overlay = Start();
+    const lumar::ui::Rect canvas{{0, 0}, {1080, 1920}};
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        lumar::ui::Button& target = MakeButton(c.name, c.min, c.max);
+        RefTutorial row = Row(ARROW_DIRECTION::NONE, c.type);
+        row.msg_y = c.msgY;
+        overlay.SetEmptyUI();
+        overlay.Clear();
+        overlay.SetTable(row);
+        overlay.SetUI();
+        overlay.SetTarget_MessageBox(&target.gameObject());
+        Wait(ActiveAnimation::kTransitionSeconds);
+        lumar::GameObject* box = overlay.messageBox();
+        ASSERT_TRUE(Active(box));
+        const lumar::ui::Rect r = lumar::ui::EnsureRect(*box).CanvasRect();
+        EXPECT_NEAR(r.width(), 500.0f, 0.01f);
+        EXPECT_GE(r.min.x, canvas.min.x - 0.01f);
+        EXPECT_LE(r.max.x, canvas.max.x + 0.01f);
+        EXPECT_GE(r.min.y, canvas.min.y - 0.01f);
+        EXPECT_LE(r.max.y, canvas.max.y + 0.01f);
+        lumar::GameObject* tail =
+            OverlayChild(c.type == MESSAGE_TYPE::UP ? "Talk_Area/BG/Text/Arrow/Icon-Up"
+                                                    : "Talk_Area/BG/Text/Arrow/Icon-Down");
+        ASSERT_TRUE(Active(tail));
+        const lumar::ui::Rect t = lumar::ui::EnsureRect(*tail).CanvasRect();
+        const float wanted = (c.min.x + c.max.x) * 0.5f - 30.0f;
+        const float half = t.width() * 0.5f + CTutorialUI::kTailCornerMargin;
+        EXPECT_NEAR(t.center().x, std::clamp(wanted, r.min.x + half, r.max.x - half), 0.01f);
+        EXPECT_GE(t.center().x, c.min.x) << "the tail stays under the target";
+        EXPECT_LE(t.center().x, c.max.x);
+        lumar::GameObject::Destroy(&target.gameObject());
+        driver.Step(1);
+    }
+}
+
+TEST_F(TutorialOverlayTests, TheBoxAndArrowPlayTheirShowAndHideWhileTimeIsStopped)
+{
+    lumar::ui::Button& target = MakeButton("Target", {400, 300}, {680, 420});
+    CTutorialUI& overlay = Start();
+    lumar::Time::SetTimeScale(0.0f);
+    const RefTutorial row = Row(ARROW_DIRECTION::BOTTOM, MESSAGE_TYPE::DOWN);
+    overlay.SetEmptyUI();
+    overlay.Clear();
+    overlay.SetTable(row);
+    overlay.SetUI();
+    overlay.SetTarget_Arrow(&target.gameObject());
+    overlay.SetTarget_MessageBox(&target.gameObject());
+    Wait(ActiveAnimation::kTransitionSeconds + 0.1f);
+    lumar::GameObject* box = overlay.messageBox();
+    lumar::GameObject* arrow = overlay.currentArrow();
+    ASSERT_TRUE(Active(box));
+    ASSERT_TRUE(Active(arrow));
+    EXPECT_FLOAT_EQ(box->transform().localScale().x, 1.0f);
+    EXPECT_FLOAT_EQ(arrow->transform().localScale().x, 1.0f);
+    overlay.Set_MessageBoxVisible(false);
+    Wait(ActiveAnimation::kTransitionSeconds + 0.1f);
+    EXPECT_FALSE(box->activeSelf()) << "the hide ends on real time too";
+}
+
+TEST_F(TutorialOverlayTests, TheSkipButtonCoversNoneOfTheHudsTopElements)
+{
+    CTutorialUI& overlay = Start();
+    overlay.Set_SkipBtnVisible(true);
+    lumar::GameObject* hud = ui->get_object(UI_STATE::MAIN_UI);
+    ASSERT_NE(hud, nullptr);
+    driver.Step(1);
+    ASSERT_TRUE(Active(overlay.skipButton()));
+    const lumar::ui::Rect skip = lumar::ui::EnsureRect(*overlay.skipButton()).CanvasRect();
+    const char* hudItems[] = {
+        "Main_Container/Container_Coming",
+        "Main_Container/Container_Cost/Menu_Cost/Cost_Heart",
+        "Main_Container/Container_Cost/Menu_Cost/Container_Cost/Cost_Set/Cost_Heart_Tab",
+        "Main_Container/Container_Cost/Menu_Cost/Container_Cost/Cost_Set/Cost_Heart_Sec",
+        "Main_Container/Container_Cost/Menu_Cost/Container_Cost/Cost_Set/Cost_Pearl",
+        "Main_Container/Container_Cost/Menu_Cost/Container_Cost/Cost_Fish",
+        "Main_Container/Container_Cost/Menu_Cost/Button_Fish"};
+    for (const char* path : hudItems)
+    {
+        SCOPED_TRACE(path);
+        lumar::Transform* t = hud->transform().Find(path);
+        ASSERT_NE(t, nullptr);
+        const lumar::ui::Rect r = lumar::ui::EnsureRect(t->gameObject()).CanvasRect();
+        ASSERT_GT(r.width() * r.height(), 0.0f);
+        const lumar::ui::Rect both = skip.Intersect(r);
+        EXPECT_EQ(both.width() * both.height(), 0.0f);
     }
 }
 
