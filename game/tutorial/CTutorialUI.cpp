@@ -577,6 +577,15 @@ void CTutorialUI::OnClick_TutorialRefBtn()
         manager->OnEndScene(TutorialDefine::SCENE_END_CODE::TOUCH_BUTTON);
 }
 
+// Shown and of some size on the canvas (a button folded to no size cannot be tapped either).
+bool CTutorialUI::IsTappable(lumar::GameObject* target)
+{
+    if (target == nullptr || !target->activeInHierarchy())
+        return false;
+    const glm::vec2 size = lumar::ui::EnsureRect(*target).CanvasRect().size();
+    return size.x >= 1.0f && size.y >= 1.0f;
+}
+
 lumar::GameObject* CTutorialUI::targetButtonObject() const
 {
     if (lumar::ui::Button* button = refBtn_.get())
@@ -828,7 +837,7 @@ void CTutorialUI::UpdateDim()
         return;
     const bool lockOn = btnTouchLock_ != nullptr && btnTouchLock_->activeSelf();
     std::optional<lumar::ui::Rect> hole;
-    if (lumar::GameObject* target = targetButtonObject(); target != nullptr && target->activeInHierarchy())
+    if (lumar::GameObject* target = targetButtonObject(); IsTappable(target))
     {
         lumar::ui::Rect r = lumar::ui::EnsureRect(*target).CanvasRect();
         r.min -= glm::vec2(kHoleMargin);
@@ -858,13 +867,13 @@ void CTutorialUI::LateUpdate()
     UpdateDim();
     if (!targetSet_)
         return;
-    lumar::GameObject* target = targetButtonObject();
-    if (target != nullptr && target->activeInHierarchy())
+    if (IsTappable(targetButtonObject()))
     {
         targetLostTime_ = 0.0f;
         return;
     }
-    // A target that went away would leave only the hole-less dim: bounded like any wait for a target.
+    // A target that went away (or folded to no size) would leave only the hole-less dim: bounded like any
+    // wait for a target.
     targetLostTime_ += lumar::Time::unscaledDeltaTime();
     if (targetLostTime_ < CTutorialManager::kTargetWaitSeconds)
         return;

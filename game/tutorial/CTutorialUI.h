@@ -129,6 +129,7 @@ public:
     const RefTutorial* refTable() const { return refTable_; }
     // The target button's object, while one is set and alive.
     lumar::GameObject* targetButtonObject() const;
+    static bool IsTappable(lumar::GameObject* target);
     // The clear rectangle over the target (canvas space), while the dim shows one.
     std::optional<lumar::ui::Rect> holeRect() const;
     lumar::GameObject* skipButton() const { return btnSkip_; }

@@ -326,6 +326,25 @@ TEST_F(TutorialOverlayTests, ATargetThatIsGoneForTenSecondsEndsTheSequenceAsSkip
     EXPECT_EQ(progress->scene, 5) << "saved as finished";
 }
 
+// A target folded to no size (its menu closed) can be tapped no more than a hidden one.
+TEST_F(TutorialOverlayTests, ATargetFoldedToNoSizeGetsNoHoleAndEndsTheSequenceAsSkipped)
+{
+    lumar::ui::Button& target = MakeButton("Target", {400, 300}, {680, 420});
+    CTutorialUI& overlay = Start();
+    AdvanceTo(2);
+    overlay.SetTarget_Button(&target.gameObject());
+    driver.Step(1);
+    ASSERT_TRUE(overlay.holeRect().has_value());
+    target.gameObject().transform().SetLocalScale({0.0f, 1.0f, 1.0f});
+    driver.Step(1);
+    EXPECT_FALSE(overlay.holeRect().has_value()) << "no hole over a button of no size";
+    Wait(CTutorialManager::kTargetWaitSeconds + 0.5f);
+    EXPECT_FALSE(manager->_isPlaying());
+    const auto* progress = user->userData().tutorialManagement.GetProgressOrNull(401);
+    ASSERT_NE(progress, nullptr);
+    EXPECT_EQ(progress->scene, 5) << "saved as finished";
+}
+
 RefTutorial Row(ARROW_DIRECTION arrow, MESSAGE_TYPE message)
 {
     RefTutorial row;
